@@ -1,0 +1,25 @@
+#pragma once
+// The one error type for a data, settings or configuration file that cannot
+// be used: missing where it must exist, short, or holding a wrong item.
+// Callers show `messaggio()` and leave every state and file as it was.
+#include <stdexcept>
+#include <string>
+
+namespace velto {
+
+class ErroreFile : public std::runtime_error {
+public:
+    ErroreFile(std::string file, std::string motivo)
+        : std::runtime_error(file + ": " + motivo), file_(std::move(file)), motivo_(std::move(motivo)) {}
+
+    const std::string& file() const { return file_; }
+    const std::string& motivo() const { return motivo_; }
+    // Text for the user: names the file and says what was wrong (UTF-8).
+    std::string messaggio() const { return "IL FILE " + file_ + " NON E' LEGGIBILE:\n\n" + motivo_; }
+
+private:
+    std::string file_;
+    std::string motivo_;
+};
+
+}  // namespace velto

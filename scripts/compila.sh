@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Configures and builds into build/ with every core.
+set -euo pipefail
+radice=$(cd "$(dirname "$0")/.." && pwd)
+cmake -S "$radice" -B "$radice/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$radice/build" -j "$(nproc)"

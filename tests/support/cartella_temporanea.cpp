@@ -1,0 +1,32 @@
+#include "cartella_temporanea.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+namespace velto::test {
+
+CartellaTemporanea::CartellaTemporanea() : precedente_(std::filesystem::current_path()) {
+    std::random_device caso;
+    cartella_ = std::filesystem::temp_directory_path() / ("velto-test-" + std::to_string(caso()));
+    std::filesystem::create_directories(cartella_);
+    std::filesystem::current_path(cartella_);
+}
+
+CartellaTemporanea::~CartellaTemporanea() {
+    std::error_code ignora;
+    std::filesystem::current_path(precedente_, ignora);
+    std::filesystem::remove_all(cartella_, ignora);
+}
+
+std::string LeggiByte(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void ScriviByte(const std::filesystem::path& file, const std::string& byte) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << byte;
+}
+
+}  // namespace velto::test
