@@ -1,0 +1,99 @@
+#include "rivalutazione_istat.h"
+
+#include "errore_file.h"
+#include "file_dati.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace velto {
+
+namespace {
+
+constexpr const char* FileIndici = "IND.CFG";
+constexpr int PrimoAnno = 1981;
+constexpr int Anni = 21;
+constexpr double CorrezioneBase1989 = 1.0009;
+
+struct Raccordo {
+    int daBase, aBase;
+    double coefficiente;
+};
+
+constexpr std::array<Raccordo, 10> CoefficientiRaccordo = {{
+    {1980, 1985, 1.907}, {1980, 1989, 2.3685}, {1980, 1992, 2.8186}, {1980, 1995, 3.216}, {1985, 1989, 1.242},
+    {1985, 1992, 1.478}, {1985, 1995, 1.6864}, {1989, 1992, 1.1901}, {1989, 1995, 1.3579}, {1992, 1995, 1.141},
+}};
+
+struct Indici {
+    std::array<int, Anni> AnnoBase{};
+    std::array<std::array<double, 12>, Anni> IndiciMensili{};
+};
+
+Indici LeggiIndici()
+{
+    LetturaDati file(FileIndici);
+    Indici indici;
+    file.testo();
+    for (int r = 0; r < Anni; ++r) {
+        file.testo();
+        indici.AnnoBase[r] = file.intero();
+        for (double& indice : indici.IndiciMensili[r])
+            indice = file.reale();
+    }
+    if (!file.fineFile())
+        throw ErroreFile(FileIndici, "CONTIENE PIU' DATI DEI 21 ANNI DAL 1981 AL 2001");
+    return indici;
+}
+
+void ControllaMese(int anno, int mese)
+{
+    if (anno < PrimoAnno || anno >= PrimoAnno + Anni || mese < 1 || mese > 12)
+        throw std::out_of_range("PercentualeRivalutazione: mese " + std::to_string(mese) + "/" +
+                                std::to_string(anno) + " fuori dal 1981-2001");
+}
+
+double Indice(const Indici& indici, int anno, int mese)
+{
+    const double valore = indici.IndiciMensili[anno - PrimoAnno][mese - 1];
+    if (valore <= 0)
+        throw ErroreFile(FileIndici,
+                         "L'INDICE DEL MESE " + std::to_string(mese) + "/" + std::to_string(anno) + " NON E' POSITIVO");
+    return valore;
+}
+
+}  // namespace
+
+void PercentualeRivalutazione(int anno1, int mese1, int anno2, int mese2, double& perc)
+{
+    ControllaMese(anno1, mese1);
+    ControllaMese(anno2, mese2);
+    const Indici indici = LeggiIndici();
+    const double I1 = Indice(indici, anno1, mese1);
+    const double I2 = Indice(indici, anno2, mese2);
+    const int B1 = indici.AnnoBase[anno1 - PrimoAnno];
+    const int B2 = indici.AnnoBase[anno2 - PrimoAnno];
+
+    double K = 1;
+    if (B1 == B2) {
+        if (B1 == 1989 && anno2 == 1992 && mese2 > 1)
+            K = 1 / CorrezioneBase1989;
+    } else {
+        const Raccordo* raccordo = nullptr;
+        for (const Raccordo& r : CoefficientiRaccordo)
+            if (r.daBase == B1 && r.aBase == B2) {
+                raccordo = &r;
+                break;
+            }
+        if (!raccordo)
+            throw ErroreFile(FileIndici, "NESSUN COEFFICIENTE DI RACCORDO DALLA BASE " + std::to_string(B1) +
+                                             " ALLA BASE " + std::to_string(B2));
+        K = raccordo->coefficiente;
+        if (raccordo->daBase == 1989 && !(anno1 == 1990 || anno1 == 1991 || (anno1 == 1992 && mese1 == 1)))
+            K = K / CorrezioneBase1989;
+    }
+    perc = (I2 / I1 * K - 1) * 100;
+}
+
+}  // namespace velto

@@ -1,0 +1,127 @@
+#include "rivalutazione_istat.h"
+
+#include "cartella_temporanea.h"
+#include "errore_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// Base years of the real index: 1980 up to 1985, 1985 up to 1989, 1989 up to
+// 1992, 1992 up to 1995, 1995 after.
+int Base(int anno)
+{
+    return anno <= 1985 ? 1980 : anno <= 1989 ? 1985 : anno <= 1992 ? 1989 : anno <= 1995 ? 1992 : 1995;
+}
+
+// IND.CFG with the index of month m of year y equal to (y - 1900) + m, so
+// that every expectation below can be worked out by hand; `ritocca` may
+// change one year's line (y, line).
+std::string FileIndici(int ultimoAnno = 2001, const std::function<std::string(int, std::string)>& ritocca = {})
+{
+    std::string testo = "\"Indici, intestazione qualsiasi\"\r\n";
+    for (int anno = 1981; anno <= ultimoAnno; ++anno) {
+        std::string riga = "\"anno " + std::to_string(anno) + ", etichetta\"," + std::to_string(Base(anno));
+        for (int mese = 1; mese <= 12; ++mese)
+            riga += "," + std::to_string(anno - 1900 + mese);
+        testo += (ritocca ? ritocca(anno, riga) : riga) + "\r\n";
+    }
+    return testo;
+}
+
+TEST(PercentualeRivalutazione, CoefficientiDiRaccordo)
+{
+    velto::test::CartellaTemporanea cartella;
+    velto::test::ScriviByte("IND.CFG", FileIndici());
+    const double c = 1.0009;
+    struct Caso {
+        int anno1, mese1, anno2, mese2;
+        double perc;
+    };
+    const Caso casi[] = {
+        {1993, 1, 1995, 6, (101.0 / 94 * 1 - 1) * 100},      // same base 1992
+        {1993, 1, 1993, 1, 0},
+        {1992, 3, 1992, 3, (95.0 / 95 * (1 / c) - 1) * 100}, // 1989 base, 1992 after January
+        {1990, 5, 1992, 1, (93.0 / 95 * 1 - 1) * 100},
+        {1990, 5, 1992, 3, (95.0 / 95 * (1 / c) - 1) * 100},
+        {1987, 2, 1997, 4, (101.0 / 89 * 1.6864 - 1) * 100}, // 1985 -> 1995
+        {1981, 1, 1986, 1, (87.0 / 82 * 1.907 - 1) * 100},   // 1980 -> 1985
+        {1990, 1, 1996, 1, (97.0 / 91 * 1.3579 - 1) * 100},  // 1989 -> 1995, start 1990
+        {1992, 1, 1996, 1, (97.0 / 93 * 1.3579 - 1) * 100},  // start January 1992
+        {1992, 2, 1996, 1, (97.0 / 94 * (1.3579 / c) - 1) * 100},
+        {1991, 12, 1993, 1, (94.0 / 103 * 1.1901 - 1) * 100},
+        {1992, 6, 1994, 1, (95.0 / 98 * (1.1901 / c) - 1) * 100},
+    };
+    for (const auto& k : casi) {
+        double perc = -1;
+        velto::PercentualeRivalutazione(k.anno1, k.mese1, k.anno2, k.mese2, perc);
+        EXPECT_EQ(perc, k.perc) << k.mese1 << "/" << k.anno1 << " -> " << k.mese2 << "/" << k.anno2;
+    }
+}
+
+TEST(PercentualeRivalutazione, FileIllegibileODatiFuoriTabella)
+{
+    const auto sostituisci = [](std::string da, std::string a) {
+        return [=](int, std::string riga) {
+            const auto p = riga.find(da);
+            return p == std::string::npos ? riga : riga.replace(p, da.size(), a);
+        };
+    };
+    struct Caso {
+        const char* motivo;
+        std::string file;  // empty: no IND.CFG at all
+        int anno1, mese1, anno2, mese2;
+    };
+    const Caso casi[] = {
+        {"mancante", "", 1993, 1, 1995, 1},
+        {"corto", FileIndici(2000), 1993, 1, 1995, 1},
+        {"una riga in piu'", FileIndici() + FileIndici().substr(FileIndici().rfind("\"anno")), 1993, 1, 1995, 1},
+        {"indice non numerico", FileIndici(2001, sostituisci(",100,", ",abc,")), 1993, 1, 1995, 1},
+        {"anno base non intero", FileIndici(2001, sostituisci(",1992,", ",\"1992\",")), 1993, 1, 1995, 1},
+        {"indice zero", FileIndici(2001, sostituisci(",94,", ",0,")), 1993, 1, 1995, 1},
+        {"base senza raccordo", FileIndici(2001, sostituisci(",1992,", ",1991,")), 1993, 1, 1996, 1},
+        {"all'indietro tra due basi", FileIndici(), 1996, 5, 1993, 2},
+    };
+    for (const auto& c : casi) {
+        velto::test::CartellaTemporanea cartella;
+        if (!c.file.empty())
+            velto::test::ScriviByte("IND.CFG", c.file);
+        double perc = 12.5;
+        try {
+            velto::PercentualeRivalutazione(c.anno1, c.mese1, c.anno2, c.mese2, perc);
+            ADD_FAILURE() << c.motivo << ": nessun errore";
+        } catch (const velto::ErroreFile& e) {
+            EXPECT_EQ(e.file(), "IND.CFG") << c.motivo;
+        }
+        EXPECT_EQ(perc, 12.5) << c.motivo;
+    }
+}
+
+TEST(PercentualeRivalutazione, MesiFuoriDagliAnniDelFile)
+{
+    velto::test::CartellaTemporanea cartella;
+    velto::test::ScriviByte("IND.CFG", FileIndici());
+    double perc = 0;
+    EXPECT_THROW(velto::PercentualeRivalutazione(1980, 12, 1993, 1, perc), std::out_of_range);
+    EXPECT_THROW(velto::PercentualeRivalutazione(1993, 1, 2002, 1, perc), std::out_of_range);
+    EXPECT_THROW(velto::PercentualeRivalutazione(1993, 0, 1993, 1, perc), std::out_of_range);
+    EXPECT_THROW(velto::PercentualeRivalutazione(1993, 1, 1993, 13, perc), std::out_of_range);
+}
+
+// The file that comes with the program reads as the routine expects.
+TEST(PercentualeRivalutazione, FileDiEsempioDelProgramma)
+{
+    const auto esempio = std::filesystem::path(__FILE__).parent_path() / "../../config/IND.CFG";
+    velto::test::CartellaTemporanea cartella;
+    std::filesystem::copy_file(esempio, "IND.CFG");
+    double perc = 0;
+    velto::PercentualeRivalutazione(1993, 1, 2001, 3, perc);
+    EXPECT_GT(perc, 0);
+}
+
+}  // namespace
