@@ -7,7 +7,6 @@
 
 #include "cp1252.h"
 #include "errore_file.h"
-#include "errore_scrittura.h"
 #include "salvataggio.h"
 #include "vb.h"
 
@@ -18,6 +17,10 @@ namespace {
 std::string Numero(long long n) {
     char buf[24];
     return std::string(buf, std::to_chars(buf, buf + sizeof buf, n).ptr);
+}
+
+[[noreturn]] void NonSalvabile(const std::filesystem::path& file, std::string motivo) {
+    throw ErroreFile(file.string(), std::move(motivo), ErroreFile::Operazione::Scrittura);
 }
 
 bool Spazio(char c) { return c == ' ' || c == '\t'; }
@@ -46,8 +49,8 @@ void ScritturaDati::record(std::initializer_list<Voce> voci) {
         switch (voce.tipo_) {
         case Voce::Tipo::Testo:
             if (voce.testo_.find('"') != std::string_view::npos)
-                throw ErroreScrittura(file_.string(), "IL TESTO \"" + std::string(voce.testo_) +
-                                                          "\" CONTIENE LE VIRGOLETTE, CHE IL FILE NON PUO' CONTENERE");
+                NonSalvabile(file_, "IL TESTO \"" + std::string(voce.testo_) +
+                                        "\" CONTIENE LE VIRGOLETTE, CHE IL FILE NON PUO' CONTENERE");
             riga += '"' + Utf8InCp1252(voce.testo_) + '"';
             break;
         case Voce::Tipo::Intero:
@@ -55,7 +58,7 @@ void ScritturaDati::record(std::initializer_list<Voce> voci) {
             break;
         case Voce::Tipo::Reale:
             if (!std::isfinite(voce.reale_))
-                throw ErroreScrittura(file_.string(), "UN VALORE NUMERICO NON E' VALIDO");
+                NonSalvabile(file_, "UN VALORE NUMERICO NON E' VALIDO");
             riga += TestoInvariante(voce.reale_);
             break;
         }
@@ -68,7 +71,7 @@ void ScritturaDati::salva() const {
     if (modo_ == Modo::Accoda && std::filesystem::exists(file_)) {
         std::ifstream in(file_, std::ios::binary);
         tutto.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) throw ErroreScrittura(file_.string(), "IMPOSSIBILE LEGGERE IL FILE ESISTENTE");
+        if (in.bad()) NonSalvabile(file_, "IMPOSSIBILE LEGGERE IL FILE ESISTENTE");
     }
     SalvaFile(file_, tutto + byte_);
 }

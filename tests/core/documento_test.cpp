@@ -4,7 +4,7 @@
 
 #include "cartella_temporanea.h"
 #include "documento.h"
-#include "errore_scrittura.h"
+#include "errore_file.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ TEST(Documento, SalvaIlFileIntero) {
     d.salva("OUT_PDL.DOC");
     EXPECT_EQ(velto::test::LeggiByte("OUT_PDL.DOC"),
               std::string(14, ' ') + "PARCELLA DELLE COMPETENZE PROFESSIONALI\r\nsenza fine");
-    EXPECT_THROW(d.salva("manca/OUT_PDL.DOC"), velto::ErroreScrittura);
+    EXPECT_THROW(d.salva("manca/OUT_PDL.DOC"), velto::ErroreFile);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include "cartella_temporanea.h"
 #include "errore_file.h"
-#include "errore_scrittura.h"
 #include "file_dati.h"
 
 namespace {
@@ -72,11 +71,12 @@ TEST(ScritturaDati, RifiutaCioCheIlFileNonPuoTenere) {
     try {
         file.record({"a", "Studio \"Rossi\""});
         FAIL() << "a text with a double quote was written";
-    } catch (const velto::ErroreScrittura& e) {
+    } catch (const ErroreFile& e) {
         EXPECT_EQ(e.file(), "UTENTE.DAG");
+        EXPECT_EQ(e.operazione(), ErroreFile::Operazione::Scrittura);
     }
-    EXPECT_THROW(file.record({std::numeric_limits<double>::infinity()}), velto::ErroreScrittura);
-    EXPECT_THROW(file.record({std::numeric_limits<double>::quiet_NaN()}), velto::ErroreScrittura);
+    EXPECT_THROW(file.record({std::numeric_limits<double>::infinity()}), ErroreFile);
+    EXPECT_THROW(file.record({std::numeric_limits<double>::quiet_NaN()}), ErroreFile);
     // Nothing reached the disk, and a refused record leaves no part of itself.
     EXPECT_EQ(LeggiByte("UTENTE.DAG"), "\"prima\"\r\n");
     file.salva();
@@ -87,7 +87,7 @@ TEST(ScritturaDati, CartellaMancanteLasciaTuttoComEra) {
     velto::test::CartellaTemporanea cartella;
     ScritturaDati file("manca/X.DAP");
     file.record({"x"});
-    EXPECT_THROW(file.salva(), velto::ErroreScrittura);
+    EXPECT_THROW(file.salva(), ErroreFile);
     SoloFile({});
 }
 
@@ -242,6 +242,7 @@ TEST(LetturaDati, FileIllegibileNominaIlFile) {
             ADD_FAILURE() << "no error for \"" << (caso.byte ? caso.byte : "(missing)") << '"';
         } catch (const ErroreFile& e) {
             EXPECT_EQ(e.file(), "CRITERI.PER");
+            EXPECT_EQ(e.operazione(), ErroreFile::Operazione::Lettura);
             EXPECT_NE(e.messaggio().find("CRITERI.PER"), std::string::npos);
             EXPECT_FALSE(e.motivo().empty());
         }
