@@ -90,9 +90,9 @@ LetturaDati::LetturaDati(std::filesystem::path file) : nome_(file.string()) {
 void LetturaDati::errore(const std::string& motivo) const { throw ErroreFile(nome_, motivo); }
 
 // Skips blanks, at most one separator (a comma or one line break) and the
-// blanks after it, then counts the item about to be read. Tells whether the
-// item stands at a comma, so that "a," still has an empty item at the end.
-bool LetturaDati::separatore() {
+// blanks after it, then counts the item about to be read. The file may end
+// there only after a comma: "a," still holds an empty item at its end.
+void LetturaDati::separatore() {
     const auto blanks = [this] {
         while (pos_ < testo_.size() && Spazio(testo_[pos_])) ++pos_;
     };
@@ -111,7 +111,6 @@ bool LetturaDati::separatore() {
     }
     ++voce_;
     if (pos_ >= testo_.size() && !virgola) errore("IL FILE FINISCE PRIMA DEL DATO N. " + Numero(voce_));
-    return virgola;
 }
 
 std::string LetturaDati::testo() {
@@ -155,7 +154,6 @@ double LetturaDati::numero(std::string_view voce) {
     return valore;
 }
 
-// A whole-number item: a written fraction goes to the nearest whole value.
 long long LetturaDati::interoTra(long long minimo, long long massimo) {
     const std::string_view voce = voceNumerica();
     const double valore = ArrotondaPari(numero(voce));

@@ -76,16 +76,18 @@ public:
     explicit LetturaDati(std::filesystem::path file);
 
     std::string testo();           // UTF-8; unquoted items lose their outer blanks
+    double reale();                // an empty numeric item reads as 0
+    // Whole numbers: a written fraction goes to the nearest whole value,
+    // halves to the even one.
     std::uint8_t byte();           // 0 to 255
     std::int16_t intero();         // -32768 to 32767
     std::int32_t lungo();
-    double reale();                // an empty numeric item reads as 0
 
     // True when no item is left: only blanks and line breaks remain.
     bool fineFile() const;
 
 private:
-    bool separatore();
+    void separatore();
     std::string_view voceNumerica();
     double numero(std::string_view voce);
     long long interoTra(long long minimo, long long massimo);
