@@ -18,7 +18,7 @@ public:
     bool Aperto() const { return aperto_; }
     const std::string& Nome() const { return nome_; }
 
-    // Saves the whole document and closes it. Throws ErroreScrittura naming
+    // Saves the whole document and closes it. Throws ErroreFile (Scrittura) naming
     // the document, which then stays open so that the caller can discard it.
     void Chiudi();
     // Drops what was written and closes, leaving the disk untouched.
