@@ -1,0 +1,87 @@
+#include "cp1252.h"
+
+#include <cstdint>
+
+namespace velto {
+
+namespace {
+
+// Characters of the bytes 0x80 to 0x9F; the undefined five keep their number.
+constexpr char32_t kAlti[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+void AccodaUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Next code point of a UTF-8 text, advancing i; a malformed sequence gives
+// one replacement step of one byte.
+constexpr char32_t kNonValido = 0xFFFFFFFF;
+char32_t ProssimoCarattere(std::string_view s, std::size_t& i) {
+    const auto b = static_cast<unsigned char>(s[i++]);
+    if (b < 0x80) return b;
+    int seguito;
+    char32_t c;
+    if ((b & 0xE0) == 0xC0) { seguito = 1; c = b & 0x1F; }
+    else if ((b & 0xF0) == 0xE0) { seguito = 2; c = b & 0x0F; }
+    else if ((b & 0xF8) == 0xF0) { seguito = 3; c = b & 0x07; }
+    else return kNonValido;
+    if (i + seguito > s.size()) return kNonValido;
+    for (int k = 0; k < seguito; ++k) {
+        const auto t = static_cast<unsigned char>(s[i + k]);
+        if ((t & 0xC0) != 0x80) return kNonValido;
+        c = (c << 6) | (t & 0x3F);
+    }
+    i += seguito;
+    return c;
+}
+
+}  // namespace
+
+std::string Cp1252InUtf8(std::string_view byte) {
+    std::string out;
+    out.reserve(byte.size());
+    for (char ch : byte) {
+        const auto b = static_cast<unsigned char>(ch);
+        AccodaUtf8(out, b >= 0x80 && b < 0xA0 ? kAlti[b - 0x80] : char32_t(b));
+    }
+    return out;
+}
+
+std::string Utf8InCp1252(std::string_view testo) {
+    std::string out;
+    out.reserve(testo.size());
+    for (std::size_t i = 0; i < testo.size();) {
+        const char32_t c = ProssimoCarattere(testo, i);
+        char b = '?';
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            b = static_cast<char>(c);
+        } else {
+            for (int k = 0; k < 32; ++k)
+                if (kAlti[k] == c) b = static_cast<char>(0x80 + k);
+        }
+        out += b;
+    }
+    return out;
+}
+
+std::size_t ContaCaratteri(std::string_view testo) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < testo.size(); ++n) ProssimoCarattere(testo, i);
+    return n;
+}
+
+}  // namespace velto

@@ -1,0 +1,47 @@
+#pragma once
+// A plain-text document (statements, letters, reports) built line by line
+// from left to right, saved whole in Windows-1252 with CR LF.
+//
+// Columns count from 1 and count characters. Placing text at column n pads
+// the line with blanks up to n; when the line already holds n characters or
+// more it ends first and the text starts at column n of a new line; a column
+// below 1 counts as 1. A line ends only through fineRiga() (or riga()).
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace velto {
+
+class Documento {
+public:
+    // Moves to column n of the current line (or of a new line, see above).
+    void colonna(int n);
+    // Appends UTF-8 text to the current line.
+    void scrivi(std::string_view testo);
+    // colonna(n), then scrivi(testo).
+    void scrivi(int n, std::string_view testo);
+    // Ends the current line (CR LF).
+    void fineRiga();
+    // scrivi(testo), then fineRiga(): an empty call writes an empty line.
+    void riga(std::string_view testo = {});
+    // riga at column n.
+    void riga(int n, std::string_view testo);
+
+    // Characters already on the current line.
+    int lunghezzaRiga() const { return lunghezza_; }
+
+    // The document as UTF-8 and as its Windows-1252 bytes; a line not yet
+    // ended stands as it is, without CR LF.
+    const std::string& testo() const { return testo_; }
+    std::string byte() const;
+
+    // Writes the bytes to a temporary name and renames it into place;
+    // throws ErroreScrittura, leaving any older file as it was.
+    void salva(const std::filesystem::path& file) const;
+
+private:
+    std::string testo_;
+    int lunghezza_ = 0;
+};
+
+}  // namespace velto

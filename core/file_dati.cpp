@@ -1,0 +1,183 @@
+#include "file_dati.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "cp1252.h"
+#include "errore_file.h"
+#include "errore_scrittura.h"
+#include "salvataggio.h"
+#include "vb.h"
+
+namespace velto {
+
+namespace {
+
+std::string Numero(long long n) {
+    char buf[24];
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, n).ptr);
+}
+
+bool Spazio(char c) { return c == ' ' || c == '\t'; }
+bool FineRiga(char c) { return c == '\r' || c == '\n'; }
+
+// Whole value nearest to x, halves to the even one, as a conversion to a
+// whole number does in the program's formulas.
+double ArrotondaPari(double x) {
+    const double sotto = std::floor(x);
+    const double resto = x - sotto;
+    if (resto > 0.5) return sotto + 1;
+    if (resto < 0.5) return sotto;
+    return std::fmod(sotto, 2) == 0 ? sotto : sotto + 1;
+}
+
+}  // namespace
+
+// --- writing --------------------------------------------------------------
+
+ScritturaDati::ScritturaDati(std::filesystem::path file, Modo modo) : file_(std::move(file)), modo_(modo) {}
+
+void ScritturaDati::record(std::initializer_list<Voce> voci) {
+    std::string riga;
+    for (const Voce& voce : voci) {
+        if (!riga.empty()) riga += ',';
+        switch (voce.tipo_) {
+        case Voce::Tipo::Testo:
+            if (voce.testo_.find('"') != std::string_view::npos)
+                throw ErroreScrittura(file_.string(), "IL TESTO \"" + std::string(voce.testo_) +
+                                                          "\" CONTIENE LE VIRGOLETTE, CHE IL FILE NON PUO' CONTENERE");
+            riga += '"' + Utf8InCp1252(voce.testo_) + '"';
+            break;
+        case Voce::Tipo::Intero:
+            riga += Numero(voce.intero_);
+            break;
+        case Voce::Tipo::Reale:
+            if (!std::isfinite(voce.reale_))
+                throw ErroreScrittura(file_.string(), "UN VALORE NUMERICO NON E' VALIDO");
+            riga += TestoInvariante(voce.reale_);
+            break;
+        }
+    }
+    byte_ += riga + "\r\n";
+}
+
+void ScritturaDati::salva() const {
+    std::string tutto;
+    if (modo_ == Modo::Accoda && std::filesystem::exists(file_)) {
+        std::ifstream in(file_, std::ios::binary);
+        tutto.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad()) throw ErroreScrittura(file_.string(), "IMPOSSIBILE LEGGERE IL FILE ESISTENTE");
+    }
+    SalvaFile(file_, tutto + byte_);
+}
+
+// --- reading --------------------------------------------------------------
+
+LetturaDati::LetturaDati(std::filesystem::path file) : nome_(file.string()) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) errore("IL FILE NON ESISTE");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) errore("IMPOSSIBILE LEGGERE IL FILE");
+    const std::string byte(std::istreambuf_iterator<char>(in), {});
+    testo_ = Cp1252InUtf8(byte);
+}
+
+void LetturaDati::errore(const std::string& motivo) const { throw ErroreFile(nome_, motivo); }
+
+// Skips blanks, at most one separator (a comma or one line break) and the
+// blanks after it, then counts the item about to be read. Tells whether the
+// item stands at a comma, so that "a," still has an empty item at the end.
+bool LetturaDati::separatore() {
+    const auto blanks = [this] {
+        while (pos_ < testo_.size() && Spazio(testo_[pos_])) ++pos_;
+    };
+    blanks();
+    bool virgola = false;
+    if (voce_ > 0 && pos_ < testo_.size()) {
+        if (testo_[pos_] == ',') {
+            ++pos_;
+            virgola = true;
+        } else if (FineRiga(testo_[pos_])) {
+            if (testo_[pos_] == '\r' && pos_ + 1 < testo_.size() && testo_[pos_ + 1] == '\n') ++pos_;
+            ++pos_;
+            ++riga_;
+        }
+        blanks();
+    }
+    ++voce_;
+    if (pos_ >= testo_.size() && !virgola) errore("IL FILE FINISCE PRIMA DEL DATO N. " + Numero(voce_));
+    return virgola;
+}
+
+std::string LetturaDati::testo() {
+    separatore();
+    if (pos_ < testo_.size() && testo_[pos_] == '"') {
+        const std::size_t inizio = pos_ + 1;
+        const std::size_t chiusa = testo_.find('"', inizio);
+        if (chiusa == std::string::npos)
+            errore(posizione() + "NON HA LE VIRGOLETTE DI CHIUSURA");
+        std::string voce = testo_.substr(inizio, chiusa - inizio);
+        for (char c : voce) riga_ += c == '\n';
+        // Anything between the closing quote and the next separator is dropped.
+        pos_ = chiusa + 1;
+        while (pos_ < testo_.size() && testo_[pos_] != ',' && !FineRiga(testo_[pos_])) ++pos_;
+        return voce;
+    }
+    const std::size_t inizio = pos_;
+    while (pos_ < testo_.size() && testo_[pos_] != ',' && !FineRiga(testo_[pos_])) ++pos_;
+    std::size_t fine = pos_;
+    while (fine > inizio && Spazio(testo_[fine - 1])) --fine;
+    return testo_.substr(inizio, fine - inizio);
+}
+
+std::string_view LetturaDati::voceNumerica() {
+    separatore();
+    const std::size_t inizio = pos_;
+    while (pos_ < testo_.size() && testo_[pos_] != ',' && !Spazio(testo_[pos_]) && !FineRiga(testo_[pos_])) ++pos_;
+    return std::string_view(testo_).substr(inizio, pos_ - inizio);
+}
+
+// Decimal digits with "." as point, an optional "-" and an optional
+// exponent; nothing else (no "inf", no "nan", no hexadecimal).
+double LetturaDati::numero(std::string_view voce) {
+    if (voce.empty()) return 0;
+    double valore = 0;
+    const auto [fine, esito] = std::from_chars(voce.data(), voce.data() + voce.size(), valore);
+    if (voce.find_first_of("0123456789") == std::string_view::npos ||
+        voce.find_first_not_of("0123456789.-+eE") != std::string_view::npos || esito != std::errc() ||
+        fine != voce.data() + voce.size())
+        errore(posizione() + "\"" + std::string(voce) + "\" NON E' UN NUMERO");
+    return valore;
+}
+
+// A whole-number item: a written fraction goes to the nearest whole value.
+long long LetturaDati::interoTra(long long minimo, long long massimo) {
+    const std::string_view voce = voceNumerica();
+    const double valore = ArrotondaPari(numero(voce));
+    if (valore < static_cast<double>(minimo) || valore > static_cast<double>(massimo))
+        errore(posizione() + "VALE " + std::string(voce) + ", FUORI DAI LIMITI DA " + Numero(minimo) + " A " +
+               Numero(massimo));
+    return static_cast<long long>(valore);
+}
+
+std::string LetturaDati::posizione() const { return "IL DATO N. " + Numero(voce_) + " (RIGA " + Numero(riga_) + ") "; }
+
+std::uint8_t LetturaDati::byte() { return static_cast<std::uint8_t>(interoTra(0, 255)); }
+
+std::int16_t LetturaDati::intero() { return static_cast<std::int16_t>(interoTra(-32768, 32767)); }
+
+std::int32_t LetturaDati::lungo() { return static_cast<std::int32_t>(interoTra(-2147483648LL, 2147483647LL)); }
+
+double LetturaDati::reale() { return numero(voceNumerica()); }
+
+bool LetturaDati::fineFile() const {
+    for (std::size_t i = pos_; i < testo_.size(); ++i) {
+        const char c = testo_[i];
+        if (!Spazio(c) && !FineRiga(c)) return false;
+    }
+    return true;
+}
+
+}  // namespace velto

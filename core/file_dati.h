@@ -1,0 +1,101 @@
+#pragma once
+// The one line format of every data, settings and configuration file:
+// records of items separated by "," and ended by CR LF; texts between double
+// quotes, numbers in the invariant form (see TestoInvariante in vb.h).
+// Readers take the file item by item: commas and line breaks separate alike.
+#include <concepts>
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace velto {
+
+// One item of a record, with its kind. Texts and doubles convert implicitly;
+// integer kinds are named (Voce::Intero(n)) so that their range is the
+// file's, never a guess.
+class Voce {
+public:
+    Voce(std::string_view testo) : testo_(testo), tipo_(Tipo::Testo) {}
+    Voce(const std::string& testo) : Voce(std::string_view(testo)) {}
+    Voce(const char* testo) : Voce(std::string_view(testo)) {}
+    Voce(double valore) : reale_(valore), tipo_(Tipo::Reale) {}
+    template <std::integral T>
+    Voce(T) = delete;
+
+    static Voce Byte(std::uint8_t valore) { return Voce(valore, Tipo::Intero); }
+    static Voce Intero(std::int16_t valore) { return Voce(valore, Tipo::Intero); }
+    static Voce Lungo(std::int32_t valore) { return Voce(valore, Tipo::Intero); }
+
+private:
+    enum class Tipo { Testo, Intero, Reale };
+    Voce(std::int32_t valore, Tipo tipo) : intero_(valore), tipo_(tipo) {}
+    friend class ScritturaDati;
+
+    std::string_view testo_;
+    std::int32_t intero_ = 0;
+    double reale_ = 0;
+    Tipo tipo_;
+};
+
+// Builds a file in memory record by record; salva() writes it whole
+// (temporary name, then rename). Nothing reaches the disk before salva().
+class ScritturaDati {
+public:
+    enum class Modo { Nuovo, Accoda };
+    // Nuovo: the file is replaced. Accoda: the records follow its present
+    // bytes (a missing file counts as empty).
+    explicit ScritturaDati(std::filesystem::path file, Modo modo = Modo::Nuovo);
+
+    // One record line. Throws ErroreScrittura, leaving the record unwritten,
+    // for a text holding a double quote (the format has no escape for it)
+    // or a double that is not finite.
+    void record(std::initializer_list<Voce> voci);
+
+    // Throws ErroreScrittura when the disk refuses; the old file stays.
+    void salva() const;
+
+    // Windows-1252 bytes of the records written so far (without the bytes
+    // already in the file in append mode).
+    const std::string& byte() const { return byte_; }
+
+private:
+    std::filesystem::path file_;
+    Modo modo_;
+    std::string byte_;
+};
+
+// Reads a whole file at construction and hands out its items in order.
+// Every failure is an ErroreFile naming the file: missing file, file ending
+// before the item asked for, item that does not convert, byte or integer
+// out of range.
+class LetturaDati {
+public:
+    explicit LetturaDati(std::filesystem::path file);
+
+    std::string testo();           // UTF-8; unquoted items lose their outer blanks
+    std::uint8_t byte();           // 0 to 255
+    std::int16_t intero();         // -32768 to 32767
+    std::int32_t lungo();
+    double reale();                // an empty numeric item reads as 0
+
+    // True when no item is left: only blanks and line breaks remain.
+    bool fineFile() const;
+
+private:
+    bool separatore();
+    std::string_view voceNumerica();
+    double numero(std::string_view voce);
+    long long interoTra(long long minimo, long long massimo);
+    std::string posizione() const;
+    [[noreturn]] void errore(const std::string& motivo) const;
+
+    std::string nome_;
+    std::string testo_;  // the file as UTF-8
+    std::size_t pos_ = 0;
+    int riga_ = 1;
+    int voce_ = 0;       // items read so far
+};
+
+}  // namespace velto

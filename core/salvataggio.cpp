@@ -1,0 +1,54 @@
+#include "salvataggio.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <random>
+#include <unistd.h>
+
+#include "errore_scrittura.h"
+
+namespace velto {
+
+namespace {
+
+std::string Descrizione(int codice) { return std::strerror(codice); }
+
+bool ScriviTutto(int fd, std::string_view byte) {
+    while (!byte.empty()) {
+        const ssize_t n = ::write(fd, byte.data(), byte.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        byte.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+void SalvaFile(const std::filesystem::path& file, std::string_view byte) {
+    // A name of its own beside the target: a rename within one folder
+    // replaces the target in one step.
+    std::random_device caso;
+    char cifre[16];
+    const auto fine = std::to_chars(cifre, cifre + sizeof cifre, caso()).ptr;
+    std::filesystem::path temporaneo = file;
+    temporaneo += ".~" + std::string(cifre, fine);
+
+    const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) throw ErroreScrittura(file.string(), "IMPOSSIBILE CREARE IL FILE: " + Descrizione(errno));
+    const bool scritto = ScriviTutto(fd, byte) && ::fsync(fd) == 0;
+    const int codice = errno;
+    const bool chiuso = ::close(fd) == 0;
+    if (!scritto || !chiuso || std::rename(temporaneo.c_str(), file.c_str()) != 0) {
+        const int motivo = !scritto ? codice : errno;
+        ::unlink(temporaneo.c_str());
+        throw ErroreScrittura(file.string(), "IMPOSSIBILE SCRIVERE IL FILE: " + Descrizione(motivo));
+    }
+}
+
+}  // namespace velto

@@ -1,0 +1,39 @@
+#pragma once
+// Small conversions the program's formulas and texts are written in terms of.
+// Number text never depends on the process locale.
+#include <string>
+#include <string_view>
+
+namespace velto {
+
+// Largest whole number not above x (Int(-2.5) is -3).
+double Int(double x);
+
+// Leading number of a text: blanks, tabs and line feeds are dropped first,
+// then an optional sign, digits, "." as decimal point, an optional exponent;
+// reading stops at the first other character. No number gives 0 (Val("1,5")
+// is 1, Val("abc") is 0); a number beyond the range of a double gives 0.
+double Val(std::string_view testo);
+
+// Invariant form of the data files: "." as decimal point, no zero before the
+// point of a magnitude below 1, rounded to 15 significant digits without
+// trailing zeros; exponent form from 1E+15 up and below 1E-04
+// (0 -> "0", 0.5 -> ".5", -0.25 -> "-.25", 1E15 -> "1E+15", 0.000015 -> "1.5E-05").
+std::string TestoInvariante(double x);
+
+// General form: 15 significant digits, decimal comma, zero before the comma
+// (12.5 -> "12,5", 0.5 -> "0,5", 20 -> "20").
+std::string FormaGenerale(double x);
+
+// Signed form: a blank before a value that is not negative, then the
+// invariant form (1.45 -> " 1.45", 0.5 -> " .5", -2 -> "-2").
+std::string FormaConSegno(double x);
+
+// A number printed by itself: the sign position (blank or "-"), the general
+// form of its magnitude, one blank (10 -> " 10 ", -2.5 -> "-2,5 ").
+std::string NumeroStampato(double x);
+
+// A one-character field: the first character of the text, a blank when empty.
+std::string CarattereSingolo(std::string_view testo);
+
+}  // namespace velto
