@@ -48,8 +48,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <ostream>
 #include <utility>
 #include <vector>
+
+// Readable QString values in the failures of GoogleTest.
+inline void PrintTo(const QString& testo, std::ostream* uscita) { *uscita << '"' << testo.toStdString() << '"'; }
 
 namespace velto::test {
 
