@@ -131,5 +131,121 @@ TEST_F(ParcellaPDL, PrestazioniParzialiIncaricoParzialeRiduzioneEAcconti) {
     EXPECT_EQ(Calcola(caso), atteso.Byte());
 }
 
+// Two lotti. Lotto 1, class 1/a, has a period 4 (works 3,000,000,000,
+// works direction 1,000,000,000) and a period 5 (works 4,000,000,000,
+// works direction 6,000,000,000): both its bases are 7,000,000,000, above the
+// 5,000,000,000 limit, so its period-5 row splits. Lotto 2, class 3/b,
+// period 5, works 50,000,000. Partial assignment asked.
+TEST_F(ParcellaPDL, DueLottiOltreIlLimiteDiCinqueMiliardi) {
+    Prepara(true);
+    // Art. 13 on 3,000,000,000 + 4,000,000,000 + 50,000,000 = 7,050,000,000
+    // (above the directed 7,000,000,000): 30 %, coefficient 1,3.
+    // Percentages, 8 decimals above 1,000,000,000:
+    //   above 5,000,000,000 the table's last point without the 1987 raise:
+    //   1/a 1.6905 x 1.587 = 2.6828235 % (period 4 as period 5);
+    //   period 5 at 5,000,000,000: 1.6905 x 1.9044 = 3.2193882 %;
+    //   3/b period 5 at 50,000,000 (a point): 6.923 x 1.9044 = 13.1841612 ->
+    //   13.184161 % (6 decimals).
+    // Row 1 (period 4, no split), surcharge base the whole 1,000,000,000
+    // (the first period's works 3,000,000,000 exceed it):
+    //   design 3,000,000,000 x 2.6828235 x 0.65 / 100 x 1.3 = 68,009,575.725;
+    //   surcharge 0.25 x 0.65 x 2.6828235 x 3,000,000,000 / 100 x 1.3 = 17,002,393.93;
+    //   works direction 1,000,000,000 x 2.6828235 x 0.35 / 100 x 1.3 = 12,206,846.925;
+    //   surcharge 0.25 x 0.35 x 2.6828235 x 1,000,000,000 / 100 x 1.3 = 3,051,711.73.
+    // Row 2 (period 5, split):
+    //   design 4,000,000,000, below the limit: after row 1's 3,000,000,000 the
+    //   lotto has 2,000,000,000 left below it, so 2,000,000,000 at 3.2193882 %
+    //   (54,407,660.58) and 2,000,000,000 at 2.6828235 % (45,339,717.15);
+    //   surcharges 13,601,915.145 and 11,334,929.29. (Split as a row of at
+    //   least the limit it would give 5,000,000,000 and -1,000,000,000.)
+    //   works direction 6,000,000,000 after 1,000,000,000: 4,000,000,000 at
+    //   3.2193882 % x 0.35 x 1.3 = 58,592,865.24 and 2,000,000,000 at
+    //   2.6828235 % = 24,413,693.85;
+    //   surcharge base: the first period's works 3,000,000,000 less the
+    //   1,000,000,000 already directed = 2,000,000,000, all below the limit:
+    //   0.25 x 0.35 x 3.2193882 x 2,000,000,000 / 100 x 1.3 = 7,324,108.155;
+    //   no second line.
+    // Row 3: design 50,000,000 x 13.184161 x 0.65 / 100 x 1.3 = 5,570,308.02;
+    //   surcharge 0.25 x 0.65 x 13.184161 x 50,000,000 / 100 x 1.3 = 1,392,577.005.
+    // Design 216,659,074, works direction 105,589,223, total 322,248,297;
+    // fees / 1.3 = 247,883,305.38 -> 247,883,305; in Euro 166,427.36.
+    const std::string caso =
+        "\"NORMALE\",\"SI\",2,3\r\n"
+        "2,2\r\n"
+        "1,3\r\n"
+        "4\r\n"
+        "5\r\n"
+        "5\r\n"
+        "\"NO\",\"5\"\r\n"
+        "\"1\",\"a\",\"4\",3000000000,0,0,0,1000000000\r\n"
+        "\"T\",\"\"\r\n"
+        "\"N\",\"N\",\"N\",\"N\"\r\n"
+        "0,0\r\n"
+        "\"1\",\"a\",\"5\",4000000000,0,0,0,6000000000\r\n"
+        "\"T\",\"\"\r\n"
+        "\"N\",\"N\",\"N\",\"N\"\r\n"
+        "0,0\r\n"
+        "\"3\",\"b\",\"5\",50000000,0,0,0,0\r\n"
+        "\"T\",\"\"\r\n"
+        "\"N\",\"N\",\"N\",\"N\"\r\n"
+        "0,0\r\n"
+        "0,0,\"\",1\r\n";
+    Atteso atteso(true);
+    const std::string L5 = atteso.Colonna("5.000.000.000", 16);
+    const std::string L2 = atteso.Colonna("2.000.000.000", 16);
+    const std::string L7 = atteso.Colonna("7.000.000.000", 16);
+    atteso.Intestazione()
+        .riga("1 - CLASSE/CATEGORIA    1/a")
+        .lavori(" - LAVORI DI PROGETTO", "7.000.000.000")
+        .lavori(" - LAVORI DIRETTI          ", "7.000.000.000")
+        .riga("2 - CLASSE/CATEGORIA    3/b")
+        .lavori(" - LAVORI DI PROGETTO", "50.000.000")
+        .Compensi("30", "7.050.000.000")
+        .Onorari()
+        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 29-giugno-1981"}})
+        .lavori(" - Lavori di progetto", "3.000.000.000")
+        .lavori(" - Lavori diretti", "1.000.000.000")
+        .colonne({{1, " % Prog. (Tab. A) = 2,6828235%"}, {33, " su  "}, {48, L7}})
+        .colonne({{1, " % D.L.  (Tab. A) = 2,6828235%"}, {33, " su  "}, {48, L7}})
+        .riga("PROGETTAZIONE :  prestazioni complete")
+        .voce(" 0,65 x 2,6828235% x 3.000.000.000 x 1,3 =", "68.009.575")
+        .riga("INCARICO PARZIALE ( art. 18 )")
+        .voce(" 0,25 x 0,65 x 2,6828235% x 3.000.000.000 x 1,3 =", "17.002.393")
+        .riga("DIREZIONE LAVORI : prestazioni complete")
+        .voce(" 0,35 x 2,6828235% x 1.000.000.000 x 1,3 =", "12.206.846")
+        .riga("INCARICO PARZIALE ( art. 18 )")
+        .voce(" 0,25 x 0,35 x 2,6828235% x 1.000.000.000 x 1,3 =", "3.051.711")
+        .colonne({{1, "2 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 11-giugno-1987"}})
+        .lavori(" - Lavori di progetto", "4.000.000.000")
+        .lavori(" - Lavori diretti", "6.000.000.000")
+        .colonne({{1, " % Prog. (Tab. A) = 3,2193882%"}, {33, " su  "}, {48, L5}})
+        .colonne({{1, " % Prog. (Tab. A) = 2,6828235%"}, {33, " su  "}, {48, L2}})
+        .colonne({{1, " % D.L.  (Tab. A) = 3,2193882%"}, {33, " su  "}, {48, L5}})
+        .colonne({{1, " % D.L.  (Tab. A) = 2,6828235%"}, {33, " su  "}, {48, L2}})
+        .riga("PROGETTAZIONE :  prestazioni complete")
+        .voce(" 0,65 x 3,2193882% x 2.000.000.000 x 1,3 =", "54.407.660")
+        .voce(" 0,65 x 2,6828235% x 2.000.000.000 x 1,3 =", "45.339.717")
+        .riga("INCARICO PARZIALE ( art. 18 )")
+        .voce(" 0,25 x 0,65 x 3,2193882% x 2.000.000.000 x 1,3 =", "13.601.915")
+        .voce(" 0,25 x 0,65 x 2,6828235% x 2.000.000.000 x 1,3 =", "11.334.929")
+        .riga("DIREZIONE LAVORI : prestazioni complete")
+        .voce(" 0,35 x 3,2193882% x 4.000.000.000 x 1,3 =", "58.592.865")
+        .voce(" 0,35 x 2,6828235% x 2.000.000.000 x 1,3 =", "24.413.693")
+        .riga("INCARICO PARZIALE ( art. 18 )")
+        .voce(" 0,25 x 0,35 x 3,2193882% x 2.000.000.000 x 1,3 =", "7.324.108")
+        .colonne({{1, "3 - CLASSE/CATEGORIA    3/b"}, {32, "D.M. 11-giugno-1987"}})
+        .lavori(" - Lavori di progetto", "50.000.000")
+        .colonne({{1, " % Prog. (Tab. A) = 13,184161%"}, {33, " su  "}, {48, atteso.Colonna("50.000.000", 16)}})
+        .riga("PROGETTAZIONE :  prestazioni complete")
+        .voce(" 0,65 x 13,184161% x 50.000.000 x 1,3 =", "5.570.308")
+        .riga("INCARICO PARZIALE ( art. 18 )")
+        .voce(" 0,25 x 0,65 x 13,184161% x 50.000.000 x 1,3 =", "1.392.577")
+        .Riepilogo()
+        .voce("Per PROGETTAZIONE   ", "216.659.074")
+        .voce("Per DIREZIONE LAVORI", "105.589.223")
+        .Totali("322.248.297", "166.427,36");
+    EXPECT_EQ(Calcola(caso), atteso.Byte());
+}
+
 }  // namespace
 }  // namespace velto::test
