@@ -5,6 +5,8 @@
 // i .03 l .07 = 0.35), percentages cut to the decimals of their amount
 // (6 from 10,000,001 to 500,000,000 Lire, 8 above 1,000,000,000), Lire fees
 // cut to the lira as soon as formed.
+#include <filesystem>
+
 #include "parcella_atteso.h"
 
 namespace velto::test {
@@ -245,6 +247,125 @@ TEST_F(ParcellaPDL, DueLottiOltreIlLimiteDiCinqueMiliardi) {
         .voce("Per DIREZIONE LAVORI", "105.589.223")
         .Totali("322.248.297", "166.427,36");
     EXPECT_EQ(Calcola(caso), atteso.Byte());
+}
+
+// One lotto of class 1/a with three periods, every one under works
+// accounting: period 5 (works 60,000,000, works direction 40,000,000,
+// supervision, Tab. E coefficient 1.00), period 4 (works direction
+// 30,000,000, supervision, 1.20), period 5 (works direction 30,000,000,
+// 1.00, price revision). Agreed compensations of 25 %, none on supervision.
+TEST_F(ParcellaPDL, SorveglianzaMisureEContabilitaRevisionePrezzi) {
+    Prepara(true);
+    Gen.CriterioCompensi = "ASSEGNATA";
+    Gen.PercCompensiAssegnata = 25;
+    Gen.CompensiSuSorveglianza = "NO";
+    // Bases: directed works 100,000,000 exceed the design works 60,000,000
+    // and there are no supplementary works: excess 40,000,000, both bases
+    // 100,000,000; the excess goes into the design amount of row 1:
+    // 100,000,000. Art. 13 on 100,000,000: 25 %, coefficient 1.25, text
+    // " x " and the signed form " 1.25".
+    // Tab. A 1/a at 100,000,000: period 5 7.66521 %, period 4 4.025 x 1.587 =
+    // 6.387675 %.
+    // Row 1: design 100,000,000 x 7.66521 x 0.65 / 100 x 1.25 = 6,227,983.125;
+    //   works direction 40,000,000 x 7.66521 x 0.35 / 100 x 1.25 = 1,341,411.75;
+    //   supervision 0.5 x 0.25 x 40,000,000 x 7.66521 / 100 = 383,260.5.
+    // Row 2: works direction 30,000,000 x 6.387675 x 0.35 / 100 x 1.25 =
+    //   838,382.34; supervision 0.5 x 0.25 x 30,000,000 x 6.387675 / 100 = 239,537.81.
+    // Row 3: works direction 30,000,000 x 7.66521 x 0.35 / 100 x 1.25 = 1,006,058.81.
+    // Tab. E: records (5, 1.00, 40,000,000), (4, 1.20, 30,000,000),
+    //   (5, 1.00, 30,000,000) sort to period 4 first and merge to
+    //   (4, 1.20, 30,000,000), (5, 1.00, 70,000,000). Percentages cut to 5
+    //   decimals: period 4 0.966 x 1.587 = 1.53304, 0.8855 x 1.587 = 1.40528,
+    //   0.805 x 1.587 = 1.27753; period 5 0.805 x 1.9044 = 1.53304, 0.644 x
+    //   1.9044 = 1.22643.
+    //   5,000,000 x 1.2 x 1.53304 % = 91,982.4; 15,000,000 x 1.2 x 1.40528 % =
+    //   252,950.4; 10,000,000 x 1.2 x 1.27753 % = 153,303.6; then to 100,000,000:
+    //   20,000,000 x 1.53304 % = 306,608 and 50,000,000 x 1.22643 % = 613,215.
+    //   Total 1,418,058, x 1.25 = 1,772,572.5 -> 1,772,572.
+    // Price revision (last row): 0.2 x 0.75 x 1,772,572 = 265,885.8 -> 265,885.
+    // Summary: design 6,227,983; works direction 1,341,411 + 838,382 +
+    // 1,006,058 = 3,185,851; supervision 383,260 + 239,537 = 622,797; total
+    // 12,075,088. Supervision carries no compensations: fees (12,075,088 -
+    // 622,797) / 1.25 + 622,797 = 9,784,629.8 -> 9,784,629, compensations
+    // 2,290,459; the agreed reduction of 10 % on them is 229,045.9 -> 229,045;
+    // due 11,846,043, in Euro 6,117.970 -> 6.117,97.
+    const std::string caso =
+        "\"NORMALE\",\"NO\",1,3\r\n"
+        "3,3\r\n"
+        "5\r\n"
+        "4\r\n"
+        "5\r\n"
+        "\"NO\",\"5\"\r\n"
+        "\"1\",\"a\",\"5\",60000000,0,0,0,40000000\r\n"
+        "\"T\",\"\"\r\n"
+        "\"S\",\"S\",\"N\",\"N\"\r\n"
+        "1,0\r\n"
+        "\"1\",\"a\",\"4\",0,0,0,0,30000000\r\n"
+        "\"T\",\"\"\r\n"
+        "\"S\",\"S\",\"N\",\"N\"\r\n"
+        "1.2,0\r\n"
+        "\"1\",\"a\",\"5\",0,0,0,0,30000000\r\n"
+        "\"T\",\"\"\r\n"
+        "\"N\",\"S\",\"S\",\"N\"\r\n"
+        "1,0\r\n"
+        "10,0,\"CONCORDATA\",3\r\n";
+    Atteso atteso(true);
+    const std::string L100 = atteso.Colonna("100.000.000", 16);
+    const auto tabE = [](const char* perc, const char* coeff, const char* parte, const char* onorario) {
+        const auto destra = [](const std::string& t) { return std::string(15 - t.size(), ' ') + t; };
+        return std::string("\n ") + perc + "% x " + coeff + " x " + destra(parte) + " = " + destra(onorario);
+    };
+    atteso.Intestazione()
+        .riga("1 - CLASSE/CATEGORIA    1/a")
+        .lavori(" - LAVORI DI PROGETTO", "60.000.000")
+        .lavori(" - LAVORI DIRETTI          ", "100.000.000")
+        .Compensi("Percentuale :  25%")
+        .Onorari()
+        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 11-giugno-1987"}})
+        .lavori(" - Lavori di progetto", "60.000.000")
+        .lavori(" - Lavori diretti", "40.000.000")
+        .colonne({{1, " % Prog. (Tab. A) = 7,66521%"}, {33, " su  "}, {48, L100}})
+        .colonne({{1, " % D.L.  (Tab. A) = 7,66521%"}, {33, " su  "}, {48, L100}})
+        .riga("PROGETTAZIONE :  prestazioni complete")
+        .voce(" 0,65 x 7,66521% x 100.000.000 x  1.25 =", "6.227.983")
+        .riga("DIREZIONE LAVORI : prestazioni complete")
+        .voce(" 0,35 x 7,66521% x 40.000.000 x  1.25 =", "1.341.411")
+        .riga("SORVEGLIANZA ( art. 17 )")
+        .voce(" 0,50 x 0,25 x 7,66521% x 40.000.000 =", "383.260")
+        .colonne({{1, "2 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 29-giugno-1981"}})
+        .lavori(" - Lavori diretti", "30.000.000")
+        .colonne({{1, " % D.L.  (Tab. A) = 6,387675%"}, {33, " su  "}, {48, L100}})
+        .riga("DIREZIONE LAVORI : prestazioni complete")
+        .voce(" 0,35 x 6,387675% x 30.000.000 x  1.25 =", "838.382")
+        .riga("SORVEGLIANZA ( art. 17 )")
+        .voce(" 0,50 x 0,25 x 6,387675% x 30.000.000 =", "239.537")
+        .colonne({{1, "3 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 11-giugno-1987"}})
+        .lavori(" - Lavori diretti", "30.000.000")
+        .colonne({{1, " % D.L.  (Tab. A) = 7,66521%"}, {33, " su  "}, {48, L100}})
+        .riga("DIREZIONE LAVORI : prestazioni complete")
+        .voce(" 0,35 x 7,66521% x 30.000.000 x  1.25 =", "1.006.058")
+        .testo("MISURE E CONTABILITÀ LAVORI ( tab. E )" + tabE("1,53304", "1,20", "5.000.000", "91.982") +
+               tabE("1,40528", "1,20", "15.000.000", "252.950") + tabE("1,27753", "1,20", "10.000.000", "153.303") +
+               tabE("1,53304", "1,00", "20.000.000", "306.608") + tabE("1,22643", "1,00", "50.000.000", "613.215") +
+               "\r\n")
+        .colonne({{23, "------------------------------ "}})
+        .colonne({{10, "Totali  "}, {20, "    100.000.000"}, {38, "      1.418.058"}})
+        .voce(" 1.418.058 x  1.25 =", "1.772.572")
+        .riga("CALCOLO COMPENSO REVISIONALE")
+        .voce(" 0,20 x 0,75 x 1.772.572 =", "265.885")
+        .Riepilogo()
+        .voce("Per PROGETTAZIONE   ", "6.227.983")
+        .voce("Per DIREZIONE LAVORI", "3.185.851")
+        .voce("Per SORVEGLIANZA", "622.797")
+        .voce("Per MISURE E CONTABILITÀ", "1.772.572")
+        .voce("Per REVISIONE PREZZI", "265.885")
+        .riga("================================ TOTALI ================================")
+        .voce("TOTALE (Onorari e Compensi)", "12.075.088")
+        .colonne({{3, "Riduzione concordata del 10 % sui Compensi"}, {56, atteso.Colonna("229.045", 14)}})
+        .voce("TOTALE RIDOTTO", "11.846.043")
+        .Competenze("11.846.043", "6.117,97");
+    EXPECT_EQ(Calcola(caso), atteso.Byte());
+    EXPECT_FALSE(std::filesystem::exists("contemp"));
 }
 
 }  // namespace
