@@ -368,5 +368,88 @@ TEST_F(ParcellaPDL, SorveglianzaMisureEContabilitaRevisionePrezzi) {
     EXPECT_FALSE(std::filesystem::exists("contemp"));
 }
 
+// One lotto of class 1/a in period 4: works 80,000,000, supplementary works
+// 10,000,000, expropriations in variant reports 2,000,000, works direction
+// 92,345,000; two variant reports; certificate of regular execution.
+// Agreed compensations of 0 %: coefficient 1, no text, no section.
+TEST_F(ParcellaPDL, PerizieDiVarianteECertificato) {
+    Prepara(true);
+    Gen.CriterioCompensi = "ASSEGNATA";
+    // Bases: design 80,000,000; works direction 80,000,000 + 10,000,000 =
+    // 90,000,000, raised to the directed 92,345,000 (supplementary works:
+    // no excess).
+    // Tab. A 1/a, period 4 (x 1.587): 50,000,000 4.669 -> 7.409703 and
+    // 100,000,000 4.025 -> 6.387675, difference 1.022028;
+    //   80,000,000: 7.409703 - 1.022028 x 0.6 = 6.7964862 -> 6.796486 %;
+    //   92,345,000: 7.409703 - 1.022028 x 0.8469 = 6.54414749 -> 6.544147 %.
+    // Design: 80,000,000 x 6.796486 x 0.65 / 100 = 3,534,172.72.
+    // Report 1, variant and supplementary: supplementary 10,000,000 +
+    //   expropriations 2,000,000 = 12,000,000, varied 20,000,000 on services
+    //   a+c (0.10 + 0.25 = 0.35); Tab. A at 32,000,000 between 30,000,000
+    //   (5.0715 -> 8.0484705) and 40,000,000 (4.83 -> 7.66521):
+    //   8.0484705 - 0.3832605 x 0.2 = 7.9718184 -> 7.971818 %;
+    //   0.75 x 12,000,000 x 7.971818 x 0.65 / 100 = 466,351.353;
+    //   0.75 x 20,000,000 x 7.971818 x 0.35 / 100 = 418,520.445.
+    // Report 2, settlement: varied 5,000,000, complete (0.65); Tab. A at
+    //   5,000,000 (a point): 6.923 x 1.587 = 10.986801 -> 10.9868 % (5
+    //   decimals up to 10,000,000); 0.75 x 5,000,000 x 10.9868 x 0.65 / 100 =
+    //   267,803.25.
+    // Works direction: 92,345,000 x 6.544147 x 0.35 / 100 = 2,115,117.39.
+    // Certificate, Tab. C at 92,345,000 between 90,000,000 (0.1932) and
+    //   100,000,000 (0.18515): 0.1932 - 0.00805 x 0.2345 = 0.191312275, x
+    //   1.587 (highest period 4) = 0.3036125804 -> 0.303612 %;
+    //   0.303612 x 92,345,000 x 1 = 28,037,050.14 -> 28,037,050, / 100 =
+    //   280,370.5 -> 280,370.
+    // Design 3,534,172 + 466,351 + 418,520 + 267,803 = 4,686,846; total
+    // 4,686,846 + 2,115,117 + 280,370 = 7,082,333; in Euro 3,657.716 -> 3.657,72.
+    const std::string caso =
+        "\"NORMALE\",\"NO\",1,1\r\n"
+        "1,1\r\n"
+        "4\r\n"
+        "\"SI\",\"4\"\r\n"
+        "\"1\",\"a\",\"4\",80000000,0,10000000,2000000,92345000\r\n"
+        "\"T\",\"\"\r\n"
+        "\"N\",\"N\",\"N\",\"S\"\r\n"
+        "0,2\r\n"
+        "10000000,20000000,2000000,\"1 - di variante e suppletiva\",\"P\",\"a+c\"\r\n"
+        "0,5000000,0,\"2 - di assestamento\",\"T\",\"\"\r\n"
+        "0,0,\"\",1\r\n";
+    Atteso atteso(true);
+    atteso.Intestazione()
+        .riga("1 - CLASSE/CATEGORIA    1/a")
+        .lavori(" - LAVORI DI PROGETTO", "80.000.000")
+        .lavori(" - LAVORI SUPPLETIVI", "10.000.000")
+        .lavori(" - ESPROPRI IN PERIZIA", "2.000.000")
+        .lavori(" - LAVORI DIRETTI          ", "92.345.000")
+        .Onorari()
+        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 29-giugno-1981"}})
+        .lavori(" - Lavori di progetto", "80.000.000")
+        .lavori(" - Lavori suppletivi", "10.000.000")
+        .lavori(" - Espropri in perizia", "2.000.000")
+        .lavori(" - Lavori diretti", "92.345.000")
+        .colonne({{1, " % Prog. (Tab. A) = 6,796486%"}, {33, " su  "}, {48, atteso.Colonna("80.000.000", 16)}})
+        .colonne({{1, " % D.L.  (Tab. A) = 6,544147%"}, {33, " su  "}, {48, atteso.Colonna("92.345.000", 16)}})
+        .riga("PROGETTAZIONE :  prestazioni complete")
+        .voce(" 0,65 x 6,796486% x 80.000.000 =", "3.534.172")
+        .riga("PERIZIA DI VARIANTE")
+        .colonne({{2, "per lavori suppletivi : prestazioni complete"}})
+        .voce(" 0,75 x 0,65 x 7,971818% x 12.000.000 =", "466.351")
+        .colonne({{2, "per lavori variati : prestazioni a+c"}})
+        .voce(" 0,75 x 0,35 x 7,971818% x 20.000.000 =", "418.520")
+        .riga("PERIZIA DI ASSESTAMENTO")
+        .colonne({{2, "per lavori variati : prestazioni complete"}})
+        .voce(" 0,75 x 0,65 x 10,9868% x 5.000.000 =", "267.803")
+        .riga("DIREZIONE LAVORI : prestazioni complete")
+        .voce(" 0,35 x 6,544147% x 92.345.000 =", "2.115.117")
+        .riga("CERTIFICATO REGOLARE ESECUZIONE  ( tab. C )")
+        .voce(" 0,303612% x 92.345.000", "280.370")
+        .Riepilogo()
+        .voce("Per PROGETTAZIONE   ", "4.686.846")
+        .voce("Per DIREZIONE LAVORI", "2.115.117")
+        .voce("Per CERTIFICATO REGOLARE ESECUZIONE", "280.370")
+        .Totali("7.082.333", "3.657,72");
+    EXPECT_EQ(Calcola(caso), atteso.Byte());
+}
+
 }  // namespace
 }  // namespace velto::test
