@@ -451,5 +451,49 @@ TEST_F(ParcellaPDL, PerizieDiVarianteECertificato) {
     EXPECT_EQ(Calcola(caso), atteso.Byte());
 }
 
+// The first case converted to Euro: 100,000,000 Lire / 1936.27 = 51,645.69.
+TEST_F(ParcellaPDL, UnLottoInEuro) {
+    Prepara(false);
+    // 51,645.69 x 1936.27 = 100,000,000.18 -> 100,000,000 Lire for Tab. A
+    // (7.66521 %) and for art. 13 (30 %, coefficient 1,3; the section shows
+    // the amount back in Euro, 51.645,69).
+    // Design: 51,645.69 x 7.66521 x 0.65 / 100 x 1.3 = 3,345.1442 -> 3.345,14;
+    // works direction: 51,645.69 x 7.66521 x 0.35 / 100 x 1.3 = 1,801.2315 ->
+    // 1.801,23. Total 5.146,37: in Euro nothing is cut to a whole number and
+    // there is no Euro line.
+    const std::string caso =
+        "\"NORMALE\",\"NO\",1,1\r\n"
+        "1,1\r\n"
+        "5\r\n"
+        "\"NO\",\"5\"\r\n"
+        "\"1\",\"a\",\"5\",51645.69,0,0,0,51645.69\r\n"
+        "\"T\",\"\"\r\n"
+        "\"N\",\"N\",\"N\",\"N\"\r\n"
+        "0,0\r\n"
+        "0,0,\"\",1\r\n";
+    Atteso atteso(false);
+    const std::string E = atteso.Colonna("51.645,69", 16);
+    atteso.Intestazione()
+        .riga("1 - CLASSE/CATEGORIA    1/a")
+        .lavori(" - LAVORI DI PROGETTO", "51.645,69")
+        .lavori(" - LAVORI DIRETTI          ", "51.645,69")
+        .Compensi("30", "51.645,69")
+        .Onorari()
+        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 11-giugno-1987"}})
+        .lavori(" - Lavori di progetto", "51.645,69")
+        .lavori(" - Lavori diretti", "51.645,69")
+        .colonne({{1, " % Prog. (Tab. A) = 7,66521%"}, {33, " su  "}, {48, E}})
+        .colonne({{1, " % D.L.  (Tab. A) = 7,66521%"}, {33, " su  "}, {48, E}})
+        .riga("PROGETTAZIONE :  prestazioni complete")
+        .voce(" 0,65 x 7,66521% x 51.645,69 x 1,3 =", "3.345,14")
+        .riga("DIREZIONE LAVORI : prestazioni complete")
+        .voce(" 0,35 x 7,66521% x 51.645,69 x 1,3 =", "1.801,23")
+        .Riepilogo()
+        .voce("Per PROGETTAZIONE   ", "3.345,14")
+        .voce("Per DIREZIONE LAVORI", "1.801,23")
+        .Totali("5.146,37");
+    EXPECT_EQ(Calcola(caso), atteso.Byte());
+}
+
 }  // namespace
 }  // namespace velto::test
