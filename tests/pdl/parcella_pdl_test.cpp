@@ -495,5 +495,101 @@ TEST_F(ParcellaPDL, UnLottoInEuro) {
     EXPECT_EQ(Calcola(caso), atteso.Byte());
 }
 
+// The art. 13 criteria on one design of class 1/a in period 1 (D.M. 1965),
+// works 41,000,000 Lire: Tab. A between 40,000,000 (4.83) and 50,000,000
+// (4.669): 4.83 - 0.161 x 0.1 = 4.8139 %; design before the coefficient
+// 41,000,000 x 4.8139 x 0.65 / 100 = 1,282,904.35.
+TEST_F(ParcellaPDL, CriteriDeiCompensiAccessori) {
+    struct Criterio {
+        const char* nome;
+        double percentuale;  // agreed
+        const char* cac;     // CAC.CFG, when it matters
+        std::string sezione;  // the percentage line; "su" lines carry the works amount
+        const char* testoCoeff;
+        const char* onorario;
+        const char* euro;
+    };
+    const std::string su = "Percentuale : ";
+    const Criterio criteri[] = {
+        // Table of two rows: 40 % at 10,000,000, 20 % at 90,000,000; at
+        // 41,000,000: 40 - 20 x 31/80 = 32.25 %, coefficient 1.3225;
+        // 1,282,904.35 x 1.3225 = 1,696,641.003; in Euro 876.236 -> 876,24.
+        {"CALCOLATA", 0, "2,\"tabella\"\r\n10000000,40,\"a\"\r\n90000000,20,\"b\"\r\n",
+         su + "32,25% su ", " x 1,3225", "1.696.641", "876,24"},
+        // Up to 50,000,000 Lire 30 %: 1,282,904.35 x 1.3 = 1,667,775.655;
+        // in Euro 861.334 -> 861,33.
+        {"NUOVA TARIFFA", 0, nullptr, su + "30% su ", " x 1,3", "1.667.775", "861,33"},
+        // Agreed 12.5 %, written in the signed form: 1,282,904.35 x 1.125 =
+        // 1,443,267.39; in Euro 745.387 -> 745,39.
+        {"ASSEGNATA", 12.5, nullptr, su + " 12.5%", " x  1.125", "1.443.267", "745,39"},
+        // Regional rule, tester within 100 km, up to 1,500,000,000 Lire: 60 %:
+        // 1,282,904.35 x 1.6 = 2,052,646.96; in Euro 1,060.096 -> 1.060,10.
+        {"CALABRIA", 0, nullptr, su + " 60%", " x  1.6", "2.052.646", "1.060,10"},
+    };
+    const std::string caso =
+        "\"NORMALE\",\"NO\",1,1\r\n"
+        "1,1\r\n"
+        "1\r\n"
+        "\"NO\",\"1\"\r\n"
+        "\"1\",\"a\",\"1\",41000000,0,0,0,0\r\n"
+        "\"T\",\"\"\r\n"
+        "\"N\",\"N\",\"N\",\"N\"\r\n"
+        "0,0\r\n"
+        "0,0,\"\",1\r\n";
+    for (const Criterio& c : criteri) {
+        CartellaTemporanea propria;
+        Prepara(true);
+        Gen.CriterioCompensi = c.nome;
+        Gen.PercCompensiAssegnata = c.percentuale;
+        if (c.cac) ScriviByte("CAC.CFG", c.cac);
+        Atteso atteso(true);
+        atteso.Intestazione().riga("1 - CLASSE/CATEGORIA    1/a").lavori(" - LAVORI DI PROGETTO", "41.000.000");
+        atteso.riga("=============== COMPENSI ACCESSORI CONGLOBATI (art. 13) ================");
+        if (c.sezione.ends_with("su "))
+            atteso.colonne({{1, c.sezione}, {48, atteso.Colonna("41.000.000", 16)}});
+        else
+            atteso.riga(c.sezione);
+        atteso.Onorari()
+            .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 25-febbraio-1965"}})
+            .lavori(" - Lavori di progetto", "41.000.000")
+            .colonne({{1, " % Prog. (Tab. A) = 4,8139%"}, {33, " su  "}, {48, atteso.Colonna("41.000.000", 16)}})
+            .riga("PROGETTAZIONE :  prestazioni complete")
+            .voce(std::string(" 0,65 x 4,8139% x 41.000.000") + c.testoCoeff + " =", c.onorario)
+            .Riepilogo()
+            .voce("Per PROGETTAZIONE   ", c.onorario)
+            .Totali(c.onorario, c.euro);
+        EXPECT_EQ(Calcola(caso), atteso.Byte()) << c.nome;
+    }
+}
+
+// Without works the coefficient is 0: no section, every fee 0, and the
+// totals divide nothing. Works direction of 2 Lire is no directed works
+// (not above 2) and prints no amount line in its row (not above 3).
+TEST_F(ParcellaPDL, SenzaImportoDeiLavoriIlCoefficienteNulloNonDivide) {
+    Prepara(true);
+    const std::string caso =
+        "\"NORMALE\",\"NO\",1,1\r\n"
+        "1,1\r\n"
+        "1\r\n"
+        "\"NO\",\"1\"\r\n"
+        "\"1\",\"a\",\"1\",0,0,0,0,2\r\n"
+        "\"T\",\"\"\r\n"
+        "\"N\",\"N\",\"N\",\"N\"\r\n"
+        "0,0\r\n"
+        "0,0,\"\",1\r\n";
+    Atteso atteso(true);
+    atteso.Intestazione()
+        .riga("1 - CLASSE/CATEGORIA    1/a")
+        .lavori(" - LAVORI DIRETTI          ", "2")
+        .Onorari()
+        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 25-febbraio-1965"}})
+        .colonne({{1, " % D.L.  (Tab. A) = 0 %"}, {33, " su  "}, {48, atteso.Colonna("0", 16)}})
+        .riga("DIREZIONE LAVORI : prestazioni complete")
+        .voce(" 0,35 x 0 % x 2 =", "0")
+        .Riepilogo()
+        .Totali("0", "0");
+    EXPECT_EQ(Calcola(caso), atteso.Byte());
+}
+
 }  // namespace
 }  // namespace velto::test
