@@ -7,6 +7,7 @@
 // cut to the lira as soon as formed.
 #include <filesystem>
 
+#include "errore_file.h"
 #include "parcella_atteso.h"
 
 namespace velto::test {
@@ -589,6 +590,62 @@ TEST_F(ParcellaPDL, SenzaImportoDeiLavoriIlCoefficienteNulloNonDivide) {
         .Riepilogo()
         .Totali("0", "0");
     EXPECT_EQ(Calcola(caso), atteso.Byte());
+}
+
+// A final account ("CONSUNTIVA") whose design works are negative (left out
+// of the fee): works -30,000,000, works direction 25,500,000, class 1/a,
+// period 1; price revision asked on a row without works accounting.
+TEST_F(ParcellaPDL, ConsuntivaConLavoriEsclusi) {
+    Prepara(true);
+    // The works count by their size in the bases (30,000,000) and in art. 13
+    // (30,000,000 against 25,500,000 directed): 30 %, coefficient 1,3.
+    // A final account takes the directed works as works-direction base:
+    // 25,500,000, between 20,000,000 (5.2325) and 30,000,000 (5.0715):
+    // 5.2325 - 0.161 x 0.55 = 5.14395 %.
+    // No design (works not above 0); works direction 25,500,000 x 5.14395 x
+    // 0.35 / 100 x 1.3 = 596,826.79875 -> 596,826; in Euro 308.233 -> 308,23.
+    // No works accounting, so no price revision.
+    const std::string caso =
+        "\"CONSUNTIVA\",\"NO\",1,1\r\n"
+        "1,1\r\n"
+        "1\r\n"
+        "\"NO\",\"1\"\r\n"
+        "\"1\",\"a\",\"1\",-30000000,0,0,0,25500000\r\n"
+        "\"T\",\"\"\r\n"
+        "\"N\",\"N\",\"S\",\"N\"\r\n"
+        "0,0\r\n"
+        "0,0,\"\",1\r\n";
+    Atteso atteso(true);
+    atteso.Intestazione()
+        .riga("1 - CLASSE/CATEGORIA    1/a")
+        .lavori(" - LAVORI PROGETTO ORIGINARIO", "30.000.000")
+        .lavori(" - IMPORTO CONSUNTIVO LORDO", "25.500.000")
+        .Compensi("30", "30.000.000")
+        .Onorari()
+        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 25-febbraio-1965"}})
+        .lavori(" - Importo consuntivo lordo", "25.500.000")
+        .colonne({{1, " % D.L.  (Tab. A) = 5,14395%"}, {33, " su  "}, {48, atteso.Colonna("25.500.000", 16)}})
+        .riga("DIREZIONE LAVORI : prestazioni complete")
+        .voce(" 0,35 x 5,14395% x 25.500.000 x 1,3 =", "596.826")
+        .Riepilogo()
+        .voce("Per DIREZIONE LAVORI", "596.826")
+        .Totali("596.826", "308,23");
+    EXPECT_EQ(Calcola(caso), atteso.Byte());
+}
+
+TEST_F(ParcellaPDL, UnFileDatiIlleggibileNonDaParcella) {
+    Prepara(true);
+    // The advances record is cut short after its first item.
+    std::string caso = CasoSemplice;
+    caso.resize(caso.rfind("0,\"\",1"));
+    ScriviByte(Gen.FileDati, caso);
+    try {
+        CalcoloParcellaPDL();
+        ADD_FAILURE() << "the statement was written";
+    } catch (const ErroreFile& e) {
+        EXPECT_EQ(e.file(), "INP_PDL.DAP");
+    }
+    EXPECT_EQ(Gen.CanaleDocumento.testo(), "");
 }
 
 }  // namespace
