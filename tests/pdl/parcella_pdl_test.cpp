@@ -633,6 +633,47 @@ TEST_F(ParcellaPDL, ConsuntivaConLavoriEsclusi) {
     EXPECT_EQ(Calcola(caso), atteso.Byte());
 }
 
+// Euro, class 1/a, period 5, design only: works 3,000,000.00, above the
+// limit 5,000,000,000 Lire / 1936.27 = 2,582,284.50. Agreed compensations
+// of 0 %: coefficient 1, no text.
+TEST_F(ParcellaPDL, OltreIlLimiteInEuro) {
+    Prepara(false);
+    Gen.CriterioCompensi = "ASSEGNATA";
+    // The first percentage from 5,000,000,000 Lire: 3.2193882 %; the second
+    // from 3,000,000.00 x 1936.27 = 5,808,810,000 Lire: 2.6828235 %.
+    // Two parts: 2.582.284,50 and 3,000,000.00 - 2,582,284.50 = 417.715,50,
+    // padded to the same length.
+    // 2,582,284.50 x 3.2193882 x 0.65 / 100 = 54,036.9456 -> 54.036,94;
+    // 417,715.50 x 2.6828235 x 0.65 / 100 = 7,284.2702 -> 7.284,27;
+    // total 61.321,21.
+    const std::string caso =
+        "\"NORMALE\",\"NO\",1,1\r\n"
+        "1,1\r\n"
+        "5\r\n"
+        "\"NO\",\"5\"\r\n"
+        "\"1\",\"a\",\"5\",3000000,0,0,0,0\r\n"
+        "\"T\",\"\"\r\n"
+        "\"N\",\"N\",\"N\",\"N\"\r\n"
+        "0,0\r\n"
+        "0,0,\"\",1\r\n";
+    Atteso atteso(false);
+    atteso.Intestazione()
+        .riga("1 - CLASSE/CATEGORIA    1/a")
+        .lavori(" - LAVORI DI PROGETTO", "3.000.000,00")
+        .Onorari()
+        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 11-giugno-1987"}})
+        .lavori(" - Lavori di progetto", "3.000.000,00")
+        .colonne({{1, " % Prog. (Tab. A) = 3,2193882%"}, {33, " su  "}, {48, atteso.Colonna("2.582.284,50", 16)}})
+        .colonne({{1, " % Prog. (Tab. A) = 2,6828235%"}, {33, " su  "}, {48, atteso.Colonna("417.715,50", 16)}})
+        .riga("PROGETTAZIONE :  prestazioni complete")
+        .voce(" 0,65 x 3,2193882% x 2.582.284,50 =", "54.036,94")
+        .voce(" 0,65 x 2,6828235% x   417.715,50 =", "7.284,27")
+        .Riepilogo()
+        .voce("Per PROGETTAZIONE   ", "61.321,21")
+        .Totali("61.321,21");
+    EXPECT_EQ(Calcola(caso), atteso.Byte());
+}
+
 TEST_F(ParcellaPDL, UnFileDatiIlleggibileNonDaParcella) {
     Prepara(true);
     // The advances record is cut short after its first item.
