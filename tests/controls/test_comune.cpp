@@ -119,6 +119,26 @@ TEST_F(ProvaComune, EventiPerLaFinestra) {
     }
 }
 
+// A window hidden with the focus in a box and shown again (the shared
+// dialogs only hide themselves): the box is entered afresh.
+TEST_F(ProvaComune, FinestraNascostaERimostrata) {
+    for (const auto& tipo : kTipi) {
+        SCOPED_TRACE(tipo.nome);
+        auto* controllo = Crea(tipo);
+        int entrate = 0;
+        QObject::connect(controllo, &ControlloBase::GotFocus, [&] { ++entrate; });
+        Entra(controllo);
+        finestra_->hide();
+        EXPECT_NE(Casella(controllo)->palette().color(QPalette::Base), tipo.colore);
+        finestra_->show();
+        QApplication::setActiveWindow(finestra_.get());  // as the window system does
+        EXPECT_TRUE(Casella(controllo)->hasFocus());
+        EXPECT_EQ(entrate, 2);
+        EXPECT_EQ(Casella(controllo)->palette().color(QPalette::Base), tipo.colore);
+        EXPECT_TRUE(Testi().empty());
+    }
+}
+
 // Enter and Esc typed in a box never press a window's default or cancel button.
 TEST_F(ProvaComune, InvioEdEscRestanoNellaCasella) {
     for (const auto& tipo : kTipi) {
