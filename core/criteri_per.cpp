@@ -24,7 +24,7 @@ void Leggi(LetturaDati& file, std::uint8_t& voce) { voce = file.byte(); }
 
 }  // namespace
 
-bool LeggiCriteri(StatoGenerale& stato) {
+bool LeggiCriteriPer(StatoGenerale& stato) {
     StatoGenerale letto;
     const bool esiste = std::filesystem::exists(FILE_CRITERI);
     if (esiste) {
@@ -35,7 +35,7 @@ bool LeggiCriteri(StatoGenerale& stato) {
     return esiste;
 }
 
-void ScriviCriteri(const StatoGenerale& stato) {
+void ScriviCriteriPer(const StatoGenerale& stato) {
     const StatoGenerale& s = stato;
     ScritturaDati file(FILE_CRITERI);
     file.record({s.CriterioCompensi, s.AliquoteDL, s.ResidenzaCollaudatore, s.PercCompensiAssegnata});

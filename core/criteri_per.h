@@ -10,10 +10,10 @@ inline constexpr const char* FILE_CRITERI = "CRITERI.PER";
 // Reads the criteria into `stato`. A missing file gives the start-up
 // defaults and false. A short or malformed file throws ErroreFile naming it
 // and leaves `stato` as it was.
-bool LeggiCriteri(StatoGenerale& stato = Gen);
+bool LeggiCriteriPer(StatoGenerale& stato = Gen);
 
 // Writes the criteria of `stato` as the whole file (temporary name, then
 // rename). Throws ErroreFile (Scrittura), the old file untouched.
-void ScriviCriteri(const StatoGenerale& stato = Gen);
+void ScriviCriteriPer(const StatoGenerale& stato = Gen);
 
 }  // namespace velto

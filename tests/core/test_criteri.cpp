@@ -31,11 +31,11 @@ TEST(Criteri, SenzaFileValgonoIPredefinitiEScrittiSonoQuattroRighe) {
     velto::StatoGenerale stato;
     stato.CriterioCompensi = "CALABRIA";
     stato.PercIVA = 10;
-    EXPECT_FALSE(velto::LeggiCriteri(stato));
+    EXPECT_FALSE(velto::LeggiCriteriPer(stato));
     EXPECT_EQ(stato.CriterioCompensi, "CALCOLATA");
     EXPECT_EQ(stato.PercIVA, 20);
     EXPECT_FALSE(std::filesystem::exists("CRITERI.PER"));  // reading never writes
-    velto::ScriviCriteri(stato);
+    velto::ScriviCriteriPer(stato);
     EXPECT_EQ(LeggiByte("CRITERI.PER"), kPredefiniti);
 }
 
@@ -43,7 +43,7 @@ TEST(Criteri, LettiEScrittiVocePerVoce) {
     velto::test::CartellaTemporanea cartella;
     ScriviByte("CRITERI.PER", kScelti);
     velto::StatoGenerale stato;
-    EXPECT_TRUE(velto::LeggiCriteri(stato));
+    EXPECT_TRUE(velto::LeggiCriteriPer(stato));
     EXPECT_EQ(stato.CriterioCompensi, "ASSEGNATA");
     EXPECT_EQ(stato.AliquoteDL, "SEPARATE");
     EXPECT_EQ(stato.ResidenzaCollaudatore, "OLTRE100KM");
@@ -65,7 +65,7 @@ TEST(Criteri, LettiEScrittiVocePerVoce) {
     EXPECT_EQ(stato.PercINPS, 4);
     EXPECT_EQ(stato.PercIVA, 22);
     std::filesystem::remove("CRITERI.PER");
-    velto::ScriviCriteri(stato);
+    velto::ScriviCriteriPer(stato);
     EXPECT_EQ(LeggiByte("CRITERI.PER"), kScelti);
 }
 
@@ -78,7 +78,7 @@ TEST(Criteri, FileGuastoNonToccaIlQuadro) {
         ScriviByte("CRITERI.PER", guasto);
         velto::StatoGenerale stato;
         stato.CriterioCompensi = "CALABRIA";
-        EXPECT_THROW(velto::LeggiCriteri(stato), velto::ErroreFile) << guasto;
+        EXPECT_THROW(velto::LeggiCriteriPer(stato), velto::ErroreFile) << guasto;
         EXPECT_EQ(stato.CriterioCompensi, "CALABRIA");
         EXPECT_EQ(stato.PercIVA, 20);
     }
