@@ -6,11 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "cartella_temporanea.h"
 #include "conversione_euro.h"
 #include "file_dati.h"
 #include "frm_gen_conversione.h"
-#include "modale.h"
+#include "prova_finestra.h"
 #include "registro_messaggi.h"
 #include "velto_gen.h"
 
@@ -32,7 +31,7 @@ void Copia(velto::LetturaDati& intestazione, velto::LetturaDati& dati, velto::Sc
 
 const std::string kIntestazione = "\"C\"\r\n\"O\"\r\n\"\"\r\n\"\"\r\n";
 
-class FinestraConversione : public ::testing::Test {
+class FinestraConversione : public velto::test::ProvaFinestra<velto::frmGEN_Conversione> {
 protected:
     void SetUp() override {
         Gen = velto::StatoGenerale{};
@@ -45,15 +44,7 @@ protected:
         ScriviByte("INT_SC1.DAP", kIntestazione);  // a header alone offers nothing
         ScriviByte("INP_PDL_E.DAP", "vecchio");
     }
-    QPushButton* Pulsante(int i) { return f.findChild<QPushButton*>(QStringLiteral("cmdConverti_%1").arg(i)); }
-    void Apri(std::function<void()> azioni) {
-        velto::test::AlProssimoModale([azioni](QWidget*) { azioni(); });
-        f.Mostra();
-    }
-
-    velto::test::CartellaTemporanea cartella_;
-    velto::test::RegistroMessaggi registro_{velto::Risposta::OK};
-    velto::frmGEN_Conversione& f = velto::Istanza<velto::frmGEN_Conversione>();
+    QPushButton* Pulsante(int i) { return C<QPushButton>(QStringLiteral("cmdConverti_%1").arg(i)); }
 };
 
 TEST_F(FinestraConversione, PulsantiSecondoIFileInLireEIConvertitori) {
@@ -74,7 +65,7 @@ TEST_F(FinestraConversione, PulsantiSecondoIFileInLireEIConvertitori) {
         }
         ScriviByte("INP_SC1.DAP", "1\r\n");  // noticed only at the next opening
         EXPECT_FALSE(Pulsante(7)->isEnabled());
-        f.findChild<QPushButton*>("cmdESCI")->click();
+        Clic("cmdESCI");
     });
     EXPECT_FALSE(f.Caricata());
     Apri([&] {

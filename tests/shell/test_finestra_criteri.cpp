@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -11,11 +10,9 @@
 #include <filesystem>
 #include <string>
 
-#include "cartella_temporanea.h"
 #include "decifield.h"
 #include "frm_per_criteri.h"
-#include "modale.h"
-#include "registro_messaggi.h"
+#include "prova_finestra.h"
 #include "velto_gen.h"
 #include "wholefield.h"
 
@@ -30,30 +27,9 @@ const std::string kPredefiniti =
     "\"NO\",0,0,\"\"\r\n"
     "\"NO\",\"NO\",\"NO\",\"NO\",\"NO\",2,4,20\r\n";
 
-class FinestraCriteri : public ::testing::Test {
+class FinestraCriteri : public velto::test::ProvaFinestra<velto::frmPER_Criteri> {
 protected:
     void SetUp() override { Gen = velto::StatoGenerale{}; }
-
-    template <class T = QWidget>
-    T* C(const char* nome) {
-        T* w = f.findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome;
-        return w;
-    }
-    bool Visibile(const char* nome) { return C(nome)->isVisibleTo(&f); }
-    bool Scelta(const char* nome) { return C<QAbstractButton>(nome)->isChecked(); }
-    void Clic(const char* nome) { C<QAbstractButton>(nome)->click(); }
-    // Text typed into an input box, as the user does.
-    void Scrivi(const char* nome, const QString& testo) { C(nome)->findChild<QLineEdit*>()->setText(testo); }
-    // Opens the window modally and runs `azioni` in it.
-    void Apri(std::function<void()> azioni) {
-        velto::test::AlProssimoModale([azioni](QWidget*) { azioni(); });
-        f.Mostra();
-    }
-
-    velto::test::CartellaTemporanea cartella_;
-    velto::test::RegistroMessaggi registro_;
-    velto::frmPER_Criteri& f = velto::Istanza<velto::frmPER_Criteri>();
 };
 
 TEST_F(FinestraCriteri, PrimaAperturaMostraIPredefinitiEOKLiScrive) {

@@ -15,7 +15,7 @@
 #include "data_odierna.h"
 #include "frm_gen_lettera.h"
 #include "linefield.h"
-#include "modale.h"
+#include "prova_finestra.h"
 #include "registro_messaggi.h"
 #include "scrivi_professionista.h"
 #include "velto_gen.h"
@@ -29,32 +29,16 @@ const QString kFotocopia = QStringLiteral("Fotocopia parcella già liquidata");
 const QString kDocente = QStringLiteral("Autorizzazione all'esercizio della libera professione");
 const QString kDipendente = QStringLiteral("Autorizzazione all'espletamento dell'atto professionale");
 
-class FinestraLettera : public ::testing::Test {
+class FinestraLettera : public velto::test::ProvaFinestra<velto::frmGEN_Lettera> {
 protected:
-    template <class T = QWidget>
-    T* C(const QString& nome) {
-        T* w = f.findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
     QString Box(const char* nome) { return C<velto::Linefield>(nome)->Testo(); }
     QString Text1() { return C<QPlainTextEdit>("Text1")->toPlainText(); }
-    bool Scelta(const QString& nome) { return C<QRadioButton>(nome)->isChecked(); }
-    void Clic(const QString& nome) { C<QAbstractButton>(nome)->click(); }
     void Riferimento(int indice) {
         auto* cmb = C<QComboBox>("cmbRiferimento");
         cmb->setCurrentIndex(indice);
         emit cmb->activated(indice);  // the user's choice
     }
-    bool FrameVisibile() { return C("frmParcellaPrecedente")->isVisibleTo(&f); }
-    void Apri(std::function<void()> azioni) {
-        velto::test::AlProssimoModale([azioni](QWidget*) { azioni(); });
-        f.Mostra();
-    }
-
-    velto::test::CartellaTemporanea cartella_;
-    velto::test::RegistroMessaggi registro_;
-    velto::frmGEN_Lettera& f = velto::Istanza<velto::frmGEN_Lettera>();
+    bool FrameVisibile() { return Visibile("frmParcellaPrecedente"); }
 };
 
 TEST_F(FinestraLettera, PrimaAperturaPredefiniti) {
@@ -87,7 +71,7 @@ TEST_F(FinestraLettera, RiferimentoEStatoRiempionoIDocumenti) {
         EXPECT_EQ(Text1(), kDipendente);
         Clic("Option1");
         EXPECT_EQ(Text1(), "");
-        C("lfNumero")->findChild<QLineEdit*>()->setText("12");
+        Scrivi("lfNumero", "12");
         C<QPlainTextEdit>("Text1")->setPlainText("qualcosa");
         Riferimento(1);
         EXPECT_FALSE(FrameVisibile());
@@ -102,10 +86,10 @@ TEST_F(FinestraLettera, RiferimentoEStatoRiempionoIDocumenti) {
 // that the choices put in while loading give way to the file's.
 TEST_F(FinestraLettera, SalvataERiapertaComeScritta) {
     Apri([&] {
-        C("lfOrdine")->findChild<QLineEdit*>()->setText("Roma");
+        Scrivi("lfOrdine", "Roma");
         Riferimento(0);
-        C("lfNumero")->findChild<QLineEdit*>()->setText("12");
-        C("lfData")->findChild<QLineEdit*>()->setText("3/4/2001");
+        Scrivi("lfNumero", "12");
+        Scrivi("lfData", "3/4/2001");
         Clic("Option2");
         Clic("Op_tipo_14");
         Clic("optValuta1");

@@ -1,6 +1,5 @@
 // The professional's data window: UTENTE.DAG loaded at every opening, saved
 // whole as fourteen one-item lines on O.K.
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -8,36 +7,20 @@
 #include <string>
 
 #include "cartella_temporanea.h"
+
 #include "frm_per_utente.h"
 #include "linefield.h"
-#include "modale.h"
-#include "registro_messaggi.h"
+#include "prova_finestra.h"
 
 namespace {
 
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
-class FinestraUtente : public ::testing::Test {
+class FinestraUtente : public velto::test::ProvaFinestra<velto::frmPER_Utente> {
 protected:
-    template <class T = QWidget>
-    T* C(const QString& nome) {
-        T* w = f.findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
-    }
     QString Box(int i) { return C<velto::Linefield>(QStringLiteral("linefield%1").arg(i))->Testo(); }
-    void Scrivi(int i, const QString& testo) {
-        C(QStringLiteral("linefield%1").arg(i))->findChild<QLineEdit*>()->setText(testo);
-    }
-    void Apri(std::function<void()> azioni) {
-        velto::test::AlProssimoModale([azioni](QWidget*) { azioni(); });
-        f.Mostra();
-    }
-
-    velto::test::CartellaTemporanea cartella_;
-    velto::test::RegistroMessaggi registro_;
-    velto::frmPER_Utente& f = velto::Istanza<velto::frmPER_Utente>();
+    void Scrivi(int i, const QString& testo) { ProvaFinestra::Scrivi(QStringLiteral("linefield%1").arg(i), testo); }
 };
 
 TEST_F(FinestraUtente, SenzaFileCaselleVuoteEIngegnere) {
