@@ -1,6 +1,7 @@
 // The menu bar: every item's name and caption, the currency mode set by the
 // menu titles, items of windows not yet built disabled, the fixed messages.
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextBrowser>
@@ -382,6 +383,24 @@ TEST(Menu, GuideInHtmlAccantoAlFileHlp) {
     ASSERT_NE(guida, nullptr);
     EXPECT_EQ(guida->windowTitle(), "Norme tariffarie");
     EXPECT_TRUE(guida->findChild<QTextBrowser*>()->toPlainText().contains("L. 143/1949"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Menu, InformazioniConLaVersione) {
+    velto::frmGEN_Main finestra;
+    QString titolo, versione;
+    velto::test::AlProssimoModale([&](QWidget* w) {
+        titolo = w->windowTitle();
+        versione = w->findChild<QLabel*>("Label2")->text();
+        w->close();
+    });
+    Voce(finestra, "Informa_Informazioni")->trigger();
+    EXPECT_TRUE(titolo.startsWith("VELTO 2002")) << titolo.toStdString();
+    EXPECT_TRUE(titolo.endsWith("INFORMAZIONI")) << titolo.toStdString();
+    EXPECT_EQ(versione, " VERSIONE : 3.02.02");
 }
 
 }  // namespace
