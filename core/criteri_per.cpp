@@ -1,54 +1,52 @@
 #include "criteri_per.h"
 
+#include <filesystem>
+#include <tuple>
+
 #include "file_dati.h"
-#include "velto_gen.h"
 
 namespace velto {
 
-void LeggiCriteriPer() {
-    LetturaDati file(FILE_CRITERI);
-    StatoGenerale letti;
-    letti.CriterioCompensi = file.testo();
-    letti.AliquoteDL = file.testo();
-    letti.ResidenzaCollaudatore = file.testo();
-    letti.PercCompensiAssegnata = file.reale();
-    letti.DecimaliTabelle = file.byte();
-    letti.DecimaliCompensi = file.byte();
-    letti.CompensiSuMaggiorazione = file.testo();
-    letti.CompensiSuSorveglianza = file.testo();
-    letti.StampaParere = file.testo();
-    letti.QuotaFissaOrdine = file.reale();
-    letti.QuotaPercOrdine = file.reale();
-    letti.PresidenteOrdine = file.testo();
-    letti.StampaSpeseAggiuntive = file.testo();
-    letti.ContributoInarcassa = file.testo();
-    letti.ContributoINPS = file.testo();
-    letti.ApplicaIVA = file.testo();
-    letti.TassaOrdine = file.testo();
-    letti.PercInarcassa = file.reale();
-    letti.PercINPS = file.reale();
-    letti.PercIVA = file.reale();
+namespace {
 
-    Gen.CriterioCompensi = std::move(letti.CriterioCompensi);
-    Gen.AliquoteDL = std::move(letti.AliquoteDL);
-    Gen.ResidenzaCollaudatore = std::move(letti.ResidenzaCollaudatore);
-    Gen.PercCompensiAssegnata = letti.PercCompensiAssegnata;
-    Gen.DecimaliTabelle = letti.DecimaliTabelle;
-    Gen.DecimaliCompensi = letti.DecimaliCompensi;
-    Gen.CompensiSuMaggiorazione = std::move(letti.CompensiSuMaggiorazione);
-    Gen.CompensiSuSorveglianza = std::move(letti.CompensiSuSorveglianza);
-    Gen.StampaParere = std::move(letti.StampaParere);
-    Gen.QuotaFissaOrdine = letti.QuotaFissaOrdine;
-    Gen.QuotaPercOrdine = letti.QuotaPercOrdine;
-    Gen.PresidenteOrdine = std::move(letti.PresidenteOrdine);
-    Gen.StampaSpeseAggiuntive = std::move(letti.StampaSpeseAggiuntive);
-    Gen.ContributoInarcassa = std::move(letti.ContributoInarcassa);
-    Gen.ContributoINPS = std::move(letti.ContributoINPS);
-    Gen.ApplicaIVA = std::move(letti.ApplicaIVA);
-    Gen.TassaOrdine = std::move(letti.TassaOrdine);
-    Gen.PercInarcassa = letti.PercInarcassa;
-    Gen.PercINPS = letti.PercINPS;
-    Gen.PercIVA = letti.PercIVA;
+// The twenty criteria in the order of the file.
+template <class Stato>
+auto Criteri(Stato& s) {
+    return std::tie(s.CriterioCompensi, s.AliquoteDL, s.ResidenzaCollaudatore, s.PercCompensiAssegnata,
+                    s.DecimaliTabelle, s.DecimaliCompensi, s.CompensiSuMaggiorazione, s.CompensiSuSorveglianza,
+                    s.StampaParere, s.QuotaFissaOrdine, s.QuotaPercOrdine, s.PresidenteOrdine,
+                    s.StampaSpeseAggiuntive, s.ContributoInarcassa, s.ContributoINPS, s.ApplicaIVA, s.TassaOrdine,
+                    s.PercInarcassa, s.PercINPS, s.PercIVA);
+}
+
+void Leggi(LetturaDati& file, std::string& voce) { voce = file.testo(); }
+void Leggi(LetturaDati& file, double& voce) { voce = file.reale(); }
+void Leggi(LetturaDati& file, std::uint8_t& voce) { voce = file.byte(); }
+
+}  // namespace
+
+void CopiaCriteri(const StatoGenerale& da, StatoGenerale& a) { Criteri(a) = Criteri(da); }
+
+bool LeggiCriteriPer(StatoGenerale& stato) {
+    StatoGenerale letto;
+    const bool esiste = std::filesystem::exists(FILE_CRITERI);
+    if (esiste) {
+        LetturaDati file(FILE_CRITERI);
+        std::apply([&](auto&... voce) { (Leggi(file, voce), ...); }, Criteri(letto));
+    }
+    CopiaCriteri(letto, stato);
+    return esiste;
+}
+
+void ScriviCriteriPer(const StatoGenerale& s) {
+    ScritturaDati file(FILE_CRITERI);
+    file.record({s.CriterioCompensi, s.AliquoteDL, s.ResidenzaCollaudatore, s.PercCompensiAssegnata});
+    file.record({Voce::Byte(s.DecimaliTabelle), Voce::Byte(s.DecimaliCompensi), s.CompensiSuMaggiorazione,
+                 s.CompensiSuSorveglianza});
+    file.record({s.StampaParere, s.QuotaFissaOrdine, s.QuotaPercOrdine, s.PresidenteOrdine});
+    file.record({s.StampaSpeseAggiuntive, s.ContributoInarcassa, s.ContributoINPS, s.ApplicaIVA, s.TassaOrdine,
+                 s.PercInarcassa, s.PercINPS, s.PercIVA});
+    file.salva();
 }
 
 }  // namespace velto

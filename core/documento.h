@@ -36,7 +36,7 @@ public:
     std::string byte() const;
 
     // Writes the bytes to a temporary name and renames it into place;
-    // throws ErroreScrittura, leaving any older file as it was.
+    // throws ErroreFile (Scrittura), leaving any older file as it was.
     void salva(const std::filesystem::path& file) const;
 
 private:

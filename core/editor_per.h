@@ -10,8 +10,8 @@ inline constexpr const char* FILE_EDITOR = "EDITOR.PER";
 // file, the three paths then left as they were.
 void LeggiEditorPer();
 
-// Writes the three paths as one record. Throws ErroreScrittura (the old
-// file untouched) when the file cannot be saved.
+// Writes the three paths as one record. Throws ErroreFile (the old file
+// untouched) when the file cannot be saved.
 void ScriviEditorPer();
 
 }  // namespace velto

@@ -7,7 +7,6 @@
 
 #include "cp1252.h"
 #include "errore_file.h"
-#include "errore_scrittura.h"
 #include "salvataggio.h"
 #include "vb.h"
 
@@ -18,6 +17,10 @@ namespace {
 std::string Numero(long long n) {
     char buf[24];
     return std::string(buf, std::to_chars(buf, buf + sizeof buf, n).ptr);
+}
+
+[[noreturn]] void NonSalvabile(const std::filesystem::path& file, std::string motivo) {
+    throw ErroreFile(file.string(), std::move(motivo), ErroreFile::Operazione::Scrittura);
 }
 
 bool Spazio(char c) { return c == ' ' || c == '\t'; }
@@ -46,8 +49,8 @@ void ScritturaDati::record(std::initializer_list<Voce> voci) {
         switch (voce.tipo_) {
         case Voce::Tipo::Testo:
             if (voce.testo_.find('"') != std::string_view::npos)
-                throw ErroreScrittura(file_.string(), "IL TESTO \"" + std::string(voce.testo_) +
-                                                          "\" CONTIENE LE VIRGOLETTE, CHE IL FILE NON PUO' CONTENERE");
+                NonSalvabile(file_, "IL TESTO \"" + std::string(voce.testo_) +
+                                        "\" CONTIENE LE VIRGOLETTE, CHE IL FILE NON PUO' CONTENERE");
             riga += '"' + Utf8InCp1252(voce.testo_) + '"';
             break;
         case Voce::Tipo::Intero:
@@ -55,7 +58,7 @@ void ScritturaDati::record(std::initializer_list<Voce> voci) {
             break;
         case Voce::Tipo::Reale:
             if (!std::isfinite(voce.reale_))
-                throw ErroreScrittura(file_.string(), "UN VALORE NUMERICO NON E' VALIDO");
+                NonSalvabile(file_, "UN VALORE NUMERICO NON E' VALIDO");
             riga += TestoInvariante(voce.reale_);
             break;
         }
@@ -68,7 +71,7 @@ void ScritturaDati::salva() const {
     if (modo_ == Modo::Accoda && std::filesystem::exists(file_)) {
         std::ifstream in(file_, std::ios::binary);
         tutto.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) throw ErroreScrittura(file_.string(), "IMPOSSIBILE LEGGERE IL FILE ESISTENTE");
+        if (in.bad()) NonSalvabile(file_, "IMPOSSIBILE LEGGERE IL FILE ESISTENTE");
     }
     SalvaFile(file_, tutto + byte_);
 }
@@ -87,9 +90,9 @@ LetturaDati::LetturaDati(std::filesystem::path file) : nome_(file.string()) {
 void LetturaDati::errore(const std::string& motivo) const { throw ErroreFile(nome_, motivo); }
 
 // Skips blanks, at most one separator (a comma or one line break) and the
-// blanks after it, then counts the item about to be read. Tells whether the
-// item stands at a comma, so that "a," still has an empty item at the end.
-bool LetturaDati::separatore() {
+// blanks after it, then counts the item about to be read. The file may end
+// there only after a comma: "a," still holds an empty item at its end.
+void LetturaDati::separatore() {
     const auto blanks = [this] {
         while (pos_ < testo_.size() && Spazio(testo_[pos_])) ++pos_;
     };
@@ -108,7 +111,6 @@ bool LetturaDati::separatore() {
     }
     ++voce_;
     if (pos_ >= testo_.size() && !virgola) errore("IL FILE FINISCE PRIMA DEL DATO N. " + Numero(voce_));
-    return virgola;
 }
 
 std::string LetturaDati::testo() {
@@ -152,7 +154,6 @@ double LetturaDati::numero(std::string_view voce) {
     return valore;
 }
 
-// A whole-number item: a written fraction goes to the nearest whole value.
 long long LetturaDati::interoTra(long long minimo, long long massimo) {
     const std::string_view voce = voceNumerica();
     const double valore = ArrotondaPari(numero(voce));

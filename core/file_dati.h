@@ -14,7 +14,8 @@ namespace velto {
 
 // One item of a record, with its kind. Texts and doubles convert implicitly;
 // integer kinds are named (Voce::Intero(n)) so that their range is the
-// file's, never a guess.
+// file's, never a guess. A Voce refers to the caller's text: it lives only
+// within the record() call that it is written in.
 class Voce {
 public:
     Voce(std::string_view testo) : testo_(testo), tipo_(Tipo::Testo) {}
@@ -48,12 +49,12 @@ public:
     // bytes (a missing file counts as empty).
     explicit ScritturaDati(std::filesystem::path file, Modo modo = Modo::Nuovo);
 
-    // One record line. Throws ErroreScrittura, leaving the record unwritten,
+    // One record line. Throws ErroreFile (Scrittura), leaving the record unwritten,
     // for a text holding a double quote (the format has no escape for it)
     // or a double that is not finite.
     void record(std::initializer_list<Voce> voci);
 
-    // Throws ErroreScrittura when the disk refuses; the old file stays.
+    // Throws ErroreFile (Scrittura) when the disk refuses; the old file stays.
     void salva() const;
 
     // Windows-1252 bytes of the records written so far (without the bytes
@@ -75,16 +76,18 @@ public:
     explicit LetturaDati(std::filesystem::path file);
 
     std::string testo();           // UTF-8; unquoted items lose their outer blanks
+    double reale();                // an empty numeric item reads as 0
+    // Whole numbers: a written fraction goes to the nearest whole value,
+    // halves to the even one.
     std::uint8_t byte();           // 0 to 255
     std::int16_t intero();         // -32768 to 32767
     std::int32_t lungo();
-    double reale();                // an empty numeric item reads as 0
 
     // True when no item is left: only blanks and line breaks remain.
     bool fineFile() const;
 
 private:
-    bool separatore();
+    void separatore();
     std::string_view voceNumerica();
     double numero(std::string_view voce);
     long long interoTra(long long minimo, long long massimo);

@@ -8,11 +8,11 @@ inline constexpr const char* FILE_REDDITI = "REDDITI.PER";
 inline constexpr const char* FILE_UTENTE = "UTENTE.DAG";
 
 // Incomes of the pension estimate: birth date, registration date, sex, a
-// count, then seventeen zero incomes. Throws ErroreScrittura.
+// count, then seventeen zero incomes. Throws ErroreFile.
 void CreaRedditiSeManca();
 
 // Professional's data: fourteen fields, all empty but the title "Ingegnere".
-// Throws ErroreScrittura.
+// Throws ErroreFile.
 void CreaUtenteSeManca();
 
 }  // namespace velto

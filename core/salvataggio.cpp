@@ -8,13 +8,15 @@
 #include <random>
 #include <unistd.h>
 
-#include "errore_scrittura.h"
+#include "errore_file.h"
 
 namespace velto {
 
 namespace {
 
-std::string Descrizione(int codice) { return std::strerror(codice); }
+[[noreturn]] void NonSalvabile(const std::filesystem::path& file, const char* cosa, int codice) {
+    throw ErroreFile(file.string(), std::string(cosa) + ": " + std::strerror(codice), ErroreFile::Operazione::Scrittura);
+}
 
 bool ScriviTutto(int fd, std::string_view byte) {
     while (!byte.empty()) {
@@ -40,14 +42,14 @@ void SalvaFile(const std::filesystem::path& file, std::string_view byte) {
     temporaneo += ".~" + std::string(cifre, fine);
 
     const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) throw ErroreScrittura(file.string(), "IMPOSSIBILE CREARE IL FILE: " + Descrizione(errno));
+    if (fd < 0) NonSalvabile(file, "IMPOSSIBILE CREARE IL FILE", errno);
     const bool scritto = ScriviTutto(fd, byte) && ::fsync(fd) == 0;
     const int codice = errno;
     const bool chiuso = ::close(fd) == 0;
     if (!scritto || !chiuso || std::rename(temporaneo.c_str(), file.c_str()) != 0) {
         const int motivo = !scritto ? codice : errno;
         ::unlink(temporaneo.c_str());
-        throw ErroreScrittura(file.string(), "IMPOSSIBILE SCRIVERE IL FILE: " + Descrizione(motivo));
+        NonSalvabile(file, "IMPOSSIBILE SCRIVERE IL FILE", motivo);
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace velto {
 
-// Throws ErroreScrittura (the target untouched) when the folder cannot take it.
+// Throws ErroreFile (Scrittura), the target untouched, when the disk refuses.
 void SalvaFile(const std::filesystem::path& file, std::string_view byte);
 
 }  // namespace velto

@@ -4,8 +4,8 @@
 
 #include "avvio_programma.h"
 #include "errore_file.h"
-#include "errore_scrittura.h"
 #include "file_iniziali.h"
+#include "frm_per_criteri.h"
 #include "messaggio.h"
 #include "registro.h"
 #include "velto_gen.h"
@@ -84,8 +84,6 @@ void InputParcella() {
         (*input)();
     } catch (const ErroreFile& errore) {
         Attenzione(QString::fromStdString(errore.messaggio()));
-    } catch (const ErroreScrittura& errore) {
-        Attenzione(QString::fromStdString(errore.messaggio()));
     }
 }
 
@@ -112,17 +110,12 @@ void CalcolaParcella() {
     try {
         const RigaDispatch* riga = Riga(Gen.CodiceParcella);
         if (const Calcolo* calcolo = riga ? TrovaCalcolo(riga->calcolo) : nullptr) {
-            if (const Azione* criteri = TrovaAzione("frmPER_Criteri"))
-                (*criteri)();  // the calculation follows however it was closed
+            Istanza<frmPER_Criteri>().Mostra();  // the calculation follows however it was closed
             double scarto = 0;
             (*calcolo)(riga->conTotale ? Gen.ValoreAppoggio : scarto);
         }
         Gen.CanaleDocumento.Chiudi();
     } catch (const ErroreFile& errore) {
-        Gen.CanaleDocumento.Scarta();
-        Attenzione(QString::fromStdString(errore.messaggio()));
-        return;
-    } catch (const ErroreScrittura& errore) {
         Gen.CanaleDocumento.Scarta();
         Attenzione(QString::fromStdString(errore.messaggio()));
         return;

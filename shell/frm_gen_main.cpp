@@ -13,7 +13,6 @@
 #include "criteri_per.h"
 #include "editor_per.h"
 #include "errore_file.h"
-#include "errore_scrittura.h"
 #include "file_iniziali.h"
 #include "frm_gen_presentazione.h"
 #include "frm_per_editor.h"
@@ -57,7 +56,6 @@ void CaricaPercorsiProgrammi() {
 // The criteria start as their defaults, which stay when the file is
 // missing or unreadable.
 void CaricaCriteri() {
-    if (!std::filesystem::exists(FILE_CRITERI)) return;
     try {
         LeggiCriteriPer();
     } catch (const ErroreFile& errore) {
@@ -103,7 +101,7 @@ bool frmGEN_Main::Carica() {
     try {
         CreaRedditiSeManca();
         CreaUtenteSeManca();
-    } catch (const ErroreScrittura& errore) {
+    } catch (const ErroreFile& errore) {
         Attenzione(errore.messaggio());
     }
     return true;

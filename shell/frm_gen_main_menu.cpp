@@ -6,10 +6,14 @@
 #include "avvio_programma.h"
 #include "dispatch_parcelle.h"
 #include "frm_gen_guida.h"
+#include "frm_gen_conversione.h"
 #include "frm_gen_informa.h"
+#include "frm_gen_lettera.h"
 #include "frm_gen_main.h"
 #include "frm_gen_visualizza_rtf.h"
+#include "frm_per_criteri.h"
 #include "frm_per_editor.h"
+#include "frm_per_utente.h"
 #include "messaggio.h"
 #include "registro.h"
 #include "velto_gen.h"
@@ -36,16 +40,11 @@ QAction* Voce(QMenu* menu, const char* nome, const char* didascalia, std::functi
 
 // An item that runs what another part of the program registered under
 // `registrata`; disabled while nothing is registered there.
-QAction* VoceRegistrata(QMenu* menu, const char* nome, const char* didascalia, const char* registrata,
-                        std::function<void()> prima = {}) {
+QAction* VoceRegistrata(QMenu* menu, const char* nome, const char* didascalia, const char* registrata) {
     const Azione* azione = TrovaAzione(registrata);
     QAction* voce = Voce(menu, nome, didascalia);
     voce->setEnabled(azione != nullptr);
-    if (azione)
-        QObject::connect(voce, &QAction::triggered, menu, [azione, prima] {
-            if (prima) prima();
-            (*azione)();
-        });
+    if (azione) QObject::connect(voce, &QAction::triggered, menu, [azione] { (*azione)(); });
     return voce;
 }
 
@@ -195,9 +194,12 @@ void frmGEN_Main::creaMenu() {
     Voce(configurazioni, "CONFIG_GEO", "Prestazioni Geotecniche", [] { ApriConEditor("GEO.CFG"); });
 
     QMenu* pers = titolo("PERS", "PERSONALIZZAZIONE");
-    VoceRegistrata(pers, "PERS_UTENTE", "DATI DEL PROFESSIONISTA", "frmPER_Utente");
+    Voce(pers, "PERS_UTENTE", "DATI DEL PROFESSIONISTA", [] { Istanza<frmPER_Utente>().Mostra(); });
     pers->addSeparator();
-    VoceRegistrata(pers, "PERS_CRITERI", "CRITERI DI CALCOLO", "frmPER_Criteri", [] { Gen.CodiceParcella.clear(); });
+    Voce(pers, "PERS_CRITERI", "CRITERI DI CALCOLO", [] {
+        Gen.CodiceParcella.clear();  // no check that belongs to one fee kind
+        Istanza<frmPER_Criteri>().Mostra();
+    });
     pers->addSeparator();
     Voce(pers, "PERS_EDITMEMO", "Edita MEMO",
          [] { AvviaProgramma(QString::fromStdString(Gen.PercorsoWordProcessor), QStringLiteral("MEMO.RTF")); });
@@ -207,8 +209,8 @@ void frmGEN_Main::creaMenu() {
     VoceRegistrata(utilita, "UTIL_CALCOLATRICE", "CALCOLATRICE - CONVERTITORE ", "frmUTI_CALCOLATRI");
     utilita->addSeparator();
     QMenu* lettera = Sottomenu(utilita, "UTIL_LETTERA", "LETTERA TRASMISSIONE ORDINE");
-    VoceRegistrata(lettera, "UTIL_LETTERA_ID", "Introduzione Dati ", "frmGEN_Lettera");
-    VoceRegistrata(lettera, "UTIL_LETTERA_VS", "Visualizzazione e Stampa ", "STAMPALETTERA");
+    Voce(lettera, "UTIL_LETTERA_ID", "Introduzione Dati ", [] { Istanza<frmGEN_Lettera>().Mostra(); });
+    Voce(lettera, "UTIL_LETTERA_VS", "Visualizzazione e Stampa ", &StampaLetteraDaMenu);
     utilita->addSeparator();
     VoceRegistrata(utilita, "UTIL_PERC_COMBO", "PERCENTUALI a video ", "frmUTI_PERCENTUAL");
     utilita->addSeparator();
@@ -217,7 +219,8 @@ void frmGEN_Main::creaMenu() {
     utilita->addSeparator();
     VoceRegistrata(utilita, "UTIL_MORA", "INTERESSI DI MORA", "frmUTI_INTEREMORA");
     utilita->addSeparator();
-    VoceRegistrata(utilita, "UTIL_CONVERTI", "CONVERSIONE FILE DATI da LIRE a EURO", "frmGEN_Conversione");
+    Voce(utilita, "UTIL_CONVERTI", "CONVERSIONE FILE DATI da LIRE a EURO",
+         [] { Istanza<frmGEN_Conversione>().Mostra(); });
 
     QMenu* lire = titolo("mnu_Parcelle_Item", "PARCELLE ( £ )");
     connect(lire, &QMenu::aboutToShow, this, [] { Gen.ModoLire = -1; });

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "errore_scrittura.h"
+#include "errore_file.h"
 #include "messaggio.h"
 #include "rtf.h"
 #include "salvataggio.h"
@@ -53,7 +53,7 @@ bool frmGEN_VisualizzaRTF::AllaChiusuraDallUtente() {
         return true;
     try {
         SalvaFile(NomeFile.toStdString(), TestoInRtf(testo.toStdString()));
-    } catch (const ErroreScrittura& errore) {
+    } catch (const ErroreFile& errore) {
         // The user's text stays on screen unless they choose to drop it.
         return Messaggio(QString::fromStdString(errore.messaggio()) + QStringLiteral("\n\nCHIUDERE SENZA SALVARE ?"),
                          Pulsanti::SiNo, Icona::Esclamativa, QStringLiteral("  ATTENZIONE !! ")) == Risposta::Si;

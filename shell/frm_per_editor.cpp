@@ -3,14 +3,13 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <filesystem>
 
 #include "editor_per.h"
 #include "errore_file.h"
-#include "errore_scrittura.h"
 #include "frm_gen_listafile.h"
+#include "linefield.h"
 #include "messaggio.h"
 #include "velto_gen.h"
 
@@ -41,9 +40,8 @@ void frmPER_Editor::CreaControlli() {
                        0, 1, 2);
     const auto riga = [&](int n, const char* etichetta, const char* nomeBox, const char* nomeCerca) {
         griglia->addWidget(new QLabel(QString::fromUtf8(etichetta), this), 2 * n + 1, 0, 1, 2);
-        auto* box = new QLineEdit(this);
+        auto* box = new Linefield(this);  // up to 256 characters
         box->setObjectName(nomeBox);
-        box->setMaxLength(256);
         box->setMinimumWidth(480);
         griglia->addWidget(box, 2 * n + 2, 0);
         auto* cerca = new QPushButton(QStringLiteral("Cerca..."), this);
@@ -52,7 +50,7 @@ void frmPER_Editor::CreaControlli() {
         connect(cerca, &QPushButton::clicked, this, [box] {
             auto& picker = Istanza<frmGEN_LISTAFILE>();
             picker.Mostra();
-            box->setText(picker.NomeFile);
+            box->setTesto(picker.NomeFile);
         });
         return box;
     };
@@ -84,9 +82,9 @@ void frmPER_Editor::AlCaricamento() {
             Attenzione(errore.messaggio());  // the boxes start empty
         }
     }
-    linefield1->setText(QString::fromStdString(Gen.PercorsoWordProcessor));
-    linefield2->setText(QString::fromStdString(Gen.PercorsoEditor));
-    linefield3->setText(QString::fromStdString(Gen.PercorsoLettorePDF));
+    linefield1->setTesto(QString::fromStdString(Gen.PercorsoWordProcessor));
+    linefield2->setTesto(QString::fromStdString(Gen.PercorsoEditor));
+    linefield3->setTesto(QString::fromStdString(Gen.PercorsoLettorePDF));
     mostraStato(StatoProgrammi());
 }
 
@@ -110,15 +108,15 @@ void frmPER_Editor::mostraStato(int stato) {
 }
 
 void frmPER_Editor::conferma() {
-    Gen.PercorsoWordProcessor = linefield1->text().toStdString();
-    Gen.PercorsoEditor = linefield2->text().toStdString();
-    Gen.PercorsoLettorePDF = linefield3->text().toStdString();
+    Gen.PercorsoWordProcessor = linefield1->Testo().toStdString();
+    Gen.PercorsoEditor = linefield2->Testo().toStdString();
+    Gen.PercorsoLettorePDF = linefield3->Testo().toStdString();
     const int stato = StatoProgrammi();
     mostraStato(stato);
     if (stato != 11) return;
     try {
         ScriviEditorPer();
-    } catch (const ErroreScrittura& errore) {
+    } catch (const ErroreFile& errore) {
         Attenzione(errore.messaggio());
         return;
     }

@@ -4,9 +4,10 @@
 #include "finestra.h"
 
 class QLabel;
-class QLineEdit;
 
 namespace velto {
+
+class Linefield;
 
 // A program exists when its path names an existing file (an empty path
 // names none).
@@ -27,9 +28,9 @@ private:
     void mostraStato(int stato);
     void conferma();
 
-    QLineEdit* linefield1 = nullptr;
-    QLineEdit* linefield2 = nullptr;
-    QLineEdit* linefield3 = nullptr;
+    Linefield* linefield1 = nullptr;
+    Linefield* linefield2 = nullptr;
+    Linefield* linefield3 = nullptr;
     QLabel* Label3 = nullptr;
 };
 

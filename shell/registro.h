@@ -1,22 +1,18 @@
 #pragma once
 // Windows and routines that the menus and the fee dispatch reach by name,
-// built in other parts of the program (fee kinds, settings dialogs,
-// utilities, structural tools). The program registers them before it builds
+// built outside the shell (fee kinds, utilities, structural tools). The program registers them before it builds
 // the main window; a menu item whose window or routine is not registered
 // stays disabled.
 //
 // Names looked up:
 //   fee kinds     InputDati<KIND> and CalcoloParcella<KIND> (the dispatch
 //                 table's routine names: InputDatiPDL, CalcoloParcellaCOS...)
-//   windows       frmPER_Utente, frmPER_Criteri, frmUTI_CALCOLATRI,
-//                 frmGEN_Lettera, frmUTI_PERCENTUAL, frmUTI_CONTABILIT,
-//                 frmUTI_INTEREMORA, frmGEN_Conversione, frmINA_INPENSIONE,
+//   windows       frmUTI_CALCOLATRI, frmUTI_PERCENTUAL, frmUTI_CONTABILIT,
+//                 frmUTI_INTEREMORA, frmINA_INPENSIONE,
 //                 frmVER_FLESS_T1, frmVER_FLESS_C1, frmVER_BALCONE,
 //                 frmVER_SOLAIO_TRALIC, frmVER_SOLAIO_P, frmVER_SBALZI_P
 //                 (the action shows the window's shared instance: modally,
 //                 the calculator modeless)
-//   STAMPALETTERA the covering letter's "Visualizzazione e Stampa" item
-//                 (its checks, the letter and the word processor)
 #include <functional>
 #include <string>
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <filesystem>
@@ -14,6 +13,7 @@
 #include "frm_gen_main.h"
 #include "frm_gen_presentazione.h"
 #include "frm_per_editor.h"
+#include "linefield.h"
 #include "modale.h"
 #include "registro_messaggi.h"
 #include "velto_gen.h"
@@ -161,8 +161,8 @@ TEST(Avvio, PrimaAttivazionePresentazionePoiPercorsiFinoAProgrammiEsistenti) {
                 // 3. Again: two existing programs and O.K. end the loop.
                 velto::test::AlProssimoModale([&](QWidget* ancora) {
                     visti.push_back(ancora->metaObject()->className());
-                    ancora->findChild<QLineEdit*>("linefield1")->setText("/bin/sh");
-                    ancora->findChild<QLineEdit*>("linefield2")->setText("/bin/cat");
+                    ancora->findChild<velto::Linefield*>("linefield1")->setTesto("/bin/sh");
+                    ancora->findChild<velto::Linefield*>("linefield2")->setTesto("/bin/cat");
                     ancora->findChild<QPushButton*>("cmdOK")->click();
                 });
             },

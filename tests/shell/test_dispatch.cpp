@@ -1,10 +1,12 @@
 // The fee dispatch: case names, refusals, the statement document around the
 // calculation, the criteria before it, the word processor after it.
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "cartella_temporanea.h"
 #include "dispatch_parcelle.h"
 #include "errore_file.h"
+#include "modale.h"
 #include "registro.h"
 #include "registro_messaggi.h"
 #include "velto_gen.h"
@@ -92,10 +94,16 @@ TEST(Dispatch, CalcoloRifiutatoSeMancaUnFile) {
 class CalcoloCompleto : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* file : {"UTENTE.DAG", "INT_ESL_E.DAP", "INP_ESL_E.DAP", "INT_AGP.DAP", "INP_AGP.DAP"})
+        for (const char* file : {"UTENTE.DAG", "INT_PPE_E.DAP", "INP_PPE_E.DAP", "INT_AGP.DAP", "INP_AGP.DAP"})
             ScriviByte(file, "");
         Gen.PercorsoWordProcessor = "/usr/bin/wp";
-        velto::RegistraAzione("frmPER_Criteri", [this] { passi.push_back("criteri"); });
+    }
+    // The criteria window before the calculation, closed from its close box.
+    void ChiudiCriteri() {
+        velto::test::AlProssimoModale([this](QWidget* w) {
+            passi.push_back(w->metaObject()->className());
+            w->close();
+        });
     }
     velto::test::CartellaTemporanea cartella;
     velto::test::RegistroMessaggi registro;
@@ -103,8 +111,8 @@ protected:
 };
 
 TEST_F(CalcoloCompleto, CriteriCalcoloDocumentoEWordProcessor) {
-    velto::RegistraCalcolo("CalcoloParcellaESL", [this](double& totale) {
-        passi.push_back(std::string("ESL ") + (Gen.CanaleDocumento.Aperto() ? Gen.CanaleDocumento.Nome() : "chiuso"));
+    velto::RegistraCalcolo("CalcoloParcellaPPE", [this](double& totale) {
+        passi.push_back(std::string("PPE ") + (Gen.CanaleDocumento.Aperto() ? Gen.CanaleDocumento.Nome() : "chiuso"));
         totale = 1234.5;
     });
     velto::RegistraCalcolo("CalcoloParcellaAGP", [this](double& totale) {
@@ -113,40 +121,45 @@ TEST_F(CalcoloCompleto, CriteriCalcoloDocumentoEWordProcessor) {
     });
     Gen.ValoreAppoggio = 0;
 
-    Gen.CodiceParcella = "ESL";
+    Gen.CodiceParcella = "PPE";
     Gen.ModoLire = 0;
+    ChiudiCriteri();
     velto::CalcolaParcella();
     Gen.CodiceParcella = "AGP";
     Gen.ModoLire = -1;
+    ChiudiCriteri();
     velto::CalcolaParcella();
 
-    EXPECT_EQ(passi, (std::vector<std::string>{"criteri", "ESL OUT_ESL_E.DOC", "criteri", "AGP"}));
+    EXPECT_EQ(passi, (std::vector<std::string>{"velto::frmPER_Criteri", "PPE OUT_PPE_E.DOC", "velto::frmPER_Criteri",
+                                               "AGP"}));
     EXPECT_EQ(Gen.ValoreAppoggio, 1234.5);
     EXPECT_FALSE(Gen.CanaleDocumento.Aperto());
-    EXPECT_TRUE(std::filesystem::exists("OUT_ESL_E.DOC"));
+    EXPECT_TRUE(std::filesystem::exists("OUT_PPE_E.DOC"));
     EXPECT_TRUE(std::filesystem::exists("OUT_AGP.DOC"));
     ASSERT_EQ(registro.avvii.size(), 2u);
     EXPECT_EQ(registro.avvii[0].programma, "/usr/bin/wp");
-    EXPECT_EQ(registro.avvii[0].argomenti, QStringList{"OUT_ESL_E.DOC"});
+    EXPECT_EQ(registro.avvii[0].argomenti, QStringList{"OUT_PPE_E.DOC"});
     EXPECT_EQ(registro.avvii[1].argomenti, QStringList{"OUT_AGP.DOC"});
     EXPECT_TRUE(registro.messaggi.empty());
 }
 
 TEST_F(CalcoloCompleto, CalcoloFallitoNonVaAlWordProcessor) {
-    velto::RegistraCalcolo("CalcoloParcellaESL", [](double&) {
-        throw velto::ErroreFile("INP_ESL_E.DAP", "IL FILE FINISCE PRIMA DEL DATO N. 7");
+    velto::RegistraCalcolo("CalcoloParcellaPPE", [](double&) {
+        Gen.CanaleDocumento.riga("half a statement");
+        throw velto::ErroreFile("INP_PPE_E.DAP", "IL FILE FINISCE PRIMA DEL DATO N. 7");
     });
-    ScriviByte("OUT_ESL_E.DOC", "statement of an earlier calculation");
-    Gen.CodiceParcella = "ESL";
+    ScriviByte("OUT_PPE_E.DOC", "statement of an earlier calculation");
+    Gen.CodiceParcella = "PPE";
     Gen.ModoLire = 0;
+    ChiudiCriteri();
     velto::CalcolaParcella();
 
     ASSERT_EQ(registro.messaggi.size(), 1u);
     EXPECT_EQ(registro.messaggi[0].testo,
-              QString::fromStdString(velto::ErroreFile("INP_ESL_E.DAP", "IL FILE FINISCE PRIMA DEL DATO N. 7").messaggio()));
+              QString::fromStdString(velto::ErroreFile("INP_PPE_E.DAP", "IL FILE FINISCE PRIMA DEL DATO N. 7").messaggio()));
     EXPECT_TRUE(registro.avvii.empty());
     EXPECT_FALSE(Gen.CanaleDocumento.Aperto());
-    EXPECT_EQ(LeggiByte("OUT_ESL_E.DOC"), "statement of an earlier calculation");
+    EXPECT_EQ(LeggiByte("OUT_PPE_E.DOC"), "statement of an earlier calculation");
 }
 
 TEST_F(CalcoloCompleto, CodiceSenzaVoceDocumentoVuotoSenzaCriteri) {

@@ -259,16 +259,16 @@ TEST(Menu, VociAttiveSoloConFinestraORoutineRegistrata) {
     std::vector<std::string> chiamate;
     velto::RegistraAzione("InputDatiPDL", [&] { chiamate.push_back("InputDatiPDL " + Gen.FileDati); });
     velto::RegistraAzione("InputDatiSIC", [&] { chiamate.push_back("InputDatiSIC " + Gen.CodiceParcella); });
-    velto::RegistraAzione("frmPER_Criteri",
-                          [&] { chiamate.push_back("criteri [" + Gen.CodiceParcella + "] " + std::to_string(Gen.ModoLire)); });
+    velto::RegistraAzione("frmUTI_CALCOLATRI", [&] { chiamate.push_back("calcolatrice"); });
     velto::frmGEN_Main finestra;
 
     for (const char* attiva : {"PARCELLE_PDL_ID", "PARCELLE_PDL_E_ID", "PARCELLE_SC1_ID", "PARCELLE_SC2_ID",
-                               "PARCELLE_SC1_E_ID", "PERS_CRITERI", "CONF_EDITOR", "INFORMA_Note",
+                               "PARCELLE_SC1_E_ID", "PERS_CRITERI", "PERS_UTENTE", "CONF_EDITOR", "INFORMA_Note",
+                               "UTIL_CALCOLATRICE", "UTIL_LETTERA_VS", "UTIL_CONVERTI",
                                "PARCELLE_SC2_E_ID", "PARCELLE_COS", "File_Esci"})
         EXPECT_TRUE(Voce(finestra, attiva)->isEnabled()) << attiva;
-    for (const char* spenta : {"PARCELLE_PDL_VS", "PARCELLE_AGP_ID", "PARCELLE_CS1_ID", "PERS_UTENTE",
-                               "UTIL_CALCOLATRICE", "UTIL_LETTERA_VS", "VER_SBALZI_P", "INAR_PENSIONE_INARCASSA"})
+    for (const char* spenta : {"PARCELLE_PDL_VS", "PARCELLE_AGP_ID", "PARCELLE_CS1_ID", "UTIL_MORA", "VER_SBALZI_P",
+                               "INAR_PENSIONE_INARCASSA"})
         EXPECT_FALSE(Voce(finestra, spenta)->isEnabled()) << spenta;
 
     // Each item runs in the currency of its menu; the Euro items of the
@@ -283,9 +283,18 @@ TEST(Menu, VociAttiveSoloConFinestraORoutineRegistrata) {
     Voce(finestra, "PARCELLE_SC2_E_ID")->trigger();
     Voce(finestra, "PARCELLE_SC2_E_VS")->trigger();
     Menu(finestra, "Mnu_Utilita_Item")->popup(QPoint(0, 0));
+    Voce(finestra, "UTIL_CALCOLATRICE")->trigger();
+    // The criteria from the settings menu: Lire after the utilities menu,
+    // no fee code.
+    velto::test::AlProssimoModale([&](QWidget* w) {
+        chiamate.push_back(w->metaObject()->className() + (" [" + Gen.CodiceParcella + "] ") +
+                           std::to_string(Gen.ModoLire));
+        w->close();
+    });
     Voce(finestra, "PERS_CRITERI")->trigger();
     EXPECT_EQ(chiamate, (std::vector<std::string>{"InputDatiPDL INP_PDL.DAP", "InputDatiSIC SC2",
-                                                  "InputDatiPDL INP_PDL_E.DAP", "criteri [] -1"}));
+                                                  "InputDatiPDL INP_PDL_E.DAP", "calcolatrice",
+                                                  "velto::frmPER_Criteri [] -1"}));
 }
 
 TEST(Menu, FileDiConfigurazioneEMemoNelProgrammaScelto) {

@@ -1,6 +1,5 @@
 // The program-paths window and the program picker.
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include "cartella_temporanea.h"
 #include "frm_gen_listafile.h"
 #include "frm_per_editor.h"
+#include "linefield.h"
 #include "modale.h"
 #include "registro_messaggi.h"
 #include "velto_gen.h"
@@ -19,7 +19,7 @@ using velto::Gen;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
-QString Testo(QWidget* w, const char* nome) { return w->findChild<QLineEdit*>(nome)->text(); }
+QString Testo(QWidget* w, const char* nome) { return w->findChild<velto::Linefield*>(nome)->Testo(); }
 QString Stato(QWidget* w) { return w->findChild<QLabel*>("Label3")->text(); }
 
 const char* const MANCA_WORD = "IL PROGRAMMA DI WORD PROCESSOR PROPOSTO NON È RINTRACCIABILE NELLA POSIZIONE INDICATA\n"
@@ -54,7 +54,7 @@ TEST(Percorsi, TestoDiStatoEConfermaSoloConIDueProgrammi) {
             EXPECT_EQ(Testo(w, "linefield3"), "/usr/bin/lettore pdf");
             EXPECT_EQ(Stato(w), caso.stato);
             // O.K. refuses, but the paths in memory are the boxes' now.
-            w->findChild<QLineEdit*>("linefield3")->setText("/altro/pdf");
+            w->findChild<velto::Linefield*>("linefield3")->setTesto("/altro/pdf");
             w->findChild<QPushButton*>("cmdOK")->click();
             EXPECT_TRUE(w->isVisible());
             EXPECT_EQ(Stato(w), caso.stato);
@@ -69,7 +69,7 @@ TEST(Percorsi, TestoDiStatoEConfermaSoloConIDueProgrammi) {
     // empty PDF reader is saved as the empty text.
     velto::test::AlProssimoModale([&](QWidget* w) {
         EXPECT_EQ(Stato(w), "");
-        w->findChild<QLineEdit*>("linefield3")->clear();
+        w->findChild<velto::Linefield*>("linefield3")->setTesto("");
         w->findChild<QPushButton*>("cmdOK")->click();
     });
     ScriviByte("EDITOR.PER", "\"/bin/sh\",\"/bin/cat\",\"x\"\r\n");

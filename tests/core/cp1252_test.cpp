@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cp1252.h"
+
+namespace {
+
+TEST(Cp1252, CaratteriDelProgramma) {
+    // UTF-8 text and its Windows-1252 bytes, both ways.
+    const std::vector<std::pair<std::string, std::string>> casi = {
+        {"ABC 1,5", "ABC 1,5"},
+        {"\xE2\x82\xAC", "\x80"},                                  // Euro sign
+        {"\xC3\x88", "\xC8"}, {"\xC3\x80", "\xC0"}, {"\xC3\x89", "\xC9"}, // È À É
+        {"\xC3\xA0\xC3\xA8\xC3\xB9", "\xE0\xE8\xF9"},              // à è ù
+        {"n.\xC2\xB0", "n.\xB0"},                                  // n.°
+        {"\xE2\x80\x99", "\x92"}, {"\xC5\x92", "\x8C"},           // ’ Œ
+        {"\xC2\x81", "\x81"},                                      // undefined byte: its control character
+    };
+    for (const auto& [utf8, byte] : casi) {
+        EXPECT_EQ(velto::Utf8InCp1252(utf8), byte) << utf8;
+        EXPECT_EQ(velto::Cp1252InUtf8(byte), utf8) << utf8;
+    }
+}
+
+TEST(Cp1252, OgniByteTornaUguale) {
+    std::string tutti;
+    for (int b = 0; b < 256; ++b) tutti += static_cast<char>(b);
+    const std::string utf8 = velto::Cp1252InUtf8(tutti);
+    EXPECT_EQ(velto::ContaCaratteri(utf8), 256u);
+    EXPECT_EQ(velto::Utf8InCp1252(utf8), tutti);
+}
+
+TEST(Cp1252, CarattereMancanteDiventaPuntoInterrogativo) {
+    const std::vector<std::pair<std::string, std::string>> casi = {
+        {"\xCE\xA9", "?"},                    // Greek omega
+        {"a\xE6\x97\xA5\xE6\x9C\xAC" "b", "a??b"}, // two CJK characters
+        {"\xF0\x9F\x98\x80", "?"},            // four-byte character
+        {"x\xFFy", "x?y"}, {"\xC3", "?"},      // malformed UTF-8
+    };
+    for (const auto& [utf8, byte] : casi) EXPECT_EQ(velto::Utf8InCp1252(utf8), byte);
+}
+
+TEST(Cp1252, ContaCaratteri) {
+    EXPECT_EQ(velto::ContaCaratteri(""), 0u);
+    EXPECT_EQ(velto::ContaCaratteri("\xE2\x82\xAC 12,50"), 7u);
+    EXPECT_EQ(velto::ContaCaratteri("CONTABILIT\xC3\x80"), 11u);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cartella_temporanea.h"
+#include "documento.h"
+#include "errore_file.h"
+
+namespace {
+
+using velto::Documento;
+
+TEST(Documento, ColonneDellaRiga) {
+    Documento d;
+    d.scrivi(3, "abc");     // blanks up to column 3
+    d.scrivi(10, "X");      // the line holds 5 characters: pad to column 10
+    d.scrivi(11, "Y");      // holds 10: goes on with no blank
+    d.scrivi(11, "Z");      // holds 11, column 11 is taken: new line
+    d.fineRiga();
+    d.scrivi(0, "a");       // a column below 1 counts as 1
+    d.scrivi(-4, "b");      // ... and on a line already holding text it starts a new one
+    d.riga();
+    d.riga(5, "\xE2\x82\xAC 1");  // the Euro sign is one character and one byte
+    d.riga();
+    EXPECT_EQ(d.byte(),
+              "  abc    XY\r\n"
+              "          Z\r\n"
+              "a\r\n"
+              "b\r\n"
+              "    \x80 1\r\n"
+              "\r\n");
+}
+
+TEST(Documento, ImportoAllaColonna56) {
+    Documento d;
+    // A fee line: the label, then the money column at 56 ("L. " and 14
+    // characters for 12,345,678 Lire): "Per PROGETTAZIONE" is 17 characters,
+    // so 38 blanks fill columns 18 to 55.
+    d.scrivi("Per PROGETTAZIONE");
+    d.riga(56, "L.     12.345.678");
+    // A label of 56 characters: the amount goes to column 56 of the next line.
+    const std::string etichetta = "Rid. del 12,5% Art.4 comma 12bis L. 155/89 sugli Onorari";
+    ASSERT_EQ(etichetta.size(), 56u);
+    d.scrivi(etichetta);
+    d.riga(56, "L.      2.000.000");
+    // An accented label counts characters, not bytes: "MISURE E CONTABILITÀ" is 20.
+    d.scrivi("MISURE E CONTABILIT\xC3\x80");
+    EXPECT_EQ(d.lunghezzaRiga(), 20);
+    d.riga(25, "x");
+    EXPECT_EQ(d.byte(),
+              "Per PROGETTAZIONE" + std::string(38, ' ') + "L.     12.345.678\r\n" +
+              etichetta + "\r\n" + std::string(55, ' ') + "L.      2.000.000\r\n" +
+              "MISURE E CONTABILIT\xC0" + std::string(4, ' ') + "x\r\n");
+}
+
+TEST(Documento, TestoConInterruzioneDiRiga) {
+    Documento d;
+    d.scrivi("prima\r\nab");
+    EXPECT_EQ(d.lunghezzaRiga(), 2);
+    d.scrivi(5, "c");
+    EXPECT_EQ(d.testo(), "prima\r\nab  c");
+}
+
+TEST(Documento, SalvaIlFileIntero) {
+    velto::test::CartellaTemporanea cartella;
+    velto::test::ScriviByte("OUT_PDL.DOC", "vecchio");
+    Documento d;
+    d.riga(15, "PARCELLA DELLE COMPETENZE PROFESSIONALI");
+    d.scrivi("senza fine");
+    d.salva("OUT_PDL.DOC");
+    EXPECT_EQ(velto::test::LeggiByte("OUT_PDL.DOC"),
+              std::string(14, ' ') + "PARCELLA DELLE COMPETENZE PROFESSIONALI\r\nsenza fine");
+    EXPECT_THROW(d.salva("manca/OUT_PDL.DOC"), velto::ErroreFile);
+}
+
+}  // namespace

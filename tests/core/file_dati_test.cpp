@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "cartella_temporanea.h"
+#include "errore_file.h"
+#include "file_dati.h"
+
+namespace {
+
+using velto::ErroreFile;
+using velto::LetturaDati;
+using velto::ScritturaDati;
+using velto::Voce;
+using velto::test::LeggiByte;
+using velto::test::ScriviByte;
+
+// Only the files named remain in the folder: no temporary left behind.
+void SoloFile(const std::vector<std::string>& attesi) {
+    std::vector<std::string> presenti;
+    for (const auto& voce : std::filesystem::directory_iterator(".")) presenti.push_back(voce.path().filename().string());
+    std::sort(presenti.begin(), presenti.end());
+    EXPECT_EQ(presenti, attesi);
+}
+
+TEST(ScritturaDati, RecordByteAByte) {
+    velto::test::CartellaTemporanea cartella;
+    ScritturaDati file("INP_PDL.DAP");
+    file.record({"", "a,b", "CONTABILIT\xC3\x80 \xE2\x82\xAC", Voce::Byte(0), Voce::Byte(255), Voce::Intero(-1),
+                 Voce::Intero(-32768), Voce::Lungo(2000000000)});
+    file.record({0.0, 0.5, -0.25, 1936.27, 20.0, 0.1 + 0.2, 1e15, 0.000015});
+    file.record({"uno"});
+    file.salva();
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"),
+              "\"\",\"a,b\",\"CONTABILIT\xC0 \x80\",0,255,-1,-32768,2000000000\r\n"
+              "0,.5,-.25,1936.27,20,.3,1E+15,1.5E-05\r\n"
+              "\"uno\"\r\n");
+    SoloFile({"INP_PDL.DAP"});
+}
+
+TEST(ScritturaDati, SostituisceOAccoda) {
+    velto::test::CartellaTemporanea cartella;
+    ScriviByte("A.DAP", "\"vecchio\"\r\n");
+    ScritturaDati nuovo("A.DAP");
+    nuovo.record({"nuovo"});
+    nuovo.salva();
+    EXPECT_EQ(LeggiByte("A.DAP"), "\"nuovo\"\r\n");
+
+    ScritturaDati accoda("A.DAP", ScritturaDati::Modo::Accoda);
+    accoda.record({0.0, 0.0, "", Voce::Intero(1)});
+    accoda.salva();
+    EXPECT_EQ(LeggiByte("A.DAP"), "\"nuovo\"\r\n0,0,\"\",1\r\n");
+
+    ScritturaDati mancante("B.DAP", ScritturaDati::Modo::Accoda);
+    mancante.record({"x"});
+    mancante.salva();
+    EXPECT_EQ(LeggiByte("B.DAP"), "\"x\"\r\n");
+    SoloFile({"A.DAP", "B.DAP"});
+}
+
+TEST(ScritturaDati, RifiutaCioCheIlFileNonPuoTenere) {
+    velto::test::CartellaTemporanea cartella;
+    ScriviByte("UTENTE.DAG", "\"prima\"\r\n");
+    ScritturaDati file("UTENTE.DAG");
+    file.record({"buono"});
+    try {
+        file.record({"a", "Studio \"Rossi\""});
+        FAIL() << "a text with a double quote was written";
+    } catch (const ErroreFile& e) {
+        EXPECT_EQ(e.file(), "UTENTE.DAG");
+        EXPECT_EQ(e.operazione(), ErroreFile::Operazione::Scrittura);
+    }
+    EXPECT_THROW(file.record({std::numeric_limits<double>::infinity()}), ErroreFile);
+    EXPECT_THROW(file.record({std::numeric_limits<double>::quiet_NaN()}), ErroreFile);
+    // Nothing reached the disk, and a refused record leaves no part of itself.
+    EXPECT_EQ(LeggiByte("UTENTE.DAG"), "\"prima\"\r\n");
+    file.salva();
+    EXPECT_EQ(LeggiByte("UTENTE.DAG"), "\"buono\"\r\n");
+}
+
+TEST(ScritturaDati, CartellaMancanteLasciaTuttoComEra) {
+    velto::test::CartellaTemporanea cartella;
+    ScritturaDati file("manca/X.DAP");
+    file.record({"x"});
+    EXPECT_THROW(file.salva(), ErroreFile);
+    SoloFile({});
+}
+
+TEST(LetturaDati, RiletturaDiCioCheSiScrive) {
+    velto::test::CartellaTemporanea cartella;
+    ScritturaDati file("INT_PDL.DAP");
+    file.record({"Comune di Città", "", "a,b", "riga 1\r\nriga 2", Voce::Byte(200), Voce::Intero(-1),
+                 Voce::Lungo(-2000000000), 1936.27, -0.25, 1e15, 0.000015, 1234567.89});
+    file.salva();
+    LetturaDati in("INT_PDL.DAP");
+    EXPECT_EQ(in.testo(), "Comune di Città");
+    EXPECT_EQ(in.testo(), "");
+    EXPECT_EQ(in.testo(), "a,b");
+    EXPECT_EQ(in.testo(), "riga 1\r\nriga 2");
+    EXPECT_EQ(in.byte(), 200);
+    EXPECT_EQ(in.intero(), -1);
+    EXPECT_EQ(in.lungo(), -2000000000);
+    EXPECT_EQ(in.reale(), 1936.27);
+    EXPECT_EQ(in.reale(), -0.25);
+    EXPECT_EQ(in.reale(), 1e15);
+    EXPECT_EQ(in.reale(), 0.000015);
+    EXPECT_EQ(in.reale(), 1234567.89);
+    EXPECT_TRUE(in.fineFile());
+}
+
+// Reads n items as texts.
+std::vector<std::string> Testi(const char* nome, int n) {
+    LetturaDati in(nome);
+    std::vector<std::string> voci;
+    for (int i = 0; i < n; ++i) voci.push_back(in.testo());
+    EXPECT_TRUE(in.fineFile()) << nome;
+    return voci;
+}
+
+TEST(LetturaDati, VirgoleERigheSonoSeparatoriUguali) {
+    velto::test::CartellaTemporanea cartella;
+    ScriviByte("una.DAP", "1,\"b\",3,4\r\n5\r\n");
+    ScriviByte("molte.DAP", "1\r\n\"b\"\r\n3\r\n4\r\n5\r\n");
+    ScriviByte("lf.DAP", "1\n\"b\"\r3,4\n5");
+    const std::vector<std::string> attese = {"1", "b", "3", "4", "5"};
+    EXPECT_EQ(Testi("una.DAP", 5), attese);
+    EXPECT_EQ(Testi("molte.DAP", 5), attese);
+    EXPECT_EQ(Testi("lf.DAP", 5), attese);
+}
+
+TEST(LetturaDati, FileScrittoAMano) {
+    velto::test::CartellaTemporanea cartella;
+    // Blanks around unquoted items, empty numbers, junk after a closing quote,
+    // blanks and tabs around the separators.
+    ScriviByte("CAC.CFG", "  Opere edili \t, ,\"x\"  resto,7 ,\t-3\r\n  , 2.5E+3 ,,\"fine\"  \r\n\r\n");
+    LetturaDati in("CAC.CFG");
+    EXPECT_EQ(in.testo(), "Opere edili");
+    EXPECT_EQ(in.reale(), 0);
+    EXPECT_EQ(in.testo(), "x");
+    EXPECT_EQ(in.intero(), 7);
+    EXPECT_EQ(in.intero(), -3);
+    EXPECT_EQ(in.byte(), 0);
+    EXPECT_EQ(in.reale(), 2500);
+    EXPECT_EQ(in.testo(), "");
+    EXPECT_FALSE(in.fineFile());
+    EXPECT_EQ(in.testo(), "fine");
+    EXPECT_TRUE(in.fineFile());
+}
+
+TEST(LetturaDati, FineFilePerChiLeggeFinoInFondo) {
+    velto::test::CartellaTemporanea cartella;
+    ScriviByte("vuoto", "");
+    EXPECT_TRUE(LetturaDati("vuoto").fineFile());
+
+    // An input file whose advances record was never appended.
+    ScriviByte("INP_X.DAP", "\"NUOVA\",2\r\n");
+    LetturaDati in("INP_X.DAP");
+    EXPECT_FALSE(in.fineFile());
+    EXPECT_EQ(in.testo(), "NUOVA");
+    EXPECT_EQ(in.intero(), 2);
+    EXPECT_TRUE(in.fineFile());
+
+    // A list read to the end, with stray blank lines after it.
+    ScriviByte("contemp", "1,.9,100\r\n2,1,200\r\n \r\n\r\n");
+    LetturaDati lista("contemp");
+    double somma = 0;
+    int record = 0;
+    while (!lista.fineFile()) {
+        lista.intero();
+        lista.reale();
+        somma += lista.reale();
+        ++record;
+    }
+    EXPECT_EQ(record, 2);
+    EXPECT_EQ(somma, 300);
+}
+
+TEST(LetturaDati, LimitiDeiNumeriInteri) {
+    velto::test::CartellaTemporanea cartella;
+    struct Caso {
+        const char* voce;
+        std::function<double(LetturaDati&)> leggi;
+        bool valido;
+        double valore;
+    };
+    const auto byte = [](LetturaDati& in) { return in.byte(); };
+    const auto intero = [](LetturaDati& in) { return in.intero(); };
+    const auto lungo = [](LetturaDati& in) { return in.lungo(); };
+    const std::vector<Caso> casi = {
+        {"0", byte, true, 0}, {"255", byte, true, 255}, {"256", byte, false, 0}, {"-1", byte, false, 0},
+        {"-1", intero, true, -1}, {"-32768", intero, true, -32768}, {"32767", intero, true, 32767},
+        {"32768", intero, false, 0}, {"-32769", intero, false, 0}, {"1E+5", intero, false, 0},
+        {"2.5", intero, true, 2}, {"3.5", intero, true, 4}, {"-.5", intero, true, 0},  // halves to even
+        {"2147483647", lungo, true, 2147483647}, {"-2147483648", lungo, true, -2147483648.0},
+        {"2147483648", lungo, false, 0},
+    };
+    for (const auto& caso : casi) {
+        velto::test::ScriviByte("N.DAP", std::string(caso.voce) + "\r\n");
+        LetturaDati in("N.DAP");
+        if (caso.valido) {
+            EXPECT_EQ(caso.leggi(in), caso.valore) << caso.voce;
+        } else {
+            EXPECT_THROW(caso.leggi(in), ErroreFile) << caso.voce;
+        }
+    }
+}
+
+TEST(LetturaDati, FileIllegibileNominaIlFile) {
+    velto::test::CartellaTemporanea cartella;
+    struct Caso {
+        const char* byte;  // nullptr: the file is missing
+        std::function<void(LetturaDati&)> leggi;
+    };
+    const std::vector<Caso> casi = {
+        {nullptr, [](LetturaDati&) {}},
+        {"", [](LetturaDati& in) { in.testo(); }},
+        {"", [](LetturaDati& in) { in.reale(); }},
+        {"1,2\r\n", [](LetturaDati& in) { in.intero(); in.intero(); in.intero(); }},
+        {"\"aperto,2\r\n", [](LetturaDati& in) { in.testo(); }},
+        {"abc", [](LetturaDati& in) { in.reale(); }},
+        {"1x", [](LetturaDati& in) { in.reale(); }},
+        {"1,5", [](LetturaDati& in) { in.intero(); in.reale(); in.reale(); }},
+        {"\"5\"", [](LetturaDati& in) { in.intero(); }},
+        {"1.2.3", [](LetturaDati& in) { in.reale(); }},
+        {"-", [](LetturaDati& in) { in.reale(); }},
+        {"inf", [](LetturaDati& in) { in.reale(); }},
+        {"nan", [](LetturaDati& in) { in.reale(); }},
+        {"0x10", [](LetturaDati& in) { in.lungo(); }},
+        {"1E999", [](LetturaDati& in) { in.reale(); }},
+    };
+    for (const auto& caso : casi) {
+        std::filesystem::remove("CRITERI.PER");
+        if (caso.byte) ScriviByte("CRITERI.PER", caso.byte);
+        try {
+            LetturaDati in("CRITERI.PER");
+            caso.leggi(in);
+            ADD_FAILURE() << "no error for \"" << (caso.byte ? caso.byte : "(missing)") << '"';
+        } catch (const ErroreFile& e) {
+            EXPECT_EQ(e.file(), "CRITERI.PER");
+            EXPECT_EQ(e.operazione(), ErroreFile::Operazione::Lettura);
+            EXPECT_NE(e.messaggio().find("CRITERI.PER"), std::string::npos);
+            EXPECT_FALSE(e.motivo().empty());
+        }
+    }
+}
+
+TEST(LetturaDati, VirgolaFinaleLasciaUnaVoceVuota) {
+    velto::test::CartellaTemporanea cartella;
+    ScriviByte("X.DAP", "4,");
+    LetturaDati in("X.DAP");
+    EXPECT_EQ(in.intero(), 4);
+    EXPECT_EQ(in.reale(), 0);
+    EXPECT_THROW(in.reale(), ErroreFile);
+}
+
+}  // namespace
