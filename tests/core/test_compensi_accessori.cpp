@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -95,6 +96,7 @@ TEST_F(CompensiAccessori, CalcolataInLire) {
         double coeff;
         const char* testoCoeff;
         std::string sezione;
+        uint8_t decimali = 0;  // DecimaliCompensi; 0: by the amount
     };
     const Caso casi[] = {
         // p = 15; coefficient 1.15. "Percentuale : 15% su" is 20 characters,
@@ -108,9 +110,14 @@ TEST_F(CompensiAccessori, CalcolataInLire) {
         // p = 7.5 (7 decimals); coefficient 1.075.
         {750000000, 1.075, " x 1,075",
          kBanner + "Percentuale : 7,5% su" + std::string(26, ' ') + "L.      750.000.000\r\n"},
+        // The criteria fix 2 decimals: 19.413580275 is cut to 19,41, the
+        // coefficient 1.1941 to 4 decimals.
+        {123456789, 1.1941, " x 1,1941",
+         kBanner + "Percentuale : 19,41% su" + std::string(24, ' ') + "L.      123.456.789\r\n", 2},
     };
     for (const Caso& caso : casi) {
         Gen.CanaleDocumento.Apri("OUT.DOC");
+        Gen.DecimaliCompensi = caso.decimali;
         double importo = caso.importo, coeff = 0;
         std::string testo;
         velto::CompensiAccessori(1, importo, coeff, testo);
@@ -155,11 +162,23 @@ TEST_F(CompensiAccessori, NuovaTariffa) {
     EXPECT_EQ(Documento(), kBanner + "Percentuale : 30% su                           L.       50.000.000\r\n");
 
     // 75,000,000: p = 30 - 25,000,000 x 15 / 99,950,000,000 = 29.99624812...,
-    // cut to 6 decimals 29,996248; coefficient 1.29996248.
+    // cut to 6 decimals 29,996248; coefficient 1.29996248. Mode 3 writes nothing.
+    Gen.CanaleDocumento.Apri("OUT.DOC");
     importo = 75000000;
     velto::CompensiAccessori(3, importo, coeff, testo);
     EXPECT_DOUBLE_EQ(coeff, 1.29996248);
     EXPECT_EQ(testo, " x 1,29996248");
+    EXPECT_EQ(Documento(), "");
+
+    // Euro case of 100,000 Euro, passed as 193,627,000 Lire: p = 30 -
+    // 143,627,000 x 15 / 99,950,000,000 = 29.97844517..., cut to 6 decimals;
+    // the works amount is written back in Euro, 100.000,00 in the 16 columns.
+    Gen.ModoLire = 0;
+    importo = 193627000;
+    velto::CompensiAccessori(1, importo, coeff, testo);
+    EXPECT_DOUBLE_EQ(coeff, 1.29978445);
+    EXPECT_EQ(testo, " x 1,29978445");
+    EXPECT_EQ(Documento(), kBanner + "Percentuale : 29,978445% su" + std::string(20, ' ') + "\x80      100.000,00\r\n");
 
     struct Caso {
         double importo, perc;
@@ -193,6 +212,9 @@ TEST_F(CompensiAccessori, AssegnataECalabria) {
         {"CALABRIA", "OLTRE100KM", 0, 5000000000, 1.45, " x  1.45", "Percentuale :  45%"},
         {"CALABRIA", "FUORIREGIONE", 0, 5000000000, 1.6, " x  1.6", "Percentuale :  60%"},
         {"CALABRIA", "ALTRO", 0, 1500000001, 1, "", nullptr},
+        {"CALABRIA", "OLTRE100KM", 0, 2000000000, 1.45, " x  1.45", "Percentuale :  45%"},
+        {"CALABRIA", "FUORIREGIONE", 0, 2000000000, 1.6, " x  1.6", "Percentuale :  60%"},
+        {"CALABRIA", "ALTRO", 0, 5000000000, 1, "", nullptr},
     };
     for (const Caso& caso : casi) {
         Gen.CanaleDocumento.Apri("OUT.DOC");
