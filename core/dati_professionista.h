@@ -15,5 +15,8 @@ DatiProfessionista LeggiDatiProfessionista();
 
 // "Dott. Arch. " when the profession begins with "A", else "Dott. Ing. ".
 std::string TitoloProfessionista(const DatiProfessionista& dati);
+// Item 14 as printed: a file that holds no profession reads as an engineer's,
+// as the title above already does.
+std::string ProfessioneStampata(const DatiProfessionista& dati);
 
 }  // namespace velto

@@ -10,8 +10,4 @@ void ScriviDatiProfessionista(const DatiProfessionista& dati) {
     file.salva();
 }
 
-std::string ProfessioneStampata(const DatiProfessionista& dati) {
-    return dati[13].empty() ? "Ingegnere" : dati[13];
-}
-
 }  // namespace velto

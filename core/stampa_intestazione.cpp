@@ -18,7 +18,7 @@ void StampaIntestazione(const std::string& fileInt, std::string_view titolo) {
     documento.riga(15, "PARCELLA DELLE COMPETENZE PROFESSIONALI");
     documento.riga(3, "( Legge 2-marzo-1949 n.° 143 e succes. modifiche ed integrazioni )");
     documento.riga("dovute da : " + caso[0]);
-    documento.riga("all' " + professionista[13] + " " + professionista[0]);
+    documento.riga("all' " + ProfessioneStampata(professionista) + " " + professionista[0]);
     documento.riga(titolo);
     documento.riga(caso[1]);
     if (!caso[2].empty()) documento.riga(caso[2]);

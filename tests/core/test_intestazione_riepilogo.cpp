@@ -52,6 +52,15 @@ TEST_F(Intestazione, OttoRigheConDocumentiENote) {
     EXPECT_EQ(Documento(), kTesta + "Delibera n. 5, 2002\r\nNota \xC8\r\n");
 }
 
+TEST_F(Intestazione, ProfessioneVuotaStampataComeIngegnere) {
+    std::string utente = kUtente;
+    utente.replace(utente.find("\"Ingegnere\""), 11, "\"\"");
+    ScriviByte("UTENTE.DAG", utente);
+    ScriviByte("INT_PDL.DAP", "\"Comune di Roma\"\r\n\"Scuola media\"\r\n\"\"\r\n\"\"\r\n");
+    velto::StampaIntestazione("INT_PDL.DAP", "Per le prestazioni sottoelencate relative a :");
+    EXPECT_EQ(Documento(), kTesta);
+}
+
 TEST_F(Intestazione, FileCortiFermanoLIntestazione) {
     ScriviByte("INT_PDL.DAP", "\"Comune di Roma\"\r\n\"Scuola media\"\r\n\"\"\r\n");
     try {
