@@ -106,8 +106,10 @@ bool ControlloBase::TastoPremuto(QKeyEvent* evento) {
     const auto modificatori = evento->modifiers();
     if (tasto == Qt::Key_Tab || tasto == Qt::Key_Backtab)
         return false;
+    // A window's access key, which no button took: it types nothing, as the
+    // text box would otherwise insert its character past the key filter.
     if ((modificatori & Qt::AltModifier) && !(modificatori & Qt::ControlModifier))
-        return false;  // a window's access key
+        return true;
 
     QChar carattere;
     if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter)

@@ -176,6 +176,33 @@ TEST_F(ProvaComune, InvioEdEscRestanoNellaCasella) {
     }
 }
 
+// Alt with a key is a window's access key: it types nothing into a box (a
+// digit or a "d" would pass by the key filter), and the window's button with
+// that access key still answers it.
+TEST_F(ProvaComune, TastiConAltNonScrivono) {
+    for (const auto& tipo : kTipi) {
+        SCOPED_TRACE(tipo.nome);
+        QDialog dialogo;
+        auto* layout = new QVBoxLayout(&dialogo);
+        auto* controllo = tipo.crea(&dialogo);
+        auto* ok = new QPushButton("&O.K.", &dialogo);
+        layout->addWidget(controllo);
+        layout->addWidget(ok);
+        int premuto = 0;
+        QObject::connect(ok, &QPushButton::clicked, [&] { ++premuto; });
+        dialogo.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+        Entra(controllo);
+        const QString prima = Casella(controllo)->text();
+        for (const Qt::Key tasto : {Qt::Key_5, Qt::Key_D, Qt::Key_Comma, Qt::Key_QuoteDbl})
+            QTest::keyClick(Casella(controllo), tasto, Qt::AltModifier);
+        EXPECT_EQ(Casella(controllo)->text(), prima);
+        EXPECT_TRUE(Testi().empty());
+        QTest::keyClick(Casella(controllo), Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(premuto, 1);
+    }
+}
+
 // While a refusal's message is up, the focus moving (the message box takes
 // it, and gives it back) raises no second message in any box.
 TEST_F(ProvaComune, UnRifiutoAllaVolta) {

@@ -42,6 +42,32 @@ TEST(StringaFerri, CodiciDiValidazione) {
         EXPECT_EQ(ValidaTipologiaFerri(gruppo, kDiametriPredefiniti), codice) << gruppo.toStdString();
 }
 
+// The message of every validation code, as the user reads it on leaving.
+TEST(StringaFerri, MessaggiDeiCodici) {
+    const std::vector<QString> messaggi = {
+        "",
+        "Troppe virgole !",
+        "Caratteri non ammessi",
+        "Sequenza di caratteri non ammessa",
+        "Ci deve essere almeno un Ø",
+        "La stringa deve iniziare con un numero",
+        "La stringa deve finire con un numero",
+        "La stringa non può iniziare con zero",
+        "Il numero dei + non è coerente con quello dei Ø",
+        "Caratteri non ammessi in una tipologia di ferri",
+        "Sequenza di caratteri non ammessa",
+        "Manca il Ø in una tipologia di ferri",
+        "Ogni tipologia di ferri deve iniziare con un numero",
+        "Ogni tipologia di ferri deve finire con un numero",
+        "Il numero dei ferri non può iniziare con 0",
+        "Ogni tipologia di ferri non può contenere più di un Ø",
+        "Diametro dei ferri non ammesso",
+    };
+    for (int codice = 0; codice < int(messaggi.size()); ++codice)
+        EXPECT_EQ(MessaggioStringaFerri(codice), messaggi[codice]) << codice;
+    EXPECT_EQ(MessaggioStringaFerri(-1), "");
+}
+
 TEST(StringaFerri, AreaArrotondataDopoOgniGruppo) {
     // 2Ø12: 2 × π × 0.36 = 2.2619 → 2.26; + 3 × π × 0.64 = 6.0319 → 8.2919 → 8.29.
     // 1Ø6: π × 0.09 = 0.2827 → 0.28, twice → 0.56; 2Ø6 = 0.5655 → 0.57.
