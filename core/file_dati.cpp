@@ -69,7 +69,10 @@ void ScritturaDati::record(std::initializer_list<Voce> voci) {
 void ScritturaDati::salva() const {
     std::string tutto;
     if (modo_ == Modo::Accoda && std::filesystem::exists(file_)) {
+        // A file that exists but does not open must never be replaced by
+        // the new records alone.
         std::ifstream in(file_, std::ios::binary);
+        if (!in) NonSalvabile(file_, "IMPOSSIBILE LEGGERE IL FILE ESISTENTE");
         tutto.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         if (in.bad()) NonSalvabile(file_, "IMPOSSIBILE LEGGERE IL FILE ESISTENTE");
     }

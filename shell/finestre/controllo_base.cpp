@@ -32,10 +32,10 @@ public:
 
 protected:
     bool event(QEvent* evento) override {
-        // Enter and Esc belong to the box, not to a window's shortcut.
+        // Enter belongs to the box, never to a window's default button.
         if (evento->type() == QEvent::ShortcutOverride) {
             const int tasto = static_cast<QKeyEvent*>(evento)->key();
-            if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter || tasto == Qt::Key_Escape) {
+            if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
                 evento->accept();
                 return true;
             }
@@ -43,6 +43,12 @@ protected:
         return QLineEdit::event(evento);
     }
     void keyPressEvent(QKeyEvent* evento) override {
+        // Esc is the window's: like its close box, it ends the dialog (and a
+        // case entry) without storing what the box holds.
+        if (evento->key() == Qt::Key_Escape) {
+            evento->ignore();
+            return;
+        }
         if (controllo_->TastoPremuto(evento))
             evento->accept();
         else
@@ -116,8 +122,6 @@ bool ControlloBase::TastoPremuto(QKeyEvent* evento) {
         carattere = QChar(13);
     else if (tasto == Qt::Key_Backspace)
         carattere = QChar(8);
-    else if (tasto == Qt::Key_Escape)
-        carattere = QChar(27);
     else if (tasto == Qt::Key_Delete)
         ;  // a key, not a character, whatever text the platform attaches
     else if ((modificatori & Qt::ControlModifier) && tasto >= Qt::Key_A && tasto <= Qt::Key_Z)
@@ -132,7 +136,7 @@ bool ControlloBase::TastoPremuto(QKeyEvent* evento) {
     const QChar digitato = carattere;
     if (!Carattere(carattere))
         return true;
-    if (carattere.unicode() == 13 || carattere.unicode() == 27)
+    if (carattere.unicode() == 13)
         return true;
     if (carattere != digitato) {
         txtBase_->insert(QString(carattere));

@@ -153,7 +153,9 @@ TEST_F(ProvaComune, FinestraNascostaERimostrata) {
 }
 
 // Enter and Esc typed in a box never press a window's default or cancel button.
-TEST_F(ProvaComune, InvioEdEscRestanoNellaCasella) {
+// Enter stays in the box (its own message, never the default button); Esc is
+// the window's close box, whatever box holds the focus.
+TEST_F(ProvaComune, InvioRestaNellaCasellaEscChiudeLaFinestra) {
     for (const auto& tipo : kTipi) {
         SCOPED_TRACE(tipo.nome);
         QDialog dialogo;
@@ -168,11 +170,15 @@ TEST_F(ProvaComune, InvioEdEscRestanoNellaCasella) {
         dialogo.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
         Entra(controllo);
-        Digita(controllo, "⏎⎋");
+        Digita(controllo, "⏎");
         EXPECT_EQ(premuto, 0);
         EXPECT_TRUE(dialogo.isVisible());
-        EXPECT_EQ(dialogo.result(), 0);
         Testi();
+        Digita(controllo, "⎋");
+        EXPECT_TRUE(Testi().empty());
+        EXPECT_EQ(premuto, 0);
+        EXPECT_FALSE(dialogo.isVisible());
+        EXPECT_EQ(dialogo.result(), QDialog::Rejected);
     }
 }
 

@@ -71,7 +71,7 @@ TEST_F(ProvaDecifield, DigitazioneTestoCursoreEValore) {
         {"virgola e meno cancellati si possono ridigitare",
          {{",", "", 0, 0}, {",", "", 0, 0}, {"-⌫", "", 0, 0}, {"-", "-", 1, 0}}},
         {"tasti rifiutati", {{"1a", "1", 1, 1, kNonAmmesso}, {".", "1", 1, 1, kNonAmmesso},
-                              {"⎘", "1", 1, 1, kNonAmmesso}, {"⏎", "1", 1, 1, kTab}, {"⎋", "1", 1, 1, kNonAmmesso}}},
+                              {"⎘", "1", 1, 1, kNonAmmesso}, {"⏎", "1", 1, 1, kTab}}},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
