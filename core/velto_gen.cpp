@@ -1,0 +1,7 @@
+#include "velto_gen.h"
+
+namespace velto {
+
+StatoGenerale Gen;
+
+}  // namespace velto

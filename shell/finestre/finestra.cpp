@@ -1,0 +1,106 @@
+#include "finestra.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+
+namespace velto {
+
+Finestra::Finestra(QWidget* genitore) : QDialog(genitore) {}
+
+void Finestra::Carica() {
+    if (caricata_)
+        return;
+    tipodiUscita_ = -1;
+    caricata_ = true;
+    CreaControlli();
+    AlCaricamento();
+}
+
+void Finestra::Mostra() {
+    Carica();
+    if (!caricata_ || isVisible())
+        return;  // unloaded by its own load handler, or already on screen
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    AllAttivazione();
+    if (isVisible())
+        exec();  // returns when the window is hidden or unloaded
+}
+
+void Finestra::MostraNonModale() {
+    Carica();
+    if (!caricata_)
+        return;
+    if (!isVisible())
+        setWindowModality(Qt::NonModal);
+    show();
+    raise();
+    activateWindow();
+    AllAttivazione();
+}
+
+void Finestra::Nascondi() {
+    chiusuraDaCodice_ = true;
+    hide();
+    chiusuraDaCodice_ = false;
+}
+
+void Finestra::Scarica() {
+    if (!caricata_)
+        return;
+    AlloScaricamento();
+    Nascondi();
+    distruggiControlli();
+    caricata_ = false;
+}
+
+void Finestra::closeEvent(QCloseEvent* evento) {
+    if (chiusuraDaCodice_ || !isVisible()) {
+        evento->accept();
+        return;
+    }
+    // The layer hides or keeps the window itself: Qt must not do it again.
+    evento->ignore();
+    chiusuraDallUtente();
+}
+
+void Finestra::reject() { chiusuraDallUtente(); }
+
+void Finestra::chiusuraDallUtente() {
+    if (AllaChiusuraDallUtente()) {
+        tipodiUscita_ = 0;
+        Scarica();
+    } else if (!isVisible()) {
+        tipodiUscita_ = 0;  // the handler hid the window: still the user's end
+    }
+}
+
+void Finestra::distruggiControlli() {
+    delete layout();
+    // The controls may be in the middle of their own signal (an O.K. that
+    // unloads its window): detach them now, delete them when it is safe.
+    const auto figli = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* figlio : figli) {
+        if (figlio->isWindow())
+            continue;
+        figlio->hide();
+        figlio->setParent(nullptr);
+        figlio->deleteLater();
+    }
+}
+
+void CentraForm(QWidget& finestra) {
+    const QScreen* schermo = QGuiApplication::primaryScreen();
+    if (!schermo)
+        return;
+    if (!finestra.testAttribute(Qt::WA_Resized))
+        finestra.adjustSize();
+    const QRect area = schermo->geometry();
+    const QSize dimensione = finestra.frameGeometry().size();
+    finestra.move(area.x() + (area.width() - dimensione.width()) / 2,
+                  area.y() + (area.height() - dimensione.height()) / 2);
+}
+
+}  // namespace velto
