@@ -1,0 +1,125 @@
+#include "file_caso_pdl.h"
+
+#include <string>
+
+#include "errore_file.h"
+#include "file_dati.h"
+#include "vb.h"
+
+namespace velto {
+
+namespace {
+
+// A count read from the file must fit the table it governs.
+std::int16_t Conteggio(LetturaDati& lettura, const std::filesystem::path& file, int massimo,
+                       const char* cosa) {
+    const std::int16_t n = lettura.intero();
+    if (n < 0 || n > massimo) {
+        throw ErroreFile(file.string(), std::string(cosa) + " " + std::to_string(n) +
+                                            " FUORI DAI LIMITI (DA 0 A " + std::to_string(massimo) + ")");
+    }
+    return n;
+}
+
+void LeggiRiga(LetturaDati& lettura, const std::filesystem::path& file, RigaPDL& riga) {
+    riga.ClasseRiga = CarattereSingolo(lettura.testo());
+    riga.CategoriaRiga = CarattereSingolo(lettura.testo());
+    riga.TariffaRiga = CarattereSingolo(lettura.testo());
+    riga.ImportoLavori = lettura.reale();
+    riga.ImportoEspropri = lettura.reale();
+    riga.ImportoSuppletivi = lettura.reale();
+    riga.ImportoEspropriPerizie = lettura.reale();
+    riga.ImportoDirezioneLavori = lettura.reale();
+    riga.TipoPrestazioneRiga = lettura.testo();
+    riga.PrestazioniRiga = lettura.testo();
+    riga.Sorveglianza = lettura.testo();
+    riga.MisureContabilita = lettura.testo();
+    riga.RevisionePrezzi = lettura.testo();
+    riga.PerizieVariante = lettura.testo();
+    riga.CoefficienteTabE = lettura.reale();
+    riga.NumeroPerizie = Conteggio(lettura, file, MassimoPeriziePDL, "NUMERO DI PERIZIE");
+    for (int p = 1; p <= riga.NumeroPerizie; ++p) {
+        PeriziaPDL& perizia = riga.Perizie[p];
+        perizia.PeriziaLavSup = lettura.reale();
+        perizia.PeriziaLavVar = lettura.reale();
+        perizia.PeriziaEspropri = lettura.reale();
+        perizia.PeriziaTipo = lettura.testo();
+        perizia.PeriziaTipoPrestazione = lettura.testo();
+        perizia.PeriziaPrestazioni = lettura.testo();
+    }
+}
+
+}  // namespace
+
+CasoPDL LeggiCasoPDL(const std::filesystem::path& file) {
+    LetturaDati lettura(file);
+    CasoPDL caso;
+    caso.TipoParcella = lettura.testo();
+    caso.IncaricoParziale = lettura.testo();
+    caso.NumeroLotti = Conteggio(lettura, file, MassimoLottiPDL, "NUMERO DI LOTTI");
+    caso.NumeroRighe = Conteggio(lettura, file, MassimoRighePDL, "NUMERO DI RIGHE");
+    // The statement walks one row per period: all periods together must fit
+    // the rows table, and every lotto must end inside it.
+    int periodi = 0;
+    for (int i = 1; i <= caso.NumeroLotti; ++i) {
+        caso.PeriodiLotto[i] = Conteggio(lettura, file, MassimoPeriodiPDL, "NUMERO DI PERIODI DEL LOTTO");
+        caso.UltimaRigaLotto[i] = Conteggio(lettura, file, MassimoRighePDL, "ULTIMA RIGA DEL LOTTO");
+        periodi += caso.PeriodiLotto[i];
+    }
+    if (periodi > MassimoRighePDL) {
+        throw ErroreFile(file.string(), "I PERIODI DEI LOTTI (" + std::to_string(periodi) +
+                                            ") SUPERANO IL MASSIMO DI " + std::to_string(MassimoRighePDL));
+    }
+    for (int i = 1; i <= caso.NumeroLotti; ++i) {
+        for (int j = 1; j <= caso.PeriodiLotto[i]; ++j) caso.TariffaLotto[i][j] = lettura.intero();
+    }
+    caso.Collaudo = lettura.testo();
+    caso.TariffaMassima = lettura.testo();
+    for (int r = 1; r <= caso.NumeroRighe; ++r) LeggiRiga(lettura, file, caso.Righe[r]);
+    if (!lettura.fineFile()) {
+        caso.Acconti.PercRiduzione = lettura.reale();
+        caso.Acconti.Acconti = lettura.reale();
+        caso.Acconti.TipoRiduzione = lettura.testo();
+        caso.Acconti.BaseRiduzione = lettura.intero();
+    }
+    return caso;
+}
+
+void RecordCasoPDL(ScritturaDati& scrittura, const CasoPDL& caso) {
+    scrittura.record({caso.TipoParcella, caso.IncaricoParziale, Voce::Intero(caso.NumeroLotti),
+                      Voce::Intero(caso.NumeroRighe)});
+    for (int i = 1; i <= caso.NumeroLotti; ++i) {
+        scrittura.record({Voce::Intero(caso.PeriodiLotto[i]), Voce::Intero(caso.UltimaRigaLotto[i])});
+    }
+    for (int i = 1; i <= caso.NumeroLotti; ++i) {
+        for (int j = 1; j <= caso.PeriodiLotto[i]; ++j) scrittura.record({Voce::Intero(caso.TariffaLotto[i][j])});
+    }
+    scrittura.record({caso.Collaudo, caso.TariffaMassima});
+    for (int r = 1; r <= caso.NumeroRighe; ++r) {
+        const RigaPDL& riga = caso.Righe[r];
+        scrittura.record({CarattereSingolo(riga.ClasseRiga), CarattereSingolo(riga.CategoriaRiga),
+                          CarattereSingolo(riga.TariffaRiga), riga.ImportoLavori, riga.ImportoEspropri,
+                          riga.ImportoSuppletivi, riga.ImportoEspropriPerizie, riga.ImportoDirezioneLavori});
+        scrittura.record({riga.TipoPrestazioneRiga, riga.PrestazioniRiga});
+        scrittura.record({riga.Sorveglianza, riga.MisureContabilita, riga.RevisionePrezzi, riga.PerizieVariante});
+        scrittura.record({riga.CoefficienteTabE, Voce::Intero(riga.NumeroPerizie)});
+        for (int p = 1; p <= riga.NumeroPerizie; ++p) {
+            const PeriziaPDL& perizia = riga.Perizie[p];
+            scrittura.record({perizia.PeriziaLavSup, perizia.PeriziaLavVar, perizia.PeriziaEspropri,
+                              perizia.PeriziaTipo, perizia.PeriziaTipoPrestazione, perizia.PeriziaPrestazioni});
+        }
+    }
+}
+
+void RecordAccontiPDL(ScritturaDati& scrittura, const AccontiPDL& acconti) {
+    scrittura.record({acconti.PercRiduzione, acconti.Acconti, acconti.TipoRiduzione,
+                      Voce::Intero(acconti.BaseRiduzione)});
+}
+
+void ScriviCasoPDL(const std::filesystem::path& file, const CasoPDL& caso) {
+    ScritturaDati scrittura(file);
+    RecordCasoPDL(scrittura, caso);
+    scrittura.salva();
+}
+
+}  // namespace velto

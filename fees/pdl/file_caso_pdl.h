@@ -1,0 +1,38 @@
+#pragma once
+// The design and works-direction case file, INP_PDL.DAP (Euro INP_PDL_E.DAP):
+// the one definition of its item order, shared by the case input, the
+// statement and the Euro conversion.
+//
+//  1. TipoParcella, IncaricoParziale, NumeroLotti, NumeroRighe
+//  2. per lotto: PeriodiLotto, UltimaRigaLotto
+//  3. per lotto and period: TariffaLotto (one item a line)
+//  4. Collaudo, TariffaMassima
+//  5. per row: class, category, tariff, the five amounts; kind of services,
+//     letters; the four flags; CoefficienteTabE, NumeroPerizie; one line per
+//     report: three amounts, kind, kind of services, letters
+//  6. the advances record, appended by the advances dialog
+#include <filesystem>
+
+#include "caso_pdl.h"
+
+namespace velto {
+
+class ScritturaDati;
+
+// Reads items 1 to 6. A file that ends after item 5 has the advances of a
+// new case (0, 0, "", 1). Throws ErroreFile naming the file when it is
+// missing, ends early, holds an item of the wrong kind, or a count beyond
+// its table (20 lotti, 20 rows, 20 periods, 10 reports per row).
+CasoPDL LeggiCasoPDL(const std::filesystem::path& file);
+
+// Items 1 to 5 as records of `scrittura`.
+void RecordCasoPDL(ScritturaDati& scrittura, const CasoPDL& caso);
+
+// The advances record, item 6.
+void RecordAccontiPDL(ScritturaDati& scrittura, const AccontiPDL& acconti);
+
+// Writes items 1 to 5 whole, replacing the file; the advances dialog then
+// appends item 6.
+void ScriviCasoPDL(const std::filesystem::path& file, const CasoPDL& caso);
+
+}  // namespace velto
