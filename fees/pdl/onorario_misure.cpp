@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "allinea_destra.h"
+#include "testi_parcella.h"
 #include "testo_numero.h"
 
 namespace velto {
@@ -20,9 +22,6 @@ constexpr Valuta Euro{{0, 2582.28, 10329.14, 25822.84, 51645.69, 2582284.49}, -2
 
 constexpr std::array<double, 7> PercentualiBase{0, 0.966, 0.8855, 0.805, 0.644, 0.5635, 0.5635};
 
-std::string ADestra(const std::string& testo, std::size_t larghezza) {
-    return testo.size() >= larghezza ? testo : std::string(larghezza - testo.size(), ' ') + testo;
-}
 
 // Parts of the running total charged so far, carried from record to record.
 class Scaglioni {
@@ -76,8 +75,8 @@ private:
         onorario_ += onorario;
         testo_ += '\n';
         testo_ += valuta_.inizioRiga;
-        testo_ += testoPercentuale + "% x " + TestoCoefficiente(coefficiente) + " x " + ADestra(testoParte, 15) +
-                  " = " + ADestra(testoOnorario, 15);
+        testo_ += testoPercentuale + "% x " + TestoCoefficiente(coefficiente) + " x " + AllineaADestra(testoParte, 15) +
+                  " = " + AllineaADestra(testoOnorario, 15);
     }
 
     const Valuta& valuta_;

@@ -1,0 +1,93 @@
+#include "frmGEN_Intestazione.h"
+
+#include "errore_file.h"
+#include "file_dati.h"
+#include "messaggio.h"
+#include "testo_multiriga.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <filesystem>
+
+namespace {
+
+// The boxes break lines with "\n"; inside a text of the file a line break is
+// CR LF, as the statement heading prints it.
+std::string TestoPerFile(const QString& testo) {
+    QString righe = testo;
+    righe.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return righe.toStdString();
+}
+
+QString TestoDaFile(const std::string& testo) {
+    QString righe = QString::fromStdString(testo);
+    righe.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    righe.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return righe;
+}
+
+}  // namespace
+
+frmGEN_Intestazione::frmGEN_Intestazione() { setObjectName("frmGEN_Intestazione"); }
+
+void frmGEN_Intestazione::CreaControlli() {
+    setWindowTitle(QString(42, QLatin1Char(' ')) + "INTESTAZIONE PARCELLA");
+    auto* colonna = new QVBoxLayout(this);
+    auto casella = [&](const char* nome, const char* etichetta, int righe) {
+        auto* testo = new velto::TestoMultiriga(this);
+        testo->setObjectName(nome);
+        const int riga = testo->fontMetrics().lineSpacing();
+        testo->setFixedHeight(righe * riga + 2 * testo->frameWidth() + 8);
+        colonna->addWidget(new QLabel(etichetta, this));
+        colonna->addWidget(testo);
+        return testo;
+    };
+    txtCommittente_ = casella("txtCommittente", "COMMITTENTE", 2);
+    txtIncarico_ = casella("txtIncarico", "OGGETTO", 3);
+    txtDocumenti_ = casella("txtDocumenti", "DOCUMENTI DI INCARICO", 3);
+    txtNote_ = casella("txtNote", "NOTE", 6);
+    Command1_ = new QPushButton("&O.K.", this);
+    Command1_->setObjectName("Command1");
+    Command1_->setAutoDefault(false);
+    colonna->addWidget(Command1_, 0, Qt::AlignHCenter);
+    connect(Command1_, &QPushButton::clicked, this, &frmGEN_Intestazione::Command1_Click);
+    setMinimumWidth(640);
+}
+
+void frmGEN_Intestazione::AlCaricamento() {
+    velto::CentraForm(*this);
+    intestazione_ = {};
+    const std::string file = fileIntestazione_.toStdString();
+    if (std::filesystem::exists(file)) {
+        try {
+            velto::LetturaDati lettura(file);
+            std::array<QString, 4> letti;
+            for (QString& testo : letti)
+                testo = TestoDaFile(lettura.testo());
+            intestazione_ = letti;
+        } catch (const velto::ErroreFile& errore) {
+            velto::Messaggio(QString::fromStdString(errore.messaggio()), velto::Pulsanti::OK,
+                             velto::Icona::Critica, "ATTENZIONE");
+            reject();  // as a close: the entry ends and the file stays as it is
+            return;
+        }
+    }
+    txtCommittente_->setPlainText(intestazione_[0]);
+    txtIncarico_->setPlainText(intestazione_[1]);
+    txtDocumenti_->setPlainText(intestazione_[2]);
+    txtNote_->setPlainText(intestazione_[3]);
+}
+
+void frmGEN_Intestazione::Command1_Click() {
+    intestazione_ = {txtCommittente_->toPlainText(), txtIncarico_->toPlainText(), txtDocumenti_->toPlainText(),
+                     txtNote_->toPlainText()};
+    Scarica();
+}
+
+void frmGEN_Intestazione::SalvaIntestazione() const {
+    velto::ScritturaDati scrittura(fileIntestazione_.toStdString());
+    for (const QString& testo : intestazione_)
+        scrittura.record({velto::Voce(TestoPerFile(testo))});
+    scrittura.salva();
+}

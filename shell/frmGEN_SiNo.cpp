@@ -1,0 +1,68 @@
+#include "frmGEN_SiNo.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+frmGEN_SiNo::frmGEN_SiNo() { setObjectName("frmGEN_SiNo"); }
+
+void frmGEN_SiNo::CreaControlli() {
+    auto* colonna = new QVBoxLayout(this);
+    Label1_ = new QLabel(this);
+    Label1_->setObjectName("Label1");
+    Label1_->setWordWrap(true);
+    Avvertenza_ = new QPlainTextEdit(this);
+    Avvertenza_->setObjectName("Avvertenza");
+    Avvertenza_->setReadOnly(true);
+    Avvertenza_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    OptionSI_ = new QRadioButton("- SI", this);
+    OptionSI_->setObjectName("OptionSI");
+    OptionNO_ = new QRadioButton("- NO", this);
+    OptionNO_->setObjectName("OptionNO");
+    Command1_ = new QPushButton("&O.K.", this);
+    Command1_->setObjectName("Command1");
+    Command1_->setAutoDefault(false);
+    auto* opzioni = new QHBoxLayout;
+    opzioni->addWidget(OptionSI_);
+    opzioni->addWidget(OptionNO_);
+    opzioni->addStretch();
+    opzioni->addWidget(Command1_);
+    colonna->addWidget(Label1_);
+    colonna->addWidget(Avvertenza_);
+    colonna->addLayout(opzioni);
+    setMinimumWidth(480);
+    connect(Command1_, &QPushButton::clicked, this, &frmGEN_SiNo::Command1_Click);
+}
+
+void frmGEN_SiNo::AlCaricamento() { velto::CentraForm(*this); }
+
+void frmGEN_SiNo::AllAttivazione() {
+    if (Avvertenza_->toPlainText().isEmpty()) {
+        Avvertenza_->hide();
+        adjustSize();
+        velto::CentraForm(*this);
+    }
+}
+
+void frmGEN_SiNo::Risposta(const QString& risposta) {
+    Carica();
+    (risposta == "SI" ? OptionSI_ : OptionNO_)->setChecked(true);
+}
+
+QLabel& frmGEN_SiNo::Label1() {
+    Carica();
+    return *Label1_;
+}
+
+QPlainTextEdit& frmGEN_SiNo::Avvertenza() {
+    Carica();
+    return *Avvertenza_;
+}
+
+void frmGEN_SiNo::Command1_Click() {
+    risposta_ = OptionSI_->isChecked() ? "SI" : "NO";
+    Scarica();
+}

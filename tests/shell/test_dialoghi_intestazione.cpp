@@ -1,0 +1,123 @@
+// Header dialog: texts loaded from the header file, confirmed, saved; the
+// close box and Esc end the entry and leave the file as it was.
+#include "catena_dialoghi.h"
+#include "cartella_temporanea.h"
+#include "finestra.h"
+#include "frmGEN_Intestazione.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+using velto::test::CatenaDialoghi;
+using velto::test::LeggiByte;
+using velto::test::ScriviByte;
+
+QString Testo(QWidget& finestra, const char* casella) {
+    return finestra.findChild<QPlainTextEdit*>(casella)->toPlainText();
+}
+
+TEST(frmGEN_Intestazione, PrimaVoltaCaselleVuoteOKSalvaQuattroTesti) {
+    velto::test::CartellaTemporanea cartella;
+    auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
+    intestazione.FileIntestazione("INT_PDL.DAP");
+    CatenaDialoghi catena;
+    catena
+        .Premi("frmGEN_Intestazione",
+               {{"txtCommittente", "Comune di Roma, Ufficio \"Tecnico\""},
+                {"txtIncarico", "Scuola è nuova"},
+                {"txtNote", "riga uno\nriga due"}},
+               "Command1")
+        .Controlla([](QWidget& finestra) {
+            EXPECT_EQ(finestra.windowTitle(), QString(42, ' ') + "INTESTAZIONE PARCELLA");
+            for (const char* casella : {"txtCommittente", "txtIncarico", "txtDocumenti", "txtNote"})
+                EXPECT_EQ(Testo(finestra, casella), "") << casella;
+        });
+    catena.Esegui([&] { intestazione.Mostra(); });
+    ASSERT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    EXPECT_EQ(intestazione.TipodiUscita(), -1);
+    EXPECT_FALSE(intestazione.Caricata());  // O.K. unloads it
+
+    // The double quote never got into the box; the line break stays inside.
+    const std::array<QString, 4> attese = {"Comune di Roma, Ufficio Tecnico", "Scuola è nuova", "",
+                                           "riga uno\nriga due"};
+    EXPECT_EQ(intestazione.Intestazione(), attese);
+    EXPECT_FALSE(std::filesystem::exists("INT_PDL.DAP"));  // written when the entry is concluded
+    intestazione.SalvaIntestazione();
+    EXPECT_EQ(LeggiByte("INT_PDL.DAP"),
+              "\"Comune di Roma, Ufficio Tecnico\"\r\n\"Scuola \xE8 nuova\"\r\n\"\"\r\n\"riga uno\r\nriga due\"\r\n");
+}
+
+TEST(frmGEN_Intestazione, CaricaIQuattroTestiAncheSuUnaRigaEARiaperturaRilegge) {
+    velto::test::CartellaTemporanea cartella;
+    ScriviByte("INT_PDL_E.DAP", "\"Ditta Rossi\",\"Capannone, lotto 2\",\"Delibera 12\",\"prima\r\nseconda\"\r\n");
+    auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
+    intestazione.FileIntestazione("INT_PDL_E.DAP");
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Intestazione", {{"txtDocumenti", "Contratto 7"}}, "Command1")
+        .Controlla([](QWidget& finestra) {
+            EXPECT_EQ(Testo(finestra, "txtCommittente"), "Ditta Rossi");
+            EXPECT_EQ(Testo(finestra, "txtIncarico"), "Capannone, lotto 2");
+            EXPECT_EQ(Testo(finestra, "txtDocumenti"), "Delibera 12");
+            EXPECT_EQ(Testo(finestra, "txtNote"), "prima\nseconda");
+        })
+        // Opened again, it loads from the file, not from what the last O.K. kept.
+        .Chiudi("frmGEN_Intestazione")
+        .Controlla([](QWidget& finestra) { EXPECT_EQ(Testo(finestra, "txtDocumenti"), "Delibera 12"); });
+    catena.Esegui([&] {
+        intestazione.Mostra();
+        EXPECT_EQ(intestazione.Intestazione()[2], "Contratto 7");
+        intestazione.Mostra();
+    });
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+}
+
+TEST(frmGEN_Intestazione, ChiusuraOEscFinisconoLInserimentoSenzaToccareIlFile) {
+    velto::test::CartellaTemporanea cartella;
+    const std::string byte = "\"A\"\r\n\"B\"\r\n\"C\"\r\n\"D\"\r\n";
+    ScriviByte("INT_GEO.DAP", byte);
+    auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
+    intestazione.FileIntestazione("INT_GEO.DAP");
+    CatenaDialoghi catena;
+    catena.Chiudi("frmGEN_Intestazione", {{"txtCommittente", "cambiato"}})
+        .Esc("frmGEN_Intestazione", {{"txtNote", "cambiato"}});
+    catena.Esegui([&] {
+        intestazione.Mostra();
+        EXPECT_EQ(intestazione.TipodiUscita(), 0);
+        intestazione.Mostra();
+        EXPECT_EQ(intestazione.TipodiUscita(), 0);
+    });
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    EXPECT_EQ(LeggiByte("INT_GEO.DAP"), byte);
+}
+
+TEST(frmGEN_Intestazione, FileIllegibileMessaggioEFineSenzaMostrare) {
+    velto::test::CartellaTemporanea cartella;
+    const std::string byte = "\"solo\",\"due\"\r\n";
+    ScriviByte("INT_INC.DAP", byte);
+    auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
+    intestazione.FileIntestazione("INT_INC.DAP");
+    CatenaDialoghi catena;
+    catena.Messaggio("INT_INC.DAP");
+    catena.Esegui([&] { intestazione.Mostra(); });
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    EXPECT_EQ(intestazione.TipodiUscita(), 0);
+    EXPECT_FALSE(intestazione.isVisible());
+    EXPECT_EQ(LeggiByte("INT_INC.DAP"), byte);
+}
+
+TEST(frmGEN_Intestazione, LeVirgoletteIncollateSonoRifiutate) {
+    velto::test::CartellaTemporanea cartella;
+    auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
+    intestazione.FileIntestazione("INT_PDL.DAP");
+    intestazione.Carica();
+    auto* note = intestazione.findChild<QPlainTextEdit*>("txtNote");
+    QApplication::clipboard()->setText("detto \"cosi\"");
+    note->paste();
+    EXPECT_EQ(note->toPlainText(), "detto cosi");
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+#include "catena_dialoghi.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace velto::test {
+
+namespace {
+
+// Types a text key by key into a box that has the focus.
+void Digita(QWidget& casella, const QString& testo) {
+    for (const QChar carattere : testo) {
+        if (carattere == QLatin1Char('\n'))
+            QTest::keyClick(&casella, Qt::Key_Return);
+        else if (carattere.unicode() < 128)
+            QTest::keyClick(&casella, carattere.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, &casella, Qt::Key_unknown, QString(carattere), Qt::NoModifier);
+    }
+}
+
+QString TestoValore(const QVariant& valore) {
+    return valore.typeId() == QMetaType::Bool ? (valore.toBool() ? "vero" : "falso") : valore.toString();
+}
+
+// The answer that lets a routine unwind from a box nobody expected.
+velto::Risposta RispostaPrudente(velto::Pulsanti pulsanti) {
+    switch (pulsanti) {
+    case velto::Pulsanti::OKAnnulla:
+    case velto::Pulsanti::SiNoAnnulla: return velto::Risposta::Annulla;
+    case velto::Pulsanti::SiNo: return velto::Risposta::No;
+    case velto::Pulsanti::OK: break;
+    }
+    return velto::Risposta::OK;
+}
+
+// Longest a whole chain may take before the script gives up on it.
+constexpr int kTempoMassimoMs = 60000;
+
+}  // namespace
+
+CatenaDialoghi& CatenaDialoghi::Premi(const QString& finestra, Valori valori, const QString& pulsante) {
+    passi_.push_back({finestra, std::move(valori), Azione::Pulsante, pulsante, velto::Risposta::OK, {}});
+    return *this;
+}
+
+CatenaDialoghi& CatenaDialoghi::Chiudi(const QString& finestra, Valori valori) {
+    passi_.push_back({finestra, std::move(valori), Azione::Chiusura, {}, velto::Risposta::OK, {}});
+    return *this;
+}
+
+CatenaDialoghi& CatenaDialoghi::Esc(const QString& finestra, Valori valori) {
+    passi_.push_back({finestra, std::move(valori), Azione::Esc, {}, velto::Risposta::OK, {}});
+    return *this;
+}
+
+CatenaDialoghi& CatenaDialoghi::Messaggio(const QString& testo, velto::Risposta risposta) {
+    passi_.push_back({testo, {}, Azione::Messaggio, {}, risposta, {}});
+    return *this;
+}
+
+CatenaDialoghi& CatenaDialoghi::Controlla(std::function<void(QWidget&)> verifica) {
+    if (passi_.empty() || passi_.back().azione == Azione::Messaggio)
+        errori_ << "Controlla() must follow a window step";
+    else
+        passi_.back().verifica = std::move(verifica);
+    return *this;
+}
+
+void CatenaDialoghi::Esegui(const std::function<void()>& routine) {
+    velto::ImpostaRisponditore([this](const velto::MessaggioMostrato& m) { return RispondiMessaggio(m); });
+    QElapsedTimer orologio;
+    orologio.start();
+    QTimer sorveglianza;
+    sorveglianza.setInterval(5);
+    QObject::connect(&sorveglianza, &QTimer::timeout, [this, &orologio] {
+        if (orologio.elapsed() > kTempoMassimoMs && prossimo_ < passi_.size()) {
+            Errore("the chain took too long: steps left over are dropped");
+            prossimo_ = passi_.size();
+        }
+        Sorveglia();
+    });
+    sorveglianza.start();
+    routine();
+    sorveglianza.stop();
+    velto::ImpostaRisponditore({});
+}
+
+void CatenaDialoghi::Sorveglia() {
+    QWidget* finestra = QApplication::activeModalWidget();
+    if (!finestra || !finestra->isVisible()) {
+        tentativiChiusura_ = 0;
+        return;
+    }
+    if (prossimo_ < passi_.size() && passi_[prossimo_].azione != Azione::Messaggio &&
+        passi_[prossimo_].finestra == finestra->objectName()) {
+        tentativiChiusura_ = 0;
+        const Passo passo = passi_[prossimo_++];  // taken before acting: the action may open the next window
+        registro_ << Descrizione(passo);
+        Rispondi(*finestra, passo);
+        return;
+    }
+    ChiudiInattesa(*finestra);
+}
+
+void CatenaDialoghi::ChiudiInattesa(QWidget& finestra) {
+    if (tentativiChiusura_++ == 0) {
+        const QString atteso = prossimo_ < passi_.size() ? Descrizione(passi_[prossimo_]) : "nothing";
+        Errore(QString("window %1 appeared, the script expected %2").arg(finestra.objectName(), atteso));
+    }
+    if (tentativiChiusura_ < 5)
+        finestra.close();
+    else
+        finestra.hide();  // it refuses its close box: hide it so the routine can end
+}
+
+void CatenaDialoghi::Rispondi(QWidget& finestra, const Passo& passo) {
+    finestra.activateWindow();
+    if (passo.verifica)
+        passo.verifica(finestra);
+    const int erroriPrima = errori_.size();
+    for (const auto& [nome, valore] : passo.valori)
+        Imposta(finestra, nome, valore);
+    if (errori_.size() > erroriPrima) {
+        finestra.close();
+        return;
+    }
+    switch (passo.azione) {
+    case Azione::Pulsante: {
+        auto* pulsante = finestra.findChild<QAbstractButton*>(passo.pulsante);
+        if (!pulsante || !pulsante->isVisible() || !pulsante->isEnabled()) {
+            Errore(QString("%1: no button %2 that can be pressed").arg(finestra.objectName(), passo.pulsante));
+            finestra.close();
+            return;
+        }
+        pulsante->setFocus(Qt::MouseFocusReason);
+        pulsante->click();
+        break;
+    }
+    case Azione::Chiusura: finestra.close(); break;
+    case Azione::Esc: {
+        QWidget* fuoco = finestra.focusWidget() ? finestra.focusWidget() : &finestra;
+        QTest::keyClick(fuoco, Qt::Key_Escape);
+        break;
+    }
+    case Azione::Messaggio: break;
+    }
+}
+
+void CatenaDialoghi::Imposta(QWidget& finestra, const QString& nome, const QVariant& valore) {
+    auto* controllo = finestra.findChild<QWidget*>(nome);
+    if (!controllo || !controllo->isVisible() || !controllo->isEnabled()) {
+        Errore(QString("%1: no control %2 that can be used").arg(finestra.objectName(), nome));
+        return;
+    }
+    if (auto* opzione = qobject_cast<QAbstractButton*>(controllo)) {
+        if (opzione->isChecked() != valore.toBool())
+            opzione->click();
+        if (opzione->isChecked() != valore.toBool())
+            Errore(QString("%1: %2 cannot be set to %3").arg(finestra.objectName(), nome, TestoValore(valore)));
+        return;
+    }
+    if (auto* lista = qobject_cast<QComboBox*>(controllo)) {
+        const int voce = lista->findText(valore.toString(), Qt::MatchExactly);
+        if (voce < 0) {
+            Errore(QString("%1: %2 has no item %3").arg(finestra.objectName(), nome, valore.toString()));
+            return;
+        }
+        lista->setCurrentIndex(voce);
+        emit lista->activated(voce);
+        return;
+    }
+    if (controllo->property("Valore").isValid() && valore.typeId() != QMetaType::QString) {
+        controllo->setProperty("Valore", valore.toDouble());
+        return;
+    }
+    QWidget* casella = controllo;
+    if (!qobject_cast<QPlainTextEdit*>(casella) && !qobject_cast<QTextEdit*>(casella) &&
+        !qobject_cast<QLineEdit*>(casella))
+        casella = controllo->findChild<QLineEdit*>();
+    if (!casella) {
+        Errore(QString("%1: %2 takes no typed text").arg(finestra.objectName(), nome));
+        return;
+    }
+    casella->setFocus(Qt::MouseFocusReason);
+    if (auto* testo = qobject_cast<QPlainTextEdit*>(casella))
+        testo->selectAll();
+    else if (auto* ricco = qobject_cast<QTextEdit*>(casella))
+        ricco->selectAll();
+    else
+        static_cast<QLineEdit*>(casella)->selectAll();
+    if (valore.toString().isEmpty())
+        QTest::keyClick(casella, Qt::Key_Delete);
+    else
+        Digita(*casella, valore.toString());
+}
+
+velto::Risposta CatenaDialoghi::RispondiMessaggio(const velto::MessaggioMostrato& messaggio) {
+    messaggi_.push_back(messaggio);
+    if (prossimo_ < passi_.size() && passi_[prossimo_].azione == Azione::Messaggio &&
+        messaggio.testo.contains(passi_[prossimo_].finestra)) {
+        const Passo& passo = passi_[prossimo_++];
+        registro_ << Descrizione(passo);
+        return passo.risposta;
+    }
+    const QString atteso = prossimo_ < passi_.size() ? Descrizione(passi_[prossimo_]) : "nothing";
+    Errore(QString("message \"%1\" appeared, the script expected %2").arg(messaggio.testo, atteso));
+    return RispostaPrudente(messaggio.pulsanti);
+}
+
+QString CatenaDialoghi::Descrizione(const Passo& passo) const {
+    if (passo.azione == Azione::Messaggio)
+        return QString("message containing \"%1\"").arg(passo.finestra);
+    QStringList valori;
+    for (const auto& [nome, valore] : passo.valori)
+        valori << nome + "=" + TestoValore(valore);
+    const QString azione = passo.azione == Azione::Pulsante ? passo.pulsante
+                           : passo.azione == Azione::Chiusura ? QString("close box")
+                                                              : QString("Esc");
+    return QString("%1 [%2] -> %3").arg(passo.finestra, valori.join(", "), azione);
+}
+
+void CatenaDialoghi::Errore(const QString& testo) { errori_ << testo; }
+
+QString CatenaDialoghi::Rapporto() const {
+    QStringList righe;
+    for (const QString& fatto : registro_)
+        righe << "done: " + fatto;
+    for (std::size_t i = prossimo_; i < passi_.size(); ++i)
+        righe << "not reached: " + Descrizione(passi_[i]);
+    for (const QString& errore : errori_)
+        righe << "ERROR: " + errore;
+    return righe.join('\n');
+}
+
+}  // namespace velto::test

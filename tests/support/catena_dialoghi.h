@@ -1,0 +1,114 @@
+#pragma once
+// Scripted answers for a chain of modal dialogs: a test writes what the user
+// does in each window, in order, then runs an input routine; the routine
+// goes through its real dialogs and the script answers them as they appear.
+//
+//   using velto::test::CatenaDialoghi;
+//   CatenaDialoghi catena;
+//   catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}}, "Command1")
+//       .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+//       .Premi("frmGEN_Classe", {{"comClasse", "3"}, {"comCategoria", "c"}}, "cmdCONFERMA")
+//       .Controlla([](QWidget& classe) {      // the window as it was shown,
+//           EXPECT_EQ(...);                    // before the values go in
+//       })
+//       .Premi("frmGEN_Classe", {}, "cmdFINE")
+//       .Messaggio("VALORE NON ACCETTABILE")   // a message box in between
+//       .Chiudi("frmGEN_Acconti");             // the close box
+//   catena.Esegui([] { InputDatiXXX(); });
+//   EXPECT_TRUE(catena.Completa()) << catena.Rapporto();
+//
+// A window is named by its objectName (the windows of the program carry
+// their own name: "frmGEN_Classe"), a control by its objectName inside the
+// window. Values go in as a user puts them, in the order given:
+//   - option button or check box, bool: clicked when it must change (a
+//     disabled one cannot be: that is an error of the script);
+//   - list (QComboBox), text: the item with that text is picked;
+//   - text box (QPlainTextEdit, QTextEdit, QLineEdit), text: the old text is
+//     selected and the new one typed key by key ("\n" is Return), so the
+//     box's own key filter applies;
+//   - input control (a widget with the property "Valore"): a text is typed
+//     into its box key by key (Italian form, "1234,56"); a number is
+//     written into "Valore" directly.
+// Before a button is pressed the focus moves to it, so a box left with a
+// value out of its limits complains as it does for a user.
+//
+// Message boxes (velto::Messaggio) are steps too: Esegui installs its own
+// responder, and each box must match the next step (its text containing the
+// given text), which gives the answer. Every box shown is kept in Messaggi().
+//
+// Whatever does not match the script (another window, a message not
+// expected, a step left over, a control missing or disabled) is recorded in
+// Rapporto(); the unexpected window is closed from its close box so that the
+// routine unwinds instead of waiting forever.
+#include "messaggio.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+
+#include <functional>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+// Readable QString values in the failures of GoogleTest.
+inline void PrintTo(const QString& testo, std::ostream* uscita) { *uscita << '"' << testo.toStdString() << '"'; }
+
+namespace velto::test {
+
+using Valori = std::vector<std::pair<QString, QVariant>>;
+
+class CatenaDialoghi {
+public:
+    // The window `finestra` appears: put `valori` in, then press the button
+    // named `pulsante`.
+    CatenaDialoghi& Premi(const QString& finestra, Valori valori, const QString& pulsante);
+    // The window appears: put `valori` in, then close it from its close box.
+    CatenaDialoghi& Chiudi(const QString& finestra, Valori valori = {});
+    // The window appears: put `valori` in, then press Esc where the focus is.
+    CatenaDialoghi& Esc(const QString& finestra, Valori valori = {});
+    // A message box whose text contains `testo` appears; answer `risposta`.
+    CatenaDialoghi& Messaggio(const QString& testo, velto::Risposta risposta = velto::Risposta::OK);
+    // Runs `verifica` on the window of the last step when it appears, before
+    // its values go in (presets, captions, what is shown or hidden).
+    CatenaDialoghi& Controlla(std::function<void(QWidget&)> verifica);
+
+    // Runs the routine, answering its windows. The message responder is the
+    // script's while it runs and the real message box afterwards.
+    void Esegui(const std::function<void()>& routine);
+
+    // Every step taken and nothing unexpected.
+    bool Completa() const { return errori_.isEmpty() && prossimo_ == passi_.size(); }
+    // What happened, step by step, and what went wrong.
+    QString Rapporto() const;
+    const std::vector<velto::MessaggioMostrato>& Messaggi() const { return messaggi_; }
+
+private:
+    enum class Azione { Pulsante, Chiusura, Esc, Messaggio };
+    struct Passo {
+        QString finestra;  // or the text of a message
+        Valori valori;
+        Azione azione;
+        QString pulsante;
+        velto::Risposta risposta = velto::Risposta::OK;
+        std::function<void(QWidget&)> verifica;
+    };
+
+    void Sorveglia();
+    void ChiudiInattesa(QWidget& finestra);
+    void Rispondi(QWidget& finestra, const Passo& passo);
+    void Imposta(QWidget& finestra, const QString& nome, const QVariant& valore);
+    velto::Risposta RispondiMessaggio(const velto::MessaggioMostrato& messaggio);
+    QString Descrizione(const Passo& passo) const;
+    void Errore(const QString& testo);
+
+    std::vector<Passo> passi_;
+    std::size_t prossimo_ = 0;
+    QStringList registro_;
+    QStringList errori_;
+    std::vector<velto::MessaggioMostrato> messaggi_;
+    int tentativiChiusura_ = 0;
+};
+
+}  // namespace velto::test
