@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "record_acconti.h"
+
 namespace velto {
 
 inline constexpr int MassimoLottiPDL = 20;
@@ -50,14 +52,6 @@ struct RigaPDL {
     std::array<PeriziaPDL, MassimoPeriziePDL + 1> Perizie{};
 };
 
-// The advances record that ends every case file.
-struct AccontiPDL {
-    double PercRiduzione = 0;
-    double Acconti = 0;
-    std::string TipoRiduzione;
-    std::int16_t BaseRiduzione = 1;
-};
-
 struct CasoPDL {
     std::string TipoParcella = "NORMALE";  // NORMALE, CONSUNTIVA, INTERROTTA, SCISSA
     std::string IncaricoParziale = "NO";
@@ -72,7 +66,7 @@ struct CasoPDL {
     std::array<std::array<std::int16_t, MassimoPeriodiPDL + 1>, MassimoLottiPDL + 1> TariffaLotto{};
 
     std::array<RigaPDL, MassimoRighePDL + 1> Righe{};
-    AccontiPDL Acconti;
+    RecordAcconti Acconti;  // item 6 of the file
 };
 
 }  // namespace velto

@@ -76,12 +76,7 @@ CasoPDL LeggiCasoPDL(const std::filesystem::path& file) {
     caso.Collaudo = lettura.testo();
     caso.TariffaMassima = lettura.testo();
     for (int r = 1; r <= caso.NumeroRighe; ++r) LeggiRiga(lettura, file, caso.Righe[r]);
-    if (!lettura.fineFile()) {
-        caso.Acconti.PercRiduzione = lettura.reale();
-        caso.Acconti.Acconti = lettura.reale();
-        caso.Acconti.TipoRiduzione = lettura.testo();
-        caso.Acconti.BaseRiduzione = lettura.intero();
-    }
+    caso.Acconti = LeggiRecordAcconti(lettura);
     return caso;
 }
 
@@ -109,11 +104,6 @@ void RecordCasoPDL(ScritturaDati& scrittura, const CasoPDL& caso) {
                               perizia.PeriziaTipo, perizia.PeriziaTipoPrestazione, perizia.PeriziaPrestazioni});
         }
     }
-}
-
-void RecordAccontiPDL(ScritturaDati& scrittura, const AccontiPDL& acconti) {
-    scrittura.record({acconti.PercRiduzione, acconti.Acconti, acconti.TipoRiduzione,
-                      Voce::Intero(acconti.BaseRiduzione)});
 }
 
 void ScriviCasoPDL(const std::filesystem::path& file, const CasoPDL& caso) {

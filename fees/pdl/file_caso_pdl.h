@@ -25,11 +25,8 @@ class ScritturaDati;
 // its table (20 lotti, 20 rows, 20 periods, 10 reports per row).
 CasoPDL LeggiCasoPDL(const std::filesystem::path& file);
 
-// Items 1 to 5 as records of `scrittura`.
+// Items 1 to 5 as records of `scrittura`; item 6 is ScriviRecordAcconti's.
 void RecordCasoPDL(ScritturaDati& scrittura, const CasoPDL& caso);
-
-// The advances record, item 6.
-void RecordAccontiPDL(ScritturaDati& scrittura, const AccontiPDL& acconti);
 
 // Writes items 1 to 5 whole, replacing the file; the advances dialog then
 // appends item 6.

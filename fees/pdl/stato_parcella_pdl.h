@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "aliquote_tab_b.h"
 #include "caso_pdl.h"
 #include "importi_base_lotto.h"
 #include "stampa_misure.h"
@@ -37,8 +38,8 @@ struct StatoParcellaPDL {
     std::array<std::string, 3> TestoPercProgetto;
     std::array<double, 3> PercDirezione{};
     std::array<std::string, 3> TestoPercDirezione;
-    std::array<std::uint8_t, 11> ScelteTabB{};
-    std::array<double, 11> AliquoteTabBRiga{};
+    SceltePrestazioni ScelteTabB{};     // [0] a .. [9] l
+    AliquoteServizi AliquoteTabBRiga{};
     double SommaAliquoteProgetto = 0;
     double SommaAliquoteDirezione = 0;
     double LavoriPrimoPeriodo = 0;

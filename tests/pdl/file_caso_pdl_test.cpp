@@ -46,7 +46,7 @@ const std::string Caso =
 std::string Riscritto(const CasoPDL& caso) {
     ScritturaDati scrittura("INP_PDL.DAP");
     RecordCasoPDL(scrittura, caso);
-    RecordAccontiPDL(scrittura, caso.Acconti);
+    ScriviRecordAcconti(scrittura, caso.Acconti);
     return scrittura.byte();
 }
 
