@@ -10,7 +10,8 @@ namespace velto {
 namespace {
 
 // The twenty criteria in the order of the file.
-auto Criteri(StatoGenerale& s) {
+template <class Stato>
+auto Criteri(Stato& s) {
     return std::tie(s.CriterioCompensi, s.AliquoteDL, s.ResidenzaCollaudatore, s.PercCompensiAssegnata,
                     s.DecimaliTabelle, s.DecimaliCompensi, s.CompensiSuMaggiorazione, s.CompensiSuSorveglianza,
                     s.StampaParere, s.QuotaFissaOrdine, s.QuotaPercOrdine, s.PresidenteOrdine,
@@ -24,6 +25,8 @@ void Leggi(LetturaDati& file, std::uint8_t& voce) { voce = file.byte(); }
 
 }  // namespace
 
+void CopiaCriteri(const StatoGenerale& da, StatoGenerale& a) { Criteri(a) = Criteri(da); }
+
 bool LeggiCriteriPer(StatoGenerale& stato) {
     StatoGenerale letto;
     const bool esiste = std::filesystem::exists(FILE_CRITERI);
@@ -31,12 +34,11 @@ bool LeggiCriteriPer(StatoGenerale& stato) {
         LetturaDati file(FILE_CRITERI);
         std::apply([&](auto&... voce) { (Leggi(file, voce), ...); }, Criteri(letto));
     }
-    Criteri(stato) = Criteri(letto);
+    CopiaCriteri(letto, stato);
     return esiste;
 }
 
-void ScriviCriteriPer(const StatoGenerale& stato) {
-    const StatoGenerale& s = stato;
+void ScriviCriteriPer(const StatoGenerale& s) {
     ScritturaDati file(FILE_CRITERI);
     file.record({s.CriterioCompensi, s.AliquoteDL, s.ResidenzaCollaudatore, s.PercCompensiAssegnata});
     file.record({Voce::Byte(s.DecimaliTabelle), Voce::Byte(s.DecimaliCompensi), s.CompensiSuMaggiorazione,

@@ -16,4 +16,7 @@ bool LeggiCriteriPer(StatoGenerale& stato = Gen);
 // rename). Throws ErroreFile (Scrittura), the old file untouched.
 void ScriviCriteriPer(const StatoGenerale& stato = Gen);
 
+// The twenty criteria of `da` into `a`, nothing else.
+void CopiaCriteri(const StatoGenerale& da, StatoGenerale& a);
+
 }  // namespace velto
