@@ -1,0 +1,106 @@
+#include "rebarfield.h"
+#include "stringa_ferri.h"
+
+#include <QLineEdit>
+
+namespace velto {
+
+namespace {
+
+const TestiInforma kInforma{
+    "Informazioni sul controllo Rebarfield",
+    "CASELLA DI INTRODUZIONE  AREA FERRI",
+    "Vers. 1.00",
+    "   La casella permette l'introduzione diretta dell'area"
+    " dei ferri come numero decimale scritto secondo la notazione europea che prevede"
+    " la virgola quale separatore della parte decimale o indiretta sotto forma di"
+    " stringa del tipo 2D12+12D18...\n"
+    "dove D è il simbolo di Diametro.\n"
+    " Tale simbolo è immesso premendo semplicemente il tasto D.\n"
+    "   Quando la casella riceve i dati da tastiera il controllo permette l'introduzione"
+    " dei soli caratteri ammissibili con il tipo di stringa sopra ricordata.\n"
+    "   Se il testo della casella viene invece passato tramite costante o variabile"
+    " la casella riporterà tale testo solo se corrisponde ad una stringa accettabile"
+    " altrimente verrà riportata la stringa 0.\n"
+    "LE NUOVE ED ULTERIORI PROPRIETA' DEL CONTROLLO sono :\n"
+    "TESTO    : la stringa immessa.\n"
+    "AREA     : l'area ferri espressa in cmq.\n"
+    "DIAMETRI : una stringa del tipo nn-mm-tt... \n"
+    "            con i diametri accettabili.\n",
+    "2Ø12+3Ø16",
+    QColor(0, 255, 0),
+};
+
+QPointer<InformaControllo> frmInforma;
+
+}  // namespace
+
+Rebarfield::Rebarfield(QWidget* parent)
+    : ControlloBase({QColor(0, 255, 0), false, Qt::AlignHCenter}, parent), diametri_(kDiametriPredefiniti) {
+    txtBase()->setToolTip("Per inserire il simbolo del diametro dei FERRI premere D");
+    setTesto(QString());
+}
+
+void Rebarfield::setTesto(const QString& testo) {
+    QString nuovo = (testo.isEmpty() ? QStringLiteral("0") : testo).toUpper();
+    nuovo.replace(QLatin1Char('D'), kSegnoDiametro);
+    nuovo.replace(QLatin1Char('.'), QLatin1Char(','));
+    if (ValidaStringaFerri(nuovo, diametri_) != 0)
+        nuovo = QStringLiteral("0");
+    txtBase()->setText(nuovo);
+    testo_ = nuovo;
+    testoRifiutato_ = false;
+}
+
+double Rebarfield::Area() const { return testoRifiutato_ ? 0 : CalcolaAreaFerri(testo_); }
+
+void Rebarfield::VisualizzaInformazione() { MostraInformaControllo(frmInforma, kInforma, window()); }
+
+bool Rebarfield::Carattere(QChar& carattere) {
+    carattere = carattere.toUpper();
+    const char16_t c = carattere.unicode();
+    if (c == 8 || (c >= u'0' && c <= u'9') || c == u'+' || c == u',')
+        return true;
+    switch (c) {
+    case u'D': carattere = kSegnoDiametro; return true;
+    case u'.': carattere = QLatin1Char(','); return true;
+    case 13:
+        MessaggioControllo("PER LASCIARE LA CASELLA PREMERE TAB !", Icona::Critica, " ! !  ATTENZIONE  ! !");
+        return false;
+    default:
+        MessaggioControllo("INSERIRE SOLO I CARATTERI ACCETTABILI !\n       0 1 2 3 4 5 6 7 8 9 D d + . ,",
+                           Icona::Critica, " ! !  ATTENZIONE  ! !");
+        return false;
+    }
+}
+
+bool Rebarfield::VerificaUscita() {
+    const QString maiuscolo = txtBase()->text().toUpper();
+    if (maiuscolo != txtBase()->text())
+        txtBase()->setText(maiuscolo);
+    const int codice = ValidaStringaFerri(maiuscolo, diametri_);
+    // The text left in the box is kept even when refused.
+    testo_ = maiuscolo;
+    testoRifiutato_ = codice != 0;
+    if (codice != 0)
+        MessaggioControllo(MessaggioStringaFerri(codice), Icona::Critica, "STRINGA NON ACCETTABILE");
+    return codice == 0;
+}
+
+bool Rebarfield::Accettabile() const { return ValidaStringaFerri(txtBase()->text().toUpper(), diametri_) == 0; }
+
+BorsaProprieta Rebarfield::SalvaProprieta() const {
+    BorsaProprieta borsa;
+    borsa.Scrivi("Testo", testo_, QString());
+    borsa.Scrivi("Diametri", diametri_, kDiametriPredefiniti);
+    return borsa;
+}
+
+void Rebarfield::CaricaProprieta(const BorsaProprieta& borsa) {
+    QString testo = testo_;
+    borsa.Leggi("Testo", testo, QString());
+    borsa.Leggi("Diametri", diametri_, kDiametriPredefiniti);
+    setTesto(testo);
+}
+
+}  // namespace velto

@@ -1,0 +1,110 @@
+#include "wholefield.h"
+#include "controllo_numero.h"
+
+#include <QLineEdit>
+
+namespace velto {
+
+namespace {
+
+const TestiInforma kInforma{
+    "Informazioni sul controllo Wholefield",
+    "CASELLA DI INTRODUZIONE  NUMERI INTERI",
+    "Vers. 1.0.0",
+    "CASELLA PER L'INTRODUZIONE DI NUMERI INTERI\n"
+    "Il controllo inserisce automaticamente il punto come separatore delle migliaia\n"
+    "\n"
+    "LE NUOVE PROPRIETA' DEL CONTROLLO sono :\n"
+    "Valore     : il valore del numero immesso\n"
+    "ValoreMax  : valore max del numero\n"
+    "ValoreMin  : valore min del numero\n"
+    "Viene esposta la proprietà Locked del controllo costituente TextBox",
+    "1.234.567",
+    QColor(255, 255, 0),
+};
+
+QPointer<InformaControllo> frmInforma;
+
+// The longest text, dots and sign included: fifteen digits.
+constexpr int kLunghezzaMassima = 19;
+
+}  // namespace
+
+Wholefield::Wholefield(QWidget* parent)
+    : ControlloNumerico({QColor(255, 255, 0), true, Qt::AlignHCenter}, 0, parent) {
+    MostraValore();
+}
+
+QString Wholefield::Mettipunti(double Numero) const { return ConPunti(Numero); }
+
+void Wholefield::VisualizzaInformazione() { MostraInformaControllo(frmInforma, kInforma, window()); }
+
+bool Wholefield::Carattere(QChar& carattere) {
+    posizioneCursore_ = Posizione();
+    const char16_t c = carattere.unicode();
+    if (c == 8 || (c >= u'0' && c <= u'9')) {
+        RicordaDestra();
+        ultimaAzione_ = c == 8 ? Azione::Back : Azione::Inserimento;
+        return true;
+    }
+    switch (c) {
+    case u'-':
+        if (Posizione() != 0 || segnoNegativo_) {
+            SegnalaTastoNonAmmesso(2);
+            return false;
+        }
+        segnoNegativo_ = true;
+        posizioneCursore_ = Posizione();
+        return true;
+    case 13: SegnalaTastoNonAmmesso(4); return false;
+    default: SegnalaTastoNonAmmesso(1); return false;
+    }
+}
+
+void Wholefield::Ciclo() {
+    if (txtBase()->text().startsWith(QLatin1Char('.')))
+        ImpostaTesto(txtBase()->text().mid(1));
+    valorePrecedente_ = valore_;
+    if (txtBase()->text().isEmpty() || txtBase()->text() == QLatin1String("-")) {
+        // The sign follows the text, so that a sign just deleted can be typed again.
+        segnoNegativo_ = !txtBase()->text().isEmpty();
+        return;
+    }
+    if (txtBase()->text().size() > kLunghezzaMassima) {
+        SegnalaValoreNonAccettabile(5);
+        ImpostaTesto(TestoBreve(valorePrecedente_));
+    }
+    double letto = 0;
+    if (LeggiNumero(txtBase()->text(), letto))
+        valore_ = letto;
+    else
+        ImpostaTesto(TestoBreve(valore_));
+    segnoNegativo_ = valore_ < 0;
+    posizioneCursore_ = Posizione();
+    ImpostaTesto(Mettipunti(valore_));
+    RimettiCursore();
+    ultimaAzione_ = Azione::Nessuna;
+}
+
+QString Wholefield::TestoTasto(int codice) const {
+    switch (codice) {
+    case 1: return "INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 ";
+    case 2: return "IL SEGNO - PUO' ESSERE INSERITO SOLO ALL'INIZIO ! ";
+    default: return "PER LASCIARE LA CASELLA PREMERE TAB !";
+    }
+}
+
+QString Wholefield::TestoTroppeCifre() const { return "Troppe cifre !"; }
+
+BorsaProprieta Wholefield::SalvaProprieta() const {
+    BorsaProprieta borsa;
+    SalvaComuni(borsa, 0.0);
+    return borsa;
+}
+
+void Wholefield::CaricaProprieta(const BorsaProprieta& borsa) {
+    CaricaComuni(borsa, 0.0);
+    MostraValore();
+}
+
+}  // namespace velto
