@@ -26,16 +26,11 @@ void frmGEN_Acconti::CreaControlli() {
     auto* frmAcconti = new QGroupBox("Acconti ricevuti", this);
     frmAcconti->setObjectName("frmAcconti");
     auto* acconti = new QHBoxLayout(frmAcconti);
-    wfAccontiRicevuti_ = new velto::Wholefield(frmAcconti);
-    wfAccontiRicevuti_->setObjectName("wfAccontiRicevuti");
-    dfAccontiRicevuti_ = new velto::Decifield(frmAcconti);
-    dfAccontiRicevuti_->setObjectName("dfAccontiRicevuti");
-    dfAccontiRicevuti_->setValoreMin(0);
-    dfAccontiRicevuti_->setNumeroCifreDecimali(2);
+    acconti_ = velto::CaselleImporto(frmAcconti, "wfAccontiRicevuti", "dfAccontiRicevuti");
     lblValuta_ = new QLabel(frmAcconti);
     lblValuta_->setObjectName("lblValuta");
-    acconti->addWidget(wfAccontiRicevuti_);
-    acconti->addWidget(dfAccontiRicevuti_);
+    acconti->addWidget(acconti_.lire);
+    acconti->addWidget(acconti_.euro);
     acconti->addWidget(lblValuta_);
     acconti->addStretch();
 
@@ -91,22 +86,15 @@ void frmGEN_Acconti::AlCaricamento() {
     optRiduzione2_->setChecked(true);
     velto::CentraForm(*this);
     const bool lire = velto::Gen.InLire();
-    wfAccontiRicevuti_->setVisible(lire);
-    dfAccontiRicevuti_->setVisible(!lire);
+    acconti_.MostraValuta();
     lblValuta_->setText(lire ? "LIRE" : "EURO");
     emblema_->setVisible(!lire);
-}
-
-velto::ControlloNumerico& frmGEN_Acconti::CasellaAcconti() const {
-    if (velto::Gen.InLire())
-        return *wfAccontiRicevuti_;
-    return *dfAccontiRicevuti_;
 }
 
 void frmGEN_Acconti::Acconto(double acconto) {
     Carica();
     acconto_ = acconto;
-    CasellaAcconti().setValore(acconto);
+    acconti_.Casella().setValore(acconto);
 }
 
 void frmGEN_Acconti::PercDiRiduzione(double percentuale) {
@@ -129,7 +117,8 @@ void frmGEN_Acconti::TipoDiApplicazione(int applicazione) {
 }
 
 void frmGEN_Acconti::OK_Click() {
-    for (velto::ControlloNumerico* casella : {&CasellaAcconti(), static_cast<velto::ControlloNumerico*>(dfPercentualeRiduzione_)})
+    for (velto::ControlloNumerico* casella :
+         {&acconti_.Casella(), static_cast<velto::ControlloNumerico*>(dfPercentualeRiduzione_)})
         if (!casella->Accettabile()) {
             casella->setFocus(Qt::OtherFocusReason);  // a refused value is never stored
             return;
@@ -142,7 +131,7 @@ void frmGEN_Acconti::OK_Click() {
             record.BaseRiduzione = static_cast<std::int16_t>(n + 1);
             break;
         }
-    record.Acconti = CasellaAcconti().Valore();
+    record.Acconti = acconti_.Casella().Valore();
     record.PercRiduzione = dfPercentualeRiduzione_->Valore();
     if (Registra(record))
         Scarica();

@@ -7,6 +7,7 @@
 //
 // Closing it from the close box or with Esc keeps the values it was preset
 // with and still appends them, so an input file always ends with its record.
+#include "caselle_importo.h"
 #include "finestra.h"
 
 #include <QString>
@@ -17,10 +18,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace velto {
-class ControlloNumerico;
 class Decifield;
 class EmblemaEuro;
-class Wholefield;
 struct RecordAcconti;
 }  // namespace velto
 
@@ -42,7 +41,6 @@ protected:
 
 private:
     void OK_Click();
-    velto::ControlloNumerico& CasellaAcconti() const;
     // Appends the record and, once it is on disk, makes it the case's.
     bool Registra(const velto::RecordAcconti& record);
 
@@ -52,8 +50,7 @@ private:
     QString tipoDiRiduzione_;
     int tipoDiApplicazione_ = 1;
 
-    velto::Wholefield* wfAccontiRicevuti_ = nullptr;
-    velto::Decifield* dfAccontiRicevuti_ = nullptr;
+    velto::CaselleImporto acconti_;  // wfAccontiRicevuti and dfAccontiRicevuti
     QLabel* lblValuta_ = nullptr;
     QRadioButton* optRiduzione1_ = nullptr;
     QRadioButton* optRiduzione2_ = nullptr;

@@ -57,12 +57,7 @@ void frmGEN_Classe::CreaControlli() {
     Line1_ = new QFrame(this);
     Line1_->setObjectName("Line1");
     Line1_->setFrameShape(QFrame::HLine);
-    wfImporto_ = new velto::Wholefield(this);
-    wfImporto_->setObjectName("wfImporto");
-    dfImporto_ = new velto::Decifield(this);
-    dfImporto_->setObjectName("dfImporto");
-    dfImporto_->setValoreMin(0);
-    dfImporto_->setNumeroCifreDecimali(2);
+    importo_ = velto::CaselleImporto(this, "wfImporto", "dfImporto");
     emblema_ = new velto::EmblemaEuro(this);
     emblema_->setObjectName("Image1");
     cmdCONFERMA_ = new QPushButton("&O.K", this);
@@ -80,8 +75,8 @@ void frmGEN_Classe::CreaControlli() {
     griglia->addWidget(Line1_, 3, 0, 1, 3);
     griglia->addWidget(Label4_, 4, 0);
     auto* importo = new QHBoxLayout;
-    importo->addWidget(wfImporto_);
-    importo->addWidget(dfImporto_);
+    importo->addWidget(importo_.lire);
+    importo->addWidget(importo_.euro);
     importo->addWidget(emblema_);
     importo->addStretch();
     griglia->addLayout(importo, 4, 1, 1, 2);
@@ -101,13 +96,11 @@ void frmGEN_Classe::CreaControlli() {
 void frmGEN_Classe::AlCaricamento() {
     velto::CentraForm(*this);
     CambioClasse();  // class 1, category "a"
-    const bool lire = velto::Gen.InLire();
     const bool importo = PrezzoAggiornato();
-    wfImporto_->setVisible(importo && lire);
-    dfImporto_->setVisible(importo && !lire);
+    importo_.MostraValuta(importo);
     Label4_->setVisible(importo);
     Line1_->setVisible(importo);
-    emblema_->setVisible(!lire);
+    emblema_->setVisible(!velto::Gen.InLire());
 }
 
 void frmGEN_Classe::CambioClasse() {
@@ -157,7 +150,7 @@ void frmGEN_Classe::Categoria(const QString& categoria) {
 
 void frmGEN_Classe::Importo(double importo) {
     Carica();
-    CasellaImporto().setValore(importo);
+    importo_.Casella().setValore(importo);
 }
 
 QLabel& frmGEN_Classe::Label1() {
@@ -165,20 +158,14 @@ QLabel& frmGEN_Classe::Label1() {
     return *Label1_;
 }
 
-velto::ControlloNumerico& frmGEN_Classe::CasellaImporto() const {
-    if (velto::Gen.InLire())
-        return *wfImporto_;
-    return *dfImporto_;
-}
-
 void frmGEN_Classe::cmdCONFERMA_Click() {
     if (PrezzoAggiornato()) {
-        if (!CasellaImporto().Accettabile()) {
-            CasellaImporto().setFocus(Qt::OtherFocusReason);  // a refused amount is never stored
+        if (!importo_.Casella().Accettabile()) {
+            importo_.Casella().setFocus(Qt::OtherFocusReason);  // a refused amount is never stored
             return;
         }
-        importo_ = CasellaImporto().Valore();
-        if (importo_ == 0) {
+        valoreImporto_ = importo_.Casella().Valore();
+        if (valoreImporto_ == 0) {
             velto::Messaggio("VALORE NON ACCETTABILE : importo nullo !\n\nPer finire l'introduzione dati occorre premere\n" +
                                  cmdFINE_->text().mid(1),
                              velto::Pulsanti::OK, velto::Icona::Critica, "  ATTENZIONE !! ");

@@ -19,6 +19,7 @@
 //
 // Classe() is only ever "1" to "9" or "0": a written class outside "1" to
 // "9" selects nothing.
+#include "caselle_importo.h"
 #include "finestra.h"
 
 #include <QString>
@@ -29,10 +30,7 @@ class QLabel;
 class QPushButton;
 
 namespace velto {
-class ControlloNumerico;
-class Decifield;
 class EmblemaEuro;
-class Wholefield;
 }  // namespace velto
 
 class frmGEN_Classe : public velto::Finestra {
@@ -47,7 +45,7 @@ public:
     // Values stored by the buttons; they outlive hiding and unloading.
     QString Classe() const { return classe_; }          // "1".."9", "0" after the end button
     QString Categoria() const { return categoria_; }    // "a".."g", empty for classes 5 and 8
-    double Importo() const { return importo_; }
+    double Importo() const { return valoreImporto_; }
     QString Pulsante() const { return pulsante_; }      // "CONFERMA" or "FINE"
 
     // Select in the window; what the reads above return changes only at a button.
@@ -66,12 +64,11 @@ private:
     void CambioCategoria();
     void cmdCONFERMA_Click();
     void cmdFINE_Click();
-    velto::ControlloNumerico& CasellaImporto() const;
     int ClasseScelta() const;
 
     QString classe_;
     QString categoria_;
-    double importo_ = 0;
+    double valoreImporto_ = 0;
     QString pulsante_;
 
     QLabel* Label1_ = nullptr;
@@ -83,8 +80,7 @@ private:
     QLabel* lblClasse_ = nullptr;
     QLabel* lblCategoria_ = nullptr;
     QFrame* Line1_ = nullptr;
-    velto::Wholefield* wfImporto_ = nullptr;
-    velto::Decifield* dfImporto_ = nullptr;
+    velto::CaselleImporto importo_;  // wfImporto and dfImporto
     velto::EmblemaEuro* emblema_ = nullptr;
     QPushButton* cmdCONFERMA_ = nullptr;
     QPushButton* cmdFINE_ = nullptr;

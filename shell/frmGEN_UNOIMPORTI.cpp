@@ -31,12 +31,7 @@ void frmGEN_UNOIMPORTI::CreaControlli() {
     Line1_ = new QFrame(Frame_);
     Line1_->setObjectName("Line1");
     Line1_->setFrameShape(QFrame::HLine);
-    Wholefield1_ = new velto::Wholefield(Frame_);
-    Wholefield1_->setObjectName("Wholefield1");
-    Decifield1_ = new velto::Decifield(Frame_);
-    Decifield1_->setObjectName("Decifield1");
-    Decifield1_->setValoreMin(0);
-    Decifield1_->setNumeroCifreDecimali(2);
+    importo_ = velto::CaselleImporto(Frame_, "Wholefield1", "Decifield1");
     emblema_ = new velto::EmblemaEuro(Frame_);
     emblema_->setObjectName("Image1");
     griglia->addWidget(Label1_, 0, 0);
@@ -44,8 +39,8 @@ void frmGEN_UNOIMPORTI::CreaControlli() {
     griglia->addWidget(Label2_, 1, 0);
     griglia->addWidget(Label21_, 1, 1, 1, 2);
     griglia->addWidget(Line1_, 2, 0, 1, 3);
-    griglia->addWidget(Wholefield1_, 3, 1);
-    griglia->addWidget(Decifield1_, 3, 1);
+    griglia->addWidget(importo_.lire, 3, 1);
+    griglia->addWidget(importo_.euro, 3, 1);
     griglia->addWidget(emblema_, 3, 2);
     griglia->setColumnMinimumWidth(1, 200);
     colonna->addWidget(Frame_);
@@ -59,58 +54,14 @@ void frmGEN_UNOIMPORTI::CreaControlli() {
 
 void frmGEN_UNOIMPORTI::AlCaricamento() {
     velto::CentraForm(*this);
-    const bool lire = velto::Gen.InLire();
-    Wholefield1_->setVisible(lire);
-    Decifield1_->setVisible(!lire);
-    emblema_->setVisible(!lire);
+    importo_.MostraValuta();
+    emblema_->setVisible(!velto::Gen.InLire());
 }
 
 void frmGEN_UNOIMPORTI::cmdOK_Click() {
-    velto::ControlloNumerico* casella = velto::Gen.InLire() ? static_cast<velto::ControlloNumerico*>(Wholefield1_)
-                                                            : Decifield1_;
-    if (!casella->Accettabile()) {
-        casella->setFocus(Qt::OtherFocusReason);  // a refused value is never handed to the caller
+    if (!importo_.Casella().Accettabile()) {
+        importo_.Casella().setFocus(Qt::OtherFocusReason);  // a refused value is never handed to the caller
         return;
     }
     Nascondi();
-}
-
-QGroupBox& frmGEN_UNOIMPORTI::Frame() {
-    Carica();
-    return *Frame_;
-}
-
-QLabel& frmGEN_UNOIMPORTI::Label1() {
-    Carica();
-    return *Label1_;
-}
-
-QLabel& frmGEN_UNOIMPORTI::Label2() {
-    Carica();
-    return *Label2_;
-}
-
-QLabel& frmGEN_UNOIMPORTI::Label11() {
-    Carica();
-    return *Label11_;
-}
-
-QLabel& frmGEN_UNOIMPORTI::Label21() {
-    Carica();
-    return *Label21_;
-}
-
-QFrame& frmGEN_UNOIMPORTI::Line1() {
-    Carica();
-    return *Line1_;
-}
-
-velto::Wholefield& frmGEN_UNOIMPORTI::Wholefield1() {
-    Carica();
-    return *Wholefield1_;
-}
-
-velto::Decifield& frmGEN_UNOIMPORTI::Decifield1() {
-    Carica();
-    return *Decifield1_;
 }

@@ -13,6 +13,7 @@
 //   if (importo.TipodiUscita() == 0) return;           // closed: the entry ends
 //   amount = velto::Gen.InLire() ? importo.Wholefield1().Valore() : importo.Decifield1().Valore();
 //   importo.Scarica();
+#include "caselle_importo.h"
 #include "finestra.h"
 
 class QFrame;
@@ -21,9 +22,7 @@ class QLabel;
 class QPushButton;
 
 namespace velto {
-class Decifield;
 class EmblemaEuro;
-class Wholefield;
 }  // namespace velto
 
 class frmGEN_UNOIMPORTI : public velto::Finestra {
@@ -32,20 +31,31 @@ public:
     frmGEN_UNOIMPORTI();
 
     // Controls the caller sets and reads (the window loads when needed).
-    QGroupBox& Frame();
-    QLabel& Label1();
-    QLabel& Label2();
-    QLabel& Label11();
-    QLabel& Label21();
-    QFrame& Line1();
-    velto::Wholefield& Wholefield1();
-    velto::Decifield& Decifield1();
+    QGroupBox& Frame() { return Controllo(&frmGEN_UNOIMPORTI::Frame_); }
+    QLabel& Label1() { return Controllo(&frmGEN_UNOIMPORTI::Label1_); }
+    QLabel& Label2() { return Controllo(&frmGEN_UNOIMPORTI::Label2_); }
+    QLabel& Label11() { return Controllo(&frmGEN_UNOIMPORTI::Label11_); }
+    QLabel& Label21() { return Controllo(&frmGEN_UNOIMPORTI::Label21_); }
+    QFrame& Line1() { return Controllo(&frmGEN_UNOIMPORTI::Line1_); }
+    velto::Wholefield& Wholefield1() {
+        Carica();
+        return *importo_.lire;
+    }
+    velto::Decifield& Decifield1() {
+        Carica();
+        return *importo_.euro;
+    }
 
 protected:
     void CreaControlli() override;
     void AlCaricamento() override;
 
 private:
+    template <class T>
+    T& Controllo(T* frmGEN_UNOIMPORTI::*controllo) {
+        Carica();
+        return *(this->*controllo);
+    }
     void cmdOK_Click();
 
     QGroupBox* Frame_ = nullptr;
@@ -54,8 +64,7 @@ private:
     QLabel* Label11_ = nullptr;
     QLabel* Label21_ = nullptr;
     QFrame* Line1_ = nullptr;
-    velto::Wholefield* Wholefield1_ = nullptr;
-    velto::Decifield* Decifield1_ = nullptr;
+    velto::CaselleImporto importo_;  // Wholefield1 and Decifield1
     velto::EmblemaEuro* emblema_ = nullptr;
     QPushButton* cmdOK_ = nullptr;
 };
