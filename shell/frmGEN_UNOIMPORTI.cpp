@@ -1,0 +1,67 @@
+#include "frmGEN_UNOIMPORTI.h"
+
+#include "decifield.h"
+#include "emblema_euro.h"
+#include "velto_gen.h"
+#include "wholefield.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmGEN_UNOIMPORTI::frmGEN_UNOIMPORTI() { setObjectName("frmGEN_UNOIMPORTI"); }
+
+void frmGEN_UNOIMPORTI::CreaControlli() {
+    auto* colonna = new QVBoxLayout(this);
+    Frame_ = new QGroupBox(this);
+    Frame_->setObjectName("Frame");
+    auto* griglia = new QGridLayout(Frame_);
+    auto etichetta = [&](const char* nome, const char* testo) {
+        auto* label = new QLabel(testo, Frame_);
+        label->setObjectName(nome);
+        return label;
+    };
+    Label1_ = etichetta("Label1", "CLASSE/CATEGORIA");
+    Label11_ = etichetta("Label11", "");
+    Label2_ = etichetta("Label2", "TARIFFA");
+    Label21_ = etichetta("Label21", "");
+    Line1_ = new QFrame(Frame_);
+    Line1_->setObjectName("Line1");
+    Line1_->setFrameShape(QFrame::HLine);
+    importo_ = velto::CaselleImporto(Frame_, "Wholefield1", "Decifield1");
+    emblema_ = new velto::EmblemaEuro(Frame_);
+    emblema_->setObjectName("Image1");
+    griglia->addWidget(Label1_, 0, 0);
+    griglia->addWidget(Label11_, 0, 1, 1, 2);
+    griglia->addWidget(Label2_, 1, 0);
+    griglia->addWidget(Label21_, 1, 1, 1, 2);
+    griglia->addWidget(Line1_, 2, 0, 1, 3);
+    griglia->addWidget(importo_.lire, 3, 1);
+    griglia->addWidget(importo_.euro, 3, 1);
+    griglia->addWidget(emblema_, 3, 2);
+    griglia->setColumnMinimumWidth(1, 200);
+    colonna->addWidget(Frame_);
+    cmdOK_ = new QPushButton("&O.K.", this);
+    cmdOK_->setObjectName("cmdOK");
+    cmdOK_->setAutoDefault(false);
+    colonna->addWidget(cmdOK_, 0, Qt::AlignHCenter);
+    setMinimumWidth(480);
+    connect(cmdOK_, &QPushButton::clicked, this, &frmGEN_UNOIMPORTI::cmdOK_Click);
+}
+
+void frmGEN_UNOIMPORTI::AlCaricamento() {
+    velto::CentraForm(*this);
+    importo_.MostraValuta();
+    emblema_->setVisible(!velto::Gen.InLire());
+}
+
+void frmGEN_UNOIMPORTI::cmdOK_Click() {
+    if (!importo_.Casella().Accettabile()) {
+        importo_.Casella().setFocus(Qt::OtherFocusReason);  // a refused value is never handed to the caller
+        return;
+    }
+    Nascondi();
+}
