@@ -205,13 +205,16 @@ TEST_F(InputPDL, PrestazioniParzialiEAggiuntive) {
               "10,1000000,\"CONCORDATA\",2\r\n");
 }
 
-// Class 3: works accounting at 0.70 without asking. Supplementary works tick
-// the variant reports; a new row proposes its 10 reports, 2 are entered. The
-// second, last report proposes 100,000,000 - 30,000,000 = 70,000,000; it has
-// no varied works, so its services are complete without asking.
+// Lotto 1, class 3: works accounting at 0.70 without asking. Supplementary
+// works tick the variant reports; a new row proposes its 10 reports, 2 are
+// entered. The second, last report proposes 100,000,000 - 30,000,000 =
+// 70,000,000; it has no varied works, so its services are complete without
+// asking. Lotto 2 after the reports: its services offer all ten again.
 const std::string CasoPerizie =
-    "\"NORMALE\",\"NO\",1,1\r\n"
+    "\"NORMALE\",\"NO\",2,2\r\n"
     "1,1\r\n"
+    "1,2\r\n"
+    "5\r\n"
     "5\r\n"
     "\"NO\",\"5\"\r\n"
     "\"3\",\"b\",\"5\",200000000,0,100000000,0,250000000\r\n"
@@ -220,6 +223,10 @@ const std::string CasoPerizie =
     ".7,2\r\n"
     "30000000,50000000,0,\"1 - di variante e suppletiva\",\"P\",\"b\"\r\n"
     "70000000,0,5000000,\"2 - di assestamento\",\"T\",\"\"\r\n"
+    "\"1\",\"a\",\"5\",1000000,0,0,0,0\r\n"
+    "\"P\",\"g\"\r\n"
+    "\"N\",\"N\",\"N\",\"N\"\r\n"
+    "0,0\r\n"
     "0,0,\"\",1\r\n";
 
 TEST_F(InputPDL, PerizieDiVariante) {
@@ -247,6 +254,10 @@ TEST_F(InputPDL, PerizieDiVariante) {
         .Premi("frmPDL_ImpPer", {{"wfImportoEspropriPerizia", 5000000.0}, {"Combo1", "2 - di assestamento"}},
                "Command1")
         .Controlla([](QWidget& f) { EXPECT_EQ(Valore(f, "wfImportoLavSup"), 70000000); })
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Premi("frmPDL_Importi", {{"wfImporto1", 1000000.0}}, "Command1")
+        .Premi("frmPDL_Prestazio", {{"Option2", true}, {"Check7", true}}, "Command1")
         .Premi("frmGEN_Classe", {}, "cmdFINE")
         .Premi("frmGEN_SiNo", {}, "Command1")
         .Premi("frmGEN_Acconti", {}, "OK");
@@ -288,6 +299,14 @@ TEST_F(InputPDL, VariazioneConfermataSenzaCambiamentiRiscriveGliStessiByte) {
             EXPECT_FALSE(f.findChild<QWidget*>("Check7")->isEnabled());
         })
         .Premi("frmPDL_ImpPer", {}, "Command1")
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Premi("frmPDL_Importi", {}, "Command1")
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Controlla([](QWidget& f) {
+            EXPECT_TRUE(Spuntata(f, "Check7"));
+            EXPECT_TRUE(f.findChild<QWidget*>("Check7")->isEnabled());
+        })
         .Premi("frmGEN_Classe", {}, "cmdFINE")
         .Controlla([](QWidget& f) { EXPECT_EQ(f.findChild<QLabel*>("Label1")->text(), "NUOVO LOTTO"); })
         .Premi("frmGEN_SiNo", {}, "Command1")
@@ -415,6 +434,18 @@ TEST_F(InputPDL, ChiusuraLasciaIlCasoSalvatoComEra) {
         EXPECT_EQ(LeggiByte("INP_PDL.DAP"), CasoDueLotti);
         EXPECT_EQ(LeggiByte("INT_PDL.DAP"), intestazione);
     }
+}
+
+TEST_F(InputPDL, CasoSalvatoIlleggibileLoDiceENonCambiaNulla) {
+    const std::string rotto = CasoDueLotti.substr(0, CasoDueLotti.find("\"2\",\"b\""));
+    ScriviByte("INP_PDL.DAP", rotto);
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}}, "Command1")
+        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+        .Messaggio("INP_PDL.DAP");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), rotto);
+    EXPECT_FALSE(std::filesystem::exists("INT_PDL.DAP"));
 }
 
 TEST_F(InputPDL, CasoNuovoChiusoNonScriveNulla) {
