@@ -1,6 +1,8 @@
 #include "parcella_pdl.h"
 
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "compensi_accessori.h"
 #include "decimali_percentuale.h"
@@ -9,14 +11,14 @@
 #include "lire_euro.h"
 #include "stampa_importi_riga.h"
 #include "stampa_intestazione.h"
+#include "stampa_misure.h"
 #include "stampa_riepilogo.h"
 #include "stampa_totali.h"
 #include "stampa_voci.h"
-#include "tabella_c.h"
-#include "stampa_misure.h"
 #include "stato_parcella_pdl.h"
-#include "testo_numero.h"
+#include "tabella_c.h"
 #include "testi_parcella.h"
+#include "testo_numero.h"
 #include "vb.h"
 #include "velto_gen.h"
 

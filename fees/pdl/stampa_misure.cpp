@@ -15,10 +15,10 @@ std::vector<RecordMisure> LeggiContemp() {
     struct Rimozione {
         ~Rimozione() {
             std::error_code errore;
-            std::filesystem::remove(FileContemp, errore);
+            std::filesystem::remove(NomeContemp, errore);
         }
     } rimozione;
-    LetturaDati lettura(FileContemp);
+    LetturaDati lettura(NomeContemp);
     std::vector<RecordMisure> record;
     while (!lettura.fineFile()) {
         RecordMisure r;
@@ -51,18 +51,18 @@ std::vector<RecordMisure> Unisci(std::vector<RecordMisure> record) {
 
 }  // namespace
 
-ScratchContemp::~ScratchContemp() {
+FileContemp::~FileContemp() {
     if (!scrittura_) return;
     std::error_code errore;
-    std::filesystem::remove(FileContemp, errore);
+    std::filesystem::remove(NomeContemp, errore);
 }
 
-void ScratchContemp::Scrivi(const RecordMisure& record) {
-    if (!scrittura_) scrittura_.emplace(FileContemp);
+void FileContemp::Scrivi(const RecordMisure& record) {
+    if (!scrittura_) scrittura_.emplace(NomeContemp);
     scrittura_->record({Voce::Intero(static_cast<std::int16_t>(record.Tariffa)), record.Coefficiente, record.Importo});
 }
 
-void ScratchContemp::Chiudi() {
+void FileContemp::Chiudi() {
     if (scrittura_) scrittura_->salva();
 }
 

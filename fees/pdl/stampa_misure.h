@@ -13,17 +13,17 @@
 
 namespace velto {
 
-inline const std::filesystem::path FileContemp = "contemp";
+inline const std::filesystem::path NomeContemp = "contemp";
 
 // The records of one statement. The first record replaces any older file;
 // Chiudi writes the file. A statement that ends without reaching
 // StampaMisureContabilita (it failed) leaves no file behind.
-class ScratchContemp {
+class FileContemp {
 public:
-    ScratchContemp() = default;
-    ScratchContemp(const ScratchContemp&) = delete;
-    ScratchContemp& operator=(const ScratchContemp&) = delete;
-    ~ScratchContemp();
+    FileContemp() = default;
+    FileContemp(const FileContemp&) = delete;
+    FileContemp& operator=(const FileContemp&) = delete;
+    ~FileContemp();
 
     void Scrivi(const RecordMisure& record);
     bool Aperto() const { return scrittura_.has_value(); }

@@ -68,7 +68,7 @@ struct StatoParcellaPDL {
     std::string TestoOnorarioMisure;
     double OnorarioCertificato = 0;
 
-    ScratchContemp contemp;
+    FileContemp contemp;
 
     RigaPDL& Riga() { return caso.Righe[RigaCorrente]; }
     // A fee is cut to whole Lire as soon as it is formed; Euro keep their decimals.

@@ -8,8 +8,8 @@
 #include "elenco_prestazioni.h"
 #include "stato_parcella_pdl.h"
 #include "testi_allineati.h"
-#include "velto_gen.h"
 #include "testo_numero.h"
+#include "velto_gen.h"
 
 namespace velto {
 

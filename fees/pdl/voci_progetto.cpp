@@ -51,8 +51,8 @@ void PassoProgetto(StatoParcellaPDL& s) {
         for (Parte& parte : parti) parte.testo = TestoImporto(s, parte.importo);
         if (parti.size() == 2) PareggiaLunghezza(parti[0].testo, parti[1].testo);
     } else {
-        parti = {{0, 1, TestoImporto(s, s.ImportoProgettoRiga)}};
-        parti[0].importo = s.ImportoProgettoRiga;
+        const std::string testo = TestoImporto(s, s.ImportoProgettoRiga);
+        parti = {{s.ImportoProgettoRiga, 1, testo}};
     }
     s.SommaProgettoLotto += s.ImportoProgettoRiga;
 

@@ -69,7 +69,7 @@ TEST_F(StampaMisure, UnContempIlleggibileVieneRimosso) {
 
 TEST_F(StampaMisure, IlFileDiAppoggioNonSopravviveAllaParcella) {
     {
-        ScratchContemp contemp;
+        FileContemp contemp;
         contemp.Scrivi({5, 0.7, 150000000});
         contemp.Scrivi({4, 1.2, 80000000});
         contemp.Chiudi();
@@ -79,7 +79,7 @@ TEST_F(StampaMisure, IlFileDiAppoggioNonSopravviveAllaParcella) {
 
     // A statement without works accounting leaves an older file alone.
     test::ScriviByte("contemp", "5,1,1\r\n");
-    { ScratchContemp contemp; }
+    { FileContemp contemp; }
     EXPECT_TRUE(std::filesystem::exists("contemp"));
 }
 
