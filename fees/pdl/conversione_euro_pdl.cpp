@@ -33,8 +33,7 @@ void ConversioneEuroPDL(LetturaDati& intestazione, LetturaDati& dati, ScritturaD
     const CasoPDL euro = CasoPDLInEuro(LeggiCasoPDL("INP_PDL.DAP"));
     while (!dati.fineFile()) dati.testo();
     RecordCasoPDL(datiEuro, euro);
-    ScriviRecordAcconti(datiEuro, {euro.Acconti.PercRiduzione, euro.Acconti.Acconti, euro.Acconti.TipoRiduzione,
-                                   euro.Acconti.BaseRiduzione});
+    ScriviRecordAcconti(datiEuro, euro.Acconti);
 }
 
 }  // namespace velto

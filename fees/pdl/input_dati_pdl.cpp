@@ -105,8 +105,7 @@ bool InputPDL::CasoSalvato() {
                 Messaggio(Q(errore.messaggio()), Pulsanti::OK, Icona::Critica, "ATTENZIONE");
                 return false;
             }
-            acconti = {caso_.Acconti.PercRiduzione, caso_.Acconti.Acconti, caso_.Acconti.TipoRiduzione,
-                       caso_.Acconti.BaseRiduzione};
+            acconti = caso_.Acconti;
             lottiSalvati_ = caso_.NumeroLotti;
             periodiSalvati_ = caso_.PeriodiLotto;
         }
