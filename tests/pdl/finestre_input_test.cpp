@@ -488,6 +488,44 @@ TEST_F(InputPDL, InEuro) {
               "0,100.5,\"\",1\r\n");
 }
 
+// Euro reports: the first takes more supplementary works than the row has,
+// so the last proposes 0, never a negative remainder. Works accounting on a
+// new class I row proposes normal building works: 1.00.
+TEST_F(InputPDL, PerizieInEuroResiduoMaiNegativo) {
+    Valuta(0);
+    CatenaDialoghi catena;
+    Inizio(catena)
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Premi("frmPDL_Importi", {{"dfImporto1", "1000"}, {"dfImporto3", "100"}, {"dfImporto5", "2000"}}, "Command1")
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Premi("frmPDL_Altri", {{"Check2", true}}, "cmdOK")
+        .Premi("frmPDL_Cont", {}, "Command1")
+        .Premi("frmPDL_Perizie", {{"wfNumeroPerizie", "2"}}, "Command1")
+        .Premi("frmPDL_ImpPer", {{"dfImportoLavSup", "150,25"}}, "Command1")
+        .Premi("frmPDL_ImpPer", {}, "Command1")
+        .Controlla([](QWidget& f) {
+            EXPECT_TRUE(f.findChild<QWidget*>("dfImportoLavSup")->isVisible());
+            EXPECT_EQ(Valore(f, "dfImportoLavSup"), 0);
+        })
+        .Premi("frmGEN_Classe", {}, "cmdFINE")
+        .Premi("frmGEN_SiNo", {}, "Command1")
+        .Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_PDL_E.DAP"),
+              "\"NORMALE\",\"NO\",1,1\r\n"
+              "1,1\r\n"
+              "5\r\n"
+              "\"NO\",\"5\"\r\n"
+              "\"1\",\"a\",\"5\",1000,0,100,0,2000\r\n"
+              "\"T\",\"\"\r\n"
+              "\"N\",\"S\",\"N\",\"S\"\r\n"
+              "1,2\r\n"
+              "150.25,0,0,\"1 - di variante e suppletiva\",\"T\",\"\"\r\n"
+              "0,0,0,\"1 - di variante e suppletiva\",\"T\",\"\"\r\n"
+              "0,0,\"\",1\r\n");
+}
+
 // The tables hold 20 rows: after 20 lotti of one period each no further
 // lotto is offered, and the case is written with all of them.
 TEST_F(InputPDL, VentiRigheNonOffronoAltriLotti) {
