@@ -527,26 +527,27 @@ TEST_F(InputPDL, PerizieInEuroResiduoMaiNegativo) {
 }
 
 // The tables hold 20 rows: after 20 lotti of one period each no further
-// lotto is offered, and the case is written with all of them.
-TEST_F(InputPDL, VentiRigheNonOffronoAltriLotti) {
+// lotto is offered, and the last lotto, given period 4, is not offered
+// period 5: it would need a 21st row.
+TEST_F(InputPDL, VentiRigheNonOffronoAltriLottiNePeriodi) {
     CatenaDialoghi catena;
     Inizio(catena);
     for (int lotto = 1; lotto <= 20; ++lotto) {
         catena.Premi("frmGEN_Classe", {}, "cmdCONFERMA")
-            .Premi("frmPDL_Tariffe", {}, "Command1")
+            .Premi("frmPDL_Tariffe", {{lotto == 20 ? "Option1(4)" : "Option1(5)", true}}, "Command1")
             .Premi("frmPDL_Importi", {{"wfImporto1", 1000.0 * lotto}}, "Command1")
             .Premi("frmPDL_Prestazio", {}, "Command1");
     }
     catena.Premi("frmGEN_Acconti", {}, "OK");
     Esegui(catena);
-    // Line 1, 20 lotto lines "1,i", 20 period lines "5", line 4, then four
-    // lines per row and the advances.
+    // Line 1, 20 lotto lines "1,i", 20 period lines, line 4, then four lines
+    // per row and the advances.
     std::string atteso = "\"NORMALE\",\"NO\",20,20\r\n";
     for (int i = 1; i <= 20; ++i) atteso += "1," + std::to_string(i) + "\r\n";
-    for (int i = 1; i <= 20; ++i) atteso += "5\r\n";
+    for (int i = 1; i <= 20; ++i) atteso += i == 20 ? "4\r\n" : "5\r\n";
     atteso += "\"NO\",\"5\"\r\n";
     for (int i = 1; i <= 20; ++i)
-        atteso += "\"1\",\"a\",\"5\"," + std::to_string(1000 * i) +
+        atteso += std::string("\"1\",\"a\",\"") + (i == 20 ? "4" : "5") + "\"," + std::to_string(1000 * i) +
                   ",0,0,0,0\r\n\"T\",\"\"\r\n\"N\",\"N\",\"N\",\"N\"\r\n0,0\r\n";
     atteso += "0,0,\"\",1\r\n";
     EXPECT_EQ(LeggiByte("INP_PDL.DAP"), atteso);
