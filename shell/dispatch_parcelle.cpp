@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "avvio_programma.h"
-#include "errore_file.h"
+#include "avviso_errore_file.h"
 #include "file_iniziali.h"
 #include "frm_per_criteri.h"
 #include "messaggio.h"
@@ -53,12 +53,9 @@ void ImpostaNomiCaso() {
     Gen.FileDati = "INP_" + Gen.CodiceParcella + fine;
 }
 
-void Attenzione(const QString& testo) {
-    Messaggio(testo, Pulsanti::OK, Icona::Esclamativa, QStringLiteral("  ATTENZIONE !! "));
-}
-
 void Avviso(const char* prima, const char* seconda, const char* terza) {
-    Attenzione(QString::fromUtf8(prima) + "\n\n" + QString::fromUtf8(seconda) + "\n\n" + QString::fromUtf8(terza));
+    Messaggio(QString::fromUtf8(prima) + "\n\n" + QString::fromUtf8(seconda) + "\n\n" + QString::fromUtf8(terza),
+              Pulsanti::OK, Icona::Esclamativa, QStringLiteral("  ATTENZIONE !! "));
 }
 
 bool Esiste(const std::string& file) { return std::filesystem::exists(file); }
@@ -83,7 +80,7 @@ void InputParcella() {
     try {
         (*input)();
     } catch (const ErroreFile& errore) {
-        Attenzione(QString::fromStdString(errore.messaggio()));
+        AvvisoErroreFile(errore);
     }
 }
 
@@ -117,7 +114,7 @@ void CalcolaParcella() {
         Gen.CanaleDocumento.Chiudi();
     } catch (const ErroreFile& errore) {
         Gen.CanaleDocumento.Scarta();
-        Attenzione(QString::fromStdString(errore.messaggio()));
+        AvvisoErroreFile(errore);
         return;
     }
     AvviaProgramma(QString::fromStdString(Gen.PercorsoWordProcessor), QString::fromStdString(documento));

@@ -13,7 +13,7 @@ void frmGEN_Guida::CreaControlli() {
     auto* colonna = new QVBoxLayout(this);
     pagina_ = new QTextBrowser(this);
     pagina_->setObjectName("Pagina");
-    pagina_->setOpenExternalLinks(true);
+    pagina_->setOpenExternalLinks(false);  // pages link to pages; no browser starts behind the launcher
     colonna->addWidget(pagina_);
     resize(800, 600);
 }

@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "avviso_errore_file.h"
 #include "criteri_per.h"
 #include "editor_per.h"
-#include "errore_file.h"
 #include "file_iniziali.h"
 #include "frm_gen_presentazione.h"
 #include "frm_per_editor.h"
@@ -27,10 +27,6 @@ namespace {
 // On this system every document, configuration file and PDF goes to the
 // desktop's opener, which picks the user's own program for it.
 const char* const PROGRAMMA_PREDEFINITO = "/usr/bin/xdg-open";
-
-void Attenzione(const std::string& testo) {
-    Messaggio(QString::fromStdString(testo), Pulsanti::OK, Icona::Esclamativa, QStringLiteral("  ATTENZIONE !! "));
-}
 
 bool SchermoSufficiente() {
     const QScreen* schermo = QGuiApplication::primaryScreen();
@@ -49,7 +45,7 @@ void CaricaPercorsiProgrammi() {
     try {
         LeggiEditorPer();
     } catch (const ErroreFile& errore) {
-        Attenzione(errore.messaggio());  // the defaults stay
+        AvvisoErroreFile(errore);  // the defaults stay
     }
 }
 
@@ -59,7 +55,7 @@ void CaricaCriteri() {
     try {
         LeggiCriteriPer();
     } catch (const ErroreFile& errore) {
-        Attenzione(errore.messaggio());
+        AvvisoErroreFile(errore);
     }
 }
 
@@ -102,7 +98,7 @@ bool frmGEN_Main::Carica() {
         CreaRedditiSeManca();
         CreaUtenteSeManca();
     } catch (const ErroreFile& errore) {
-        Attenzione(errore.messaggio());
+        AvvisoErroreFile(errore);
     }
     return true;
 }

@@ -6,22 +6,13 @@
 #include <QPushButton>
 #include <filesystem>
 
+#include "avviso_errore_file.h"
 #include "editor_per.h"
-#include "errore_file.h"
 #include "frm_gen_listafile.h"
 #include "linefield.h"
-#include "messaggio.h"
 #include "velto_gen.h"
 
 namespace velto {
-
-namespace {
-
-void Attenzione(const std::string& testo) {
-    Messaggio(QString::fromStdString(testo), Pulsanti::OK, Icona::Esclamativa, QStringLiteral("  ATTENZIONE !! "));
-}
-
-}  // namespace
 
 bool EsisteProgramma(const QString& percorso) { return !percorso.isEmpty() && QFileInfo(percorso).isFile(); }
 
@@ -79,7 +70,7 @@ void frmPER_Editor::AlCaricamento() {
         try {
             LeggiEditorPer();
         } catch (const ErroreFile& errore) {
-            Attenzione(errore.messaggio());  // the boxes start empty
+            AvvisoErroreFile(errore);  // the boxes start empty
         }
     }
     linefield1->setTesto(QString::fromStdString(Gen.PercorsoWordProcessor));
@@ -117,7 +108,7 @@ void frmPER_Editor::conferma() {
     try {
         ScriviEditorPer();
     } catch (const ErroreFile& errore) {
-        Attenzione(errore.messaggio());
+        AvvisoErroreFile(errore);
         return;
     }
     Scarica();
