@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "avviso_errore_file.h"
 #include "conversione_euro.h"
-#include "errore_file.h"
 #include "messaggio.h"
 #include "velto_gen.h"
 
@@ -85,8 +85,7 @@ void frmGEN_Conversione::ConvertiParcella(int indice) {
     try {
         ConvertiInEuro(tipo.codice);
     } catch (const ErroreFile& errore) {
-        Messaggio(QString::fromStdString(errore.messaggio()), Pulsanti::OK, Icona::Esclamativa,
-                  QStringLiteral("ATTENZIONE"));
+        AvvisoErroreFile(errore);
         return;
     }
     Messaggio(QStringLiteral("CONVERSIONE ESEGUITA"), Pulsanti::OK, Icona::Informazione, QStringLiteral("MESSAGGIO"));

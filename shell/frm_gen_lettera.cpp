@@ -11,7 +11,9 @@
 #include <filesystem>
 
 #include "avvio_programma.h"
-#include "errore_file.h"
+#include "avviso_errore_file.h"
+#include "dispatch_parcelle.h"
+#include "file_iniziali.h"
 #include "linefield.h"
 #include "messaggio.h"
 #include "stampa_lettera.h"
@@ -132,7 +134,7 @@ void frmGEN_Lettera::AlCaricamento() {
         dati_ = LeggiLettera();
     } catch (const ErroreFile& errore) {
         // Writing over a file that cannot be read would lose what it holds.
-        Messaggio(Testo(errore.messaggio()), Pulsanti::OK, Icona::Esclamativa, kAttenzione);
+        AvvisoErroreFile(errore);
         Scarica();
         return;
     }
@@ -178,7 +180,7 @@ void frmGEN_Lettera::conferma() {
     try {
         ScriviLettera(nuovi);
     } catch (const ErroreFile& errore) {
-        Messaggio(Testo(errore.messaggio()), Pulsanti::OK, Icona::Esclamativa, kAttenzione);
+        AvvisoErroreFile(errore);
         return;
     }
     dati_ = nuovi;
@@ -186,11 +188,8 @@ void frmGEN_Lettera::conferma() {
 }
 
 void StampaLetteraDaMenu() {
-    if (!std::filesystem::exists("UTENTE.DAG")) {
-        Messaggio(QStringLiteral("NON ESISTE IL FILE DEI DATI DEL PROFESSIONISTA\n\n"
-                                 "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA     \n\n"
-                                 "OPZIONE DEL MENÚ PERSONALIZZAZIONE            "),
-                  Pulsanti::OK, Icona::Esclamativa, kAttenzione);
+    if (!std::filesystem::exists(FILE_UTENTE)) {
+        AvvisoMancaUtente();
         return;
     }
     if (!std::filesystem::exists(FILE_LETTERA)) {
@@ -207,7 +206,7 @@ void StampaLetteraDaMenu() {
                                      "RICHIAMANDO L'APPOSITA OPZIONE DEL MENÚ PARCELLE"),
                       Pulsanti::OK, Icona::Informazione, kAttenzione);
     } catch (const ErroreFile& errore) {
-        Messaggio(Testo(errore.messaggio()), Pulsanti::OK, Icona::Esclamativa, kAttenzione);
+        AvvisoErroreFile(errore);
         return;  // no letter, or the older one: nothing to show
     }
     AvviaProgramma(Testo(Gen.PercorsoWordProcessor), QString::fromLatin1(FILE_OUT_LETTERA));

@@ -8,9 +8,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "avviso_errore_file.h"
 #include "criteri_per.h"
 #include "decifield.h"
-#include "errore_file.h"
 #include "linefield.h"
 #include "messaggio.h"
 #include "velto_gen.h"
@@ -20,7 +20,6 @@ namespace velto {
 
 namespace {
 
-QString Testo(const std::string& testo) { return QString::fromStdString(testo); }
 std::string SiNo(const QCheckBox* casella) { return casella->isChecked() ? "SI" : "NO"; }
 
 QRadioButton* Opzione(QWidget* frame, QLayout* disposizione, const char* nome, const QString& didascalia) {
@@ -196,7 +195,7 @@ void frmPER_Criteri::AlCaricamento() {
     chkSpese[4]->setChecked(Gen.TassaOrdine == "SI");
     dfQuotaFissa->setValore(Gen.QuotaFissaOrdine);
     dfQuotaPercentuale->setValore(Gen.QuotaPercOrdine);
-    lfPresidente->setTesto(Testo(Gen.PresidenteOrdine));
+    lfPresidente->setTesto(QString::fromStdString(Gen.PresidenteOrdine));
     dfPercentualeAggiuntive[1]->setValore(Gen.PercInarcassa);
     dfPercentualeAggiuntive[2]->setValore(Gen.PercINPS);
     dfPercentualeAggiuntive[3]->setValore(Gen.PercIVA);
@@ -267,7 +266,7 @@ void frmPER_Criteri::conferma() {
     try {
         ScriviCriteriPer(nuovo);
     } catch (const ErroreFile& errore) {
-        Messaggio(Testo(errore.messaggio()), Pulsanti::OK, Icona::Esclamativa, QStringLiteral("  ATTENZIONE !! "));
+        AvvisoErroreFile(errore);
         return;
     }
     CopiaCriteri(nuovo, Gen);

@@ -9,20 +9,12 @@
 #include <filesystem>
 
 #include "dati_professionista.h"
-#include "errore_file.h"
+#include "avviso_errore_file.h"
+#include "file_iniziali.h"
 #include "linefield.h"
-#include "messaggio.h"
 #include "scrivi_professionista.h"
 
 namespace velto {
-
-namespace {
-
-void Attenzione(const std::string& testo) {
-    Messaggio(QString::fromStdString(testo), Pulsanti::OK, Icona::Esclamativa, QStringLiteral("  ATTENZIONE !! "));
-}
-
-}  // namespace
 
 void frmPER_Utente::CreaControlli() {
     setWindowTitle(QStringLiteral("UTILIZZATORE DELLA PROCEDURA"));
@@ -73,12 +65,12 @@ void frmPER_Utente::CreaControlli() {
 void frmPER_Utente::AlCaricamento() {
     DatiProfessionista dati;
     dati[13] = "Ingegnere";
-    if (std::filesystem::exists("UTENTE.DAG")) {
+    if (std::filesystem::exists(FILE_UTENTE)) {
         try {
             dati = LeggiDatiProfessionista();
         } catch (const ErroreFile& errore) {
             // Saving over a file that cannot be read would lose what it holds.
-            Attenzione(errore.messaggio());
+            AvvisoErroreFile(errore);
             Scarica();
             return;
         }
@@ -102,7 +94,7 @@ void frmPER_Utente::conferma() {
     try {
         ScriviDatiProfessionista(dati);
     } catch (const ErroreFile& errore) {
-        Attenzione(errore.messaggio());
+        AvvisoErroreFile(errore);
         return;
     }
     Scarica();

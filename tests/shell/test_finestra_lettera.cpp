@@ -113,6 +113,22 @@ TEST_F(FinestraLettera, SalvataERiapertaComeScritta) {
     EXPECT_EQ(LeggiByte("LETTERA.DAG"), salvato);
 }
 
+// The data file cannot hold a double quote: O.K. says so, keeps the window
+// open and leaves the saved letter data as they were.
+TEST_F(FinestraLettera, VirgolettaNeiDocumentiNonSalvata) {
+    ScriviByte("LETTERA.DAG", "\"Roma\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n\"\"\r\n");
+    const std::string prima = LeggiByte("LETTERA.DAG");
+    Apri([&] {
+        C<QPlainTextEdit>("Text1")->setPlainText("Relazione \"A\"");
+        Clic("cmdOK");
+        EXPECT_TRUE(f.isVisible());
+        f.close();
+    });
+    ASSERT_EQ(registro_.messaggi.size(), 1u);
+    EXPECT_TRUE(registro_.messaggi[0].testo.contains("LETTERA.DAG"));
+    EXPECT_EQ(LeggiByte("LETTERA.DAG"), prima);
+}
+
 class StampaLettera : public ::testing::Test {
 protected:
     void SetUp() override {
