@@ -3,7 +3,7 @@
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
 #include "finestra.h"
-#include "frmGEN_Acconti.h"
+#include "frm_gen_acconti.h"
 #include "record_acconti.h"
 #include "velto_gen.h"
 
@@ -13,6 +13,7 @@
 
 namespace {
 
+using velto::frmGEN_Acconti;
 using velto::test::CatenaDialoghi;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;

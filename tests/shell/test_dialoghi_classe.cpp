@@ -2,7 +2,7 @@
 // values stored by its buttons, hiding between lotti, the price-update amount.
 #include "catena_dialoghi.h"
 #include "finestra.h"
-#include "frmGEN_Classe.h"
+#include "frm_gen_classe.h"
 #include "velto_gen.h"
 
 #include <QComboBox>
@@ -11,6 +11,7 @@
 
 namespace {
 
+using velto::frmGEN_Classe;
 using velto::test::CatenaDialoghi;
 
 QStringList Voci(QWidget& finestra, const char* lista) {

@@ -3,7 +3,7 @@
 #include "catena_dialoghi.h"
 #include "cartella_temporanea.h"
 #include "finestra.h"
-#include "frmGEN_Intestazione.h"
+#include "frm_gen_intestazione.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +12,7 @@
 
 namespace {
 
+using velto::frmGEN_Intestazione;
 using velto::test::CatenaDialoghi;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;

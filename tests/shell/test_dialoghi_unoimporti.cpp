@@ -3,7 +3,7 @@
 #include "catena_dialoghi.h"
 #include "decifield.h"
 #include "finestra.h"
-#include "frmGEN_UNOIMPORTI.h"
+#include "frm_gen_unoimporti.h"
 #include "velto_gen.h"
 #include "wholefield.h"
 
@@ -12,6 +12,7 @@
 
 namespace {
 
+using velto::frmGEN_UNOIMPORTI;
 using velto::test::CatenaDialoghi;
 
 TEST(frmGEN_UNOIMPORTI, CasellaDellaValutaOKNascondeEConservaIlValore) {

@@ -1,7 +1,9 @@
-#include "frmGEN_NuovoCaso.h"
+#include "frm_gen_nuovocaso.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
+
+namespace velto {
 
 frmGEN_NuovoCaso::frmGEN_NuovoCaso() { setObjectName("frmGEN_NuovoCaso"); }
 
@@ -21,9 +23,11 @@ void frmGEN_NuovoCaso::CreaControlli() {
     connect(cmdVARIAZIONE_, &QPushButton::clicked, this, [this] { Rispondi("VARIAZIONE"); });
 }
 
-void frmGEN_NuovoCaso::AlCaricamento() { velto::CentraForm(*this); }
+void frmGEN_NuovoCaso::AlCaricamento() { CentraForm(*this); }
 
 void frmGEN_NuovoCaso::Rispondi(const QString& risposta) {
     risposta_ = risposta;
     Scarica();
 }
+
+}  // namespace velto

@@ -1,4 +1,4 @@
-#include "frmGEN_Classe.h"
+#include "frm_gen_classe.h"
 
 #include "classi_tariffa.h"
 #include "decifield.h"
@@ -16,11 +16,13 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+namespace velto {
+
 namespace {
 
 QString Testo(std::string_view testo) { return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size())); }
 
-bool PrezzoAggiornato() { return velto::Gen.CodiceParcella == "AGP"; }
+bool PrezzoAggiornato() { return Gen.CodiceParcella == "AGP"; }
 
 }  // namespace
 
@@ -57,8 +59,8 @@ void frmGEN_Classe::CreaControlli() {
     Line1_ = new QFrame(this);
     Line1_->setObjectName("Line1");
     Line1_->setFrameShape(QFrame::HLine);
-    importo_ = velto::CaselleImporto(this, "wfImporto", "dfImporto");
-    emblema_ = new velto::EmblemaEuro(this);
+    importo_ = CaselleImporto(this, "wfImporto", "dfImporto");
+    emblema_ = new EmblemaEuro(this);
     emblema_->setObjectName("Image1");
     cmdCONFERMA_ = new QPushButton("&O.K", this);
     cmdCONFERMA_->setObjectName("cmdCONFERMA");
@@ -94,13 +96,13 @@ void frmGEN_Classe::CreaControlli() {
 }
 
 void frmGEN_Classe::AlCaricamento() {
-    velto::CentraForm(*this);
+    CentraForm(*this);
     CambioClasse();  // class 1, category "a"
     const bool importo = PrezzoAggiornato();
     importo_.MostraValuta(importo);
     Label4_->setVisible(importo);
     Line1_->setVisible(importo);
-    emblema_->setVisible(!velto::Gen.InLire());
+    emblema_->setVisible(!Gen.InLire());
 }
 
 void frmGEN_Classe::CambioClasse() {
@@ -109,7 +111,7 @@ void frmGEN_Classe::CambioClasse() {
         // The list is rebuilt whole: its own signals would describe half a list.
         const QSignalBlocker blocco(comCategoria_);
         comCategoria_->clear();
-        for (int categoria = 0; categoria < velto::NumeroCategorie(classe); ++categoria)
+        for (int categoria = 0; categoria < NumeroCategorie(classe); ++categoria)
             comCategoria_->addItem(QString(QChar('a' + categoria)));
         comCategoria_->setCurrentIndex(comCategoria_->count() > 0 ? 0 : -1);
     }
@@ -117,19 +119,19 @@ void frmGEN_Classe::CambioClasse() {
     comCategoria_->setVisible(categorie);
     Label3_->setVisible(categorie);
     lblCategoria_->setVisible(categorie);
-    lblClasse_->setText(Testo(velto::TestoClasse(classe)));
+    lblClasse_->setText(Testo(TestoClasse(classe)));
     CambioCategoria();
 }
 
 int frmGEN_Classe::ClasseScelta() const { return comClasse_->currentIndex() + 1; }
 
 void frmGEN_Classe::CambioCategoria() {
-    lblCategoria_->setText(Testo(velto::TestoCategoria(ClasseScelta(), comCategoria_->currentIndex())));
+    lblCategoria_->setText(Testo(TestoCategoria(ClasseScelta(), comCategoria_->currentIndex())));
 }
 
 void frmGEN_Classe::Classe(const QString& classe) {
     Carica();
-    const double numero = velto::Val(classe.toStdString());
+    const double numero = Val(classe.toStdString());
     if (numero < 1 || numero > 9 || numero != static_cast<int>(numero))
         return;  // not a class: nothing is selected
     const int voce = static_cast<int>(numero) - 1;
@@ -166,9 +168,9 @@ void frmGEN_Classe::cmdCONFERMA_Click() {
         }
         valoreImporto_ = importo_.Casella().Valore();
         if (valoreImporto_ == 0) {
-            velto::Messaggio("VALORE NON ACCETTABILE : importo nullo !\n\nPer finire l'introduzione dati occorre premere\n" +
+            Messaggio("VALORE NON ACCETTABILE : importo nullo !\n\nPer finire l'introduzione dati occorre premere\n" +
                                  cmdFINE_->text().mid(1),
-                             velto::Pulsanti::OK, velto::Icona::Critica, "  ATTENZIONE !! ");
+                             Pulsanti::OK, Icona::Critica, "  ATTENZIONE !! ");
             return;
         }
     }
@@ -183,3 +185,5 @@ void frmGEN_Classe::cmdFINE_Click() {
     pulsante_ = "FINE";
     Nascondi();
 }
+
+}  // namespace velto

@@ -1,4 +1,4 @@
-#include "frmGEN_SiNo.h"
+#include "frm_gen_sino.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace velto {
 
 frmGEN_SiNo::frmGEN_SiNo() { setObjectName("frmGEN_SiNo"); }
 
@@ -37,13 +39,13 @@ void frmGEN_SiNo::CreaControlli() {
     connect(Command1_, &QPushButton::clicked, this, &frmGEN_SiNo::Command1_Click);
 }
 
-void frmGEN_SiNo::AlCaricamento() { velto::CentraForm(*this); }
+void frmGEN_SiNo::AlCaricamento() { CentraForm(*this); }
 
 void frmGEN_SiNo::AllAttivazione() {
     if (Avvertenza_->toPlainText().isEmpty()) {
         Avvertenza_->hide();
         adjustSize();
-        velto::CentraForm(*this);
+        CentraForm(*this);
     }
 }
 
@@ -66,3 +68,5 @@ void frmGEN_SiNo::Command1_Click() {
     risposta_ = OptionSI_->isChecked() ? "SI" : "NO";
     Scarica();
 }
+
+}  // namespace velto

@@ -1,4 +1,4 @@
-#include "frmGEN_Intestazione.h"
+#include "frm_gen_intestazione.h"
 
 #include "errore_file.h"
 #include "file_dati.h"
@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <filesystem>
+
+namespace velto {
 
 namespace {
 
@@ -35,7 +37,7 @@ void frmGEN_Intestazione::CreaControlli() {
     setWindowTitle(QString(42, QLatin1Char(' ')) + "INTESTAZIONE PARCELLA");
     auto* colonna = new QVBoxLayout(this);
     auto casella = [&](const char* nome, const char* etichetta, int righe) {
-        auto* testo = new velto::TestoMultiriga(this);
+        auto* testo = new TestoMultiriga(this);
         testo->setObjectName(nome);
         const int riga = testo->fontMetrics().lineSpacing();
         testo->setFixedHeight(righe * riga + 2 * testo->frameWidth() + 8);
@@ -56,19 +58,19 @@ void frmGEN_Intestazione::CreaControlli() {
 }
 
 void frmGEN_Intestazione::AlCaricamento() {
-    velto::CentraForm(*this);
+    CentraForm(*this);
     intestazione_ = {};
     const std::string file = fileIntestazione_.toStdString();
     if (std::filesystem::exists(file)) {
         try {
-            velto::LetturaDati lettura(file);
+            LetturaDati lettura(file);
             std::array<QString, 4> letti;
             for (QString& testo : letti)
                 testo = TestoDaFile(lettura.testo());
             intestazione_ = letti;
-        } catch (const velto::ErroreFile& errore) {
-            velto::Messaggio(QString::fromStdString(errore.messaggio()), velto::Pulsanti::OK,
-                             velto::Icona::Critica, "ATTENZIONE");
+        } catch (const ErroreFile& errore) {
+            Messaggio(QString::fromStdString(errore.messaggio()), Pulsanti::OK,
+                             Icona::Critica, "ATTENZIONE");
             reject();  // as a close: the entry ends and the file stays as it is
             return;
         }
@@ -86,8 +88,10 @@ void frmGEN_Intestazione::Command1_Click() {
 }
 
 void frmGEN_Intestazione::SalvaIntestazione() const {
-    velto::ScritturaDati scrittura(fileIntestazione_.toStdString());
+    ScritturaDati scrittura(fileIntestazione_.toStdString());
     for (const QString& testo : intestazione_)
-        scrittura.record({velto::Voce(TestoPerFile(testo))});
+        scrittura.record({Voce(TestoPerFile(testo))});
     scrittura.salva();
 }
+
+}  // namespace velto

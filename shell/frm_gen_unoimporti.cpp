@@ -1,4 +1,4 @@
-#include "frmGEN_UNOIMPORTI.h"
+#include "frm_gen_unoimporti.h"
 
 #include "decifield.h"
 #include "emblema_euro.h"
@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+namespace velto {
 
 frmGEN_UNOIMPORTI::frmGEN_UNOIMPORTI() { setObjectName("frmGEN_UNOIMPORTI"); }
 
@@ -31,8 +33,8 @@ void frmGEN_UNOIMPORTI::CreaControlli() {
     Line1_ = new QFrame(Frame_);
     Line1_->setObjectName("Line1");
     Line1_->setFrameShape(QFrame::HLine);
-    importo_ = velto::CaselleImporto(Frame_, "Wholefield1", "Decifield1");
-    emblema_ = new velto::EmblemaEuro(Frame_);
+    importo_ = CaselleImporto(Frame_, "Wholefield1", "Decifield1");
+    emblema_ = new EmblemaEuro(Frame_);
     emblema_->setObjectName("Image1");
     griglia->addWidget(Label1_, 0, 0);
     griglia->addWidget(Label11_, 0, 1, 1, 2);
@@ -53,9 +55,9 @@ void frmGEN_UNOIMPORTI::CreaControlli() {
 }
 
 void frmGEN_UNOIMPORTI::AlCaricamento() {
-    velto::CentraForm(*this);
+    CentraForm(*this);
     importo_.MostraValuta();
-    emblema_->setVisible(!velto::Gen.InLire());
+    emblema_->setVisible(!Gen.InLire());
 }
 
 void frmGEN_UNOIMPORTI::cmdOK_Click() {
@@ -65,3 +67,5 @@ void frmGEN_UNOIMPORTI::cmdOK_Click() {
     }
     Nascondi();
 }
+
+}  // namespace velto

@@ -1,4 +1,4 @@
-#include "frmGEN_Tipologia.h"
+#include "frm_gen_tipologia.h"
 
 #include "messaggio.h"
 
@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace velto {
 
 namespace {
 
@@ -78,7 +80,7 @@ void frmGEN_Tipologia::CreaControlli() {
         griglia->addWidget(Option_[i], i, 0);
         griglia->addWidget(Help_[i], i, 1);
         connect(Help_[i], &QPushButton::clicked, this, [i] {
-            velto::Messaggio(QString::fromUtf8(tipi[i].aiuto), velto::Pulsanti::OK, velto::Icona::Informazione,
+            Messaggio(QString::fromUtf8(tipi[i].aiuto), Pulsanti::OK, Icona::Informazione,
                              "  INFORMAZIONE ");
         });
     }
@@ -90,7 +92,7 @@ void frmGEN_Tipologia::CreaControlli() {
     connect(OKButton_, &QPushButton::clicked, this, &frmGEN_Tipologia::OKButton_Click);
 }
 
-void frmGEN_Tipologia::AlCaricamento() { velto::CentraForm(*this); }
+void frmGEN_Tipologia::AlCaricamento() { CentraForm(*this); }
 
 void frmGEN_Tipologia::Scelta(const QString& tipo) {
     Carica();
@@ -115,3 +117,5 @@ void frmGEN_Tipologia::OKButton_Click() {
             scelta_ = tipi[i].parola;
     Scarica();
 }
+
+}  // namespace velto
