@@ -21,9 +21,7 @@ namespace velto {
 class Decifield;
 class EmblemaEuro;
 struct RecordAcconti;
-}  // namespace velto
 
-namespace velto {
 
 class frmGEN_Acconti : public Finestra {
     Q_OBJECT

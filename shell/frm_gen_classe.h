@@ -31,9 +31,7 @@ class QPushButton;
 
 namespace velto {
 class EmblemaEuro;
-}  // namespace velto
 
-namespace velto {
 
 class frmGEN_Classe : public Finestra {
     Q_OBJECT

@@ -23,9 +23,7 @@ class QPushButton;
 
 namespace velto {
 class EmblemaEuro;
-}  // namespace velto
 
-namespace velto {
 
 class frmGEN_UNOIMPORTI : public Finestra {
     Q_OBJECT
