@@ -68,10 +68,10 @@ void frmGEN_Classe::CreaControlli() {
     cmdFINE_->setObjectName("cmdFINE");
 
     griglia->addWidget(Label1_, 0, 0, 1, 3);
-    griglia->addWidget(Label2_, 1, 0);
+    griglia->addWidget(Label2_, 1, 0, Qt::AlignTop);
     griglia->addWidget(comClasse_, 1, 1, Qt::AlignTop);
     griglia->addWidget(lblClasse_, 1, 2);
-    griglia->addWidget(Label3_, 2, 0);
+    griglia->addWidget(Label3_, 2, 0, Qt::AlignTop);
     griglia->addWidget(comCategoria_, 2, 1, Qt::AlignTop);
     griglia->addWidget(lblCategoria_, 2, 2);
     griglia->addWidget(Line1_, 3, 0, 1, 3);
