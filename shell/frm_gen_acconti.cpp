@@ -1,5 +1,6 @@
 #include "frm_gen_acconti.h"
 
+#include "controlli_nominati.h"
 #include "decifield.h"
 #include "emblema_euro.h"
 #include "errore_file.h"
@@ -29,8 +30,7 @@ void frmGEN_Acconti::CreaControlli() {
     frmAcconti->setObjectName("frmAcconti");
     auto* acconti = new QHBoxLayout(frmAcconti);
     acconti_ = CaselleImporto(frmAcconti, "wfAccontiRicevuti", "dfAccontiRicevuti");
-    lblValuta_ = new QLabel(frmAcconti);
-    lblValuta_->setObjectName("lblValuta");
+    lblValuta_ = Etichetta(frmAcconti, "lblValuta", "");
     acconti->addWidget(acconti_.lire);
     acconti->addWidget(acconti_.euro);
     acconti->addWidget(lblValuta_);
@@ -65,9 +65,7 @@ void frmGEN_Acconti::CreaControlli() {
 
     emblema_ = new EmblemaEuro(this);
     emblema_->setObjectName("Image1");
-    OK_ = new QPushButton("&O.K.", this);
-    OK_->setObjectName("OK");
-    OK_->setAutoDefault(false);
+    OK_ = Pulsante(this, "OK", "&O.K.");
     auto* piede = new QHBoxLayout;
     piede->addWidget(emblema_);
     piede->addStretch();

@@ -1,6 +1,7 @@
 #include "frm_gen_classe.h"
 
 #include "classi_tariffa.h"
+#include "controlli_nominati.h"
 #include "decifield.h"
 #include "emblema_euro.h"
 #include "messaggio.h"
@@ -30,13 +31,8 @@ frmGEN_Classe::frmGEN_Classe() { setObjectName("frmGEN_Classe"); }
 
 void frmGEN_Classe::CreaControlli() {
     auto* griglia = new QGridLayout(this);
-    auto etichetta = [&](const char* nome, const char* testo) {
-        auto* label = new QLabel(testo, this);
-        label->setObjectName(nome);
-        return label;
-    };
     auto descrizione = [&](const char* nome) {
-        QLabel* label = etichetta(nome, "");
+        QLabel* label = Etichetta(this, nome, "");
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setFrameShape(QFrame::Panel);
@@ -44,10 +40,10 @@ void frmGEN_Classe::CreaControlli() {
         label->setFixedSize(520, 8 * label->fontMetrics().lineSpacing());
         return label;
     };
-    Label1_ = etichetta("Label1", "NUOVO LOTTO");
-    Label2_ = etichetta("Label2", "CLASSE");
-    Label3_ = etichetta("Label3", "CATEGORIA");
-    Label4_ = etichetta("Label4", "IMPORTO");
+    Label1_ = Etichetta(this, "Label1", "NUOVO LOTTO");
+    Label2_ = Etichetta(this, "Label2", "CLASSE");
+    Label3_ = Etichetta(this, "Label3", "CATEGORIA");
+    Label4_ = Etichetta(this, "Label4", "IMPORTO");
     comClasse_ = new QComboBox(this);
     comClasse_->setObjectName("comClasse");
     for (int classe = 1; classe <= 9; ++classe)
@@ -56,16 +52,12 @@ void frmGEN_Classe::CreaControlli() {
     comCategoria_->setObjectName("comCategoria");
     lblClasse_ = descrizione("lblClasse");
     lblCategoria_ = descrizione("lblCategoria");
-    Line1_ = new QFrame(this);
-    Line1_->setObjectName("Line1");
-    Line1_->setFrameShape(QFrame::HLine);
+    Line1_ = Linea(this, "Line1");
     importo_ = CaselleImporto(this, "wfImporto", "dfImporto");
     emblema_ = new EmblemaEuro(this);
     emblema_->setObjectName("Image1");
-    cmdCONFERMA_ = new QPushButton("&O.K", this);
-    cmdCONFERMA_->setObjectName("cmdCONFERMA");
-    cmdFINE_ = new QPushButton("&FINE INPUT CLASSI E CATEGORIE", this);
-    cmdFINE_->setObjectName("cmdFINE");
+    cmdCONFERMA_ = velto::Pulsante(this, "cmdCONFERMA", "&O.K");
+    cmdFINE_ = velto::Pulsante(this, "cmdFINE", "&FINE INPUT CLASSI E CATEGORIE");
 
     griglia->addWidget(Label1_, 0, 0, 1, 3);
     griglia->addWidget(Label2_, 1, 0, Qt::AlignTop);
@@ -83,10 +75,8 @@ void frmGEN_Classe::CreaControlli() {
     importo->addStretch();
     griglia->addLayout(importo, 4, 1, 1, 2);
     auto* pulsanti = new QHBoxLayout;
-    for (QPushButton* pulsante : {cmdCONFERMA_, cmdFINE_}) {
-        pulsante->setAutoDefault(false);
-        pulsanti->addWidget(pulsante);
-    }
+    pulsanti->addWidget(cmdCONFERMA_);
+    pulsanti->addWidget(cmdFINE_);
     griglia->addLayout(pulsanti, 5, 0, 1, 3);
 
     connect(comClasse_, &QComboBox::currentIndexChanged, this, &frmGEN_Classe::CambioClasse);

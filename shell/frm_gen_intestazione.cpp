@@ -1,5 +1,6 @@
 #include "frm_gen_intestazione.h"
 
+#include "controlli_nominati.h"
 #include "errore_file.h"
 #include "file_dati.h"
 #include "messaggio.h"
@@ -49,9 +50,7 @@ void frmGEN_Intestazione::CreaControlli() {
     txtIncarico_ = casella("txtIncarico", "OGGETTO", 3);
     txtDocumenti_ = casella("txtDocumenti", "DOCUMENTI DI INCARICO", 3);
     txtNote_ = casella("txtNote", "NOTE", 6);
-    Command1_ = new QPushButton("&O.K.", this);
-    Command1_->setObjectName("Command1");
-    Command1_->setAutoDefault(false);
+    Command1_ = Pulsante(this, "Command1", "&O.K.");
     colonna->addWidget(Command1_, 0, Qt::AlignHCenter);
     connect(Command1_, &QPushButton::clicked, this, &frmGEN_Intestazione::Command1_Click);
     setMinimumWidth(640);

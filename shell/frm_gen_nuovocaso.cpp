@@ -1,5 +1,7 @@
 #include "frm_gen_nuovocaso.h"
 
+#include "controlli_nominati.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -10,12 +12,9 @@ frmGEN_NuovoCaso::frmGEN_NuovoCaso() { setObjectName("frmGEN_NuovoCaso"); }
 void frmGEN_NuovoCaso::CreaControlli() {
     setWindowTitle(" VELTO 2002 :  INTRODUZIONE DATI ");
     auto* riga = new QHBoxLayout(this);
-    cmdNuova_ = new QPushButton("NUOVA PARCELLA", this);
-    cmdNuova_->setObjectName("cmdNuova");
-    cmdVARIAZIONE_ = new QPushButton("VARIAZIONE DATI", this);
-    cmdVARIAZIONE_->setObjectName("cmdVARIAZIONE");
+    cmdNuova_ = Pulsante(this, "cmdNuova", "NUOVA PARCELLA");
+    cmdVARIAZIONE_ = Pulsante(this, "cmdVARIAZIONE", "VARIAZIONE DATI");
     for (QPushButton* pulsante : {cmdNuova_, cmdVARIAZIONE_}) {
-        pulsante->setAutoDefault(false);
         pulsante->setMinimumSize(180, 48);
         riga->addWidget(pulsante);
     }

@@ -1,5 +1,7 @@
 #include "frm_gen_sino.h"
 
+#include "controlli_nominati.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -13,8 +15,7 @@ frmGEN_SiNo::frmGEN_SiNo() { setObjectName("frmGEN_SiNo"); }
 
 void frmGEN_SiNo::CreaControlli() {
     auto* colonna = new QVBoxLayout(this);
-    Label1_ = new QLabel(this);
-    Label1_->setObjectName("Label1");
+    Label1_ = Etichetta(this, "Label1", "");
     Label1_->setWordWrap(true);
     Avvertenza_ = new QPlainTextEdit(this);
     Avvertenza_->setObjectName("Avvertenza");
@@ -24,9 +25,7 @@ void frmGEN_SiNo::CreaControlli() {
     OptionSI_->setObjectName("OptionSI");
     OptionNO_ = new QRadioButton("- NO", this);
     OptionNO_->setObjectName("OptionNO");
-    Command1_ = new QPushButton("&O.K.", this);
-    Command1_->setObjectName("Command1");
-    Command1_->setAutoDefault(false);
+    Command1_ = Pulsante(this, "Command1", "&O.K.");
     auto* opzioni = new QHBoxLayout;
     opzioni->addWidget(OptionSI_);
     opzioni->addWidget(OptionNO_);

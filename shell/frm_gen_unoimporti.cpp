@@ -1,5 +1,6 @@
 #include "frm_gen_unoimporti.h"
 
+#include "controlli_nominati.h"
 #include "decifield.h"
 #include "emblema_euro.h"
 #include "velto_gen.h"
@@ -21,18 +22,11 @@ void frmGEN_UNOIMPORTI::CreaControlli() {
     Frame_ = new QGroupBox(this);
     Frame_->setObjectName("Frame");
     auto* griglia = new QGridLayout(Frame_);
-    auto etichetta = [&](const char* nome, const char* testo) {
-        auto* label = new QLabel(testo, Frame_);
-        label->setObjectName(nome);
-        return label;
-    };
-    Label1_ = etichetta("Label1", "CLASSE/CATEGORIA");
-    Label11_ = etichetta("Label11", "");
-    Label2_ = etichetta("Label2", "TARIFFA");
-    Label21_ = etichetta("Label21", "");
-    Line1_ = new QFrame(Frame_);
-    Line1_->setObjectName("Line1");
-    Line1_->setFrameShape(QFrame::HLine);
+    Label1_ = Etichetta(Frame_, "Label1", "CLASSE/CATEGORIA");
+    Label11_ = Etichetta(Frame_, "Label11", "");
+    Label2_ = Etichetta(Frame_, "Label2", "TARIFFA");
+    Label21_ = Etichetta(Frame_, "Label21", "");
+    Line1_ = Linea(Frame_, "Line1");
     importo_ = CaselleImporto(Frame_, "Wholefield1", "Decifield1");
     emblema_ = new EmblemaEuro(Frame_);
     emblema_->setObjectName("Image1");
@@ -46,9 +40,7 @@ void frmGEN_UNOIMPORTI::CreaControlli() {
     griglia->addWidget(emblema_, 3, 2);
     griglia->setColumnMinimumWidth(1, 200);
     colonna->addWidget(Frame_);
-    cmdOK_ = new QPushButton("&O.K.", this);
-    cmdOK_->setObjectName("cmdOK");
-    cmdOK_->setAutoDefault(false);
+    cmdOK_ = Pulsante(this, "cmdOK", "&O.K.");
     colonna->addWidget(cmdOK_, 0, Qt::AlignHCenter);
     setMinimumWidth(480);
     connect(cmdOK_, &QPushButton::clicked, this, &frmGEN_UNOIMPORTI::cmdOK_Click);
