@@ -2,8 +2,8 @@
 
 #include "errore_file.h"
 #include "file_dati.h"
-#include "frm_gen_acconti.h"
-#include "frm_gen_intestazione.h"
+#include "frmGEN_Acconti.h"
+#include "frmGEN_Intestazione.h"
 #include "messaggio.h"
 #include "velto_gen.h"
 

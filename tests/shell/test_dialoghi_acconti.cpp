@@ -3,7 +3,7 @@
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
 #include "finestra.h"
-#include "frm_gen_acconti.h"
+#include "frmGEN_Acconti.h"
 #include "record_acconti.h"
 #include "velto_gen.h"
 

@@ -5,9 +5,9 @@
 #include "concludi_inserimento.h"
 #include "file_dati.h"
 #include "finestra.h"
-#include "frm_gen_classe.h"
-#include "frm_gen_intestazione.h"
-#include "frm_gen_nuovocaso.h"
+#include "frmGEN_Classe.h"
+#include "frmGEN_Intestazione.h"
+#include "frmGEN_NuovoCaso.h"
 #include "record_acconti.h"
 #include "velto_gen.h"
 

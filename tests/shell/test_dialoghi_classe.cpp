@@ -2,7 +2,7 @@
 // values stored by its buttons, hiding between lotti, the price-update amount.
 #include "catena_dialoghi.h"
 #include "finestra.h"
-#include "frm_gen_classe.h"
+#include "frmGEN_Classe.h"
 #include "velto_gen.h"
 
 #include <QComboBox>

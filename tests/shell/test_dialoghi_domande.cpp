@@ -1,9 +1,9 @@
 // The question dialogs: new or changed case, statement kind, yes/no.
 #include "catena_dialoghi.h"
 #include "finestra.h"
-#include "frm_gen_nuovocaso.h"
-#include "frm_gen_sino.h"
-#include "frm_gen_tipologia.h"
+#include "frmGEN_NuovoCaso.h"
+#include "frmGEN_SiNo.h"
+#include "frmGEN_Tipologia.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -3,7 +3,7 @@
 #include "catena_dialoghi.h"
 #include "cartella_temporanea.h"
 #include "finestra.h"
-#include "frm_gen_intestazione.h"
+#include "frmGEN_Intestazione.h"
 
 #include <QApplication>
 #include <QClipboard>

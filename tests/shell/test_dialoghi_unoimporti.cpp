@@ -3,7 +3,7 @@
 #include "catena_dialoghi.h"
 #include "decifield.h"
 #include "finestra.h"
-#include "frm_gen_unoimporti.h"
+#include "frmGEN_UNOIMPORTI.h"
 #include "velto_gen.h"
 #include "wholefield.h"
 

@@ -1,4 +1,4 @@
-#include "frm_gen_tipologia.h"
+#include "frmGEN_Tipologia.h"
 
 #include "controlli_nominati.h"
 #include "messaggio.h"

@@ -1,4 +1,4 @@
-#include "frm_gen_classe.h"
+#include "frmGEN_Classe.h"
 
 #include "classi_tariffa.h"
 #include "controlli_nominati.h"

@@ -1,4 +1,4 @@
-#include "frm_gen_intestazione.h"
+#include "frmGEN_Intestazione.h"
 
 #include "controlli_nominati.h"
 #include "errore_file.h"

@@ -1,4 +1,4 @@
-#include "frm_gen_nuovocaso.h"
+#include "frmGEN_NuovoCaso.h"
 
 #include "controlli_nominati.h"
 

@@ -1,4 +1,4 @@
-#include "frm_gen_sino.h"
+#include "frmGEN_SiNo.h"
 
 #include "controlli_nominati.h"
 

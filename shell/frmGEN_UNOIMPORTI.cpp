@@ -1,4 +1,4 @@
-#include "frm_gen_unoimporti.h"
+#include "frmGEN_UNOIMPORTI.h"
 
 #include "controlli_nominati.h"
 #include "decifield.h"

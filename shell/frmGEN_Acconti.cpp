@@ -1,4 +1,4 @@
-#include "frm_gen_acconti.h"
+#include "frmGEN_Acconti.h"
 
 #include "controlli_nominati.h"
 #include "decifield.h"
