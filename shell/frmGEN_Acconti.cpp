@@ -1,5 +1,6 @@
 #include "frmGEN_Acconti.h"
 
+#include "controlli_nominati.h"
 #include "decifield.h"
 #include "emblema_euro.h"
 #include "errore_file.h"
@@ -17,6 +18,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace velto {
+
 frmGEN_Acconti::frmGEN_Acconti() { setObjectName("frmGEN_Acconti"); }
 
 void frmGEN_Acconti::CreaControlli() {
@@ -26,9 +29,8 @@ void frmGEN_Acconti::CreaControlli() {
     auto* frmAcconti = new QGroupBox("Acconti ricevuti", this);
     frmAcconti->setObjectName("frmAcconti");
     auto* acconti = new QHBoxLayout(frmAcconti);
-    acconti_ = velto::CaselleImporto(frmAcconti, "wfAccontiRicevuti", "dfAccontiRicevuti");
-    lblValuta_ = new QLabel(frmAcconti);
-    lblValuta_->setObjectName("lblValuta");
+    acconti_ = CaselleImporto(frmAcconti, "wfAccontiRicevuti", "dfAccontiRicevuti");
+    lblValuta_ = Etichetta(frmAcconti, "lblValuta", "");
     acconti->addWidget(acconti_.lire);
     acconti->addWidget(acconti_.euro);
     acconti->addWidget(lblValuta_);
@@ -41,7 +43,7 @@ void frmGEN_Acconti::CreaControlli() {
     optRiduzione1_->setObjectName("optRiduzione1");
     optRiduzione2_ = new QRadioButton("Ex Art. 4 comma 12bis L. 155/89 ( max 20 %)", frmRiduzione);
     optRiduzione2_->setObjectName("optRiduzione2");
-    dfPercentualeRiduzione_ = new velto::Decifield(frmRiduzione);
+    dfPercentualeRiduzione_ = new Decifield(frmRiduzione);
     dfPercentualeRiduzione_->setObjectName("dfPercentualeRiduzione");
     dfPercentualeRiduzione_->setValoreMin(0);
     dfPercentualeRiduzione_->setValoreMax(100);
@@ -61,11 +63,9 @@ void frmGEN_Acconti::CreaControlli() {
         applicazione->addWidget(optApplicazione_[n]);
     }
 
-    emblema_ = new velto::EmblemaEuro(this);
+    emblema_ = new EmblemaEuro(this);
     emblema_->setObjectName("Image1");
-    OK_ = new QPushButton("&O.K.", this);
-    OK_->setObjectName("OK");
-    OK_->setAutoDefault(false);
+    OK_ = Pulsante(this, "OK", "&O.K.");
     auto* piede = new QHBoxLayout;
     piede->addWidget(emblema_);
     piede->addStretch();
@@ -84,8 +84,8 @@ void frmGEN_Acconti::AlCaricamento() {
     tipoDiRiduzione_.clear();
     tipoDiApplicazione_ = 1;
     optRiduzione2_->setChecked(true);
-    velto::CentraForm(*this);
-    const bool lire = velto::Gen.InLire();
+    CentraForm(*this);
+    const bool lire = Gen.InLire();
     acconti_.MostraValuta();
     lblValuta_->setText(lire ? "LIRE" : "EURO");
     emblema_->setVisible(!lire);
@@ -117,15 +117,15 @@ void frmGEN_Acconti::TipoDiApplicazione(int applicazione) {
 }
 
 void frmGEN_Acconti::OK_Click() {
-    for (velto::ControlloNumerico* casella :
-         {&acconti_.Casella(), static_cast<velto::ControlloNumerico*>(dfPercentualeRiduzione_)})
+    for (ControlloNumerico* casella :
+         {&acconti_.Casella(), static_cast<ControlloNumerico*>(dfPercentualeRiduzione_)})
         if (!casella->Accettabile()) {
             casella->setFocus(Qt::OtherFocusReason);  // a refused value is never stored
             return;
         }
-    velto::RecordAcconti record;
+    RecordAcconti record;
     record.TipoRiduzione = optRiduzione1_->isChecked() ? "CONCORDATA" : "";
-    record.BaseRiduzione = velto::Gen.BaseRiduzione;  // kept when no option is selected
+    record.BaseRiduzione = Gen.BaseRiduzione;  // kept when no option is selected
     for (int n = 0; n < 3; ++n)
         if (optApplicazione_[n]->isChecked()) {
             record.BaseRiduzione = static_cast<std::int16_t>(n + 1);
@@ -140,27 +140,29 @@ void frmGEN_Acconti::OK_Click() {
 bool frmGEN_Acconti::AllaChiusuraDallUtente() {
     // The input file is already written: it still gets its record, with the
     // values the window was opened with.
-    velto::RecordAcconti record;
+    RecordAcconti record;
     record.Acconti = acconto_;
     record.PercRiduzione = percDiRiduzione_;
     record.TipoRiduzione = tipoDiRiduzione_.toStdString();
     record.BaseRiduzione = tipoDiApplicazione_ >= 1 && tipoDiApplicazione_ <= 3
                                ? static_cast<std::int16_t>(tipoDiApplicazione_)
-                               : velto::Gen.BaseRiduzione;
+                               : Gen.BaseRiduzione;
     Registra(record);
     return true;
 }
 
-bool frmGEN_Acconti::Registra(const velto::RecordAcconti& record) {
+bool frmGEN_Acconti::Registra(const RecordAcconti& record) {
     try {
-        velto::ScritturaDati scrittura(velto::Gen.FileDati, velto::ScritturaDati::Modo::Accoda);
-        velto::ScriviRecordAcconti(scrittura, record);
+        ScritturaDati scrittura(Gen.FileDati, ScritturaDati::Modo::Accoda);
+        ScriviRecordAcconti(scrittura, record);
         scrittura.salva();
-    } catch (const velto::ErroreFile& errore) {
-        velto::Messaggio(QString::fromStdString(errore.messaggio()), velto::Pulsanti::OK, velto::Icona::Critica,
+    } catch (const ErroreFile& errore) {
+        Messaggio(QString::fromStdString(errore.messaggio()), Pulsanti::OK, Icona::Critica,
                          "ATTENZIONE");
         return false;
     }
-    velto::ImpostaAcconti(velto::Gen, record);
+    ImpostaAcconti(Gen, record);
     return true;
 }
+
+}  // namespace velto

@@ -3,7 +3,7 @@
 // of every fee kind's input, after its input file has been written
 // (ConcludiInserimento shows it). O.K. stores the four values in the shared
 // state (Acconti, PercRiduzione, TipoRiduzione, BaseRiduzione) and appends
-// them to the case input file `velto::Gen.FileDati` as its last record.
+// them to the case input file `Gen.FileDati` as its last record.
 //
 // Closing it from the close box or with Esc keeps the values it was preset
 // with and still appends them, so an input file always ends with its record.
@@ -21,9 +21,9 @@ namespace velto {
 class Decifield;
 class EmblemaEuro;
 struct RecordAcconti;
-}  // namespace velto
 
-class frmGEN_Acconti : public velto::Finestra {
+
+class frmGEN_Acconti : public Finestra {
     Q_OBJECT
 public:
     frmGEN_Acconti();
@@ -42,7 +42,7 @@ protected:
 private:
     void OK_Click();
     // Appends the record and, once it is on disk, makes it the case's.
-    bool Registra(const velto::RecordAcconti& record);
+    bool Registra(const RecordAcconti& record);
 
     // The values the caller preset, kept for a close from the close box.
     double acconto_ = 0;
@@ -50,12 +50,14 @@ private:
     QString tipoDiRiduzione_;
     int tipoDiApplicazione_ = 1;
 
-    velto::CaselleImporto acconti_;  // wfAccontiRicevuti and dfAccontiRicevuti
+    CaselleImporto acconti_;  // wfAccontiRicevuti and dfAccontiRicevuti
     QLabel* lblValuta_ = nullptr;
     QRadioButton* optRiduzione1_ = nullptr;
     QRadioButton* optRiduzione2_ = nullptr;
-    velto::Decifield* dfPercentualeRiduzione_ = nullptr;
+    Decifield* dfPercentualeRiduzione_ = nullptr;
     std::array<QRadioButton*, 3> optApplicazione_{};
-    velto::EmblemaEuro* emblema_ = nullptr;
+    EmblemaEuro* emblema_ = nullptr;
     QPushButton* OK_ = nullptr;
 };
+
+}  // namespace velto

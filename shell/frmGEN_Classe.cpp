@@ -1,6 +1,7 @@
 #include "frmGEN_Classe.h"
 
 #include "classi_tariffa.h"
+#include "controlli_nominati.h"
 #include "decifield.h"
 #include "emblema_euro.h"
 #include "messaggio.h"
@@ -16,11 +17,13 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+namespace velto {
+
 namespace {
 
 QString Testo(std::string_view testo) { return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size())); }
 
-bool PrezzoAggiornato() { return velto::Gen.CodiceParcella == "AGP"; }
+bool PrezzoAggiornato() { return Gen.CodiceParcella == "AGP"; }
 
 }  // namespace
 
@@ -28,13 +31,8 @@ frmGEN_Classe::frmGEN_Classe() { setObjectName("frmGEN_Classe"); }
 
 void frmGEN_Classe::CreaControlli() {
     auto* griglia = new QGridLayout(this);
-    auto etichetta = [&](const char* nome, const char* testo) {
-        auto* label = new QLabel(testo, this);
-        label->setObjectName(nome);
-        return label;
-    };
     auto descrizione = [&](const char* nome) {
-        QLabel* label = etichetta(nome, "");
+        QLabel* label = Etichetta(this, nome, "");
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setFrameShape(QFrame::Panel);
@@ -42,10 +40,10 @@ void frmGEN_Classe::CreaControlli() {
         label->setFixedSize(520, 8 * label->fontMetrics().lineSpacing());
         return label;
     };
-    Label1_ = etichetta("Label1", "NUOVO LOTTO");
-    Label2_ = etichetta("Label2", "CLASSE");
-    Label3_ = etichetta("Label3", "CATEGORIA");
-    Label4_ = etichetta("Label4", "IMPORTO");
+    Label1_ = Etichetta(this, "Label1", "NUOVO LOTTO");
+    Label2_ = Etichetta(this, "Label2", "CLASSE");
+    Label3_ = Etichetta(this, "Label3", "CATEGORIA");
+    Label4_ = Etichetta(this, "Label4", "IMPORTO");
     comClasse_ = new QComboBox(this);
     comClasse_->setObjectName("comClasse");
     for (int classe = 1; classe <= 9; ++classe)
@@ -54,22 +52,18 @@ void frmGEN_Classe::CreaControlli() {
     comCategoria_->setObjectName("comCategoria");
     lblClasse_ = descrizione("lblClasse");
     lblCategoria_ = descrizione("lblCategoria");
-    Line1_ = new QFrame(this);
-    Line1_->setObjectName("Line1");
-    Line1_->setFrameShape(QFrame::HLine);
-    importo_ = velto::CaselleImporto(this, "wfImporto", "dfImporto");
-    emblema_ = new velto::EmblemaEuro(this);
+    Line1_ = Linea(this, "Line1");
+    importo_ = CaselleImporto(this, "wfImporto", "dfImporto");
+    emblema_ = new EmblemaEuro(this);
     emblema_->setObjectName("Image1");
-    cmdCONFERMA_ = new QPushButton("&O.K", this);
-    cmdCONFERMA_->setObjectName("cmdCONFERMA");
-    cmdFINE_ = new QPushButton("&FINE INPUT CLASSI E CATEGORIE", this);
-    cmdFINE_->setObjectName("cmdFINE");
+    cmdCONFERMA_ = velto::Pulsante(this, "cmdCONFERMA", "&O.K");
+    cmdFINE_ = velto::Pulsante(this, "cmdFINE", "&FINE INPUT CLASSI E CATEGORIE");
 
     griglia->addWidget(Label1_, 0, 0, 1, 3);
-    griglia->addWidget(Label2_, 1, 0);
+    griglia->addWidget(Label2_, 1, 0, Qt::AlignTop);
     griglia->addWidget(comClasse_, 1, 1, Qt::AlignTop);
     griglia->addWidget(lblClasse_, 1, 2);
-    griglia->addWidget(Label3_, 2, 0);
+    griglia->addWidget(Label3_, 2, 0, Qt::AlignTop);
     griglia->addWidget(comCategoria_, 2, 1, Qt::AlignTop);
     griglia->addWidget(lblCategoria_, 2, 2);
     griglia->addWidget(Line1_, 3, 0, 1, 3);
@@ -81,10 +75,8 @@ void frmGEN_Classe::CreaControlli() {
     importo->addStretch();
     griglia->addLayout(importo, 4, 1, 1, 2);
     auto* pulsanti = new QHBoxLayout;
-    for (QPushButton* pulsante : {cmdCONFERMA_, cmdFINE_}) {
-        pulsante->setAutoDefault(false);
-        pulsanti->addWidget(pulsante);
-    }
+    pulsanti->addWidget(cmdCONFERMA_);
+    pulsanti->addWidget(cmdFINE_);
     griglia->addLayout(pulsanti, 5, 0, 1, 3);
 
     connect(comClasse_, &QComboBox::currentIndexChanged, this, &frmGEN_Classe::CambioClasse);
@@ -94,13 +86,13 @@ void frmGEN_Classe::CreaControlli() {
 }
 
 void frmGEN_Classe::AlCaricamento() {
-    velto::CentraForm(*this);
+    CentraForm(*this);
     CambioClasse();  // class 1, category "a"
     const bool importo = PrezzoAggiornato();
     importo_.MostraValuta(importo);
     Label4_->setVisible(importo);
     Line1_->setVisible(importo);
-    emblema_->setVisible(!velto::Gen.InLire());
+    emblema_->setVisible(!Gen.InLire());
 }
 
 void frmGEN_Classe::CambioClasse() {
@@ -109,7 +101,7 @@ void frmGEN_Classe::CambioClasse() {
         // The list is rebuilt whole: its own signals would describe half a list.
         const QSignalBlocker blocco(comCategoria_);
         comCategoria_->clear();
-        for (int categoria = 0; categoria < velto::NumeroCategorie(classe); ++categoria)
+        for (int categoria = 0; categoria < NumeroCategorie(classe); ++categoria)
             comCategoria_->addItem(QString(QChar('a' + categoria)));
         comCategoria_->setCurrentIndex(comCategoria_->count() > 0 ? 0 : -1);
     }
@@ -117,19 +109,19 @@ void frmGEN_Classe::CambioClasse() {
     comCategoria_->setVisible(categorie);
     Label3_->setVisible(categorie);
     lblCategoria_->setVisible(categorie);
-    lblClasse_->setText(Testo(velto::TestoClasse(classe)));
+    lblClasse_->setText(Testo(TestoClasse(classe)));
     CambioCategoria();
 }
 
 int frmGEN_Classe::ClasseScelta() const { return comClasse_->currentIndex() + 1; }
 
 void frmGEN_Classe::CambioCategoria() {
-    lblCategoria_->setText(Testo(velto::TestoCategoria(ClasseScelta(), comCategoria_->currentIndex())));
+    lblCategoria_->setText(Testo(TestoCategoria(ClasseScelta(), comCategoria_->currentIndex())));
 }
 
 void frmGEN_Classe::Classe(const QString& classe) {
     Carica();
-    const double numero = velto::Val(classe.toStdString());
+    const double numero = Val(classe.toStdString());
     if (numero < 1 || numero > 9 || numero != static_cast<int>(numero))
         return;  // not a class: nothing is selected
     const int voce = static_cast<int>(numero) - 1;
@@ -166,9 +158,9 @@ void frmGEN_Classe::cmdCONFERMA_Click() {
         }
         valoreImporto_ = importo_.Casella().Valore();
         if (valoreImporto_ == 0) {
-            velto::Messaggio("VALORE NON ACCETTABILE : importo nullo !\n\nPer finire l'introduzione dati occorre premere\n" +
+            Messaggio("VALORE NON ACCETTABILE : importo nullo !\n\nPer finire l'introduzione dati occorre premere\n" +
                                  cmdFINE_->text().mid(1),
-                             velto::Pulsanti::OK, velto::Icona::Critica, "  ATTENZIONE !! ");
+                             Pulsanti::OK, Icona::Critica, "  ATTENZIONE !! ");
             return;
         }
     }
@@ -183,3 +175,5 @@ void frmGEN_Classe::cmdFINE_Click() {
     pulsante_ = "FINE";
     Nascondi();
 }
+
+}  // namespace velto

@@ -4,7 +4,7 @@
 // amount. Its buttons only hide it, so one load serves all the lotti of an
 // entry; the caller unloads it when the lotti are done.
 //
-//   auto& classe = velto::Istanza<frmGEN_Classe>();
+//   auto& classe = Istanza<frmGEN_Classe>();
 //   for each lotto:
 //       classe.setWindowTitle(...);
 //       classe.Label1().setText(...);
@@ -31,9 +31,9 @@ class QPushButton;
 
 namespace velto {
 class EmblemaEuro;
-}  // namespace velto
 
-class frmGEN_Classe : public velto::Finestra {
+
+class frmGEN_Classe : public Finestra {
     Q_OBJECT
     Q_PROPERTY(QString Classe READ Classe WRITE Classe)
     Q_PROPERTY(QString Categoria READ Categoria WRITE Categoria)
@@ -80,8 +80,10 @@ private:
     QLabel* lblClasse_ = nullptr;
     QLabel* lblCategoria_ = nullptr;
     QFrame* Line1_ = nullptr;
-    velto::CaselleImporto importo_;  // wfImporto and dfImporto
-    velto::EmblemaEuro* emblema_ = nullptr;
+    CaselleImporto importo_;  // wfImporto and dfImporto
+    EmblemaEuro* emblema_ = nullptr;
     QPushButton* cmdCONFERMA_ = nullptr;
     QPushButton* cmdFINE_ = nullptr;
 };
+
+}  // namespace velto

@@ -1,5 +1,6 @@
 #include "frmGEN_UNOIMPORTI.h"
 
+#include "controlli_nominati.h"
 #include "decifield.h"
 #include "emblema_euro.h"
 #include "velto_gen.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace velto {
+
 frmGEN_UNOIMPORTI::frmGEN_UNOIMPORTI() { setObjectName("frmGEN_UNOIMPORTI"); }
 
 void frmGEN_UNOIMPORTI::CreaControlli() {
@@ -19,20 +22,13 @@ void frmGEN_UNOIMPORTI::CreaControlli() {
     Frame_ = new QGroupBox(this);
     Frame_->setObjectName("Frame");
     auto* griglia = new QGridLayout(Frame_);
-    auto etichetta = [&](const char* nome, const char* testo) {
-        auto* label = new QLabel(testo, Frame_);
-        label->setObjectName(nome);
-        return label;
-    };
-    Label1_ = etichetta("Label1", "CLASSE/CATEGORIA");
-    Label11_ = etichetta("Label11", "");
-    Label2_ = etichetta("Label2", "TARIFFA");
-    Label21_ = etichetta("Label21", "");
-    Line1_ = new QFrame(Frame_);
-    Line1_->setObjectName("Line1");
-    Line1_->setFrameShape(QFrame::HLine);
-    importo_ = velto::CaselleImporto(Frame_, "Wholefield1", "Decifield1");
-    emblema_ = new velto::EmblemaEuro(Frame_);
+    Label1_ = Etichetta(Frame_, "Label1", "CLASSE/CATEGORIA");
+    Label11_ = Etichetta(Frame_, "Label11", "");
+    Label2_ = Etichetta(Frame_, "Label2", "TARIFFA");
+    Label21_ = Etichetta(Frame_, "Label21", "");
+    Line1_ = Linea(Frame_, "Line1");
+    importo_ = CaselleImporto(Frame_, "Wholefield1", "Decifield1");
+    emblema_ = new EmblemaEuro(Frame_);
     emblema_->setObjectName("Image1");
     griglia->addWidget(Label1_, 0, 0);
     griglia->addWidget(Label11_, 0, 1, 1, 2);
@@ -44,18 +40,16 @@ void frmGEN_UNOIMPORTI::CreaControlli() {
     griglia->addWidget(emblema_, 3, 2);
     griglia->setColumnMinimumWidth(1, 200);
     colonna->addWidget(Frame_);
-    cmdOK_ = new QPushButton("&O.K.", this);
-    cmdOK_->setObjectName("cmdOK");
-    cmdOK_->setAutoDefault(false);
+    cmdOK_ = Pulsante(this, "cmdOK", "&O.K.");
     colonna->addWidget(cmdOK_, 0, Qt::AlignHCenter);
     setMinimumWidth(480);
     connect(cmdOK_, &QPushButton::clicked, this, &frmGEN_UNOIMPORTI::cmdOK_Click);
 }
 
 void frmGEN_UNOIMPORTI::AlCaricamento() {
-    velto::CentraForm(*this);
+    CentraForm(*this);
     importo_.MostraValuta();
-    emblema_->setVisible(!velto::Gen.InLire());
+    emblema_->setVisible(!Gen.InLire());
 }
 
 void frmGEN_UNOIMPORTI::cmdOK_Click() {
@@ -65,3 +59,5 @@ void frmGEN_UNOIMPORTI::cmdOK_Click() {
     }
     Nascondi();
 }
+
+}  // namespace velto

@@ -3,7 +3,7 @@
 // (with the Euro emblem) in Euro mode. O.K. only hides the window, so that
 // the caller can read the box; the caller unloads it.
 //
-//   auto& importo = velto::Istanza<frmGEN_UNOIMPORTI>();
+//   auto& importo = Istanza<frmGEN_UNOIMPORTI>();
 //   importo.setWindowTitle(...);
 //   importo.Frame().setTitle(...);
 //   importo.Label11().setText(class/category); importo.Label21().setText(tariff);
@@ -11,7 +11,7 @@
 //   importo.Decifield1().setValore(saved amount);      // Euro mode
 //   importo.Mostra();
 //   if (importo.TipodiUscita() == 0) return;           // closed: the entry ends
-//   amount = velto::Gen.InLire() ? importo.Wholefield1().Valore() : importo.Decifield1().Valore();
+//   amount = Gen.InLire() ? importo.Wholefield1().Valore() : importo.Decifield1().Valore();
 //   importo.Scarica();
 #include "caselle_importo.h"
 #include "finestra.h"
@@ -23,9 +23,9 @@ class QPushButton;
 
 namespace velto {
 class EmblemaEuro;
-}  // namespace velto
 
-class frmGEN_UNOIMPORTI : public velto::Finestra {
+
+class frmGEN_UNOIMPORTI : public Finestra {
     Q_OBJECT
 public:
     frmGEN_UNOIMPORTI();
@@ -37,11 +37,11 @@ public:
     QLabel& Label11() { return Controllo(&frmGEN_UNOIMPORTI::Label11_); }
     QLabel& Label21() { return Controllo(&frmGEN_UNOIMPORTI::Label21_); }
     QFrame& Line1() { return Controllo(&frmGEN_UNOIMPORTI::Line1_); }
-    velto::Wholefield& Wholefield1() {
+    Wholefield& Wholefield1() {
         Carica();
         return *importo_.lire;
     }
-    velto::Decifield& Decifield1() {
+    Decifield& Decifield1() {
         Carica();
         return *importo_.euro;
     }
@@ -64,7 +64,9 @@ private:
     QLabel* Label11_ = nullptr;
     QLabel* Label21_ = nullptr;
     QFrame* Line1_ = nullptr;
-    velto::CaselleImporto importo_;  // Wholefield1 and Decifield1
-    velto::EmblemaEuro* emblema_ = nullptr;
+    CaselleImporto importo_;  // Wholefield1 and Decifield1
+    EmblemaEuro* emblema_ = nullptr;
     QPushButton* cmdOK_ = nullptr;
 };
+
+}  // namespace velto

@@ -13,6 +13,7 @@
 
 namespace {
 
+using velto::frmGEN_Acconti;
 using velto::test::CatenaDialoghi;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;

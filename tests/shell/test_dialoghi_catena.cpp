@@ -20,6 +20,9 @@
 
 namespace {
 
+using velto::frmGEN_Classe;
+using velto::frmGEN_Intestazione;
+using velto::frmGEN_NuovoCaso;
 using velto::Gen;
 using velto::Istanza;
 using velto::test::CatenaDialoghi;

@@ -11,6 +11,7 @@
 
 namespace {
 
+using velto::frmGEN_Classe;
 using velto::test::CatenaDialoghi;
 
 QStringList Voci(QWidget& finestra, const char* lista) {

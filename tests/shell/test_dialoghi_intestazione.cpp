@@ -12,6 +12,7 @@
 
 namespace {
 
+using velto::frmGEN_Intestazione;
 using velto::test::CatenaDialoghi;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;

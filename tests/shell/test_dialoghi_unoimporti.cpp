@@ -12,6 +12,7 @@
 
 namespace {
 
+using velto::frmGEN_UNOIMPORTI;
 using velto::test::CatenaDialoghi;
 
 TEST(frmGEN_UNOIMPORTI, CasellaDellaValutaOKNascondeEConservaIlValore) {
