@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "avviso_errore_file.h"
 #include "caso_pdl.h"
 #include "concludi_inserimento.h"
 #include "decreti.h"
@@ -25,7 +26,6 @@
 #include "frmPDL_Perizie.h"
 #include "frmPDL_Prestazio.h"
 #include "frmPDL_Tariffe.h"
-#include "messaggio.h"
 #include "record_acconti.h"
 #include "velto_gen.h"
 #include "vb.h"
@@ -103,7 +103,7 @@ bool InputPDL::CasoSalvato() {
             try {
                 caso_ = LeggiCasoPDL(Gen.FileDati);
             } catch (const ErroreFile& errore) {
-                Messaggio(Q(errore.messaggio()), Pulsanti::OK, Icona::Critica, "ATTENZIONE");
+                AvvisoErroreFile(errore);
                 return false;
             }
             acconti = caso_.Acconti;
