@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controlli_nominati.h"
 #include "velto_gen.h"
 
 frmPDL_Altri::frmPDL_Altri() { setObjectName("frmPDL_Altri"); }
@@ -32,8 +33,7 @@ void frmPDL_Altri::CreaControlli() {
     Label_[4] = new QLabel("LAVORI PRIVATI e LL.PP. ante D.M. 4-4-2001", this);
     Label_[4]->setObjectName("Label5");
     colonna->addWidget(Label_[4]);
-    cmdOK_ = new QPushButton("&O.K.", this);
-    cmdOK_->setObjectName("cmdOK");
+    cmdOK_ = velto::Pulsante(this, "cmdOK", "&O.K.");
     colonna->addWidget(cmdOK_, 0, Qt::AlignRight);
 
     // Reacts to every change of works accounting, by the user or by the caller.

@@ -5,6 +5,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "controlli_nominati.h"
+
 namespace {
 
 struct TipoLavori {
@@ -55,8 +57,7 @@ void frmPDL_Cont::CreaControlli() {
         opzioni->addWidget(Option_[i]);
     }
     colonna->addWidget(Frame1);
-    Command1_ = new QPushButton("&O.K.", this);
-    Command1_->setObjectName("Command1");
+    Command1_ = velto::Pulsante(this, "Command1", "&O.K.");
     colonna->addWidget(Command1_, 0, Qt::AlignRight);
     connect(Command1_, &QPushButton::clicked, this, &frmPDL_Cont::Command1_Click);
 }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controlli_nominati.h"
 #include "decifield.h"
 #include "emblema_euro.h"
 #include "velto_gen.h"
@@ -60,8 +61,7 @@ void frmPDL_ImpPer::CreaControlli() {
     }
     colonna->addWidget(Frame1);
 
-    Command1_ = new QPushButton("&O.K.", this);
-    Command1_->setObjectName("Command1");
+    Command1_ = velto::Pulsante(this, "Command1", "&O.K.");
     colonna->addWidget(Command1_, 0, Qt::AlignRight);
     connect(Command1_, &QPushButton::clicked, this, &frmPDL_ImpPer::Command1_Click);
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controlli_nominati.h"
 #include "decifield.h"
 #include "emblema_euro.h"
 #include "velto_gen.h"
@@ -92,8 +93,7 @@ void frmPDL_Importi::CreaControlli() {
     Line1->setObjectName("Line1");
     Line1->setFrameShape(QFrame::HLine);
     colonna->addWidget(Line1);
-    Command1_ = new QPushButton("&O.K.", this);
-    Command1_->setObjectName("Command1");
+    Command1_ = velto::Pulsante(this, "Command1", "&O.K.");
     colonna->addWidget(Command1_, 0, Qt::AlignRight);
     connect(Command1_, &QPushButton::clicked, this, &frmPDL_Importi::Command1_Click);
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controlli_nominati.h"
 #include "wholefield.h"
 
 frmPDL_Perizie::frmPDL_Perizie() { setObjectName("frmPDL_Perizie"); }
@@ -28,8 +29,7 @@ void frmPDL_Perizie::CreaControlli() {
     wfNumeroPerizie_->setValoreMax(MassimoPerizie);
     colonna->addWidget(wfNumeroPerizie_);
     linea(3);
-    Command1_ = new QPushButton("&O.K.", this);
-    Command1_->setObjectName("Command1");
+    Command1_ = velto::Pulsante(this, "Command1", "&O.K.");
     colonna->addWidget(Command1_, 0, Qt::AlignRight);
     linea(4);
     connect(Command1_, &QPushButton::clicked, this, &frmPDL_Perizie::Command1_Click);

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "controlli_nominati.h"
+
 namespace {
 
 // Tab. B: a..f design services, g..l works-direction services.
@@ -54,8 +56,7 @@ void frmPDL_Prestazio::CreaControlli() {
     servizi->setColumnStretch(1, 1);
     colonna->addWidget(Frame2_);
 
-    Command1_ = new QPushButton("&O.K.", this);
-    Command1_->setObjectName("Command1");
+    Command1_ = velto::Pulsante(this, "Command1", "&O.K.");
     colonna->addWidget(Command1_, 0, Qt::AlignRight);
 
     // A choice reacts when it changes, by the user or by the setup step.

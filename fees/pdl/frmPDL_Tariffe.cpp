@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "controlli_nominati.h"
 #include "decreti.h"
 
 frmPDL_Tariffe::frmPDL_Tariffe() { setObjectName("frmPDL_Tariffe"); }
@@ -43,10 +44,8 @@ void frmPDL_Tariffe::CreaControlli() {
     colonna->addWidget(Frame1_);
 
     auto* pulsanti = new QHBoxLayout;
-    Command1_ = new QPushButton("&O.K.", this);
-    Command1_->setObjectName("Command1");
-    Command2_ = new QPushButton("FINE INPUT PERIODI", this);
-    Command2_->setObjectName("Command2");
+    Command1_ = velto::Pulsante(this, "Command1", "&O.K.");
+    Command2_ = velto::Pulsante(this, "Command2", "FINE INPUT PERIODI");
     pulsanti->addWidget(Command1_);
     pulsanti->addStretch();
     pulsanti->addWidget(Command2_);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "controlli_nominati.h"
 #include "messaggio.h"
 
 frmPLU_Dati::frmPLU_Dati() { setObjectName("frmPLU_Dati"); }
@@ -35,8 +36,7 @@ void frmPLU_Dati::CreaControlli() {
     Line1->setObjectName("Line1");
     Line1->setFrameShape(QFrame::HLine);
     colonna->addWidget(Line1);
-    Command1_ = new QPushButton("&O.K.", this);
-    Command1_->setObjectName("Command1");
+    Command1_ = velto::Pulsante(this, "Command1", "&O.K.");
     colonna->addWidget(Command1_, 0, Qt::AlignRight);
 
     connect(Avvertenze, &QAction::triggered, this, &frmPLU_Dati::Avvertenze_Click);
