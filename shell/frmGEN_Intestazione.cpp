@@ -1,5 +1,6 @@
 #include "frmGEN_Intestazione.h"
 
+#include "controlli_nominati.h"
 #include "errore_file.h"
 #include "file_dati.h"
 #include "messaggio.h"
@@ -9,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <filesystem>
+
+namespace velto {
 
 namespace {
 
@@ -35,7 +38,7 @@ void frmGEN_Intestazione::CreaControlli() {
     setWindowTitle(QString(42, QLatin1Char(' ')) + "INTESTAZIONE PARCELLA");
     auto* colonna = new QVBoxLayout(this);
     auto casella = [&](const char* nome, const char* etichetta, int righe) {
-        auto* testo = new velto::TestoMultiriga(this);
+        auto* testo = new TestoMultiriga(this);
         testo->setObjectName(nome);
         const int riga = testo->fontMetrics().lineSpacing();
         testo->setFixedHeight(righe * riga + 2 * testo->frameWidth() + 8);
@@ -47,28 +50,26 @@ void frmGEN_Intestazione::CreaControlli() {
     txtIncarico_ = casella("txtIncarico", "OGGETTO", 3);
     txtDocumenti_ = casella("txtDocumenti", "DOCUMENTI DI INCARICO", 3);
     txtNote_ = casella("txtNote", "NOTE", 6);
-    Command1_ = new QPushButton("&O.K.", this);
-    Command1_->setObjectName("Command1");
-    Command1_->setAutoDefault(false);
+    Command1_ = Pulsante(this, "Command1", "&O.K.");
     colonna->addWidget(Command1_, 0, Qt::AlignHCenter);
     connect(Command1_, &QPushButton::clicked, this, &frmGEN_Intestazione::Command1_Click);
     setMinimumWidth(640);
 }
 
 void frmGEN_Intestazione::AlCaricamento() {
-    velto::CentraForm(*this);
+    CentraForm(*this);
     intestazione_ = {};
     const std::string file = fileIntestazione_.toStdString();
     if (std::filesystem::exists(file)) {
         try {
-            velto::LetturaDati lettura(file);
+            LetturaDati lettura(file);
             std::array<QString, 4> letti;
             for (QString& testo : letti)
                 testo = TestoDaFile(lettura.testo());
             intestazione_ = letti;
-        } catch (const velto::ErroreFile& errore) {
-            velto::Messaggio(QString::fromStdString(errore.messaggio()), velto::Pulsanti::OK,
-                             velto::Icona::Critica, "ATTENZIONE");
+        } catch (const ErroreFile& errore) {
+            Messaggio(QString::fromStdString(errore.messaggio()), Pulsanti::OK,
+                             Icona::Critica, "ATTENZIONE");
             reject();  // as a close: the entry ends and the file stays as it is
             return;
         }
@@ -86,8 +87,10 @@ void frmGEN_Intestazione::Command1_Click() {
 }
 
 void frmGEN_Intestazione::SalvaIntestazione() const {
-    velto::ScritturaDati scrittura(fileIntestazione_.toStdString());
+    ScritturaDati scrittura(fileIntestazione_.toStdString());
     for (const QString& testo : intestazione_)
-        scrittura.record({velto::Voce(TestoPerFile(testo))});
+        scrittura.record({Voce(TestoPerFile(testo))});
     scrittura.salva();
 }
+
+}  // namespace velto

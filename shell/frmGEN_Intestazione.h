@@ -2,7 +2,7 @@
 // Header of a case: client, subject, assignment documents and notes, loaded
 // from the case's header file when it exists.
 //
-//   auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
+//   auto& intestazione = Istanza<frmGEN_Intestazione>();
 //   intestazione.FileIntestazione(nome del file di intestazione);
 //   intestazione.Mostra();
 //   if (intestazione.TipodiUscita() == 0) return;  // closed: the entry ends
@@ -22,7 +22,9 @@
 class QPushButton;
 namespace velto { class TestoMultiriga; }
 
-class frmGEN_Intestazione : public velto::Finestra {
+namespace velto {
+
+class frmGEN_Intestazione : public Finestra {
     Q_OBJECT
     Q_PROPERTY(QString FileIntestazione READ FileIntestazione WRITE FileIntestazione)
 public:
@@ -36,7 +38,7 @@ public:
     const std::array<QString, 4>& Intestazione() const { return intestazione_; }
 
     // Writes the four texts to FileIntestazione, one record each, replacing
-    // the file whole. Throws velto::ErroreFile, the file untouched.
+    // the file whole. Throws ErroreFile, the file untouched.
     void SalvaIntestazione() const;
 
 protected:
@@ -48,9 +50,11 @@ private:
 
     QString fileIntestazione_;
     std::array<QString, 4> intestazione_;
-    velto::TestoMultiriga* txtCommittente_ = nullptr;
-    velto::TestoMultiriga* txtIncarico_ = nullptr;
-    velto::TestoMultiriga* txtDocumenti_ = nullptr;
-    velto::TestoMultiriga* txtNote_ = nullptr;
+    TestoMultiriga* txtCommittente_ = nullptr;
+    TestoMultiriga* txtIncarico_ = nullptr;
+    TestoMultiriga* txtDocumenti_ = nullptr;
+    TestoMultiriga* txtNote_ = nullptr;
     QPushButton* Command1_ = nullptr;
 };
+
+}  // namespace velto

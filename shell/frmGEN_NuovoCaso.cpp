@@ -1,19 +1,20 @@
 #include "frmGEN_NuovoCaso.h"
 
+#include "controlli_nominati.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
+
+namespace velto {
 
 frmGEN_NuovoCaso::frmGEN_NuovoCaso() { setObjectName("frmGEN_NuovoCaso"); }
 
 void frmGEN_NuovoCaso::CreaControlli() {
     setWindowTitle(" VELTO 2002 :  INTRODUZIONE DATI ");
     auto* riga = new QHBoxLayout(this);
-    cmdNuova_ = new QPushButton("NUOVA PARCELLA", this);
-    cmdNuova_->setObjectName("cmdNuova");
-    cmdVARIAZIONE_ = new QPushButton("VARIAZIONE DATI", this);
-    cmdVARIAZIONE_->setObjectName("cmdVARIAZIONE");
+    cmdNuova_ = Pulsante(this, "cmdNuova", "NUOVA PARCELLA");
+    cmdVARIAZIONE_ = Pulsante(this, "cmdVARIAZIONE", "VARIAZIONE DATI");
     for (QPushButton* pulsante : {cmdNuova_, cmdVARIAZIONE_}) {
-        pulsante->setAutoDefault(false);
         pulsante->setMinimumSize(180, 48);
         riga->addWidget(pulsante);
     }
@@ -21,9 +22,11 @@ void frmGEN_NuovoCaso::CreaControlli() {
     connect(cmdVARIAZIONE_, &QPushButton::clicked, this, [this] { Rispondi("VARIAZIONE"); });
 }
 
-void frmGEN_NuovoCaso::AlCaricamento() { velto::CentraForm(*this); }
+void frmGEN_NuovoCaso::AlCaricamento() { CentraForm(*this); }
 
 void frmGEN_NuovoCaso::Rispondi(const QString& risposta) {
     risposta_ = risposta;
     Scarica();
 }
+
+}  // namespace velto

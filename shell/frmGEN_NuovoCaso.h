@@ -2,7 +2,7 @@
 // New case or change of the saved one; shown only when the case's input file
 // exists.
 //
-//   auto& nuovo = velto::Istanza<frmGEN_NuovoCaso>();
+//   auto& nuovo = Istanza<frmGEN_NuovoCaso>();
 //   nuovo.Mostra();
 //   if (nuovo.TipodiUscita() == 0) return;  // closed: the entry ends
 //   if (nuovo.Risposta() == "VARIAZIONE") ...load the saved case...
@@ -12,7 +12,9 @@
 
 class QPushButton;
 
-class frmGEN_NuovoCaso : public velto::Finestra {
+namespace velto {
+
+class frmGEN_NuovoCaso : public Finestra {
     Q_OBJECT
     Q_PROPERTY(QString Risposta READ Risposta)
 public:
@@ -33,3 +35,5 @@ private:
     QPushButton* cmdNuova_ = nullptr;
     QPushButton* cmdVARIAZIONE_ = nullptr;
 };
+
+}  // namespace velto

@@ -1,5 +1,7 @@
 #include "frmGEN_SiNo.h"
 
+#include "controlli_nominati.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -7,12 +9,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+namespace velto {
+
 frmGEN_SiNo::frmGEN_SiNo() { setObjectName("frmGEN_SiNo"); }
 
 void frmGEN_SiNo::CreaControlli() {
     auto* colonna = new QVBoxLayout(this);
-    Label1_ = new QLabel(this);
-    Label1_->setObjectName("Label1");
+    Label1_ = Etichetta(this, "Label1", "");
     Label1_->setWordWrap(true);
     Avvertenza_ = new QPlainTextEdit(this);
     Avvertenza_->setObjectName("Avvertenza");
@@ -22,9 +25,7 @@ void frmGEN_SiNo::CreaControlli() {
     OptionSI_->setObjectName("OptionSI");
     OptionNO_ = new QRadioButton("- NO", this);
     OptionNO_->setObjectName("OptionNO");
-    Command1_ = new QPushButton("&O.K.", this);
-    Command1_->setObjectName("Command1");
-    Command1_->setAutoDefault(false);
+    Command1_ = Pulsante(this, "Command1", "&O.K.");
     auto* opzioni = new QHBoxLayout;
     opzioni->addWidget(OptionSI_);
     opzioni->addWidget(OptionNO_);
@@ -37,13 +38,13 @@ void frmGEN_SiNo::CreaControlli() {
     connect(Command1_, &QPushButton::clicked, this, &frmGEN_SiNo::Command1_Click);
 }
 
-void frmGEN_SiNo::AlCaricamento() { velto::CentraForm(*this); }
+void frmGEN_SiNo::AlCaricamento() { CentraForm(*this); }
 
 void frmGEN_SiNo::AllAttivazione() {
     if (Avvertenza_->toPlainText().isEmpty()) {
         Avvertenza_->hide();
         adjustSize();
-        velto::CentraForm(*this);
+        CentraForm(*this);
     }
 }
 
@@ -66,3 +67,5 @@ void frmGEN_SiNo::Command1_Click() {
     risposta_ = OptionSI_->isChecked() ? "SI" : "NO";
     Scarica();
 }
+
+}  // namespace velto

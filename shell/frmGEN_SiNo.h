@@ -1,7 +1,7 @@
 #pragma once
 // A yes/no question with an optional warning text.
 //
-//   auto& domanda = velto::Istanza<frmGEN_SiNo>();
+//   auto& domanda = Istanza<frmGEN_SiNo>();
 //   domanda.setWindowTitle(...);
 //   domanda.Label1().setText(question);
 //   domanda.Avvertenza().setPlainText(warning, or "" for none);
@@ -18,7 +18,9 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
-class frmGEN_SiNo : public velto::Finestra {
+namespace velto {
+
+class frmGEN_SiNo : public Finestra {
     Q_OBJECT
     Q_PROPERTY(QString Risposta READ Risposta WRITE Risposta)
 public:
@@ -49,3 +51,5 @@ private:
     QRadioButton* OptionNO_ = nullptr;
     QPushButton* Command1_ = nullptr;
 };
+
+}  // namespace velto

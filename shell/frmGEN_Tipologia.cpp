@@ -1,5 +1,6 @@
 #include "frmGEN_Tipologia.h"
 
+#include "controlli_nominati.h"
 #include "messaggio.h"
 
 #include <QGridLayout>
@@ -7,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace velto {
 
 namespace {
 
@@ -72,25 +75,21 @@ void frmGEN_Tipologia::CreaControlli() {
     for (int i = 0; i < 4; ++i) {
         Option_[i] = new QRadioButton(tipi[i].didascalia, cornice);
         Option_[i]->setObjectName(QString("Option%1").arg(i + 1));
-        Help_[i] = new QPushButton("HELP", cornice);
-        Help_[i]->setObjectName(QString("Help%1").arg(i + 1));
-        Help_[i]->setAutoDefault(false);
+        Help_[i] = Pulsante(cornice, QString("Help%1").arg(i + 1).toLatin1().constData(), "HELP");
         griglia->addWidget(Option_[i], i, 0);
         griglia->addWidget(Help_[i], i, 1);
         connect(Help_[i], &QPushButton::clicked, this, [i] {
-            velto::Messaggio(QString::fromUtf8(tipi[i].aiuto), velto::Pulsanti::OK, velto::Icona::Informazione,
+            Messaggio(QString::fromUtf8(tipi[i].aiuto), Pulsanti::OK, Icona::Informazione,
                              "  INFORMAZIONE ");
         });
     }
     colonna->addWidget(cornice);
-    OKButton_ = new QPushButton("&O.K.", this);
-    OKButton_->setObjectName("OKButton");
-    OKButton_->setAutoDefault(false);
+    OKButton_ = Pulsante(this, "OKButton", "&O.K.");
     colonna->addWidget(OKButton_, 0, Qt::AlignHCenter);
     connect(OKButton_, &QPushButton::clicked, this, &frmGEN_Tipologia::OKButton_Click);
 }
 
-void frmGEN_Tipologia::AlCaricamento() { velto::CentraForm(*this); }
+void frmGEN_Tipologia::AlCaricamento() { CentraForm(*this); }
 
 void frmGEN_Tipologia::Scelta(const QString& tipo) {
     Carica();
@@ -115,3 +114,5 @@ void frmGEN_Tipologia::OKButton_Click() {
             scelta_ = tipi[i].parola;
     Scarica();
 }
+
+}  // namespace velto

@@ -1,7 +1,7 @@
 #pragma once
 // Kind of fee statement: "NORMALE", "CONSUNTIVA", "INTERROTTA" or "SCISSA".
 //
-//   auto& tipologia = velto::Istanza<frmGEN_Tipologia>();
+//   auto& tipologia = Istanza<frmGEN_Tipologia>();
 //   tipologia.Option4().setEnabled(false);       // when the fee kind
 //   tipologia.Help4().setEnabled(false);         // has no "SCISSA"
 //   tipologia.Scelta(kind of the saved case, or "NORMALE");
@@ -17,7 +17,9 @@
 class QPushButton;
 class QRadioButton;
 
-class frmGEN_Tipologia : public velto::Finestra {
+namespace velto {
+
+class frmGEN_Tipologia : public Finestra {
     Q_OBJECT
     Q_PROPERTY(QString Scelta READ Scelta WRITE Scelta)
 public:
@@ -45,3 +47,5 @@ private:
     std::array<QPushButton*, 4> Help_{};
     QPushButton* OKButton_ = nullptr;
 };
+
+}  // namespace velto

@@ -1,10 +1,20 @@
 #include "testo_multiriga.h"
 
-#include <QApplication>
+#include "messaggio.h"
+
 #include <QKeyEvent>
 #include <QMimeData>
 
 namespace velto {
+
+namespace {
+
+// The same refusal as the single-line text control's.
+void RifiutaVirgolette() {
+    Messaggio("CARATTERE \" NON AMMESSO !", Pulsanti::OK, Icona::Critica, " VALORE NON ACCETTABILE ");
+}
+
+}  // namespace
 
 TestoMultiriga::TestoMultiriga(QWidget* genitore) : QPlainTextEdit(genitore) {
     setTabChangesFocus(true);
@@ -12,8 +22,8 @@ TestoMultiriga::TestoMultiriga(QWidget* genitore) : QPlainTextEdit(genitore) {
 
 void TestoMultiriga::keyPressEvent(QKeyEvent* evento) {
     if (evento->text().contains(QLatin1Char('"'))) {
-        QApplication::beep();
         evento->accept();
+        RifiutaVirgolette();
         return;
     }
     QPlainTextEdit::keyPressEvent(evento);
@@ -21,11 +31,11 @@ void TestoMultiriga::keyPressEvent(QKeyEvent* evento) {
 
 void TestoMultiriga::insertFromMimeData(const QMimeData* dati) {
     QString testo = dati->text();
-    if (testo.contains(QLatin1Char('"'))) {
-        QApplication::beep();
-        testo.remove(QLatin1Char('"'));
-    }
+    const bool virgolette = testo.contains(QLatin1Char('"'));
+    testo.remove(QLatin1Char('"'));
     insertPlainText(testo);
+    if (virgolette)
+        RifiutaVirgolette();
 }
 
 }  // namespace velto

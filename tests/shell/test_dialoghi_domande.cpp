@@ -14,6 +14,9 @@
 
 namespace {
 
+using velto::frmGEN_NuovoCaso;
+using velto::frmGEN_SiNo;
+using velto::frmGEN_Tipologia;
 using velto::test::CatenaDialoghi;
 
 bool Selezionata(QWidget& finestra, const char* opzione) {

@@ -12,6 +12,7 @@
 
 namespace {
 
+using velto::frmGEN_Intestazione;
 using velto::test::CatenaDialoghi;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
@@ -35,7 +36,9 @@ TEST(frmGEN_Intestazione, PrimaVoltaCaselleVuoteOKSalvaQuattroTesti) {
             EXPECT_EQ(finestra.windowTitle(), QString(42, ' ') + "INTESTAZIONE PARCELLA");
             for (const char* casella : {"txtCommittente", "txtIncarico", "txtDocumenti", "txtNote"})
                 EXPECT_EQ(Testo(finestra, casella), "") << casella;
-        });
+        })
+        .Messaggio("CARATTERE \" NON AMMESSO !")  // one for each quote typed
+        .Messaggio("CARATTERE \" NON AMMESSO !");
     catena.Esegui([&] { intestazione.Mostra(); });
     ASSERT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
     EXPECT_EQ(intestazione.TipodiUscita(), -1);
@@ -116,8 +119,18 @@ TEST(frmGEN_Intestazione, LeVirgoletteIncollateSonoRifiutate) {
     intestazione.Carica();
     auto* note = intestazione.findChild<QPlainTextEdit*>("txtNote");
     QApplication::clipboard()->setText("detto \"cosi\"");
+    std::vector<velto::MessaggioMostrato> messaggi;
+    velto::ImpostaRisponditore([&](const velto::MessaggioMostrato& messaggio) {
+        messaggi.push_back(messaggio);
+        return velto::Risposta::OK;
+    });
     note->paste();
+    velto::ImpostaRisponditore({});
     EXPECT_EQ(note->toPlainText(), "detto cosi");
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_EQ(messaggi[0].testo, "CARATTERE \" NON AMMESSO !");
+    EXPECT_EQ(messaggi[0].titolo, " VALORE NON ACCETTABILE ");
+    EXPECT_EQ(messaggi[0].icona, velto::Icona::Critica);
 }
 
 }  // namespace

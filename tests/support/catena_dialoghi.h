@@ -34,7 +34,9 @@
 //
 // Message boxes (velto::Messaggio) are steps too: Esegui installs its own
 // responder, and each box must match the next step (its text containing the
-// given text), which gives the answer. Every box shown is kept in Messaggi().
+// given text), which gives the answer. A box raised while a window step's
+// values go in or its button is pressed comes right after that step in the
+// script. Every box shown is kept in Messaggi(), with title, icon, buttons.
 //
 // Whatever does not match the script (another window, a message not
 // expected, a step left over, a control missing or disabled) is recorded in

@@ -1,0 +1,82 @@
+#include "frmPDL_Cont.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "controlli_nominati.h"
+
+namespace {
+
+struct TipoLavori {
+    const char* testo;
+    int spazi;  // blanks between the text and the coefficient
+    const char* coefficienteMostrato;
+    double coefficiente;
+};
+
+constexpr TipoLavori Tipi[] = {
+    {"NORMALI LAVORI EDILI", 39, "1,00", 1.00},
+    {"RIPARAZIONI E TRASFORMAZIONI", 20, "1,20", 1.20},
+    {"AGGIUNTE ED AMPLIAMENTI", 29, "1,10", 1.10},
+    {"ORDINARIE MANUTENZIONI", 30, "1,40", 1.40},
+};
+
+}  // namespace
+
+frmPDL_Cont::frmPDL_Cont() { setObjectName("frmPDL_Cont"); }
+
+double frmPDL_Cont::Coefficiente(const QString& risposta) {
+    for (int i = 0; i < 4; ++i) {
+        if (risposta == QString::number(i + 1))
+            return Tipi[i].coefficiente;
+    }
+    return 0;
+}
+
+QString frmPDL_Cont::RispostaDelCoefficiente(double coefficiente) {
+    for (int i = 0; i < 4; ++i) {
+        if (coefficiente == Tipi[i].coefficiente)
+            return QString::number(i + 1);
+    }
+    return "0";
+}
+
+void frmPDL_Cont::CreaControlli() {
+    setWindowTitle("PARCELLA PROGETTAZIONE E D.L. ");
+    auto* colonna = new QVBoxLayout(this);
+    auto* Frame1 = new QGroupBox("TIPO DI LAVORI EDILI ", this);
+    Frame1->setObjectName("Frame1");
+    auto* opzioni = new QVBoxLayout(Frame1);
+    for (int i = 0; i < 4; ++i) {
+        const TipoLavori& tipo = Tipi[i];
+        Option_[i] = new QRadioButton(QString(tipo.testo) + QString(tipo.spazi, ' ') + tipo.coefficienteMostrato,
+                                      Frame1);
+        Option_[i]->setObjectName(QString("Option%1").arg(i + 1));
+        opzioni->addWidget(Option_[i]);
+    }
+    colonna->addWidget(Frame1);
+    Command1_ = velto::Pulsante(this, "Command1", "&O.K.");
+    colonna->addWidget(Command1_, 0, Qt::AlignRight);
+    connect(Command1_, &QPushButton::clicked, this, &frmPDL_Cont::Command1_Click);
+}
+
+void frmPDL_Cont::AlCaricamento() {
+    velto::CentraForm(*this);
+    const double coefficiente = Coefficiente(risposta_);
+    int scelta = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (Tipi[i].coefficiente == coefficiente)
+            scelta = i;
+    }
+    Option_[scelta]->setChecked(true);
+}
+
+void frmPDL_Cont::Command1_Click() {
+    for (int i = 0; i < 4; ++i) {
+        if (Option_[i]->isChecked())
+            risposta_ = QString::number(i + 1);
+    }
+    Nascondi();
+}

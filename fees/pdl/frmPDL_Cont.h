@@ -1,0 +1,45 @@
+#pragma once
+// Type of building works of a class I row with works accounting: it gives
+// the Tab. E coefficient of the works-accounting fee.
+//
+//   auto& cont = velto::Istanza<frmPDL_Cont>();
+//   cont.Risposta(code of the stored coefficient, "1".."4" or "0");
+//   cont.Mostra();
+//   if (cont.TipodiUscita() == 0) ...          // closed: the entry ends
+//   code = cont.Risposta();                    // "1".."4"
+//   cont.Scarica();
+#include "finestra.h"
+
+#include <QString>
+#include <array>
+
+class QPushButton;
+class QRadioButton;
+
+class frmPDL_Cont : public velto::Finestra {
+    Q_OBJECT
+    Q_PROPERTY(QString Risposta READ Risposta WRITE Risposta)
+public:
+    frmPDL_Cont();
+
+    // After O.K. the number of the option ticked; otherwise the value given.
+    QString Risposta() const { return risposta_; }
+    // Selects option "1".."4" at the next load; any other value option 1.
+    void Risposta(const QString& risposta) { risposta_ = risposta; }
+
+    // Coefficient of an answer "1".."4": 1.00, 1.20, 1.10, 1.40; 0 for any other.
+    static double Coefficiente(const QString& risposta);
+    // Answer of a stored coefficient (exact comparison); "0" for any other.
+    static QString RispostaDelCoefficiente(double coefficiente);
+
+protected:
+    void CreaControlli() override;
+    void AlCaricamento() override;
+
+private:
+    void Command1_Click();
+
+    QString risposta_;
+    std::array<QRadioButton*, 4> Option_{};
+    QPushButton* Command1_ = nullptr;
+};

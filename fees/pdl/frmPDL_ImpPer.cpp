@@ -1,0 +1,126 @@
+#include "frmPDL_ImpPer.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "controlli_nominati.h"
+#include "decifield.h"
+#include "emblema_euro.h"
+#include "velto_gen.h"
+#include "wholefield.h"
+
+frmPDL_ImpPer::frmPDL_ImpPer() { setObjectName("frmPDL_ImpPer"); }
+
+void frmPDL_ImpPer::CreaControlli() {
+    setWindowTitle("IMPORTI DEI LAVORI IN PERIZIA");
+    auto* colonna = new QVBoxLayout(this);
+
+    auto* Frame4 = new QGroupBox("TIPO DI PERIZIA", this);
+    Frame4->setObjectName("Frame4");
+    auto* tipo = new QHBoxLayout(Frame4);
+    Combo1_ = new QComboBox(Frame4);
+    Combo1_->setObjectName("Combo1");
+    Combo1_->addItems({"1 - di variante e suppletiva", "2 - di assestamento"});
+    tipo->addWidget(Combo1_, 1);
+    Image1_ = new velto::EmblemaEuro(this);
+    Image1_->setObjectName("Image1");
+    auto* testa = new QHBoxLayout;
+    testa->addWidget(Frame4, 1);
+    testa->addWidget(Image1_);
+    colonna->addLayout(testa);
+
+    auto* Frame1 = new QGroupBox(this);
+    Frame1->setObjectName("Frame1");
+    auto* importi = new QVBoxLayout(Frame1);
+    struct Riquadro {
+        const char* frame;
+        const char* titolo;
+        VoceImporto importo;
+        const char* casella;
+    };
+    const Riquadro riquadri[] = {
+        {"Frame9", "IMPORTO LAVORI VARIATI", LavVar, "ImportoLavVar"},
+        {"Frame3", "IMPORTO ESPROPRI IN PERIZIA", EspropriPerizia, "ImportoEspropriPerizia"},
+        {"Frame2", "IMPORTO LAVORI SUPPLETIVI", LavSup, "ImportoLavSup"},
+    };
+    for (const Riquadro& r : riquadri) {
+        auto* frame = new QGroupBox(r.titolo, Frame1);
+        frame->setObjectName(r.frame);
+        auto* caselle = new QVBoxLayout(frame);
+        wf_[r.importo] = new velto::Wholefield(frame);
+        wf_[r.importo]->setObjectName(QString("wf") + r.casella);
+        df_[r.importo] = new velto::Decifield(frame);
+        df_[r.importo]->setObjectName(QString("df") + r.casella);
+        df_[r.importo]->setValoreMin(0);
+        caselle->addWidget(wf_[r.importo]);
+        caselle->addWidget(df_[r.importo]);
+        importi->addWidget(frame);
+    }
+    colonna->addWidget(Frame1);
+
+    Command1_ = velto::Pulsante(this, "Command1", "&O.K.");
+    colonna->addWidget(Command1_, 0, Qt::AlignRight);
+    connect(Command1_, &QPushButton::clicked, this, &frmPDL_ImpPer::Command1_Click);
+}
+
+void frmPDL_ImpPer::AlCaricamento() {
+    velto::CentraForm(*this);
+    MostraValuta();
+}
+
+void frmPDL_ImpPer::AllAttivazione() {
+    MostraValuta();
+    Combo1_->setCurrentIndex(tipo_ - 1);
+}
+
+void frmPDL_ImpPer::MostraValuta() {
+    const bool lire = velto::Gen.InLire();
+    for (int i = 0; i < 3; ++i) {
+        wf_[i]->setVisible(lire);
+        df_[i]->setVisible(!lire);
+    }
+    Image1_->setVisible(!lire);
+}
+
+void frmPDL_ImpPer::TipoPerizia(const QString& tipo) {
+    tipo_ = tipo.startsWith('2') ? 2 : 1;
+}
+
+velto::ControlloNumerico& frmPDL_ImpPer::Casella(VoceImporto importo) {
+    if (velto::Gen.InLire())
+        return wfImporto(importo);
+    return dfImporto(importo);
+}
+
+double frmPDL_ImpPer::Importo(VoceImporto importo) { return Casella(importo).Valore(); }
+
+void frmPDL_ImpPer::Importo(VoceImporto importo, double valore) { Casella(importo).setValore(valore); }
+
+void frmPDL_ImpPer::Command1_Click() {
+    for (VoceImporto importo : {LavVar, EspropriPerizia, LavSup}) {
+        velto::ControlloNumerico& casella = Casella(importo);
+        if (!casella.Accettabile()) {
+            casella.setFocus(Qt::OtherFocusReason);  // a refused value is never handed to the caller
+            return;
+        }
+    }
+    Nascondi();
+}
+
+QComboBox& frmPDL_ImpPer::Combo1() {
+    Carica();
+    return *Combo1_;
+}
+
+velto::Wholefield& frmPDL_ImpPer::wfImporto(VoceImporto importo) {
+    Carica();
+    return *wf_[importo];
+}
+
+velto::Decifield& frmPDL_ImpPer::dfImporto(VoceImporto importo) {
+    Carica();
+    return *df_[importo];
+}

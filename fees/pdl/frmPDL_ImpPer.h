@@ -1,0 +1,64 @@
+#pragma once
+// Kind and amounts of one variant report: supplementary works, varied works,
+// expropriations; integer boxes in Lire, decimal boxes in Euro.
+//
+//   auto& impPer = velto::Istanza<frmPDL_ImpPer>();
+//   impPer.Importo(frmPDL_ImpPer::LavSup, ...);   // and LavVar, EspropriPerizia
+//   impPer.TipoPerizia(stored kind text, "" for a new report);
+//   impPer.Mostra();
+//   if (impPer.TipodiUscita() == 0) ...        // closed: the entry ends
+//   ... = impPer.Importo(frmPDL_ImpPer::LavSup); kind = impPer.Combo1().currentText();
+//   impPer.Scarica();
+#include "finestra.h"
+
+#include <QString>
+#include <array>
+
+class QComboBox;
+class QPushButton;
+
+namespace velto {
+class ControlloNumerico;
+class Decifield;
+class EmblemaEuro;
+class Wholefield;
+}  // namespace velto
+
+class frmPDL_ImpPer : public velto::Finestra {
+    Q_OBJECT
+public:
+    enum VoceImporto { LavSup, LavVar, EspropriPerizia };
+
+    frmPDL_ImpPer();
+
+    // The kind shown at the next activation: the number given by the first
+    // character of the text ("2 - di assestamento" gives 2); an empty text,
+    // or one that names no kind, gives 1.
+    void TipoPerizia(const QString& tipo);
+
+    // Value of an amount box of the current currency's set.
+    double Importo(VoceImporto importo);
+    void Importo(VoceImporto importo, double valore);
+
+    // The controls (the window loads when needed).
+    QComboBox& Combo1();
+    velto::Wholefield& wfImporto(VoceImporto importo);
+    velto::Decifield& dfImporto(VoceImporto importo);
+
+protected:
+    void CreaControlli() override;
+    void AlCaricamento() override;
+    void AllAttivazione() override;
+
+private:
+    velto::ControlloNumerico& Casella(VoceImporto importo);
+    void MostraValuta();
+    void Command1_Click();
+
+    int tipo_ = 1;
+    QComboBox* Combo1_ = nullptr;
+    std::array<velto::Wholefield*, 3> wf_{};
+    std::array<velto::Decifield*, 3> df_{};
+    velto::EmblemaEuro* Image1_ = nullptr;
+    QPushButton* Command1_ = nullptr;
+};

@@ -1,0 +1,170 @@
+#include "frmPDL_Importi.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "controlli_nominati.h"
+#include "decifield.h"
+#include "emblema_euro.h"
+#include "velto_gen.h"
+#include "wholefield.h"
+
+frmPDL_Importi::frmPDL_Importi() { setObjectName("frmPDL_Importi"); }
+
+void frmPDL_Importi::CreaControlli() {
+    setWindowTitle("PARCELLA PROGETTAZIONE E D.L.ante D.M. 4-4-01 : IMPORTI DEI LAVORI NEL LOTTO ");
+    auto* colonna = new QVBoxLayout(this);
+
+    auto* intestazione = new QGridLayout;
+    auto etichetta = [this](const char* nome, const char* testo) {
+        auto* label = new QLabel(testo, this);
+        label->setObjectName(nome);
+        return label;
+    };
+    Label3_ = etichetta("Label3", "Label3");
+    Label4_ = etichetta("Label4", "Label4");
+    Label5_ = etichetta("Label5", "TARIFFA");
+    Label6_ = etichetta("Label6", "Label6");
+    intestazione->addWidget(etichetta("Label1", "CLASSE"), 0, 0);
+    intestazione->addWidget(Label3_, 0, 1);
+    intestazione->addWidget(etichetta("Label2", "CATEGORIA"), 0, 2);
+    intestazione->addWidget(Label4_, 0, 3);
+    intestazione->addWidget(Label5_, 1, 0);
+    intestazione->addWidget(Label6_, 1, 1, 1, 3);
+    intestazione->setColumnStretch(3, 1);
+    Image1_ = new velto::EmblemaEuro(this);
+    Image1_->setObjectName("Image1");
+    auto* testa = new QHBoxLayout;
+    testa->addLayout(intestazione, 1);
+    testa->addWidget(Image1_);
+    colonna->addLayout(testa);
+
+    // An amount frame holds the Lire and the Euro box of one amount.
+    auto riquadro = [this](QWidget* genitore, const char* nome, const char* titolo, int n) {
+        auto* frame = new QGroupBox(titolo, genitore);
+        frame->setObjectName(nome);
+        auto* caselle = new QVBoxLayout(frame);
+        wfImporto_[n] = new velto::Wholefield(frame);
+        wfImporto_[n]->setObjectName(QString("wfImporto%1").arg(n));
+        dfImporto_[n] = new velto::Decifield(frame);
+        dfImporto_[n]->setObjectName(QString("dfImporto%1").arg(n));
+        if (n != 1) {
+            dfImporto_[n]->setValoreMin(0);
+        } else {
+            wfImporto_[n]->setValoreMin(-1e12);  // a negative works amount is left out of the fee
+        }
+        caselle->addWidget(wfImporto_[n]);
+        caselle->addWidget(dfImporto_[n]);
+        return frame;
+    };
+
+    auto* Frame1 = new QGroupBox("PROGETTAZIONE", this);
+    Frame1->setObjectName("Frame1");
+    auto* progetto = new QHBoxLayout(Frame1);
+    auto* Frame2 = riquadro(Frame1, "Frame2", "IMPORTO LAVORI", 1);
+    auto* Label9 = new QLabel("Negativo per escluderlo dal calcolo dell'onorario", Frame2);
+    Label9->setObjectName("Label9");
+    Frame2->layout()->addWidget(Label9);
+    progetto->addWidget(Frame2);
+    Frame3_ = riquadro(Frame1, "Frame3", "ESPROPRI", 2);
+    progetto->addWidget(Frame3_, 0, Qt::AlignTop);
+    colonna->addWidget(Frame1);
+
+    Frame4_ = new QGroupBox("PERIZIE", this);
+    Frame4_->setObjectName("Frame4");
+    auto* perizie = new QHBoxLayout(Frame4_);
+    perizie->addWidget(riquadro(Frame4_, "Frame5", "IMPORTO LAVORI SUPPLETIVI", 3));
+    perizie->addWidget(riquadro(Frame4_, "Frame6", "ESPROPRI  IN  PERIZIE", 4));
+    colonna->addWidget(Frame4_);
+
+    auto* Frame7 = new QGroupBox("DIREZIONE LAVORI", this);
+    Frame7->setObjectName("Frame7");
+    auto* direzione = new QHBoxLayout(Frame7);
+    direzione->addWidget(riquadro(Frame7, "Frame8", "IMPORTO ", 5));
+    direzione->addStretch();
+    colonna->addWidget(Frame7);
+
+    auto* Line1 = new QFrame(this);
+    Line1->setObjectName("Line1");
+    Line1->setFrameShape(QFrame::HLine);
+    colonna->addWidget(Line1);
+    Command1_ = velto::Pulsante(this, "Command1", "&O.K.");
+    colonna->addWidget(Command1_, 0, Qt::AlignRight);
+    connect(Command1_, &QPushButton::clicked, this, &frmPDL_Importi::Command1_Click);
+}
+
+void frmPDL_Importi::AlCaricamento() {
+    velto::CentraForm(*this);
+    const bool lire = velto::Gen.InLire();
+    for (int n = 1; n <= Importi; ++n) {
+        wfImporto_[n]->setVisible(lire);
+        dfImporto_[n]->setVisible(!lire);
+    }
+    Image1_->setVisible(!lire);
+}
+
+velto::ControlloNumerico& frmPDL_Importi::Casella(int n) {
+    if (velto::Gen.InLire())
+        return wfImporto(n);
+    return dfImporto(n);
+}
+
+double frmPDL_Importi::Importo(int n) { return Casella(n).Valore(); }
+
+void frmPDL_Importi::Importo(int n, double valore) { Casella(n).setValore(valore); }
+
+void frmPDL_Importi::Command1_Click() {
+    for (int n = 1; n <= Importi; ++n) {
+        velto::ControlloNumerico& casella = Casella(n);
+        if (casella.isVisibleTo(this) && !casella.Accettabile()) {
+            casella.setFocus(Qt::OtherFocusReason);  // a refused value is never handed to the caller
+            return;
+        }
+    }
+    Nascondi();
+}
+
+velto::Wholefield& frmPDL_Importi::wfImporto(int n) {
+    Carica();
+    return *wfImporto_.at(n);
+}
+
+velto::Decifield& frmPDL_Importi::dfImporto(int n) {
+    Carica();
+    return *dfImporto_.at(n);
+}
+
+QLabel& frmPDL_Importi::Label3() {
+    Carica();
+    return *Label3_;
+}
+
+QLabel& frmPDL_Importi::Label4() {
+    Carica();
+    return *Label4_;
+}
+
+QLabel& frmPDL_Importi::Label5() {
+    Carica();
+    return *Label5_;
+}
+
+QLabel& frmPDL_Importi::Label6() {
+    Carica();
+    return *Label6_;
+}
+
+QGroupBox& frmPDL_Importi::Frame3() {
+    Carica();
+    return *Frame3_;
+}
+
+QGroupBox& frmPDL_Importi::Frame4() {
+    Carica();
+    return *Frame4_;
+}

@@ -1,0 +1,140 @@
+#include "frmPDL_Prestazio.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "controlli_nominati.h"
+
+namespace {
+
+// Tab. B: a..f design services, g..l works-direction services.
+constexpr int PrimoDirezione = 6;
+const char* const Lettere[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "l"};
+const char* const Descrizioni[] = {
+    "PROGETTO DI MASSIMA", "PREVENTIVO SOMMARIO", "PROGETTO ESECUTIVO", "PREVENTIVO PARTICOLAREGGIATO",
+    "PARTICOLARI COSTRUTTIVI E DECORATIVI", "CAPITOLATI E CONTRATTI", "DIREZIONE LAVORI",
+    "PROVE DI OFFICINA", "ASSISTENZA AL COLLAUDO", "LIQUIDAZIONE"};
+
+}  // namespace
+
+frmPDL_Prestazio::frmPDL_Prestazio() {
+    setObjectName("frmPDL_Prestazio");
+    setWindowTitle(" ");  // the caller gives it before every display
+}
+
+void frmPDL_Prestazio::CreaControlli() {
+    auto* colonna = new QVBoxLayout(this);
+
+    auto* Frame1 = new QGroupBox("PRESTAZIONI", this);
+    Frame1->setObjectName("Frame1");
+    auto* tipi = new QHBoxLayout(Frame1);
+    Option1_ = new QRadioButton("COMPLETE", Frame1);
+    Option1_->setObjectName("Option1");
+    Option2_ = new QRadioButton("PARZIALI", Frame1);
+    Option2_->setObjectName("Option2");
+    tipi->addWidget(Option1_);
+    tipi->addWidget(Option2_);
+    colonna->addWidget(Frame1);
+
+    Frame2_ = new QGroupBox("PRESTAZIONI", this);
+    Frame2_->setObjectName("Frame2");
+    auto* servizi = new QGridLayout(Frame2_);
+    for (int i = 0; i < Servizi; ++i) {
+        Check_[i] = new QCheckBox(Frame2_);
+        Check_[i]->setObjectName(QString("Check%1").arg(i + 1));
+        Label_[i] = new QLabel(Descrizioni[i], Frame2_);
+        Label_[i]->setObjectName(QString("Label%1").arg(i + 1));
+        servizi->addWidget(Check_[i], i, 0);
+        servizi->addWidget(Label_[i], i, 1);
+    }
+    servizi->setColumnStretch(1, 1);
+    colonna->addWidget(Frame2_);
+
+    Command1_ = velto::Pulsante(this, "Command1", "&O.K.");
+    colonna->addWidget(Command1_, 0, Qt::AlignRight);
+
+    // A choice reacts when it changes, by the user or by the setup step.
+    connect(Option1_, &QRadioButton::toggled, this, [this](bool scelta) {
+        if (scelta)
+            Option1_Click();
+    });
+    connect(Option2_, &QRadioButton::toggled, this, [this](bool scelta) {
+        if (scelta)
+            Option2_Click();
+    });
+    connect(Command1_, &QPushButton::clicked, this, &frmPDL_Prestazio::Command1_Click);
+}
+
+void frmPDL_Prestazio::AlCaricamento() { Impostazione(); }
+
+// The services are given after the window loads (the caption loads it), so
+// the display shows what was given last.
+void frmPDL_Prestazio::AllAttivazione() { Impostazione(); }
+
+void frmPDL_Prestazio::Impostazione() {
+    velto::CentraForm(*this);
+    if (tipo_.isEmpty() || tipo_ == "T") {
+        Option1_->setChecked(true);
+        Frame2_->setEnabled(false);
+        for (int i = 0; i < Servizi; ++i) {
+            Abilita(i, false);
+            Check_[i]->setChecked(false);
+        }
+    } else {
+        Option2_->setChecked(true);
+        Frame2_->setEnabled(true);
+        for (int i = 0; i < Servizi; ++i) {
+            Abilita(i, i < PrimoDirezione || lavori_ != "PERIZIA");
+            Check_[i]->setChecked(false);
+        }
+    }
+    // Ticks follow the letters whatever the boxes' state: a letter of the
+    // works direction stays ticked, greyed, on varied works.
+    for (const QString& pezzo : stringa_.split('+')) {
+        for (int i = 0; i < Servizi; ++i) {
+            if (pezzo == Lettere[i])
+                Check_[i]->setChecked(true);
+        }
+    }
+}
+
+void frmPDL_Prestazio::Abilita(int indice, bool abilitato) {
+    Check_[indice]->setEnabled(abilitato);
+    Label_[indice]->setEnabled(abilitato);
+}
+
+void frmPDL_Prestazio::Option1_Click() {
+    Frame2_->setEnabled(false);
+    for (int i = 0; i < Servizi; ++i) Abilita(i, false);
+}
+
+void frmPDL_Prestazio::Option2_Click() {
+    Frame2_->setEnabled(true);
+    for (int i = 0; i < Servizi; ++i) {
+        if (i >= PrimoDirezione)
+            Check_[i]->setChecked(false);
+        Abilita(i, i < PrimoDirezione || lavori_ != "PERIZIA");
+    }
+}
+
+void frmPDL_Prestazio::Command1_Click() {
+    if (Option1_->isChecked()) {
+        tipo_ = "T";
+        stringa_.clear();
+    } else {
+        tipo_ = "P";
+        QStringList scelti;
+        for (int i = 0; i < Servizi; ++i) {
+            if (Check_[i]->isChecked())
+                scelti << Lettere[i];
+        }
+        stringa_ = scelti.join('+');
+    }
+    Nascondi();
+}

@@ -1,0 +1,99 @@
+#include "frmPDL_Tariffe.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "controlli_nominati.h"
+#include "decreti.h"
+
+frmPDL_Tariffe::frmPDL_Tariffe() { setObjectName("frmPDL_Tariffe"); }
+
+void frmPDL_Tariffe::CreaControlli() {
+    setWindowTitle("DATA DI ESECUZIONE DELLA PRESTAZIONE");
+    auto* colonna = new QVBoxLayout(this);
+
+    auto* intestazione = new QGridLayout;
+    auto* Label1 = new QLabel("CLASSE", this);
+    Label1->setObjectName("Label1");
+    Label3_ = new QLabel("Label3", this);
+    Label3_->setObjectName("Label3");
+    auto* Label2 = new QLabel("CATEGORIA", this);
+    Label2->setObjectName("Label2");
+    Label4_ = new QLabel("Label4", this);
+    Label4_->setObjectName("Label4");
+    intestazione->addWidget(Label1, 0, 0);
+    intestazione->addWidget(Label3_, 0, 1);
+    intestazione->addWidget(Label2, 1, 0);
+    intestazione->addWidget(Label4_, 1, 1);
+    intestazione->setColumnStretch(1, 1);
+    colonna->addLayout(intestazione);
+
+    Frame1_ = new QGroupBox("PERIODO DI VALIDITA' DEL", this);
+    Frame1_->setObjectName("Frame1");
+    auto* periodi = new QVBoxLayout(Frame1_);
+    for (int i = 1; i <= 5; ++i) {
+        Option1_[i] = new QRadioButton(QString::fromStdString(velto::DecretoConValidita(std::to_string(i))), Frame1_);
+        Option1_[i]->setObjectName(QString("Option1(%1)").arg(i));
+        periodi->addWidget(Option1_[i]);
+    }
+    colonna->addWidget(Frame1_);
+
+    auto* pulsanti = new QHBoxLayout;
+    Command1_ = velto::Pulsante(this, "Command1", "&O.K.");
+    Command2_ = velto::Pulsante(this, "Command2", "FINE INPUT PERIODI");
+    pulsanti->addWidget(Command1_);
+    pulsanti->addStretch();
+    pulsanti->addWidget(Command2_);
+    colonna->addLayout(pulsanti);
+
+    connect(Command1_, &QPushButton::clicked, this, &frmPDL_Tariffe::Command1_Click);
+    connect(Command2_, &QPushButton::clicked, this, &frmPDL_Tariffe::Command2_Click);
+}
+
+void frmPDL_Tariffe::AlCaricamento() { velto::CentraForm(*this); }
+
+void frmPDL_Tariffe::AllAttivazione() {
+    for (int i = 1; i <= 5; ++i) Option1_[i]->setVisible(i > UltimoPeriodoEscluso);
+    const int n = tariffa_.toInt();
+    if (n >= 1 && n <= 5) {
+        Option1_[n]->setChecked(true);
+    } else {
+        // No period to propose: nothing ticked, so O.K. reads "0".
+        for (int i = 1; i <= 5; ++i) {
+            Option1_[i]->setAutoExclusive(false);
+            Option1_[i]->setChecked(false);
+            Option1_[i]->setAutoExclusive(true);
+        }
+    }
+}
+
+QLabel& frmPDL_Tariffe::Label3() {
+    Carica();
+    return *Label3_;
+}
+
+QLabel& frmPDL_Tariffe::Label4() {
+    Carica();
+    return *Label4_;
+}
+
+void frmPDL_Tariffe::Command1_Click() {
+    tariffa_ = "0";
+    for (int i = 1; i <= 5; ++i) {
+        if (Option1_[i]->isChecked()) {
+            tariffa_ = QString::number(i);
+            break;
+        }
+    }
+    Nascondi();
+}
+
+void frmPDL_Tariffe::Command2_Click() {
+    tariffa_ = "0";
+    Nascondi();
+}

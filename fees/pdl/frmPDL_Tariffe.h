@@ -1,0 +1,60 @@
+#pragma once
+// Tariff period of one lotto period: which decree that raised the 1949
+// tariff was in force. Shared by every fee kind that asks for a period.
+//
+//   auto& tariffe = velto::Istanza<frmPDL_Tariffe>();
+//   tariffe.UltimoPeriodoEscluso = 0;          // leading periods not offered
+//   tariffe.Tariffa("5");                      // the proposal, "1".."5"
+//   tariffe.Label3().setText(class);
+//   tariffe.Label4().setText(category);
+//   tariffe.Mostra();
+//   if (tariffe.TipodiUscita() == 0) ...       // closed: the entry ends
+//   period = tariffe.Tariffa();                // "1".."5", or "0": no more periods
+//   tariffe.Scarica();
+#include "finestra.h"
+
+#include <QString>
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+class frmPDL_Tariffe : public velto::Finestra {
+    Q_OBJECT
+    Q_PROPERTY(QString Tariffa READ Tariffa WRITE Tariffa)
+public:
+    frmPDL_Tariffe();
+
+    // The period chosen at the last O.K. ("0" with none ticked or after
+    // "FINE INPUT PERIODI"); between displays the proposal last given.
+    QString Tariffa() const { return tariffa_; }
+    // The proposal, selected at the next activation.
+    void Tariffa(const QString& tariffa) { tariffa_ = tariffa; }
+
+    // Periods 1..UltimoPeriodoEscluso are hidden at activation (0 to 5);
+    // the proposal is selected even when hidden.
+    int UltimoPeriodoEscluso = 0;
+
+    // The class and category of the lotto (the window loads when needed).
+    QLabel& Label3();
+    QLabel& Label4();
+
+protected:
+    void CreaControlli() override;
+    void AlCaricamento() override;
+    void AllAttivazione() override;
+
+private:
+    void Command1_Click();
+    void Command2_Click();
+
+    QString tariffa_;
+    QLabel* Label3_ = nullptr;
+    QLabel* Label4_ = nullptr;
+    QGroupBox* Frame1_ = nullptr;
+    std::array<QRadioButton*, 6> Option1_{};  // index = period, 0 unused
+    QPushButton* Command1_ = nullptr;
+    QPushButton* Command2_ = nullptr;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// Services covered by a multi-service fee statement; the data of each are
+// entered through the input of its own single-service fee.
+#include "finestra.h"
+
+#include <array>
+
+class QCheckBox;
+class QPushButton;
+
+class frmPLU_Dati : public velto::Finestra {
+    Q_OBJECT
+public:
+    frmPLU_Dati();
+
+protected:
+    void CreaControlli() override;
+    void AlCaricamento() override;
+
+private:
+    void Avvertenze_Click();
+    void Command1_Click();
+
+    std::array<QCheckBox*, 3> chkPrestazione_{};
+    QPushButton* Command1_ = nullptr;
+};

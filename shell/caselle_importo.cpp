@@ -1,0 +1,28 @@
+#include "caselle_importo.h"
+
+#include "decifield.h"
+#include "velto_gen.h"
+#include "wholefield.h"
+
+namespace velto {
+
+CaselleImporto::CaselleImporto(QWidget* genitore, const QString& nomeLire, const QString& nomeEuro)
+    : lire(new Wholefield(genitore)), euro(new Decifield(genitore)) {
+    lire->setObjectName(nomeLire);
+    euro->setObjectName(nomeEuro);
+    euro->setValoreMin(0);
+    euro->setNumeroCifreDecimali(2);
+}
+
+void CaselleImporto::MostraValuta(bool presente) const {
+    lire->setVisible(presente && Gen.InLire());
+    euro->setVisible(presente && !Gen.InLire());
+}
+
+ControlloNumerico& CaselleImporto::Casella() const {
+    if (Gen.InLire())
+        return *lire;
+    return *euro;
+}
+
+}  // namespace velto

@@ -1,0 +1,29 @@
+#include "concludi_inserimento.h"
+
+#include "errore_file.h"
+#include "file_dati.h"
+#include "frmGEN_Acconti.h"
+#include "frmGEN_Intestazione.h"
+#include "messaggio.h"
+#include "velto_gen.h"
+
+namespace velto {
+
+bool ConcludiInserimento(const ScritturaDati& dati) {
+    try {
+        Istanza<frmGEN_Intestazione>().SalvaIntestazione();
+        dati.salva();
+    } catch (const ErroreFile& errore) {
+        Messaggio(QString::fromStdString(errore.messaggio()), Pulsanti::OK, Icona::Critica, "ATTENZIONE");
+        return false;
+    }
+    auto& acconti = Istanza<frmGEN_Acconti>();
+    acconti.Acconto(Gen.Acconti);
+    acconti.PercDiRiduzione(Gen.PercRiduzione);
+    acconti.TipoDiRiduzione(QString::fromStdString(Gen.TipoRiduzione));
+    acconti.TipoDiApplicazione(Gen.BaseRiduzione);
+    acconti.Mostra();
+    return true;
+}
+
+}  // namespace velto

@@ -1,0 +1,72 @@
+#pragma once
+// One amount of a lotto: the integer box in Lire mode, the two-decimal box
+// (with the Euro emblem) in Euro mode. O.K. only hides the window, so that
+// the caller can read the box; the caller unloads it.
+//
+//   auto& importo = Istanza<frmGEN_UNOIMPORTI>();
+//   importo.setWindowTitle(...);
+//   importo.Frame().setTitle(...);
+//   importo.Label11().setText(class/category); importo.Label21().setText(tariff);
+//   importo.Wholefield1().setValore(saved amount);     // Lire mode, or
+//   importo.Decifield1().setValore(saved amount);      // Euro mode
+//   importo.Mostra();
+//   if (importo.TipodiUscita() == 0) return;           // closed: the entry ends
+//   amount = Gen.InLire() ? importo.Wholefield1().Valore() : importo.Decifield1().Valore();
+//   importo.Scarica();
+#include "caselle_importo.h"
+#include "finestra.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace velto {
+class EmblemaEuro;
+
+
+class frmGEN_UNOIMPORTI : public Finestra {
+    Q_OBJECT
+public:
+    frmGEN_UNOIMPORTI();
+
+    // Controls the caller sets and reads (the window loads when needed).
+    QGroupBox& Frame() { return Controllo(&frmGEN_UNOIMPORTI::Frame_); }
+    QLabel& Label1() { return Controllo(&frmGEN_UNOIMPORTI::Label1_); }
+    QLabel& Label2() { return Controllo(&frmGEN_UNOIMPORTI::Label2_); }
+    QLabel& Label11() { return Controllo(&frmGEN_UNOIMPORTI::Label11_); }
+    QLabel& Label21() { return Controllo(&frmGEN_UNOIMPORTI::Label21_); }
+    QFrame& Line1() { return Controllo(&frmGEN_UNOIMPORTI::Line1_); }
+    Wholefield& Wholefield1() {
+        Carica();
+        return *importo_.lire;
+    }
+    Decifield& Decifield1() {
+        Carica();
+        return *importo_.euro;
+    }
+
+protected:
+    void CreaControlli() override;
+    void AlCaricamento() override;
+
+private:
+    template <class T>
+    T& Controllo(T* frmGEN_UNOIMPORTI::*controllo) {
+        Carica();
+        return *(this->*controllo);
+    }
+    void cmdOK_Click();
+
+    QGroupBox* Frame_ = nullptr;
+    QLabel* Label1_ = nullptr;
+    QLabel* Label2_ = nullptr;
+    QLabel* Label11_ = nullptr;
+    QLabel* Label21_ = nullptr;
+    QFrame* Line1_ = nullptr;
+    CaselleImporto importo_;  // Wholefield1 and Decifield1
+    EmblemaEuro* emblema_ = nullptr;
+    QPushButton* cmdOK_ = nullptr;
+};
+
+}  // namespace velto

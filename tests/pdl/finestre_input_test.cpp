@@ -1,0 +1,556 @@
+// Whole entries of a design and works-direction case through the real
+// dialogs, each checked against the case file it must leave.
+#include "catena_dialoghi.h"
+#include "cartella_temporanea.h"
+#include "input_dati_pdl.h"
+#include "velto_gen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using velto::Gen;
+using velto::test::CatenaDialoghi;
+using velto::test::LeggiByte;
+using velto::test::ScriviByte;
+
+double Valore(QWidget& f, const char* casella) { return f.findChild<QWidget*>(casella)->property("Valore").toDouble(); }
+bool Spuntata(QWidget& f, const char* nome) { return f.findChild<QAbstractButton*>(nome)->isChecked(); }
+
+class InputPDL : public ::testing::Test {
+protected:
+    void SetUp() override { Valuta(-1); }
+    void Valuta(int modoLire) {
+        Gen.ModoLire = modoLire;
+        Gen.CodiceParcella = "PDL";
+        Gen.NomeFileIntestazione = modoLire ? "INT_PDL.DAP" : "INT_PDL_E.DAP";
+        Gen.FileDati = modoLire ? "INP_PDL.DAP" : "INP_PDL_E.DAP";
+    }
+    // Header, kind of statement and partial assignment of a new case.
+    static CatenaDialoghi& Inizio(CatenaDialoghi& catena, const char* tipo = "Option1", const char* incarico = "OptionNO") {
+        return catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}}, "Command1")
+            .Premi("frmGEN_Tipologia", {{tipo, true}}, "OKButton")
+            .Premi("frmGEN_SiNo", {{incarico, true}}, "Command1");
+    }
+    static void Esegui(CatenaDialoghi& catena) {
+        catena.Esegui(velto::InputDatiPDL);
+        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    }
+    velto::test::CartellaTemporanea cartella;
+};
+
+TEST_F(InputPDL, UnLottoConLeProposte) {
+    CatenaDialoghi catena;
+    Inizio(catena)
+        .Controlla([](QWidget& f) {
+            // Partial assignment: "NO" proposed, with its warning.
+            EXPECT_EQ(f.windowTitle(), "PARCELLA PER PROGETTAZIONE E D.L.");
+            EXPECT_EQ(f.findChild<QLabel*>("Label1")->text(), "MAGGIORAZIONE PER INCARICO PARZIALE ?");
+            EXPECT_TRUE(Spuntata(f, "OptionNO"));
+            EXPECT_TRUE(f.findChild<QWidget*>("Avvertenza")->isVisible());
+        })
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Controlla([](QWidget& f) {
+            EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO n° 1");
+            EXPECT_EQ(f.findChild<QLabel*>("Label1")->text(), "NUOVO LOTTO");
+            EXPECT_EQ(f.findChild<QComboBox*>("comClasse")->currentText(), "1");
+            EXPECT_EQ(f.findChild<QComboBox*>("comCategoria")->currentText(), "a");
+        })
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Controlla([](QWidget& f) {
+            EXPECT_TRUE(Spuntata(f, "Option1(5)"));
+            EXPECT_EQ(f.findChild<QLabel*>("Label3")->text(), "1");
+            EXPECT_EQ(f.findChild<QLabel*>("Label4")->text(), "a");
+        })
+        .Premi("frmPDL_Importi", {{"wfImporto1", 100000000.0}}, "Command1")
+        .Controlla([](QWidget& f) {
+            EXPECT_EQ(f.findChild<QLabel*>("Label6")->text(), "D.M. 11-giugno-1987");
+            EXPECT_TRUE(f.findChild<QWidget*>("wfImporto1")->isVisible());
+        })
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Controlla([](QWidget& f) { EXPECT_EQ(f.windowTitle(), "PRESTAZIONI DI TABELLA B EFFETTUATE"); })
+        // Period 5 chosen: the lotto is over. No works direction: no
+        // certificate question.
+        .Premi("frmGEN_Classe", {}, "cmdFINE")
+        .Controlla([](QWidget& f) { EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO n° 2"); })
+        .Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INT_PDL.DAP"), "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"),
+              "\"NORMALE\",\"NO\",1,1\r\n"
+              "1,1\r\n"
+              "5\r\n"
+              "\"NO\",\"5\"\r\n"
+              "\"1\",\"a\",\"5\",100000000,0,0,0,0\r\n"
+              "\"T\",\"\"\r\n"
+              "\"N\",\"N\",\"N\",\"N\"\r\n"
+              "0,0\r\n"
+              "0,0,\"\",1\r\n");
+}
+
+// Lotto 1: period 3 chosen, 4 proposed and taken, "FINE INPUT PERIODI" at the
+// proposal 5. A lotto ended at its first period is dropped and the class of
+// lotto 2 asked again. Lotto 2 (class 5, no category): proposal 5 (the one
+// showing when lotto 1 ended), period 4 chosen, then 5.
+TEST_F(InputPDL, DueLottiDueiPeriodiCiascunoELottoSenzaPeriodiLasciato) {
+    CatenaDialoghi catena;
+    Inizio(catena)
+        .Premi("frmGEN_Classe", {{"comCategoria", "c"}}, "cmdCONFERMA")
+        .Premi("frmPDL_Tariffe", {{"Option1(3)", true}}, "Command1")
+        .Premi("frmPDL_Importi", {{"wfImporto1", 50000000.0}}, "Command1")
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Option1(4)")); })
+        .Premi("frmPDL_Importi", {{"wfImporto1", 20000000.0}}, "Command1")
+        .Controlla([](QWidget& f) {
+            EXPECT_EQ(f.findChild<QLabel*>("Label6")->text(), "D.M. 29-giugno-1981");
+            EXPECT_EQ(Valore(f, "wfImporto1"), 0);
+        })
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Premi("frmPDL_Tariffe", {}, "Command2")
+        .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Option1(5)")); })
+        .Premi("frmGEN_Classe", {{"comClasse", "7"}}, "cmdCONFERMA")
+        .Premi("frmPDL_Tariffe", {}, "Command2")
+        .Premi("frmGEN_Classe", {{"comClasse", "5"}}, "cmdCONFERMA")
+        .Controlla([](QWidget& f) { EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO n° 2"); })
+        .Premi("frmPDL_Tariffe", {{"Option1(4)", true}}, "Command1")
+        .Controlla([](QWidget& f) {
+            EXPECT_TRUE(Spuntata(f, "Option1(5)"));
+            EXPECT_EQ(f.findChild<QLabel*>("Label3")->text(), "5");
+            EXPECT_EQ(f.findChild<QLabel*>("Label4")->text(), " ");
+        })
+        .Premi("frmPDL_Importi", {{"wfImporto1", 7000000.0}}, "Command1")
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Premi("frmPDL_Importi", {{"wfImporto1", 9000000.0}}, "Command1")
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Premi("frmGEN_Classe", {}, "cmdFINE")
+        .Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"),
+              "\"NORMALE\",\"NO\",2,4\r\n"
+              "2,2\r\n"
+              "2,4\r\n"
+              "3\r\n"
+              "4\r\n"
+              "4\r\n"
+              "5\r\n"
+              "\"NO\",\"5\"\r\n"
+              "\"1\",\"c\",\"3\",50000000,0,0,0,0\r\n"
+              "\"T\",\"\"\r\n"
+              "\"N\",\"N\",\"N\",\"N\"\r\n"
+              "0,0\r\n"
+              "\"1\",\"c\",\"4\",20000000,0,0,0,0\r\n"
+              "\"T\",\"\"\r\n"
+              "\"N\",\"N\",\"N\",\"N\"\r\n"
+              "0,0\r\n"
+              "\"5\",\" \",\"4\",7000000,0,0,0,0\r\n"
+              "\"T\",\"\"\r\n"
+              "\"N\",\"N\",\"N\",\"N\"\r\n"
+              "0,0\r\n"
+              "\"5\",\" \",\"5\",9000000,0,0,0,0\r\n"
+              "\"T\",\"\"\r\n"
+              "\"N\",\"N\",\"N\",\"N\"\r\n"
+              "0,0\r\n"
+              "0,0,\"\",1\r\n");
+}
+
+// Final account with partial assignment; partial services a, c, g; works
+// direction with supervision, works accounting and price revision; class 1
+// works of repair (1.20); the certificate asked and answered "SI"; an agreed
+// reduction of 10% on the fees alone and advances of 1,000,000 Lire.
+TEST_F(InputPDL, PrestazioniParzialiEAggiuntive) {
+    CatenaDialoghi catena;
+    Inizio(catena, "Option2", "OptionSI")
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Premi("frmPDL_Importi", {{"wfImporto1", 100000000.0}, {"wfImporto5", 120000000.0}}, "Command1")
+        .Premi("frmPDL_Prestazio", {{"Option2", true}, {"Check1", true}, {"Check3", true}, {"Check7", true}},
+               "Command1")
+        .Premi("frmPDL_Altri", {{"Check1", true}, {"Check2", true}, {"Check3", true}}, "cmdOK")
+        .Controlla([](QWidget& f) {
+            for (const char* casella : {"Check1", "Check2", "Check3", "Check4"}) EXPECT_FALSE(Spuntata(f, casella));
+            EXPECT_FALSE(f.findChild<QWidget*>("Check3")->isVisible());
+        })
+        .Premi("frmPDL_Cont", {{"Option2", true}}, "Command1")
+        .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Option1")); })
+        .Premi("frmGEN_Classe", {}, "cmdFINE")
+        .Premi("frmGEN_SiNo", {{"OptionSI", true}}, "Command1")
+        .Controlla([](QWidget& f) {
+            EXPECT_EQ(f.windowTitle(), "ALTRE PRESTAZIONI");
+            EXPECT_EQ(f.findChild<QLabel*>("Label1")->text(), "COLLAUDO o CERTIFICATO REGOLARE ESECUZIONE ?");
+            EXPECT_TRUE(Spuntata(f, "OptionNO"));
+            EXPECT_FALSE(f.findChild<QWidget*>("Avvertenza")->isVisible());
+        })
+        .Premi("frmGEN_Acconti",
+               {{"wfAccontiRicevuti", 1000000.0},
+                {"optRiduzione1", true},
+                {"dfPercentualeRiduzione", 10.0},
+                {"optApplicazione2", true}},
+               "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"),
+              "\"CONSUNTIVA\",\"SI\",1,1\r\n"
+              "1,1\r\n"
+              "5\r\n"
+              "\"SI\",\"5\"\r\n"
+              "\"1\",\"a\",\"5\",100000000,0,0,0,120000000\r\n"
+              "\"P\",\"a+c+g\"\r\n"
+              "\"S\",\"S\",\"S\",\"N\"\r\n"
+              "1.2,0\r\n"
+              "10,1000000,\"CONCORDATA\",2\r\n");
+}
+
+// Lotto 1, class 3: works accounting at 0.70 without asking. Supplementary
+// works tick the variant reports; a new row proposes its 10 reports, 2 are
+// entered. The second, last report proposes 100,000,000 - 30,000,000 =
+// 70,000,000; it has no varied works, so its services are complete without
+// asking. Lotto 2 after the reports: its services offer all ten again.
+const std::string CasoPerizie =
+    "\"NORMALE\",\"NO\",2,2\r\n"
+    "1,1\r\n"
+    "1,2\r\n"
+    "5\r\n"
+    "5\r\n"
+    "\"NO\",\"5\"\r\n"
+    "\"3\",\"b\",\"5\",200000000,0,100000000,0,250000000\r\n"
+    "\"T\",\"\"\r\n"
+    "\"N\",\"S\",\"N\",\"S\"\r\n"
+    ".7,2\r\n"
+    "30000000,50000000,0,\"1 - di variante e suppletiva\",\"P\",\"b\"\r\n"
+    "70000000,0,5000000,\"2 - di assestamento\",\"T\",\"\"\r\n"
+    "\"1\",\"a\",\"5\",1000000,0,0,0,0\r\n"
+    "\"P\",\"g\"\r\n"
+    "\"N\",\"N\",\"N\",\"N\"\r\n"
+    "0,0\r\n"
+    "0,0,\"\",1\r\n";
+
+TEST_F(InputPDL, PerizieDiVariante) {
+    CatenaDialoghi catena;
+    Inizio(catena)
+        .Premi("frmGEN_Classe", {{"comClasse", "3"}, {"comCategoria", "b"}}, "cmdCONFERMA")
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Premi("frmPDL_Importi",
+               {{"wfImporto1", 200000000.0}, {"wfImporto3", 100000000.0}, {"wfImporto5", 250000000.0}}, "Command1")
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Premi("frmPDL_Altri", {{"Check2", true}}, "cmdOK")
+        .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Check4")); })
+        .Premi("frmPDL_Perizie", {{"wfNumeroPerizie", 2.0}}, "Command1")
+        .Controlla([](QWidget& f) { EXPECT_EQ(Valore(f, "wfNumeroPerizie"), 10); })
+        .Premi("frmPDL_ImpPer", {{"wfImportoLavSup", 30000000.0}, {"wfImportoLavVar", 50000000.0}}, "Command1")
+        .Controlla([](QWidget& f) {
+            EXPECT_EQ(Valore(f, "wfImportoLavSup"), 0);
+            EXPECT_EQ(f.findChild<QComboBox*>("Combo1")->currentText(), "1 - di variante e suppletiva");
+        })
+        .Premi("frmPDL_Prestazio", {{"Option2", true}, {"Check2", true}}, "Command1")
+        .Controlla([](QWidget& f) {
+            EXPECT_EQ(f.windowTitle(), "PRESTAZIONI DI TABELLA B SUI LAVORI VARIATI");
+            EXPECT_TRUE(Spuntata(f, "Option1"));
+        })
+        .Premi("frmPDL_ImpPer", {{"wfImportoEspropriPerizia", 5000000.0}, {"Combo1", "2 - di assestamento"}},
+               "Command1")
+        .Controlla([](QWidget& f) { EXPECT_EQ(Valore(f, "wfImportoLavSup"), 70000000); })
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Premi("frmPDL_Importi", {{"wfImporto1", 1000000.0}}, "Command1")
+        .Premi("frmPDL_Prestazio", {{"Option2", true}, {"Check7", true}}, "Command1")
+        .Premi("frmGEN_Classe", {}, "cmdFINE")
+        .Premi("frmGEN_SiNo", {}, "Command1")
+        .Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), CasoPerizie);
+}
+
+// A saved case changed and confirmed as it is: every dialog proposes what was
+// saved, and the file comes back byte for byte.
+TEST_F(InputPDL, VariazioneConfermataSenzaCambiamentiRiscriveGliStessiByte) {
+    ScriviByte("INT_PDL.DAP", "\"Comune di Roma\"\r\n\"Scuola\"\r\n\"\"\r\n\"\"\r\n");
+    ScriviByte("INP_PDL.DAP", CasoPerizie);
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Intestazione", {}, "Command1")
+        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+        .Premi("frmGEN_Tipologia", {}, "OKButton")
+        .Premi("frmGEN_SiNo", {}, "Command1")
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Controlla([](QWidget& f) {
+            EXPECT_EQ(f.findChild<QLabel*>("Label1")->text(), "");
+            EXPECT_EQ(f.findChild<QComboBox*>("comClasse")->currentText(), "3");
+            EXPECT_EQ(f.findChild<QComboBox*>("comCategoria")->currentText(), "b");
+        })
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Premi("frmPDL_Importi", {}, "Command1")
+        .Controlla([](QWidget& f) { EXPECT_EQ(Valore(f, "wfImporto3"), 100000000); })
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Premi("frmPDL_Altri", {}, "cmdOK")
+        .Controlla([](QWidget& f) {
+            EXPECT_TRUE(Spuntata(f, "Check2"));
+            EXPECT_TRUE(Spuntata(f, "Check4"));
+        })
+        .Premi("frmPDL_Perizie", {}, "Command1")
+        .Premi("frmPDL_ImpPer", {}, "Command1")
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Controlla([](QWidget& f) {
+            // Services on varied works: the works-direction services are not offered.
+            EXPECT_TRUE(Spuntata(f, "Check2"));
+            EXPECT_FALSE(f.findChild<QWidget*>("Check7")->isEnabled());
+        })
+        .Premi("frmPDL_ImpPer", {}, "Command1")
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Premi("frmPDL_Importi", {}, "Command1")
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Controlla([](QWidget& f) {
+            EXPECT_TRUE(Spuntata(f, "Check7"));
+            EXPECT_TRUE(f.findChild<QWidget*>("Check7")->isEnabled());
+        })
+        .Premi("frmGEN_Classe", {}, "cmdFINE")
+        .Controlla([](QWidget& f) { EXPECT_EQ(f.findChild<QLabel*>("Label1")->text(), "NUOVO LOTTO"); })
+        .Premi("frmGEN_SiNo", {}, "Command1")
+        .Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), CasoPerizie);
+    EXPECT_EQ(LeggiByte("INT_PDL.DAP"), "\"Comune di Roma\"\r\n\"Scuola\"\r\n\"\"\r\n\"\"\r\n");
+}
+
+// Lotto 1 saved with one period (row 1), lotto 2 with one (row 2). Lotto 1
+// is given a second period: a row is inserted for it, lotto 2's row moves to
+// 3 and is still offered, preselected, as lotto 2, then a new lotto.
+const std::string CasoDueLotti =
+    "\"INTERROTTA\",\"SI\",2,2\r\n"
+    "1,1\r\n"
+    "1,2\r\n"
+    "4\r\n"
+    "5\r\n"
+    "\"NO\",\"5\"\r\n"
+    "\"1\",\"a\",\"4\",80000000,0,0,0,0\r\n"
+    "\"T\",\"\"\r\n"
+    "\"N\",\"N\",\"N\",\"N\"\r\n"
+    "0,0\r\n"
+    "\"2\",\"b\",\"5\",40000000,1000000,0,0,0\r\n"
+    "\"P\",\"a+b\"\r\n"
+    "\"N\",\"N\",\"N\",\"N\"\r\n"
+    "0,0\r\n"
+    "5,200000,\"\",1\r\n";
+
+TEST_F(InputPDL, VariazioneCheInserisceUnPeriodo) {
+    ScriviByte("INT_PDL.DAP", "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+    ScriviByte("INP_PDL.DAP", CasoDueLotti);
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Intestazione", {}, "Command1")
+        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+        .Premi("frmGEN_Tipologia", {}, "OKButton")
+        .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Option3")); })
+        .Premi("frmGEN_SiNo", {}, "Command1")
+        .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "OptionNO")); })  // the saved "SI" is not proposed
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Option1(4)")); })
+        .Premi("frmPDL_Importi", {}, "Command1")
+        .Controlla([](QWidget& f) { EXPECT_EQ(Valore(f, "wfImporto1"), 80000000); })
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Option1(5)")); })
+        .Premi("frmPDL_Importi", {{"wfImporto1", 10000000.0}}, "Command1")
+        .Controlla([](QWidget& f) {
+            EXPECT_EQ(Valore(f, "wfImporto1"), 0);
+            EXPECT_EQ(Valore(f, "wfImporto2"), 0);
+        })
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Option1")); })
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Controlla([](QWidget& f) {
+            EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO n° 2");
+            EXPECT_EQ(f.findChild<QComboBox*>("comClasse")->currentText(), "2");
+            EXPECT_EQ(f.findChild<QComboBox*>("comCategoria")->currentText(), "b");
+        })
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Premi("frmPDL_Importi", {}, "Command1")
+        .Controlla([](QWidget& f) { EXPECT_EQ(Valore(f, "wfImporto2"), 1000000); })
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Check2")); })
+        .Premi("frmGEN_Classe", {}, "cmdFINE")
+        .Premi("frmGEN_Acconti", {}, "OK")
+        .Controlla([](QWidget& f) { EXPECT_EQ(Valore(f, "wfAccontiRicevuti"), 200000); });
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"),
+              "\"INTERROTTA\",\"NO\",2,3\r\n"
+              "2,2\r\n"
+              "1,3\r\n"
+              "4\r\n"
+              "5\r\n"
+              "5\r\n"
+              "\"NO\",\"5\"\r\n"
+              "\"1\",\"a\",\"4\",80000000,0,0,0,0\r\n"
+              "\"T\",\"\"\r\n"
+              "\"N\",\"N\",\"N\",\"N\"\r\n"
+              "0,0\r\n"
+              "\"1\",\"a\",\"5\",10000000,0,0,0,0\r\n"
+              "\"T\",\"\"\r\n"
+              "\"N\",\"N\",\"N\",\"N\"\r\n"
+              "0,0\r\n"
+              "\"2\",\"b\",\"5\",40000000,1000000,0,0,0\r\n"
+              "\"P\",\"a+b\"\r\n"
+              "\"N\",\"N\",\"N\",\"N\"\r\n"
+              "0,0\r\n"
+              "5,200000,\"\",1\r\n");
+}
+
+// A close box or Esc on any data dialog ends the entry: the saved case and
+// its header stay as they were, no advances dialog follows.
+TEST_F(InputPDL, ChiusuraLasciaIlCasoSalvatoComEra) {
+    const std::string intestazione = "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n";
+    struct Caso {
+        const char* finestra;
+        bool esc;
+    };
+    // (Esc in an amount box is the box's: it is refused there.)
+    for (const Caso& caso : {Caso{"frmPDL_Tariffe", true}, Caso{"frmPDL_Importi", false},
+                             Caso{"frmPDL_Prestazio", true}}) {
+        SCOPED_TRACE(caso.finestra);
+        ScriviByte("INT_PDL.DAP", intestazione);
+        ScriviByte("INP_PDL.DAP", CasoDueLotti);
+        CatenaDialoghi catena;
+        catena.Premi("frmGEN_Intestazione", {{"txtNote", "cambiata"}}, "Command1")
+            .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+            .Premi("frmGEN_Tipologia", {{"Option1", true}}, "OKButton")
+            .Premi("frmGEN_SiNo", {}, "Command1")
+            .Premi("frmGEN_Classe", {}, "cmdCONFERMA");
+        for (const char* finestra : {"frmPDL_Tariffe", "frmPDL_Importi", "frmPDL_Prestazio"}) {
+            if (finestra != std::string(caso.finestra)) {
+                catena.Premi(finestra, {}, "Command1");
+                continue;
+            }
+            if (caso.esc)
+                catena.Esc(finestra);
+            else
+                catena.Chiudi(finestra);
+            break;
+        }
+        Esegui(catena);
+        EXPECT_EQ(LeggiByte("INP_PDL.DAP"), CasoDueLotti);
+        EXPECT_EQ(LeggiByte("INT_PDL.DAP"), intestazione);
+    }
+}
+
+TEST_F(InputPDL, CasoSalvatoIlleggibileLoDiceENonCambiaNulla) {
+    const std::string rotto = CasoDueLotti.substr(0, CasoDueLotti.find("\"2\",\"b\""));
+    ScriviByte("INP_PDL.DAP", rotto);
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}}, "Command1")
+        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+        .Messaggio("INP_PDL.DAP");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), rotto);
+    EXPECT_FALSE(std::filesystem::exists("INT_PDL.DAP"));
+}
+
+TEST_F(InputPDL, CasoNuovoChiusoNonScriveNulla) {
+    CatenaDialoghi catena;
+    Inizio(catena).Premi("frmGEN_Classe", {}, "cmdCONFERMA").Chiudi("frmPDL_Tariffe");
+    Esegui(catena);
+    EXPECT_FALSE(std::filesystem::exists("INP_PDL.DAP"));
+    EXPECT_FALSE(std::filesystem::exists("INT_PDL.DAP"));
+}
+
+// Euro: decimal boxes, typed as a user types them, and the _E files.
+TEST_F(InputPDL, InEuro) {
+    Valuta(0);
+    CatenaDialoghi catena;
+    Inizio(catena)
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Premi("frmPDL_Importi", {{"dfImporto1", "51645,69"}, {"dfImporto5", "1234,5"}}, "Command1")
+        .Controlla([](QWidget& f) {
+            EXPECT_TRUE(f.findChild<QWidget*>("dfImporto1")->isVisible());
+            EXPECT_FALSE(f.findChild<QWidget*>("wfImporto1")->isVisible());
+        })
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Premi("frmPDL_Altri", {}, "cmdOK")
+        .Premi("frmGEN_Classe", {}, "cmdFINE")
+        .Premi("frmGEN_SiNo", {{"OptionSI", true}}, "Command1")
+        .Premi("frmGEN_Acconti", {{"dfAccontiRicevuti", "100,5"}}, "OK");
+    Esegui(catena);
+    EXPECT_FALSE(std::filesystem::exists("INP_PDL.DAP"));
+    EXPECT_EQ(LeggiByte("INT_PDL_E.DAP"), "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+    EXPECT_EQ(LeggiByte("INP_PDL_E.DAP"),
+              "\"NORMALE\",\"NO\",1,1\r\n"
+              "1,1\r\n"
+              "5\r\n"
+              "\"SI\",\"5\"\r\n"
+              "\"1\",\"a\",\"5\",51645.69,0,0,0,1234.5\r\n"
+              "\"T\",\"\"\r\n"
+              "\"N\",\"N\",\"N\",\"N\"\r\n"
+              "0,0\r\n"
+              "0,100.5,\"\",1\r\n");
+}
+
+// Euro reports: the first takes more supplementary works than the row has,
+// so the last proposes 0, never a negative remainder. Works accounting on a
+// new class I row proposes normal building works: 1.00.
+TEST_F(InputPDL, PerizieInEuroResiduoMaiNegativo) {
+    Valuta(0);
+    CatenaDialoghi catena;
+    Inizio(catena)
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Premi("frmPDL_Importi", {{"dfImporto1", "1000"}, {"dfImporto3", "100"}, {"dfImporto5", "2000"}}, "Command1")
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Premi("frmPDL_Altri", {{"Check2", true}}, "cmdOK")
+        .Premi("frmPDL_Cont", {}, "Command1")
+        .Premi("frmPDL_Perizie", {{"wfNumeroPerizie", "2"}}, "Command1")
+        .Premi("frmPDL_ImpPer", {{"dfImportoLavSup", "150,25"}}, "Command1")
+        .Premi("frmPDL_ImpPer", {}, "Command1")
+        .Controlla([](QWidget& f) {
+            EXPECT_TRUE(f.findChild<QWidget*>("dfImportoLavSup")->isVisible());
+            EXPECT_EQ(Valore(f, "dfImportoLavSup"), 0);
+        })
+        .Premi("frmGEN_Classe", {}, "cmdFINE")
+        .Premi("frmGEN_SiNo", {}, "Command1")
+        .Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_PDL_E.DAP"),
+              "\"NORMALE\",\"NO\",1,1\r\n"
+              "1,1\r\n"
+              "5\r\n"
+              "\"NO\",\"5\"\r\n"
+              "\"1\",\"a\",\"5\",1000,0,100,0,2000\r\n"
+              "\"T\",\"\"\r\n"
+              "\"N\",\"S\",\"N\",\"S\"\r\n"
+              "1,2\r\n"
+              "150.25,0,0,\"1 - di variante e suppletiva\",\"T\",\"\"\r\n"
+              "0,0,0,\"1 - di variante e suppletiva\",\"T\",\"\"\r\n"
+              "0,0,\"\",1\r\n");
+}
+
+// The tables hold 20 rows: after 20 lotti of one period each no further
+// lotto is offered, and the last lotto, given period 4, is not offered
+// period 5: it would need a 21st row.
+TEST_F(InputPDL, VentiRigheNonOffronoAltriLottiNePeriodi) {
+    CatenaDialoghi catena;
+    Inizio(catena);
+    for (int lotto = 1; lotto <= 20; ++lotto) {
+        catena.Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+            .Premi("frmPDL_Tariffe", {{lotto == 20 ? "Option1(4)" : "Option1(5)", true}}, "Command1")
+            .Premi("frmPDL_Importi", {{"wfImporto1", 1000.0 * lotto}}, "Command1")
+            .Premi("frmPDL_Prestazio", {}, "Command1");
+    }
+    catena.Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    // Line 1, 20 lotto lines "1,i", 20 period lines, line 4, then four lines
+    // per row and the advances.
+    std::string atteso = "\"NORMALE\",\"NO\",20,20\r\n";
+    for (int i = 1; i <= 20; ++i) atteso += "1," + std::to_string(i) + "\r\n";
+    for (int i = 1; i <= 20; ++i) atteso += i == 20 ? "4\r\n" : "5\r\n";
+    atteso += "\"NO\",\"5\"\r\n";
+    for (int i = 1; i <= 20; ++i)
+        atteso += std::string("\"1\",\"a\",\"") + (i == 20 ? "4" : "5") + "\"," + std::to_string(1000 * i) +
+                  ",0,0,0,0\r\n\"T\",\"\"\r\n\"N\",\"N\",\"N\",\"N\"\r\n0,0\r\n";
+    atteso += "0,0,\"\",1\r\n";
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), atteso);
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// A case entry through the shared dialogs from start to end, as a fee kind's
+// input routine drives them: header, new or changed case, class, advances.
+#include "cartella_temporanea.h"
+#include "catena_dialoghi.h"
+#include "concludi_inserimento.h"
+#include "file_dati.h"
+#include "finestra.h"
+#include "frmGEN_Classe.h"
+#include "frmGEN_Intestazione.h"
+#include "frmGEN_NuovoCaso.h"
+#include "record_acconti.h"
+#include "velto_gen.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using velto::frmGEN_Classe;
+using velto::frmGEN_Intestazione;
+using velto::frmGEN_NuovoCaso;
+using velto::Gen;
+using velto::Istanza;
+using velto::test::CatenaDialoghi;
+using velto::test::LeggiByte;
+using velto::test::ScriviByte;
+
+// The smallest input routine: one lotto whose class and category are the
+// case's own records.
+void InputDiProva() {
+    auto& intestazione = Istanza<frmGEN_Intestazione>();
+    intestazione.FileIntestazione(QString::fromStdString(Gen.NomeFileIntestazione));
+    intestazione.Mostra();
+    if (intestazione.TipodiUscita() == 0)
+        return;
+    std::string classeSalvata, categoriaSalvata;
+    velto::RecordAcconti acconti;
+    if (std::filesystem::exists(Gen.FileDati)) {
+        auto& nuovo = Istanza<frmGEN_NuovoCaso>();
+        nuovo.Mostra();
+        if (nuovo.TipodiUscita() == 0)
+            return;
+        if (nuovo.Risposta() == "VARIAZIONE") {
+            velto::LetturaDati salvato(Gen.FileDati);
+            classeSalvata = salvato.testo();
+            categoriaSalvata = salvato.testo();
+            acconti = velto::LeggiRecordAcconti(salvato);
+        }
+    }
+    velto::ImpostaAcconti(Gen, acconti);
+    auto& classe = Istanza<frmGEN_Classe>();
+    classe.setWindowTitle("LOTTO N. 1");
+    if (!classeSalvata.empty()) {
+        classe.Classe(QString::fromStdString(classeSalvata));
+        classe.Categoria(QString::fromStdString(categoriaSalvata));
+    }
+    classe.Mostra();
+    if (classe.TipodiUscita() == 0)
+        return;
+    const std::string scelta = classe.Classe().toStdString(), categoria = classe.Categoria().toStdString();
+    classe.Scarica();
+    velto::ScritturaDati dati(Gen.FileDati);
+    dati.record({scelta, categoria});
+    velto::ConcludiInserimento(dati);
+}
+
+class CatenaCaso : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Gen.ModoLire = 0;
+        Gen.CodiceParcella = "PDL";
+        Gen.NomeFileIntestazione = "INT_PDL_E.DAP";
+        Gen.FileDati = "INP_PDL_E.DAP";
+    }
+    velto::test::CartellaTemporanea cartella;
+};
+
+TEST_F(CatenaCaso, NuovoCasoScriveIntestazioneDatiEAcconti) {
+    CatenaDialoghi catena;
+    catena
+        .Premi("frmGEN_Intestazione",
+               {{"txtCommittente", "Comune di Lecce"}, {"txtIncarico", "Scuola media, ampliamento"}},
+               "Command1")
+        .Premi("frmGEN_Classe", {{"comClasse", "1"}, {"comCategoria", "c"}}, "cmdCONFERMA")
+        .Premi("frmGEN_Acconti",
+               {{"dfAccontiRicevuti", "1500"}, {"optRiduzione1", true}, {"dfPercentualeRiduzione", "20"}},
+               "OK");
+    catena.Esegui(InputDiProva);
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    EXPECT_EQ(LeggiByte("INT_PDL_E.DAP"), "\"Comune di Lecce\"\r\n\"Scuola media, ampliamento\"\r\n\"\"\r\n\"\"\r\n");
+    EXPECT_EQ(LeggiByte("INP_PDL_E.DAP"), "\"1\",\"c\"\r\n20,1500,\"CONCORDATA\",1\r\n");
+}
+
+TEST_F(CatenaCaso, VariazioneRiproponeIlCasoESostituisceUnSoloRecordAcconti) {
+    ScriviByte("INT_PDL_E.DAP", "\"Ditta Bianchi\"\r\n\"Capannone\"\r\n\"\"\r\n\"\"\r\n");
+    ScriviByte("INP_PDL_E.DAP", "\"7\",\"b\"\r\n5,300.25,\"CONCORDATA\",3\r\n");
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Intestazione", {{"txtNote", "saldo"}}, "Command1")
+        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+        .Premi("frmGEN_Classe", {{"comCategoria", "c"}}, "cmdCONFERMA")
+        .Controlla([](QWidget& finestra) {
+            EXPECT_EQ(finestra.findChild<QComboBox*>("comClasse")->currentText(), "7");
+            EXPECT_EQ(finestra.findChild<QComboBox*>("comCategoria")->currentText(), "b");
+        })
+        .Chiudi("frmGEN_Acconti", {{"dfAccontiRicevuti", "1"}})
+        .Controlla([](QWidget& finestra) {
+            EXPECT_EQ(finestra.findChild<QWidget*>("dfAccontiRicevuti")->property("Valore").toDouble(), 300.25);
+            EXPECT_TRUE(finestra.findChild<QRadioButton*>("optRiduzione1")->isChecked());
+            EXPECT_TRUE(finestra.findChild<QRadioButton*>("optApplicazione3")->isChecked());
+        });
+    catena.Esegui(InputDiProva);
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    EXPECT_EQ(LeggiByte("INT_PDL_E.DAP"), "\"Ditta Bianchi\"\r\n\"Capannone\"\r\n\"\"\r\n\"saldo\"\r\n");
+    EXPECT_EQ(LeggiByte("INP_PDL_E.DAP"), "\"7\",\"c\"\r\n5,300.25,\"CONCORDATA\",3\r\n");
+}
+
+TEST_F(CatenaCaso, ChiusuraDiUnDialogoDatiLasciaIlCasoSalvatoComEra) {
+    const std::string intestazione = "\"Ditta Bianchi\"\r\n\"Capannone\"\r\n\"\"\r\n\"\"\r\n";
+    const std::string dati = "\"7\",\"b\"\r\n5,300.25,\"CONCORDATA\",3\r\n";
+    ScriviByte("INT_PDL_E.DAP", intestazione);
+    ScriviByte("INP_PDL_E.DAP", dati);
+    CatenaDialoghi catena;
+    // The header is confirmed with a new client, then the class dialog is
+    // closed: neither file changes. Then the same with Esc on the question.
+    catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}}, "Command1")
+        .Premi("frmGEN_NuovoCaso", {}, "cmdNuova")
+        .Chiudi("frmGEN_Classe", {{"comClasse", "2"}})
+        .Premi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}}, "Command1")
+        .Esc("frmGEN_NuovoCaso");
+    catena.Esegui([] {
+        InputDiProva();
+        InputDiProva();
+    });
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    EXPECT_EQ(LeggiByte("INT_PDL_E.DAP"), intestazione);
+    EXPECT_EQ(LeggiByte("INP_PDL_E.DAP"), dati);
+}
+
+}  // namespace

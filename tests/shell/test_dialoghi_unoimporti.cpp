@@ -1,0 +1,83 @@
+// One-amount dialog: the box of the currency mode, O.K. that only hides, a
+// refused value that never reaches the caller, the close box.
+#include "catena_dialoghi.h"
+#include "decifield.h"
+#include "finestra.h"
+#include "frmGEN_UNOIMPORTI.h"
+#include "velto_gen.h"
+#include "wholefield.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+using velto::frmGEN_UNOIMPORTI;
+using velto::test::CatenaDialoghi;
+
+TEST(frmGEN_UNOIMPORTI, CasellaDellaValutaOKNascondeEConservaIlValore) {
+    struct Caso {
+        int modoLire;
+        const char* casella;  // the box the user types into
+        const char* digitato;
+        double valore;
+    };
+    for (const Caso caso : {Caso{-1, "Wholefield1", "1500000", 1500000}, Caso{0, "Decifield1", "1234,56", 1234.56}}) {
+        SCOPED_TRACE(caso.casella);
+        velto::Gen.ModoLire = caso.modoLire;
+        frmGEN_UNOIMPORTI importo;
+        importo.setWindowTitle("PREZZO AGGIORNATO");
+        importo.Label11().setText("1/a");
+        CatenaDialoghi catena;
+        catena.Premi("frmGEN_UNOIMPORTI", {{caso.casella, caso.digitato}}, "cmdOK")
+            .Controlla([&](QWidget& finestra) {
+                const bool lire = caso.modoLire != 0;
+                EXPECT_EQ(finestra.findChild<QWidget*>("Wholefield1")->isVisible(), lire);
+                EXPECT_EQ(finestra.findChild<QWidget*>("Decifield1")->isVisible(), !lire);
+                EXPECT_EQ(finestra.findChild<QWidget*>("Image1")->isVisible(), !lire);
+                EXPECT_EQ(finestra.findChild<QLabel*>("Label1")->text(), "CLASSE/CATEGORIA");
+                EXPECT_EQ(finestra.findChild<QLabel*>("Label2")->text(), "TARIFFA");
+                EXPECT_EQ(finestra.findChild<QLabel*>("Label11")->text(), "1/a");
+            })
+            // Shown again while only hidden: the value is still there.
+            .Premi("frmGEN_UNOIMPORTI", {}, "cmdOK")
+            .Controlla([&](QWidget& finestra) {
+                EXPECT_EQ(finestra.findChild<QWidget*>(caso.casella)->property("Valore").toDouble(), caso.valore);
+            });
+        catena.Esegui([&] {
+            importo.Mostra();
+            EXPECT_EQ(importo.TipodiUscita(), -1);
+            EXPECT_TRUE(importo.Caricata());
+            EXPECT_FALSE(importo.isVisible());
+            EXPECT_EQ(caso.modoLire ? importo.Wholefield1().Valore() : importo.Decifield1().Valore(), caso.valore);
+            importo.Mostra();
+        });
+        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+        EXPECT_EQ(importo.Decifield1().ValoreMin(), 0);
+        EXPECT_EQ(importo.Decifield1().NumeroCifreDecimali(), 2);
+        // Unloaded by the caller: the next load starts from 0.
+        importo.Scarica();
+        EXPECT_EQ(importo.Wholefield1().Valore(), 0);
+        EXPECT_EQ(importo.Decifield1().Valore(), 0);
+    }
+}
+
+TEST(frmGEN_UNOIMPORTI, ValoreRifiutatoTieneApertaLaFinestraChiusuraDaZero) {
+    velto::Gen.ModoLire = 0;
+    auto& importo = velto::Istanza<frmGEN_UNOIMPORTI>();
+    CatenaDialoghi catena;
+    // Below the box's minimum: O.K. keeps the window open; the user closes it.
+    catena.Premi("frmGEN_UNOIMPORTI", {{"Decifield1", -5.0}}, "cmdOK")
+        .Chiudi("frmGEN_UNOIMPORTI")
+        .Esc("frmGEN_UNOIMPORTI");
+    catena.Esegui([&] {
+        importo.Mostra();
+        EXPECT_EQ(importo.TipodiUscita(), 0);
+        EXPECT_FALSE(importo.Caricata());
+        importo.Mostra();
+        EXPECT_EQ(importo.TipodiUscita(), 0);
+    });
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+}
+
+}  // namespace
