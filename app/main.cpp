@@ -1,11 +1,18 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QScreen>
+
+#include "frm_gen_main.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("VELTO");
-    QMainWindow finestra;
-    finestra.setWindowTitle("VELTO");
+    // Fee kinds, settings dialogs, utilities and structural tools register
+    // their routines and windows here (registro.h), before the menus are built.
+    velto::frmGEN_Main finestra;
+    if (!finestra.Carica())
+        return 0;  // the user has been told why
+    // The whole screen also where no window manager maximizes it.
+    finestra.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     finestra.showMaximized();
     return app.exec();
 }

@@ -1,0 +1,39 @@
+#pragma once
+// Conversion of a saved Lire case (INT_<code>.DAP, INP_<code>.DAP) into the
+// same case in Euro (INT_<code>_E.DAP, INP_<code>_E.DAP).
+//
+// Each fee kind registers its converter under its fee code; the kinds that
+// share one (CS1 and CS2, SC1 and SC2) register it under both codes. A
+// converter only turns items into records: it reads the Lire case from the
+// two readers, in the layout of its files, and writes the Euro case into the
+// two writers, converting money with LireInEuro. The machinery around it
+// guarantees for every fee kind that
+//   - both Lire files are read and checked whole (every item read, nothing
+//     left over) before anything is written;
+//   - only then both Euro files are saved, each under a temporary name
+//     renamed into place;
+//   - any failure throws ErroreFile naming the file that could not be read
+//     or written.
+#include <functional>
+#include <string>
+
+namespace velto {
+
+class LetturaDati;
+class ScritturaDati;
+
+using Convertitore = std::function<void(LetturaDati& intestazione, LetturaDati& dati,
+                                        ScritturaDati& intestazioneEuro, ScritturaDati& datiEuro)>;
+
+void RegistraConvertitore(const std::string& codice, Convertitore convertitore);
+bool ConvertitoreRegistrato(const std::string& codice);
+
+// Converts the case of `codice` as described above. Throws ErroreFile; a
+// code with no converter throws it naming the Lire input file.
+void ConvertiInEuro(const std::string& codice);
+
+// The usual header conversion: the four texts of the Lire header written as
+// one record on one line.
+void ConvertiIntestazione(LetturaDati& intestazione, ScritturaDati& intestazioneEuro);
+
+}  // namespace velto

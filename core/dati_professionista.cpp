@@ -1,0 +1,18 @@
+#include "dati_professionista.h"
+
+#include "file_dati.h"
+
+namespace velto {
+
+DatiProfessionista LeggiDatiProfessionista() {
+    LetturaDati file("UTENTE.DAG");
+    DatiProfessionista dati;
+    for (auto& voce : dati) voce = file.testo();
+    return dati;
+}
+
+std::string TitoloProfessionista(const DatiProfessionista& dati) {
+    return dati[13].starts_with('A') ? "Dott. Arch. " : "Dott. Ing. ";
+}
+
+}  // namespace velto

@@ -1,0 +1,123 @@
+#include "dispatch_parcelle.h"
+
+#include <filesystem>
+
+#include "avvio_programma.h"
+#include "avviso_errore_file.h"
+#include "file_iniziali.h"
+#include "frm_per_criteri.h"
+#include "messaggio.h"
+#include "registro.h"
+#include "velto_gen.h"
+
+namespace velto {
+
+namespace {
+
+struct RigaDispatch {
+    const char* codice;
+    const char* input;       // empty: no input routine
+    const char* calcolo;
+    bool conTotale;          // the routine takes ValoreAppoggio
+};
+
+// Order of the comparisons; the first equal code wins.
+const RigaDispatch TABELLA[] = {
+    {"AGP", "InputDatiAGP", "CalcoloParcellaAGP", false},
+    {"COA", "InputDatiCOA", "CalcoloParcellaCOA", false},
+    {"CS1", "InputDatiCOS", "CalcoloParcellaCOS", false},
+    {"CS2", "", "CalcoloParcellaCOS", false},
+    {"ESL", "InputDatiESL", "CalcoloParcellaESL", true},
+    {"GEO", "InputDatiGEO", "CalcoloParcellaGEO", false},
+    {"INC", "InputDatiINC", "CalcoloParcellaINC", false},
+    {"PDL", "InputDatiPDL", "CalcoloParcellaPDL", false},
+    {"PES", "InputDatiPES", "CalcoloParcellaPES", false},
+    {"PPE", "InputDatiPPE", "CalcoloParcellaPPE", true},
+    {"SC1", "InputDatiSIC", "CalcoloParcellaSIC", false},
+    {"RIM", "InputDatiRIM", "CalcoloParcellaRIM", true},
+    {"RPA", "InputDatiRPA", "CalcoloParcellaRPA", true},
+    {"SC2", "InputDatiSIC", "CalcoloParcellaSIC", false},
+    {"STC", "InputDatiSTC", "CalcoloParcellaSTC", false},
+    {"SUP", "InputDatiSUP", "CalcoloParcellaSUP", false},
+};
+
+const RigaDispatch* Riga(const std::string& codice) {
+    for (const RigaDispatch& riga : TABELLA)
+        if (codice == riga.codice) return &riga;
+    return nullptr;
+}
+
+void ImpostaNomiCaso() {
+    const std::string fine = Gen.InLire() ? ".DAP" : "_E.DAP";
+    Gen.NomeFileIntestazione = "INT_" + Gen.CodiceParcella + fine;
+    Gen.FileDati = "INP_" + Gen.CodiceParcella + fine;
+}
+
+void Avviso(const char* prima, const char* seconda, const char* terza) {
+    Messaggio(QString::fromUtf8(prima) + "\n\n" + QString::fromUtf8(seconda) + "\n\n" + QString::fromUtf8(terza),
+              Pulsanti::OK, Icona::Esclamativa, QStringLiteral("  ATTENZIONE !! "));
+}
+
+bool Esiste(const std::string& file) { return std::filesystem::exists(file); }
+
+}  // namespace
+
+RoutineParcella RoutineDelCodice(const std::string& codice) {
+    const RigaDispatch* riga = Riga(codice);
+    return riga ? RoutineParcella{riga->input, riga->calcolo} : RoutineParcella{};
+}
+
+void AvvisoMancaUtente() {
+    Avviso("NON ESISTE IL FILE DEI DATI DEL PROFESSIONISTA", "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA     ",
+           "OPZIONE DEL MENÚ PERSONALIZZAZIONE            ");
+}
+
+void InputParcella() {
+    ImpostaNomiCaso();
+    const RigaDispatch* riga = Riga(Gen.CodiceParcella);
+    const Azione* input = riga ? TrovaAzione(riga->input) : nullptr;
+    if (!input) return;
+    try {
+        (*input)();
+    } catch (const ErroreFile& errore) {
+        AvvisoErroreFile(errore);
+    }
+}
+
+void CalcolaParcella() {
+    ImpostaNomiCaso();
+    const std::string documento = "OUT_" + Gen.CodiceParcella + (Gen.InLire() ? ".DOC" : "_E.DOC");
+    if (!Esiste(FILE_UTENTE)) {
+        AvvisoMancaUtente();
+        return;
+    }
+    if (!Esiste(Gen.NomeFileIntestazione)) {
+        Avviso("NON ESISTE IL FILE DEI DATI DI INTESTAZIONE DELLA PARCELLA",
+               "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA                 ",
+               "OPZIONE DEL MENÚ PARCELLE                                 ");
+        return;
+    }
+    if (!Esiste(Gen.FileDati)) {
+        Avviso("NON ESISTE IL FILE DEI DATI DELLA PARCELLA", "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA     ",
+               "OPZIONE DEL MENÚ PARCELLE                                 ");
+        return;
+    }
+
+    Gen.CanaleDocumento.Apri(documento);
+    try {
+        const RigaDispatch* riga = Riga(Gen.CodiceParcella);
+        if (const Calcolo* calcolo = riga ? TrovaCalcolo(riga->calcolo) : nullptr) {
+            Istanza<frmPER_Criteri>().Mostra();  // the calculation follows however it was closed
+            double scarto = 0;
+            (*calcolo)(riga->conTotale ? Gen.ValoreAppoggio : scarto);
+        }
+        Gen.CanaleDocumento.Chiudi();
+    } catch (const ErroreFile& errore) {
+        Gen.CanaleDocumento.Scarta();
+        AvvisoErroreFile(errore);
+        return;
+    }
+    AvviaProgramma(QString::fromStdString(Gen.PercorsoWordProcessor), QString::fromStdString(documento));
+}
+
+}  // namespace velto

@@ -1,0 +1,126 @@
+#include "frm_gen_main.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <filesystem>
+
+#include "avviso_errore_file.h"
+#include "criteri_per.h"
+#include "editor_per.h"
+#include "file_iniziali.h"
+#include "frm_gen_presentazione.h"
+#include "frm_per_editor.h"
+#include "immagine_principale.h"
+#include "messaggio.h"
+#include "velto_gen.h"
+
+namespace velto {
+
+namespace {
+
+// On this system every document, configuration file and PDF goes to the
+// desktop's opener, which picks the user's own program for it.
+const char* const PROGRAMMA_PREDEFINITO = "/usr/bin/xdg-open";
+
+bool SchermoSufficiente() {
+    const QScreen* schermo = QGuiApplication::primaryScreen();
+    const QSize dimensione = schermo ? schermo->size() : QSize();
+    return dimensione.width() >= 1024 && dimensione.height() >= 768;
+}
+
+bool CartellaScrivibile() {
+    QTemporaryFile prova(QDir::current().filePath(QStringLiteral(".velto-prova-XXXXXX")));
+    return prova.open();
+}
+
+void CaricaPercorsiProgrammi() {
+    Gen.PercorsoWordProcessor = Gen.PercorsoEditor = Gen.PercorsoLettorePDF = PROGRAMMA_PREDEFINITO;
+    if (!std::filesystem::exists(FILE_EDITOR)) return;
+    try {
+        LeggiEditorPer();
+    } catch (const ErroreFile& errore) {
+        AvvisoErroreFile(errore);  // the defaults stay
+    }
+}
+
+// The criteria start as their defaults, which stay when the file is
+// missing or unreadable.
+void CaricaCriteri() {
+    try {
+        LeggiCriteriPer();
+    } catch (const ErroreFile& errore) {
+        AvvisoErroreFile(errore);
+    }
+}
+
+}  // namespace
+
+frmGEN_Main::frmGEN_Main() {
+    setObjectName("frmGEN_Main");
+    setWindowTitle(QStringLiteral("VELTO 2002 - Parcelle professionali di ingegneri e architetti"));
+    auto* fondo = new QWidget(this);
+    setCentralWidget(fondo);
+    Image1 = new QLabel(fondo);
+    Image1->setObjectName("Image1");
+    Image1->setPixmap(ImmaginePrincipale());
+    Image1->setFixedSize(LARGHEZZA_IMMAGINE, ALTEZZA_IMMAGINE);
+    creaMenu();
+}
+
+bool frmGEN_Main::Carica() {
+    if (!SchermoSufficiente()) {
+        Messaggio(QStringLiteral("La risoluzione dello schermo non permette una corretta visione della procedura\n\n"
+                                 "Si prega di impostare la risoluzione ad almeno 1024x768\n\n"
+                                 "e poi far ripartire la procedura"),
+                  Pulsanti::OK, Icona::Informazione, QStringLiteral("ATTENZIONE"));
+        return false;
+    }
+    if (!CartellaScrivibile()) {
+        Messaggio(QStringLiteral("NON È POSSIBILE SCRIVERE NELLA CARTELLA DI LAVORO\n\n") + QDir::currentPath() +
+                      QStringLiteral("\n\nLA PROCEDURA VIENE CHIUSA"),
+                  Pulsanti::OK, Icona::Esclamativa, QStringLiteral("ATTENZIONE"));
+        return false;
+    }
+
+    // Across the middle, a quarter of the free height from the top.
+    const QSize schermo = QGuiApplication::primaryScreen()->size();
+    Image1->move((schermo.width() - LARGHEZZA_IMMAGINE) / 2, (schermo.height() - ALTEZZA_IMMAGINE) / 4);
+
+    CaricaPercorsiProgrammi();
+    CaricaCriteri();
+    try {
+        CreaRedditiSeManca();
+        CreaUtenteSeManca();
+    } catch (const ErroreFile& errore) {
+        AvvisoErroreFile(errore);
+    }
+    return true;
+}
+
+void frmGEN_Main::PrimaAttivazione() {
+    if (attivata_) return;
+    attivata_ = true;
+    Istanza<frmGEN_Presentazione>().Mostra();
+    while (StatoProgrammi() != 11)
+        Istanza<frmPER_Editor>().Mostra();
+}
+
+void frmGEN_Main::showEvent(QShowEvent* evento) {
+    QMainWindow::showEvent(evento);
+    // Once the window is on screen and the event loop runs.
+    if (!attivata_) QTimer::singleShot(0, this, &frmGEN_Main::PrimaAttivazione);
+}
+
+void frmGEN_Main::closeEvent(QCloseEvent* evento) {
+    // Closing the main window ends the program, a modeless window open or not.
+    evento->accept();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace velto

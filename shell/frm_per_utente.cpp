@@ -1,0 +1,111 @@
+#include "frm_per_utente.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "dati_professionista.h"
+#include "errore_file.h"
+#include "linefield.h"
+#include "messaggio.h"
+#include "scrivi_professionista.h"
+
+namespace velto {
+
+namespace {
+
+void Attenzione(const std::string& testo) {
+    Messaggio(QString::fromStdString(testo), Pulsanti::OK, Icona::Esclamativa, QStringLiteral("  ATTENZIONE !! "));
+}
+
+}  // namespace
+
+void frmPER_Utente::CreaControlli() {
+    setWindowTitle(QStringLiteral("UTILIZZATORE DELLA PROCEDURA"));
+    auto* griglia = new QGridLayout(this);
+    const char* etichette[] = {"",       "Cognome e Nome", "Indirizzo", "Cap",   "Citta'",
+                               "Provincia", "Tel.",         "FAX",       "E-MAIL", "Codice Fiscale",
+                               "PART. I.V.A.", "Ordine di appartenenza", "N° di Iscrizione", "Data di iscrizione"};
+    for (int i = 1; i <= 13; ++i) {
+        linefield[i] = new Linefield(this);
+        linefield[i]->setObjectName(QStringLiteral("linefield%1").arg(i));
+        linefield[i]->setLunghezzaMax(256);
+    }
+    // A box under its label; `riga` and `colonna` count label-and-box cells.
+    const auto metti = [&](int i, int riga, int colonna, int larghezza) {
+        griglia->addWidget(new QLabel(QString::fromUtf8(etichette[i]), this), 2 * riga, colonna, 1, larghezza);
+        griglia->addWidget(linefield[i], 2 * riga + 1, colonna, 1, larghezza);
+    };
+    metti(1, 0, 0, 6);
+    metti(2, 1, 0, 6);
+    metti(3, 2, 0, 1);
+    metti(4, 2, 1, 4);
+    metti(5, 2, 5, 1);
+    metti(6, 3, 0, 2);
+    metti(7, 3, 2, 2);
+    metti(8, 3, 4, 2);
+    metti(9, 4, 0, 3);
+    metti(10, 4, 3, 3);
+    metti(11, 5, 3, 3);
+    metti(12, 6, 3, 3);
+    metti(13, 7, 3, 3);
+
+    auto* frame = new QGroupBox(QStringLiteral("PROFESSIONE"), this);
+    auto* v = new QVBoxLayout(frame);
+    Option1 = new QRadioButton(QStringLiteral("INGEGNERE"), frame);
+    Option1->setObjectName("Option1");
+    option2 = new QRadioButton(QStringLiteral("ARCHITETTO"), frame);
+    option2->setObjectName("option2");
+    v->addWidget(Option1);
+    v->addWidget(option2);
+    griglia->addWidget(frame, 10, 0, 6, 3);
+
+    auto* Command1 = new QPushButton(QStringLiteral("&O.K."), this);
+    Command1->setObjectName("Command1");
+    griglia->addWidget(Command1, 16, 5);
+    connect(Command1, &QPushButton::clicked, this, &frmPER_Utente::conferma);
+}
+
+void frmPER_Utente::AlCaricamento() {
+    DatiProfessionista dati;
+    dati[13] = "Ingegnere";
+    if (std::filesystem::exists("UTENTE.DAG")) {
+        try {
+            dati = LeggiDatiProfessionista();
+        } catch (const ErroreFile& errore) {
+            // Saving over a file that cannot be read would lose what it holds.
+            Attenzione(errore.messaggio());
+            Scarica();
+            return;
+        }
+    }
+    for (int i = 1; i <= 13; ++i) linefield[i]->setTesto(QString::fromStdString(dati[static_cast<std::size_t>(i - 1)]));
+    (dati[13] == "Ingegnere" ? Option1 : option2)->setChecked(true);
+}
+
+void frmPER_Utente::AllAttivazione() { CentraForm(*this); }
+
+void frmPER_Utente::conferma() {
+    DatiProfessionista dati;
+    for (int i = 1; i <= 13; ++i) {
+        if (!linefield[i]->Accettabile()) {
+            linefield[i]->setFocus();
+            return;
+        }
+        dati[static_cast<std::size_t>(i - 1)] = linefield[i]->Testo().toStdString();
+    }
+    dati[13] = Option1->isChecked() ? "Ingegnere" : "Architetto";
+    try {
+        ScriviDatiProfessionista(dati);
+    } catch (const ErroreFile& errore) {
+        Attenzione(errore.messaggio());
+        return;
+    }
+    Scarica();
+}
+
+}  // namespace velto

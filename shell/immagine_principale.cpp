@@ -1,0 +1,106 @@
+#include "immagine_principale.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace velto {
+
+namespace {
+
+// A building elevation drawn like a sheet of a project: plinth, three floors
+// of windows, a pitched roof and a dimension line under it.
+void DisegnaFacciata(QPainter& p, const QRectF& area) {
+    QPen tratto(QColor(235, 242, 250), 2);
+    p.setPen(tratto);
+    p.setBrush(Qt::NoBrush);
+    const double piano = area.height() / 4.6;
+    const QRectF corpo(area.left(), area.bottom() - 3 * piano, area.width(), 3 * piano);
+    p.drawRect(corpo);
+    QPainterPath tetto;
+    tetto.moveTo(corpo.left() - 18, corpo.top());
+    tetto.lineTo(corpo.center().x(), area.top() + 10);
+    tetto.lineTo(corpo.right() + 18, corpo.top());
+    tetto.closeSubpath();
+    p.drawPath(tetto);
+    p.drawLine(QPointF(corpo.left() - 30, corpo.bottom()), QPointF(corpo.right() + 30, corpo.bottom()));
+
+    p.setPen(QPen(QColor(235, 242, 250), 1.2));
+    const int finestre = 5;
+    const double passo = corpo.width() / finestre;
+    for (int livello = 0; livello < 3; ++livello) {
+        for (int i = 0; i < finestre; ++i) {
+            const QRectF vano(corpo.left() + i * passo + passo * 0.3, corpo.top() + livello * piano + piano * 0.22,
+                              passo * 0.4, piano * (livello == 2 && i == finestre / 2 ? 0.78 : 0.55));
+            p.drawRect(vano);
+            p.drawLine(QPointF(vano.center().x(), vano.top()), QPointF(vano.center().x(), vano.bottom()));
+        }
+        if (livello > 0)
+            p.drawLine(QPointF(corpo.left(), corpo.top() + livello * piano),
+                       QPointF(corpo.right(), corpo.top() + livello * piano));
+    }
+
+    // Dimension line with its ticks and figure.
+    const double y = corpo.bottom() + 28;
+    p.drawLine(QPointF(corpo.left(), y), QPointF(corpo.right(), y));
+    for (const double x : {corpo.left(), corpo.right()}) {
+        p.drawLine(QPointF(x - 6, y + 6), QPointF(x + 6, y - 6));
+        p.drawLine(QPointF(x, corpo.bottom() + 6), QPointF(x, y + 8));
+    }
+    QFont quota("Sans Serif", 10);
+    p.setFont(quota);
+    p.drawText(QRectF(corpo.left(), y - 22, corpo.width(), 18), Qt::AlignCenter, QStringLiteral("24,60"));
+}
+
+}  // namespace
+
+QPixmap ImmaginePrincipale() {
+    QPixmap immagine(LARGHEZZA_IMMAGINE, ALTEZZA_IMMAGINE);
+    QPainter p(&immagine);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient fondo(0, 0, 0, ALTEZZA_IMMAGINE);
+    fondo.setColorAt(0, QColor(22, 58, 104));
+    fondo.setColorAt(1, QColor(12, 34, 66));
+    p.fillRect(immagine.rect(), fondo);
+
+    // The squared paper of a drawing board.
+    p.setPen(QPen(QColor(255, 255, 255, 22), 1));
+    for (int x = 0; x <= LARGHEZZA_IMMAGINE; x += 20) p.drawLine(x, 0, x, ALTEZZA_IMMAGINE);
+    for (int y = 0; y <= ALTEZZA_IMMAGINE; y += 20) p.drawLine(0, y, LARGHEZZA_IMMAGINE, y);
+    p.setPen(QPen(QColor(235, 242, 250), 3));
+    p.drawRect(QRectF(12, 12, LARGHEZZA_IMMAGINE - 24, ALTEZZA_IMMAGINE - 24));
+
+    DisegnaFacciata(p, QRectF(90, 110, 420, 420));
+
+    // Title block.
+    const QRectF cartiglio(560, 150, 360, 330);
+    p.setPen(QPen(QColor(235, 242, 250), 2));
+    p.drawRect(cartiglio);
+    p.drawLine(QPointF(cartiglio.left(), cartiglio.top() + 150), QPointF(cartiglio.right(), cartiglio.top() + 150));
+    p.drawLine(QPointF(cartiglio.left(), cartiglio.top() + 250), QPointF(cartiglio.right(), cartiglio.top() + 250));
+
+    QFont titolo("Sans Serif", 46, QFont::Bold);
+    p.setFont(titolo);
+    p.setPen(QColor(255, 214, 90));
+    p.drawText(QRectF(cartiglio.left(), cartiglio.top() + 15, cartiglio.width(), 80), Qt::AlignCenter,
+               QStringLiteral("VELTO"));
+    QFont anno("Sans Serif", 22, QFont::Bold);
+    p.setFont(anno);
+    p.drawText(QRectF(cartiglio.left(), cartiglio.top() + 90, cartiglio.width(), 40), Qt::AlignCenter,
+               QStringLiteral("2002"));
+
+    p.setPen(QColor(235, 242, 250));
+    QFont testo("Sans Serif", 13, QFont::Bold);
+    p.setFont(testo);
+    p.drawText(QRectF(cartiglio.left() + 10, cartiglio.top() + 150, cartiglio.width() - 20, 100),
+               Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("PARCELLE PROFESSIONALI\nDI INGEGNERI E ARCHITETTI"));
+    QFont nota("Sans Serif", 10);
+    p.setFont(nota);
+    p.drawText(QRectF(cartiglio.left() + 10, cartiglio.top() + 250, cartiglio.width() - 20, 80),
+               Qt::AlignCenter | Qt::TextWordWrap,
+               QStringLiteral("Tariffa professionale L. 143/1949 e D.M. 4 aprile 2001\nUtilità e verifiche strutturali"));
+    return immagine;
+}
+
+}  // namespace velto

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The built program on a real X display (Xvfb), as a user starts it:
+# 1. 1024 x 768, empty folder: the splash closes at a key press, the main
+#    window stays, REDDITI.PER and UTENTE.DAG hold their first contents.
+# 2. 1023 x 768, empty folder: the refusal is shown, Enter ends the
+#    program, nothing is written.
+# Every wait is bounded; the displays are chosen free by Xvfb itself.
+set -u
+programma=$1
+tmp=$(mktemp -d)
+pid_x=""
+pid_p=""
+
+pulisci() {
+    [ -n "$pid_p" ] && kill "$pid_p" 2>/dev/null && wait "$pid_p" 2>/dev/null
+    [ -n "$pid_x" ] && kill "$pid_x" 2>/dev/null && wait "$pid_x" 2>/dev/null
+    pid_p=""
+    pid_x=""
+}
+trap 'pulisci; rm -rf "$tmp"' EXIT
+
+fallito() {
+    echo "FALLITO: $*" >&2
+    exit 1
+}
+
+# attendi <secondi> <comando...>: retries the command every 0.2 s.
+attendi() {
+    local limite=$(( $1 * 5 ))
+    shift
+    for (( i = 0; i < limite; i++ )); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# avvia_x <larghezza>x<altezza>: a new Xvfb; sets DISPLAY.
+avvia_x() {
+    : > "$tmp/display"
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$tmp/display" >/dev/null 2>&1 &
+    pid_x=$!
+    attendi 20 test -s "$tmp/display" || fallito "Xvfb $1 non parte"
+    export DISPLAY=":$(head -n 1 "$tmp/display")"
+}
+
+finestra() { xdotool search --onlyvisible --name "$1"; }
+# The program's windows on screen (the splash has no title to search by).
+finestre() { xdotool search --onlyvisible --classname veltoprog 2>/dev/null | sort; }
+conta_finestre() { [ "$(finestre | wc -l)" -eq "$1" ]; }
+
+avvia_programma() {
+    mkdir -p "$tmp/$1"
+    (cd "$tmp/$1" && exec env HOME="$tmp" QT_QPA_PLATFORM=xcb "$programma") >"$tmp/$1.log" 2>&1 &
+    pid_p=$!
+}
+
+premi() { xdotool windowfocus --sync "$1" key "$2"; }
+
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null || fallito "servono Xvfb e xdotool"
+
+# --- 1. first start on 1024 x 768 ---
+avvia_x 1024x768
+avvia_programma primo
+attendi 30 finestra '^VELTO 2002' || fallito "la finestra principale non compare"
+principale=$(finestra '^VELTO 2002' | head -n 1)
+attendi 30 conta_finestre 2 || fallito "la presentazione non compare"
+presentazione=$(finestre | grep -vx "$principale")
+premi "$presentazione" a
+attendi 10 conta_finestre 1 || fallito "la presentazione non si chiude"
+sleep 0.5
+kill -0 "$pid_p" 2>/dev/null || fallito "il programma si è chiuso"
+finestra '^VELTO 2002' >/dev/null || fallito "manca la finestra principale"
+[ "$(finestre)" = "$principale" ] || fallito "altre finestre aperte: la presentazione o i programmi"
+
+cd "$tmp/primo" || fallito "cartella"
+[ "$(ls -A | sort | tr '\n' ' ')" = "REDDITI.PER UTENTE.DAG " ] || fallito "file nella cartella: $(ls -A)"
+printf '"01/01/1940","01/01/1979","M",0\r\n' > "$tmp/redditi"
+for i in $(seq 17); do printf '0\r\n'; done >> "$tmp/redditi"
+for i in $(seq 10); do printf '""\r\n'; done > "$tmp/utente"
+printf '"","","","Ingegnere"\r\n' >> "$tmp/utente"
+cmp REDDITI.PER "$tmp/redditi" || fallito "REDDITI.PER"
+cmp UTENTE.DAG "$tmp/utente" || fallito "UTENTE.DAG"
+cd "$tmp"
+pulisci
+
+# --- 2. a screen one pixel too narrow ---
+avvia_x 1023x768
+avvia_programma secondo
+attendi 30 finestra '^ATTENZIONE$' || fallito "il rifiuto non compare"
+premi "$(finestra '^ATTENZIONE$' | head -n 1)" Return
+attendi 10 bash -c "! kill -0 $pid_p" || fallito "il programma non termina dopo il rifiuto"
+wait "$pid_p"
+esito=$?
+pid_p=""
+[ "$esito" -eq 0 ] || fallito "uscita $esito"
+[ -z "$(ls -A "$tmp/secondo")" ] || fallito "file scritti: $(ls -A "$tmp/secondo")"
+echo "ok"

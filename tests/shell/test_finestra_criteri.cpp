@@ -1,0 +1,221 @@
+// The calculation criteria window: what it shows, what it hides, what O.K.
+// stores and saves, and its warnings by fee code.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "cartella_temporanea.h"
+#include "decifield.h"
+#include "frm_per_criteri.h"
+#include "modale.h"
+#include "registro_messaggi.h"
+#include "velto_gen.h"
+#include "wholefield.h"
+
+namespace {
+
+using velto::Gen;
+using velto::test::LeggiByte;
+
+const std::string kPredefiniti =
+    "\"CALCOLATA\",\"UNITE\",\"ENTRO100KM\",0\r\n"
+    "0,0,\"SI\",\"SI\"\r\n"
+    "\"NO\",0,0,\"\"\r\n"
+    "\"NO\",\"NO\",\"NO\",\"NO\",\"NO\",2,4,20\r\n";
+
+class FinestraCriteri : public ::testing::Test {
+protected:
+    void SetUp() override { Gen = velto::StatoGenerale{}; }
+
+    template <class T = QWidget>
+    T* C(const char* nome) {
+        T* w = f.findChild<T*>(nome);
+        EXPECT_NE(w, nullptr) << nome;
+        return w;
+    }
+    bool Visibile(const char* nome) { return C(nome)->isVisibleTo(&f); }
+    bool Scelta(const char* nome) { return C<QAbstractButton>(nome)->isChecked(); }
+    void Clic(const char* nome) { C<QAbstractButton>(nome)->click(); }
+    // Text typed into an input box, as the user does.
+    void Scrivi(const char* nome, const QString& testo) { C(nome)->findChild<QLineEdit*>()->setText(testo); }
+    // Opens the window modally and runs `azioni` in it.
+    void Apri(std::function<void()> azioni) {
+        velto::test::AlProssimoModale([azioni](QWidget*) { azioni(); });
+        f.Mostra();
+    }
+
+    velto::test::CartellaTemporanea cartella_;
+    velto::test::RegistroMessaggi registro_;
+    velto::frmPER_Criteri& f = velto::Istanza<velto::frmPER_Criteri>();
+};
+
+TEST_F(FinestraCriteri, PrimaAperturaMostraIPredefinitiEOKLiScrive) {
+    Apri([&] {
+        EXPECT_EQ(f.windowTitle(), "CRITERI");
+        EXPECT_TRUE(Scelta("Option1"));
+        EXPECT_TRUE(Scelta("Option4"));
+        EXPECT_TRUE(Scelta("Option8"));
+        EXPECT_TRUE(Scelta("chkCA_0"));
+        EXPECT_TRUE(Scelta("chkCA_1"));
+        for (const char* casella : {"chkStampaParere", "chkAggiuntive", "chkSpese_1", "chkSpese_2", "chkSpese_3",
+                                    "chkSpese_4"})
+            EXPECT_FALSE(Scelta(casella)) << casella;
+        EXPECT_EQ(C<velto::Decifield>("dfPercentualeAggiuntive_1")->Valore(), 2);
+        EXPECT_EQ(C<velto::Decifield>("dfPercentualeAggiuntive_2")->Valore(), 4);
+        EXPECT_EQ(C<velto::Decifield>("dfPercentualeAggiuntive_3")->Valore(), 20);
+        EXPECT_FALSE(Visibile("Frame4"));
+        EXPECT_FALSE(Visibile("Frame5"));
+        EXPECT_TRUE(Visibile("wholefield2"));
+        Clic("btnOK");
+    });
+    EXPECT_FALSE(f.Caricata());
+    EXPECT_EQ(LeggiByte("CRITERI.PER"), kPredefiniti);
+    EXPECT_TRUE(registro_.messaggi.empty());
+}
+
+TEST_F(FinestraCriteri, IlCriterioMostraENascondeISuoiRiquadri) {
+    struct Caso {
+        const char* opzione;
+        bool percentuale, residenza, decimaliCompensi;
+    };
+    Apri([&] {
+        for (const Caso& caso : {Caso{"Option2", true, false, false}, Caso{"Option3", false, true, true},
+                                 Caso{"Option13", false, false, true}, Caso{"Option1", false, false, true}}) {
+            Clic(caso.opzione);
+            EXPECT_EQ(Visibile("Frame4"), caso.percentuale) << caso.opzione;
+            EXPECT_EQ(Visibile("Frame5"), caso.residenza) << caso.opzione;
+            for (const char* nome : {"wholefield2", "Label2", "Label5"})
+                EXPECT_EQ(Visibile(nome), caso.decimaliCompensi) << caso.opzione << " " << nome;
+        }
+        f.close();
+    });
+}
+
+TEST_F(FinestraCriteri, OgniVoceScrittaAlSuoPostoERipresaAllaRiapertura) {
+    Apri([&] {
+        Clic("Option3");
+        Clic("Option7");
+        Clic("Option5");
+        Scrivi("wholefield1", "3");
+        Scrivi("wholefield2", "10");
+        Clic("chkCA_0");
+        Clic("chkStampaParere");
+        Scrivi("dfQuotaFissa", "150,5");
+        Scrivi("dfQuotaPercentuale", "0,25");
+        Scrivi("lfPresidente", "Ing. Bianchi, presidente");
+        Clic("chkAggiuntive");
+        Clic("chkSpese_1");
+        Clic("chkSpese_3");
+        Scrivi("dfPercentualeAggiuntive_1", "4");
+        Scrivi("dfPercentualeAggiuntive_3", "22");
+        Clic("btnOK");
+    });
+    EXPECT_EQ(LeggiByte("CRITERI.PER"),
+              "\"CALABRIA\",\"SEPARATE\",\"OLTRE100KM\",0\r\n"
+              "3,10,\"NO\",\"SI\"\r\n"
+              "\"SI\",150.5,.25,\"Ing. Bianchi, presidente\"\r\n"
+              "\"SI\",\"SI\",\"NO\",\"SI\",\"NO\",4,4,22\r\n");
+    EXPECT_EQ(Gen.CriterioCompensi, "CALABRIA");
+    EXPECT_EQ(Gen.DecimaliCompensi, 10);
+    EXPECT_EQ(Gen.PercIVA, 22);
+
+    // The next opening shows the shared state, not the controls of the last one.
+    Apri([&] {
+        EXPECT_TRUE(Scelta("Option3"));
+        EXPECT_TRUE(Scelta("Option7"));
+        EXPECT_TRUE(Scelta("Option5"));
+        EXPECT_FALSE(Scelta("chkCA_0"));
+        EXPECT_TRUE(Scelta("chkSpese_3"));
+        EXPECT_EQ(C<velto::Wholefield>("wholefield1")->Valore(), 3);
+        EXPECT_EQ(C<velto::Decifield>("dfQuotaFissa")->Valore(), 150.5);
+        f.close();
+    });
+}
+
+TEST_F(FinestraCriteri, PercentualeSoloAssegnataResidenzaSoloCalabria) {
+    Apri([&] {
+        Clic("Option2");
+        Scrivi("Percentualecompensi", "12,5");
+        Clic("btnOK");
+    });
+    EXPECT_TRUE(LeggiByte("CRITERI.PER").starts_with("\"ASSEGNATA\",\"UNITE\",\"ENTRO100KM\",12.5\r\n"));
+    Apri([&] {
+        EXPECT_TRUE(Scelta("Option2"));
+        EXPECT_EQ(C<velto::Decifield>("Percentualecompensi")->Valore(), 12.5);
+        Clic("Option3");
+        Clic("Option6");  // chosen, then left for another criterion
+        Clic("Option1");
+        Clic("btnOK");
+    });
+    EXPECT_TRUE(LeggiByte("CRITERI.PER").starts_with("\"CALCOLATA\",\"UNITE\",\"ENTRO100KM\",0\r\n"));
+    Apri([&] {
+        Clic("Option3");
+        Clic("Option6");
+        Clic("btnOK");
+    });
+    EXPECT_TRUE(LeggiByte("CRITERI.PER").starts_with("\"CALABRIA\",\"UNITE\",\"FUORIREGIONE\",0\r\n"));
+}
+
+TEST_F(FinestraCriteri, ValoreRifiutatoOChiusuraNonCambianoNulla) {
+    Apri([&] {
+        Clic("Option2");
+        Scrivi("Percentualecompensi", "70");  // above its 60
+        Clic("btnOK");
+        EXPECT_TRUE(f.isVisible());
+        Scrivi("Percentualecompensi", "12");
+        Scrivi("dfPercentualeAggiuntive_3", "150");  // above its 100
+        Clic("btnOK");
+        EXPECT_TRUE(f.isVisible());
+        Clic("chkSpese_1");
+        f.close();  // the close box
+    });
+    EXPECT_EQ(f.TipodiUscita(), 0);
+    EXPECT_FALSE(std::filesystem::exists("CRITERI.PER"));
+    EXPECT_EQ(Gen.CriterioCompensi, "CALCOLATA");
+    EXPECT_EQ(Gen.PercCompensiAssegnata, 0);
+    EXPECT_EQ(Gen.PercIVA, 20);
+    EXPECT_EQ(Gen.ContributoInarcassa, "NO");
+}
+
+TEST_F(FinestraCriteri, AvvisoDelCriterioSecondoIlCodiceDellaParcella) {
+    struct Caso {
+        const char* codice;
+        const char* criterio;
+        bool avviso;
+    };
+    const Caso casi[] = {
+        {"GEO", "CALABRIA", true},      {"AGP", "CALCOLATA", false},    {"INC", "CALABRIA", true},
+        {"CS1", "NUOVA TARIFFA", false}, {"CS2", "CALABRIA", true},     {"COA", "CALCOLATA", true},
+        {"COA", "ASSEGNATA", true},     {"COA", "CALABRIA", false},     {"PDL", "NUOVA TARIFFA", true},
+        {"PDL", "ASSEGNATA", false},    {"SC1", "CALABRIA", true},      {"SC1", "CALCOLATA", false},
+        {"ESL", "CALCOLATA", true},     {"SC2", "CALABRIA", true},      {"SUP", "NUOVA TARIFFA", false},
+        {"SUP", "CALCOLATA", true},     {"PES", "CALABRIA", false},     {"RPA", "CALCOLATA", false},
+        {"", "CALABRIA", false},        {"", "NUOVA TARIFFA", false},
+    };
+    for (const Caso& caso : casi) {
+        Gen.CodiceParcella = caso.codice;
+        Gen.CriterioCompensi = caso.criterio;
+        registro_.messaggi.clear();
+        f.Carica();
+        EXPECT_TRUE(f.Caricata());  // the warning only informs
+        ASSERT_EQ(registro_.messaggi.size(), caso.avviso ? 1u : 0u) << caso.codice << " " << caso.criterio;
+        if (caso.avviso) {
+            const auto& m = registro_.messaggi[0];
+            EXPECT_EQ(m.testo, "IL CRITERIO PER I COMPENSI ACCESSORI NON SEMBRA \n\n"
+                               "IN ACCORDO CON IL TIPO DI PARCELLA DA CALCOLARE.");
+            EXPECT_EQ(m.titolo, "  ATTENZIONE !! ");
+            EXPECT_EQ(m.icona, velto::Icona::Informazione);
+            EXPECT_EQ(m.pulsanti, velto::Pulsanti::OK);
+        }
+        f.Scarica();
+    }
+}
+
+}  // namespace

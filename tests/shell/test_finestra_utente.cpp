@@ -1,0 +1,104 @@
+// The professional's data window: UTENTE.DAG loaded at every opening, saved
+// whole as fourteen one-item lines on O.K.
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cartella_temporanea.h"
+#include "frm_per_utente.h"
+#include "linefield.h"
+#include "modale.h"
+#include "registro_messaggi.h"
+
+namespace {
+
+using velto::test::LeggiByte;
+using velto::test::ScriviByte;
+
+class FinestraUtente : public ::testing::Test {
+protected:
+    template <class T = QWidget>
+    T* C(const QString& nome) {
+        T* w = f.findChild<T*>(nome);
+        EXPECT_NE(w, nullptr) << nome.toStdString();
+        return w;
+    }
+    QString Box(int i) { return C<velto::Linefield>(QStringLiteral("linefield%1").arg(i))->Testo(); }
+    void Scrivi(int i, const QString& testo) {
+        C(QStringLiteral("linefield%1").arg(i))->findChild<QLineEdit*>()->setText(testo);
+    }
+    void Apri(std::function<void()> azioni) {
+        velto::test::AlProssimoModale([azioni](QWidget*) { azioni(); });
+        f.Mostra();
+    }
+
+    velto::test::CartellaTemporanea cartella_;
+    velto::test::RegistroMessaggi registro_;
+    velto::frmPER_Utente& f = velto::Istanza<velto::frmPER_Utente>();
+};
+
+TEST_F(FinestraUtente, SenzaFileCaselleVuoteEIngegnere) {
+    Apri([&] {
+        EXPECT_EQ(f.windowTitle(), "UTILIZZATORE DELLA PROCEDURA");
+        for (int i = 1; i <= 13; ++i) EXPECT_EQ(Box(i), "") << i;
+        EXPECT_TRUE(C<QRadioButton>("Option1")->isChecked());
+        C<QPushButton>("Command1")->click();
+    });
+    std::string attesi;
+    for (int i = 1; i <= 13; ++i) attesi += "\"\"\r\n";
+    EXPECT_EQ(LeggiByte("UTENTE.DAG"), attesi + "\"Ingegnere\"\r\n");
+}
+
+// The file start-up creates: fourteen items on eleven lines, item 11 the
+// order's province. It opens item by item and saves back as fourteen lines.
+TEST_F(FinestraUtente, FileDellAvvioRiaprePerVociESalvaQuattordiciRighe) {
+    ScriviByte("UTENTE.DAG", "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
+                             "\"Roma\",\"\",\"\",\"Ingegnere\"\r\n");
+    Apri([&] {
+        EXPECT_EQ(Box(11), "Roma");
+        EXPECT_EQ(Box(12), "");
+        Scrivi(1, "Rossi Mario");
+        Scrivi(2, "Via Roma, 1");
+        Scrivi(13, "01/01/1990");
+        C<QRadioButton>("option2")->click();
+        C<QPushButton>("Command1")->click();
+    });
+    EXPECT_EQ(LeggiByte("UTENTE.DAG"),
+              "\"Rossi Mario\"\r\n\"Via Roma, 1\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
+              "\"Roma\"\r\n\"\"\r\n\"01/01/1990\"\r\n\"Architetto\"\r\n");
+    Apri([&] {
+        EXPECT_EQ(Box(2), "Via Roma, 1");
+        EXPECT_TRUE(C<QRadioButton>("option2")->isChecked());
+        Scrivi(1, "Bianchi");
+        f.close();  // the close box saves nothing
+    });
+    EXPECT_TRUE(LeggiByte("UTENTE.DAG").starts_with("\"Rossi Mario\"\r\n"));
+}
+
+TEST_F(FinestraUtente, ProfessioneDiversaDaIngegnereApreArchitetto) {
+    for (const std::string professione : {"ingegnere", ""}) {
+        std::string file;
+        for (int i = 0; i < 13; ++i) file += "\"x\"\r\n";
+        ScriviByte("UTENTE.DAG", file + "\"" + professione + "\"\r\n");
+        Apri([&] {
+            EXPECT_TRUE(C<QRadioButton>("option2")->isChecked()) << professione;
+            C<QPushButton>("Command1")->click();
+        });
+        EXPECT_EQ(LeggiByte("UTENTE.DAG"), file + "\"Architetto\"\r\n");
+    }
+}
+
+TEST_F(FinestraUtente, FileIlleggibileNonApreENonSovrascrive) {
+    const std::string corto = "\"Rossi\"\r\n\"Via\"\r\n";
+    ScriviByte("UTENTE.DAG", corto);
+    f.Mostra();  // no modal loop: the window refuses to open
+    EXPECT_FALSE(f.Caricata());
+    ASSERT_EQ(registro_.messaggi.size(), 1u);
+    EXPECT_TRUE(registro_.messaggi[0].testo.contains("UTENTE.DAG"));
+    EXPECT_EQ(LeggiByte("UTENTE.DAG"), corto);
+}
+
+}  // namespace

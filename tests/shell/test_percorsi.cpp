@@ -1,0 +1,128 @@
+// The program-paths window and the program picker.
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "cartella_temporanea.h"
+#include "frm_gen_listafile.h"
+#include "frm_per_editor.h"
+#include "linefield.h"
+#include "modale.h"
+#include "registro_messaggi.h"
+#include "velto_gen.h"
+
+namespace {
+
+using velto::Gen;
+using velto::test::LeggiByte;
+using velto::test::ScriviByte;
+
+QString Testo(QWidget* w, const char* nome) { return w->findChild<velto::Linefield*>(nome)->Testo(); }
+QString Stato(QWidget* w) { return w->findChild<QLabel*>("Label3")->text(); }
+
+const char* const MANCA_WORD = "IL PROGRAMMA DI WORD PROCESSOR PROPOSTO NON È RINTRACCIABILE NELLA POSIZIONE INDICATA\n"
+                               "DARE IL NOME ED IL PERCORSO ESATTO\n\noppure premi CERCA...";
+const char* const MANCA_EDITOR = "IL PROGRAMMA DI EDITOR PROPOSTO NON È RINTRACCIABILE NELLA POSIZIONE INDICATA\n"
+                                 "DARE IL NOME ED IL PERCORSO ESATTO\n\noppure premi CERCA...";
+const char* const MANCANO = "I PROGRAMMI NON SONO RINTRACCIABILI NELLE POSIZIONI INDICATE\n"
+                            "DARE I NOMI ED I PERCORSI ESATTI\n\noppure premi per ognuno CERCA...";
+
+TEST(Percorsi, TestoDiStatoEConfermaSoloConIDueProgrammi) {
+    velto::test::CartellaTemporanea cartella;
+    velto::test::RegistroMessaggi registro;
+    struct Caso {
+        const char* word;
+        const char* editor;
+        const char* stato;
+    };
+    const Caso casi[] = {
+        {"/non/esiste/wordpad.exe", "/bin/cat", MANCA_WORD},
+        {"/bin/sh", "/non/esiste/notepad.exe", MANCA_EDITOR},
+        {"", "/bin", MANCANO},  // an empty path and a folder are no programs
+    };
+    auto& finestra = velto::Istanza<velto::frmPER_Editor>();
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.stato);
+        const std::string file =
+            std::string("\"") + caso.word + "\",\"" + caso.editor + "\",\"/usr/bin/lettore pdf\"\r\n";
+        ScriviByte("EDITOR.PER", file);
+        velto::test::AlProssimoModale([&](QWidget* w) {
+            EXPECT_EQ(Testo(w, "linefield1"), caso.word);
+            EXPECT_EQ(Testo(w, "linefield2"), caso.editor);
+            EXPECT_EQ(Testo(w, "linefield3"), "/usr/bin/lettore pdf");
+            EXPECT_EQ(Stato(w), caso.stato);
+            // O.K. refuses, but the paths in memory are the boxes' now.
+            w->findChild<velto::Linefield*>("linefield3")->setTesto("/altro/pdf");
+            w->findChild<QPushButton*>("cmdOK")->click();
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(Stato(w), caso.stato);
+            EXPECT_EQ(Gen.PercorsoLettorePDF, "/altro/pdf");
+            w->close();
+        });
+        finestra.Mostra();
+        EXPECT_EQ(LeggiByte("EDITOR.PER"), file);
+    }
+
+    // Both programs there: the status is empty, O.K. saves and closes; an
+    // empty PDF reader is saved as the empty text.
+    velto::test::AlProssimoModale([&](QWidget* w) {
+        EXPECT_EQ(Stato(w), "");
+        w->findChild<velto::Linefield*>("linefield3")->setTesto("");
+        w->findChild<QPushButton*>("cmdOK")->click();
+    });
+    ScriviByte("EDITOR.PER", "\"/bin/sh\",\"/bin/cat\",\"x\"\r\n");
+    finestra.Mostra();
+    EXPECT_FALSE(finestra.isVisible());
+    EXPECT_EQ(LeggiByte("EDITOR.PER"), "\"/bin/sh\",\"/bin/cat\",\"\"\r\n");
+    EXPECT_EQ(Gen.PercorsoEditor, "/bin/cat");
+    EXPECT_TRUE(registro.messaggi.empty());
+}
+
+TEST(Percorsi, SenzaEditorPerLeCaselleSonoVuote) {
+    velto::test::CartellaTemporanea cartella;
+    Gen.PercorsoWordProcessor = Gen.PercorsoEditor = "/usr/bin/xdg-open";
+    velto::test::AlProssimoModale([](QWidget* w) {
+        for (const char* box : {"linefield1", "linefield2", "linefield3"}) EXPECT_EQ(Testo(w, box), "") << box;
+        EXPECT_EQ(Stato(w), MANCANO);
+        w->close();
+    });
+    velto::Istanza<velto::frmPER_Editor>().Mostra();
+    EXPECT_FALSE(std::filesystem::exists("EDITOR.PER"));
+}
+
+TEST(Percorsi, CercaMetteNellaCasellaIlProgrammaScelto) {
+    velto::test::CartellaTemporanea cartella;
+    std::filesystem::create_directory("programmi");
+    ScriviByte("programmi/scrivi", "#!/bin/sh\n");
+    ScriviByte("programmi/dati.txt", "testo");
+    std::filesystem::permissions("programmi/scrivi", std::filesystem::perms::owner_all);
+    const QString cartellaProgrammi = QString::fromStdString((cartella.percorso() / "programmi").string());
+
+    velto::test::AlProssimoModale([&](QWidget* percorsi) {
+        // First search: the file clicked goes into the word processor's box.
+        velto::test::AlProssimoModale(
+            [&](QWidget* w) {
+                auto& picker = dynamic_cast<velto::frmGEN_LISTAFILE&>(*w);
+                EXPECT_EQ(picker.windowTitle(), "SELEZIONE DEL PROGRAMMA DA USARE");
+                picker.ApriCartella(cartellaProgrammi);
+                auto* file = picker.findChild<QListWidget*>("File1");
+                ASSERT_EQ(file->count(), 1);  // executables only
+                emit file->itemClicked(file->item(0));
+                picker.findChild<QPushButton*>("cmdOK")->click();
+            },
+            percorsi);
+        percorsi->findChild<QPushButton*>("cmdCercaWord")->click();
+        EXPECT_EQ(Testo(percorsi, "linefield1"), cartellaProgrammi + "/scrivi");
+
+        // Second search, closed without a click: the previous pick again.
+        velto::test::AlProssimoModale([](QWidget* w) { w->close(); }, percorsi);
+        percorsi->findChild<QPushButton*>("cmdCercaPDF")->click();
+        EXPECT_EQ(Testo(percorsi, "linefield3"), cartellaProgrammi + "/scrivi");
+        percorsi->close();
+    });
+    velto::Istanza<velto::frmPER_Editor>().Mostra();
+}
+
+}  // namespace
