@@ -1,8 +1,7 @@
 #include "arrotonda_multiplo.h"
 
-#include "testo_numero.h"
+#include "vb.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace velto {
@@ -16,9 +15,7 @@ void ArrotondaAMultiplo(double& valore, double passo)
     if (passo == 0 || !std::isfinite(passo) || !std::isfinite(valore))
         return;
     passo = std::fabs(passo);
-    const std::string testo = TestoQuindiciCifre(valore);
-    double v = 0;
-    std::from_chars(testo.data(), testo.data() + testo.size(), v);
+    const double v = Val(TestoInvariante(valore));
     double coda = std::fmod(v, passo);
     if (coda < 0)
         coda += passo;

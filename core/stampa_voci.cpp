@@ -1,6 +1,7 @@
 #include "stampa_voci.h"
 
 #include "cp1252.h"
+#include "testi_allineati.h"
 #include "testo_numero.h"
 #include "velto_gen.h"
 
@@ -10,12 +11,6 @@ namespace {
 
 constexpr int kColonnaImporti = 56;
 constexpr std::size_t kVoceLunga = 54;
-
-// TODO(togli-spazi): the shared TogliSpazi replaces this when it lands.
-std::string TogliSpazi(std::string testo) {
-    std::erase(testo, ' ');
-    return testo;
-}
 
 }  // namespace
 

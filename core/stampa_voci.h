@@ -1,5 +1,5 @@
 #pragma once
-// Layout pieces of every statement: section banners, the money columns, the
+// Layout helpers of every statement: section banners, the money columns, the
 // fee line with its amount, and a number aligned on its decimal comma. The
 // routines write to the open statement document `Gen.CanaleDocumento`.
 #include <string>

@@ -1,6 +1,7 @@
 #include "testo_numero.h"
 
-#include <charconv>
+#include "vb.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -9,33 +10,37 @@ namespace velto {
 
 namespace {
 
-// A positive finite value rounded to 15 significant digits:
-// value = cifre[0].cifre[1..] x 10^esponente, no trailing zeros in `cifre`.
+// The 15-digit text of a positive value (the invariant form of the data
+// files), split into the digits before the point I ("0" below 1) and after it
+// F; in exponent form I and F stay empty and `mantissa` and `esponente` say
+// the value.
 struct QuindiciCifre {
-    std::string cifre;
+    bool esponenziale = false;
+    std::string I, F;
+    std::string mantissa;  // digits, the point dropped (one integer digit)
     int esponente = 0;
 };
 
 QuindiciCifre Scomponi(double positivo)
 {
-    char buf[40];
-    const auto fine = std::to_chars(buf, buf + sizeof buf, positivo, std::chars_format::scientific, 14).ptr;
-    const std::string_view s(buf, fine - buf);  // d.dddddddddddddde+XX
-    const auto e = s.find('e');
+    const std::string testo = TestoInvariante(positivo);
     QuindiciCifre q;
-    q.cifre.push_back(s[0]);
-    q.cifre.append(s.substr(2, e - 2));
-    while (q.cifre.size() > 1 && q.cifre.back() == '0')
-        q.cifre.pop_back();
-    const char* esp = s.data() + e + 1;
-    const bool negativo = *esp == '-';
-    std::from_chars(esp + 1, fine, q.esponente);
-    if (negativo)
-        q.esponente = -q.esponente;
+    if (const auto e = testo.find('E'); e != std::string::npos) {
+        q.esponenziale = true;
+        for (char c : std::string_view(testo).substr(0, e))
+            if (c != '.')
+                q.mantissa += c;
+        q.esponente = static_cast<int>(Val(std::string_view(testo).substr(e + 1)));
+        return q;
+    }
+    const auto punto = testo.find('.');
+    q.I = testo.substr(0, punto);
+    if (q.I.empty())
+        q.I = "0";
+    if (punto != std::string::npos)
+        q.F = testo.substr(punto + 1);
     return q;
 }
-
-bool Esponenziale(const QuindiciCifre& q) { return q.esponente < -4 || q.esponente >= 15; }
 
 // Digits with the decimal point after `posizione` digits (may be <= 0 or past
 // the end), split into the integer digits I and the decimal digits F.
@@ -79,8 +84,8 @@ void IncrementaIntero(std::string& I)
 // would start there; an integer digit 9 becomes 10). Then written out.
 void MantissaPulita(const QuindiciCifre& q, std::string& I, std::string& F)
 {
-    std::string intero(1, q.cifre[0]);
-    std::string decimali = q.cifre.substr(1);
+    std::string intero(1, q.mantissa[0]);
+    std::string decimali = q.mantissa.substr(1);
     if (const auto p = decimali.find("9999"); p != std::string::npos) {
         decimali.replace(p, 4, "0000");
         if (p == 0)
@@ -89,13 +94,6 @@ void MantissaPulita(const QuindiciCifre& q, std::string& I, std::string& F)
             ++decimali[p - 1];
     }
     Posizionale(intero + decimali, static_cast<int>(intero.size()) + q.esponente, I, F);
-}
-
-double Leggi(const std::string& testo)
-{
-    double v = 0;
-    std::from_chars(testo.data(), testo.data() + testo.size(), v);
-    return v;
 }
 
 }  // namespace
@@ -112,33 +110,13 @@ std::string SeparaMigliaia(std::string_view cifre)
     return risultato;
 }
 
-std::string TestoQuindiciCifre(double valore)
-{
-    if (valore == 0)
-        return "0";
-    std::string segno = valore < 0 ? "-" : "";
-    const QuindiciCifre q = Scomponi(std::fabs(valore));
-    if (Esponenziale(q)) {
-        std::string testo = segno + q.cifre[0];
-        if (q.cifre.size() > 1)
-            testo += "." + q.cifre.substr(1);
-        const int esp = std::abs(q.esponente);
-        testo += q.esponente < 0 ? "E-" : "E+";
-        if (esp < 10)
-            testo += '0';
-        return testo + std::to_string(esp);
-    }
-    std::string I, F;
-    Posizionale(q.cifre, q.esponente + 1, I, F);
-    return segno + I + (F.empty() ? "" : "." + F);
-}
-
 // The decimals are taken from the 15-digit text, not from the exact binary
 // value: 2582.28 computed as 2582.2799999999997 (or 0.1 + 0.2 as
 // 0.30000000000000004) is shown as the user reckons it, 2582,28 (0,3). The
-// value written back is read from the shown digits with a "1" appended far
-// right on short texts, so it is the Double nearest the shown figure (and a
-// tiny 10^-17 rather than 0 when every shown digit is 0).
+// value written back is read from the shown digits, a short text completed
+// to 18 characters and a "1" appended: for amounts the Double of the shown
+// figure, for a figure below 0.1 possibly one Double above it, and a tiny
+// 10^-17 rather than 0 when every shown digit is 0.
 void FormattaNumero(double& valore, std::string& testo, std::int16_t decimali)
 {
     if (!std::isfinite(valore))
@@ -153,12 +131,11 @@ void FormattaNumero(double& valore, std::string& testo, std::int16_t decimali)
     const std::size_t d = static_cast<std::size_t>(std::abs(static_cast<int>(decimali)));
 
     const QuindiciCifre q = Scomponi(valore);
-    const bool esponenziale = Esponenziale(q);
-    std::string I, F;
+    const bool esponenziale = q.esponenziale;
+    std::string I = q.I, F = q.F;
     if (esponenziale) {
         MantissaPulita(q, I, F);
     } else {
-        Posizionale(q.cifre, q.esponente + 1, I, F);
         if (F.size() >= 7 && F.compare(0, 7, "9999999") == 0) {
             IncrementaIntero(I);
             F = "0";
@@ -166,7 +143,7 @@ void FormattaNumero(double& valore, std::string& testo, std::int16_t decimali)
     }
 
     if (d == 0) {
-        valore = Leggi(I);
+        valore = Val(I);
         testo = SeparaMigliaia(I);
     } else {
         std::string D = F.substr(0, d);
@@ -178,7 +155,7 @@ void FormattaNumero(double& valore, std::string& testo, std::int16_t decimali)
             lettura.resize(18, '0');
             lettura += '1';
         }
-        valore = Leggi(lettura);
+        valore = Val(lettura);
         if (!esatti)
             while (!D.empty() && D.back() == '0')
                 D.pop_back();

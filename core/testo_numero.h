@@ -20,9 +20,4 @@ void FormattaNumero(double& valore, std::string& testo, std::int16_t decimali);
 // "1234567" -> "1.234.567"; up to three characters come back unchanged.
 std::string SeparaMigliaia(std::string_view cifre);
 
-// The shortest text of `valore` with at most 15 significant digits, "." as
-// decimal point, "0" before the point below 1, no trailing zeros; below
-// 0.0001 and from 10^15 up in exponent form ("1.5E-05", "1E+15").
-std::string TestoQuindiciCifre(double valore);
-
 }  // namespace velto

@@ -93,25 +93,4 @@ TEST(SeparaMigliaia, GruppiDiTreDaDestra)
         EXPECT_EQ(velto::SeparaMigliaia(cifre), atteso) << cifre;
 }
 
-TEST(TestoQuindiciCifre, FormaPianaEdEsponenziale)
-{
-    const std::pair<double, const char*> casi[] = {
-        {0, "0"},
-        {0.5, "0.5"},
-        {-1234.5, "-1234.5"},
-        {0.1 + 0.2, "0.3"},
-        {2582.2799999999997, "2582.28"},
-        {1936.27, "1936.27"},
-        {0.0001, "0.0001"},
-        {0.000015, "1.5E-05"},
-        {999999999999999.0, "999999999999999"},
-        {999999999999999.9, "1E+15"},
-        {1e15, "1E+15"},
-        {1.25e100, "1.25E+100"},
-        {123456789.123456789, "123456789.123457"},
-    };
-    for (const auto& [valore, atteso] : casi)
-        EXPECT_EQ(velto::TestoQuindiciCifre(valore), atteso) << valore;
-}
-
 }  // namespace
