@@ -59,24 +59,14 @@ void Decifield::VisualizzaInformazione() { MostraInformaControllo(frmInforma, kI
 
 bool Decifield::Carattere(QChar& carattere) {
     posizioneCursore_ = Posizione();
-    const char16_t c = carattere.unicode();
-    if (c == 8 || (c >= u'0' && c <= u'9')) {
-        RicordaDestra();
-        ultimaAzione_ = c == 8 ? Azione::Back : Azione::Inserimento;
+    if (CifraOBack(carattere))
         return true;
-    }
-    switch (c) {
+    switch (carattere.unicode()) {
     case u'-':
-        if (Posizione() != 0) {
-            SegnalaTastoNonAmmesso(2);
+        if (const int codice = Meno()) {
+            SegnalaTastoNonAmmesso(codice);
             return false;
         }
-        if (segnoNegativo_) {
-            SegnalaTastoNonAmmesso(3);
-            return false;
-        }
-        segnoNegativo_ = true;
-        posizioneCursore_ = Posizione();
         return true;
     case u',':
         // A selection may hold the comma that this one replaces.
@@ -154,10 +144,7 @@ void Decifield::Ciclo() {
         segnoNegativo_ = valore_ < 0 || segnoDaTenere;
         LeggiVirgola();
     }
-    posizioneCursore_ = Posizione();
-    ImpostaTesto((segnoDaTenere ? QStringLiteral("-") : QString()) + Mettipunti(valore_, qint16(zeriDaMostrare_)));
-    RimettiCursore();
-    ultimaAzione_ = Azione::Nessuna;
+    Riscrivi((segnoDaTenere ? QStringLiteral("-") : QString()) + Mettipunti(valore_, qint16(zeriDaMostrare_)));
 }
 
 QString Decifield::TestoTasto(int codice) const {

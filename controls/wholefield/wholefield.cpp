@@ -41,20 +41,15 @@ void Wholefield::VisualizzaInformazione() { MostraInformaControllo(frmInforma, k
 
 bool Wholefield::Carattere(QChar& carattere) {
     posizioneCursore_ = Posizione();
-    const char16_t c = carattere.unicode();
-    if (c == 8 || (c >= u'0' && c <= u'9')) {
-        RicordaDestra();
-        ultimaAzione_ = c == 8 ? Azione::Back : Azione::Inserimento;
+    if (CifraOBack(carattere))
         return true;
-    }
-    switch (c) {
+    switch (carattere.unicode()) {
     case u'-':
-        if (Posizione() != 0 || segnoNegativo_) {
+        // A second sign gets the same message as a sign away from the start.
+        if (Meno() != 0) {
             SegnalaTastoNonAmmesso(2);
             return false;
         }
-        segnoNegativo_ = true;
-        posizioneCursore_ = Posizione();
         return true;
     case 13: SegnalaTastoNonAmmesso(4); return false;
     default: SegnalaTastoNonAmmesso(1); return false;
@@ -80,10 +75,7 @@ void Wholefield::Ciclo() {
     else
         ImpostaTesto(TestoBreve(valore_));
     segnoNegativo_ = valore_ < 0;
-    posizioneCursore_ = Posizione();
-    ImpostaTesto(Mettipunti(valore_));
-    RimettiCursore();
-    ultimaAzione_ = Azione::Nessuna;
+    Riscrivi(Mettipunti(valore_));
 }
 
 QString Wholefield::TestoTasto(int codice) const {

@@ -92,7 +92,28 @@ void ControlloNumerico::RicordaDestra() {
     caratteriADestra_ = int(txtBase()->text().size()) - Posizione() - LunghezzaSelezione();
 }
 
-void ControlloNumerico::RimettiCursore() {
+bool ControlloNumerico::CifraOBack(QChar carattere) {
+    const char16_t c = carattere.unicode();
+    if (c != 8 && (c < u'0' || c > u'9'))
+        return false;
+    RicordaDestra();
+    ultimaAzione_ = c == 8 ? Azione::Back : Azione::Inserimento;
+    return true;
+}
+
+int ControlloNumerico::Meno() {
+    if (Posizione() != 0)
+        return 2;
+    if (segnoNegativo_)
+        return 3;
+    segnoNegativo_ = true;
+    posizioneCursore_ = Posizione();
+    return 0;
+}
+
+void ControlloNumerico::Riscrivi(const QString& testo) {
+    posizioneCursore_ = Posizione();
+    ImpostaTesto(testo);
     const int lunghezza = int(txtBase()->text().size());
     int posizione = posizioneCursore_;
     switch (ultimaAzione_) {
@@ -103,6 +124,7 @@ void ControlloNumerico::RimettiCursore() {
     case Azione::Nessuna: break;
     }
     txtBase()->setCursorPosition(std::clamp(posizione, 0, lunghezza));
+    ultimaAzione_ = Azione::Nessuna;
 }
 
 void ControlloNumerico::TastoGiu(int tasto) {

@@ -67,8 +67,15 @@ protected:
     void ImpostaTesto(const QString& testo);
     // CaratteriADestra = characters right of the selection, before an edit.
     void RicordaDestra();
-    // The caret after the rewrite, by the last action.
-    void RimettiCursore();
+    // Backspace and the digits, which both filters let through with the
+    // action they record. False for any other character.
+    bool CifraOBack(QChar carattere);
+    // A "-" typed: 0 when it goes in (the value becomes negative), else the
+    // key message: 2 away from the start, 3 on a value already negative.
+    int Meno();
+    // The end of every cycle that parses: the text rewritten by `testo` and
+    // the caret put back by the last action.
+    void Riscrivi(const QString& testo);
     // Saved properties shared by both controls.
     void SalvaComuni(BorsaProprieta& borsa, double minimoPredefinito) const;
     void CaricaComuni(const BorsaProprieta& borsa, double minimoPredefinito);

@@ -48,6 +48,7 @@ void ProvaControllo::Digita(ControlloBase* controllo, const QString& tasti) {
         case u'↘': QTest::keyClick(casella, Qt::Key_End); break;
         case u'⎘': QTest::keyClick(casella, Qt::Key_V, Qt::ControlModifier); break;
         case u'⇥': QTest::keyClick(casella, Qt::Key_Tab); break;
+        case u'⎀': casella->paste(); break;
         default: QTest::keyClicks(casella, QString(c)); break;
         }
     }

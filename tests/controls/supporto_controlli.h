@@ -38,7 +38,7 @@ protected:
     static QLineEdit* Casella(ControlloBase* controllo);
     // Types `tasti` into the control's box. Besides the characters typed as
     // they are: ⌫ Backspace, ⌦ Delete, ⏎ Enter, ⎋ Esc, ← → arrows, ↖ Home,
-    // ↘ End, ⎘ Ctrl+V, ⇥ Tab.
+    // ↘ End, ⎘ Ctrl+V, ⇥ Tab, ⎀ a paste from the box's own menu.
     static void Digita(ControlloBase* controllo, const QString& tasti);
     // Focus into the control, and out of it to the plain box, as Tab does.
     static void Entra(ControlloBase* controllo);

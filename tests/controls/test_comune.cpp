@@ -47,6 +47,19 @@ protected:
         Mostra();
         return controllo;
     }
+    // Two boxes that refuse negative values; the second already holds one,
+    // and would refuse it on leaving, were it entered.
+    std::pair<Decifield*, Decifield*> DueCaselleNegative() {
+        auto* primo = new Decifield(finestra_.get());
+        auto* secondo = new Decifield(finestra_.get());
+        layout_->insertWidget(0, primo);
+        layout_->insertWidget(1, secondo);
+        Mostra();
+        primo->setValoreMin(0);
+        secondo->setValoreMin(0);
+        secondo->setValore(-5);
+        return {primo, secondo};
+    }
 };
 
 // Runs `azione` on the next modal window as soon as it shows.
@@ -119,6 +132,26 @@ TEST_F(ProvaComune, EventiPerLaFinestra) {
     }
 }
 
+// A window hidden with the focus in a box and shown again (the shared
+// dialogs only hide themselves): the box is entered afresh.
+TEST_F(ProvaComune, FinestraNascostaERimostrata) {
+    for (const auto& tipo : kTipi) {
+        SCOPED_TRACE(tipo.nome);
+        auto* controllo = Crea(tipo);
+        int entrate = 0;
+        QObject::connect(controllo, &ControlloBase::GotFocus, [&] { ++entrate; });
+        Entra(controllo);
+        finestra_->hide();
+        EXPECT_NE(Casella(controllo)->palette().color(QPalette::Base), tipo.colore);
+        finestra_->show();
+        QApplication::setActiveWindow(finestra_.get());  // as the window system does
+        EXPECT_TRUE(Casella(controllo)->hasFocus());
+        EXPECT_EQ(entrate, 2);
+        EXPECT_EQ(Casella(controllo)->palette().color(QPalette::Base), tipo.colore);
+        EXPECT_TRUE(Testi().empty());
+    }
+}
+
 // Enter and Esc typed in a box never press a window's default or cancel button.
 TEST_F(ProvaComune, InvioEdEscRestanoNellaCasella) {
     for (const auto& tipo : kTipi) {
@@ -146,14 +179,7 @@ TEST_F(ProvaComune, InvioEdEscRestanoNellaCasella) {
 // While a refusal's message is up, the focus moving (the message box takes
 // it, and gives it back) raises no second message in any box.
 TEST_F(ProvaComune, UnRifiutoAllaVolta) {
-    auto* primo = new Decifield(finestra_.get());
-    auto* secondo = new Decifield(finestra_.get());
-    layout_->insertWidget(0, primo);
-    layout_->insertWidget(1, secondo);
-    Mostra();
-    primo->setValoreMin(0);
-    secondo->setValoreMin(0);
-    secondo->setValore(-5);  // refused by its own leaving, were it entered
+    auto [primo, secondo] = DueCaselleNegative();
     bool entrato = false;  // the box that the focus only passes through
     QObject::connect(secondo, &ControlloBase::GotFocus, [&] { entrato = true; });
     int mostrati = 0;
@@ -174,14 +200,7 @@ TEST_F(ProvaComune, UnRifiutoAllaVolta) {
 
 // The same with the real message box, closed as soon as it shows.
 TEST_F(ProvaComune, UnRifiutoAllaVoltaConLaVeraFinestra) {
-    auto* primo = new Decifield(finestra_.get());
-    auto* secondo = new Decifield(finestra_.get());
-    layout_->insertWidget(0, primo);
-    layout_->insertWidget(1, secondo);
-    Mostra();
-    primo->setValoreMin(0);
-    secondo->setValoreMin(0);
-    secondo->setValore(-5);
+    auto [primo, secondo] = DueCaselleNegative();
     Entra(primo);
     Digita(primo, "-5");
     ImpostaRisponditore({});

@@ -4,6 +4,8 @@
 #include "decifield.h"
 #include "supporto_controlli.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -91,6 +93,36 @@ TEST_F(ProvaDecifield, DigitazioneTestoCursoreEValore) {
     }
 }
 
+// A paste from the box's own menu reaches the change cycle: a text that is
+// not a number never stays.
+TEST_F(ProvaDecifield, TestoIncollato) {
+    struct Caso {
+        QString prima, appunti, testo;
+        int cursore;
+        double valore;
+    };
+    const std::vector<Caso> casi = {
+        {"123", "abc", "123", 3, 123},
+        {"12", "34", "1.234", 4, 1234},
+        {"12", ",5", "12,5", 4, 12.5},
+        {"7⌫", "-5", "-5", 2, -5},
+        {"1", ",234", "1", 1, 1},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.appunti.toStdString());
+        finestra_.reset();
+        SetUp();
+        auto* df = Crea<Decifield>();
+        Digita(df, caso.prima);
+        QApplication::clipboard()->setText(caso.appunti);
+        Digita(df, "⎀");
+        EXPECT_EQ(Casella(df)->text(), caso.testo);
+        EXPECT_EQ(Casella(df)->cursorPosition(), caso.cursore);
+        EXPECT_EQ(df->Valore(), caso.valore);
+    }
+    EXPECT_EQ(Testi(), std::vector<QString>{kTroppeCifre});
+}
+
 // Leaving the box: the range is tested only here, a refusal keeps the text
 // and the value and puts the focus back with the text selected.
 TEST_F(ProvaDecifield, UscitaDallaCasella) {
@@ -132,8 +164,9 @@ TEST_F(ProvaDecifield, UscitaDallaCasella) {
         EXPECT_EQ(df->Valore(), caso.valore);
         EXPECT_EQ(Casella(df)->hasFocus(), caso.rifiutato);
         EXPECT_EQ(df->Accettabile(), !caso.rifiutato || (caso.testo == "0" && caso.minimo <= 0));
-        if (caso.rifiutato)
+        if (caso.rifiutato) {
             EXPECT_EQ(Casella(df)->selectedText(), caso.testo);
+        }
     }
 }
 
