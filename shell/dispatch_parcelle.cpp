@@ -1,5 +1,6 @@
 #include "dispatch_parcelle.h"
 
+#include <exception>
 #include <filesystem>
 
 #include "avvio_programma.h"
@@ -115,6 +116,14 @@ void CalcolaParcella() {
     } catch (const ErroreFile& errore) {
         Gen.CanaleDocumento.Scarta();
         AvvisoErroreFile(errore);
+        return;
+    } catch (const std::exception& errore) {
+        // A figure out of every table (a hand-edited case): no statement
+        // rather than a wrong one, and the program goes on.
+        Gen.CanaleDocumento.Scarta();
+        Messaggio(QStringLiteral("IL CALCOLO NON È POSSIBILE CON I DATI DELLA PARCELLA:\n\n") +
+                      QString::fromUtf8(errore.what()),
+                  Pulsanti::OK, Icona::Esclamativa, QStringLiteral("  ATTENZIONE !! "));
         return;
     }
     AvviaProgramma(QString::fromStdString(Gen.PercorsoWordProcessor), QString::fromStdString(documento));

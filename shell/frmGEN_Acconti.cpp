@@ -20,8 +20,6 @@
 
 namespace velto {
 
-frmGEN_Acconti::frmGEN_Acconti() { setObjectName("frmGEN_Acconti"); }
-
 void frmGEN_Acconti::CreaControlli() {
     setWindowTitle(QString(31, QLatin1Char(' ')) + "RAPPORTI CONVENUTI CON IL COMMITTENTE");
     auto* colonna = new QVBoxLayout(this);

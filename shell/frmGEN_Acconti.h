@@ -22,12 +22,9 @@ class Decifield;
 class EmblemaEuro;
 struct RecordAcconti;
 
-
 class frmGEN_Acconti : public Finestra {
     Q_OBJECT
 public:
-    frmGEN_Acconti();
-
     // Presets, written after the window has loaded (each write loads it when needed).
     void Acconto(double acconto);            // the advances box of the currency mode
     void PercDiRiduzione(double percentuale);

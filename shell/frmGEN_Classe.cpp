@@ -27,8 +27,6 @@ bool PrezzoAggiornato() { return Gen.CodiceParcella == "AGP"; }
 
 }  // namespace
 
-frmGEN_Classe::frmGEN_Classe() { setObjectName("frmGEN_Classe"); }
-
 void frmGEN_Classe::CreaControlli() {
     auto* griglia = new QGridLayout(this);
     auto descrizione = [&](const char* nome) {

@@ -32,7 +32,6 @@ class QPushButton;
 namespace velto {
 class EmblemaEuro;
 
-
 class frmGEN_Classe : public Finestra {
     Q_OBJECT
     Q_PROPERTY(QString Classe READ Classe WRITE Classe)
@@ -40,8 +39,6 @@ class frmGEN_Classe : public Finestra {
     Q_PROPERTY(double Importo READ Importo WRITE Importo)
     Q_PROPERTY(QString Pulsante READ Pulsante)
 public:
-    frmGEN_Classe();
-
     // Values stored by the buttons; they outlive hiding and unloading.
     QString Classe() const { return classe_; }          // "1".."9", "0" after the end button
     QString Categoria() const { return categoria_; }    // "a".."g", empty for classes 5 and 8

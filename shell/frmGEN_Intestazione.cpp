@@ -32,8 +32,6 @@ QString TestoDaFile(const std::string& testo) {
 
 }  // namespace
 
-frmGEN_Intestazione::frmGEN_Intestazione() { setObjectName("frmGEN_Intestazione"); }
-
 void frmGEN_Intestazione::CreaControlli() {
     setWindowTitle(QString(42, QLatin1Char(' ')) + "INTESTAZIONE PARCELLA");
     auto* colonna = new QVBoxLayout(this);

@@ -28,8 +28,6 @@ class frmGEN_Intestazione : public Finestra {
     Q_OBJECT
     Q_PROPERTY(QString FileIntestazione READ FileIntestazione WRITE FileIntestazione)
 public:
-    frmGEN_Intestazione();
-
     QString FileIntestazione() const { return fileIntestazione_; }
     void FileIntestazione(const QString& file) { fileIntestazione_ = file; }
 

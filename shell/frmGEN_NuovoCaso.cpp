@@ -7,8 +7,6 @@
 
 namespace velto {
 
-frmGEN_NuovoCaso::frmGEN_NuovoCaso() { setObjectName("frmGEN_NuovoCaso"); }
-
 void frmGEN_NuovoCaso::CreaControlli() {
     setWindowTitle(" VELTO 2002 :  INTRODUZIONE DATI ");
     auto* riga = new QHBoxLayout(this);

@@ -18,8 +18,6 @@ class frmGEN_NuovoCaso : public Finestra {
     Q_OBJECT
     Q_PROPERTY(QString Risposta READ Risposta)
 public:
-    frmGEN_NuovoCaso();
-
     // "NUOVA" or "VARIAZIONE", the answer of the last button pressed in the
     // run; empty before the first.
     QString Risposta() const { return risposta_; }

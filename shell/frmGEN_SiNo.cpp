@@ -11,8 +11,6 @@
 
 namespace velto {
 
-frmGEN_SiNo::frmGEN_SiNo() { setObjectName("frmGEN_SiNo"); }
-
 void frmGEN_SiNo::CreaControlli() {
     auto* colonna = new QVBoxLayout(this);
     Label1_ = Etichetta(this, "Label1", "");

@@ -24,8 +24,6 @@ class frmGEN_SiNo : public Finestra {
     Q_OBJECT
     Q_PROPERTY(QString Risposta READ Risposta WRITE Risposta)
 public:
-    frmGEN_SiNo();
-
     // The answer stored by the last O.K. ("SI" or "NO"; empty before the first).
     QString Risposta() const { return risposta_; }
     // "SI" selects "- SI", any other text "- NO"; what Risposta() returns

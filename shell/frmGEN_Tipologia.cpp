@@ -65,8 +65,6 @@ const std::array<Tipo, 4> tipi = {{
 
 }  // namespace
 
-frmGEN_Tipologia::frmGEN_Tipologia() { setObjectName("frmGEN_Tipologia"); }
-
 void frmGEN_Tipologia::CreaControlli() {
     setWindowTitle("TIPOLOGIA DI  PARCELLA");
     auto* colonna = new QVBoxLayout(this);

@@ -23,8 +23,6 @@ class frmGEN_Tipologia : public Finestra {
     Q_OBJECT
     Q_PROPERTY(QString Scelta READ Scelta WRITE Scelta)
 public:
-    frmGEN_Tipologia();
-
     // The kind stored by the last O.K. (empty before the first).
     QString Scelta() const { return scelta_; }
     // Selects the option of a kind; any other text changes nothing. What

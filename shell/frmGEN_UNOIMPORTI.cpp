@@ -15,8 +15,6 @@
 
 namespace velto {
 
-frmGEN_UNOIMPORTI::frmGEN_UNOIMPORTI() { setObjectName("frmGEN_UNOIMPORTI"); }
-
 void frmGEN_UNOIMPORTI::CreaControlli() {
     auto* colonna = new QVBoxLayout(this);
     Frame_ = new QGroupBox(this);

@@ -24,12 +24,9 @@ class QPushButton;
 namespace velto {
 class EmblemaEuro;
 
-
 class frmGEN_UNOIMPORTI : public Finestra {
     Q_OBJECT
 public:
-    frmGEN_UNOIMPORTI();
-
     // Controls the caller sets and reads (the window loads when needed).
     QGroupBox& Frame() { return Controllo(&frmGEN_UNOIMPORTI::Frame_); }
     QLabel& Label1() { return Controllo(&frmGEN_UNOIMPORTI::Label1_); }

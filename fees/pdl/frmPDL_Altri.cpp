@@ -10,8 +10,6 @@
 #include "controlli_nominati.h"
 #include "velto_gen.h"
 
-frmPDL_Altri::frmPDL_Altri() { setObjectName("frmPDL_Altri"); }
-
 void frmPDL_Altri::CreaControlli() {
     setWindowTitle("PARCELLA PROGETTAZIONE E D.L. ");
     auto* colonna = new QVBoxLayout(this);

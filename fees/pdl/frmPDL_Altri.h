@@ -21,8 +21,6 @@ class QPushButton;
 class frmPDL_Altri : public velto::Finestra {
     Q_OBJECT
 public:
-    frmPDL_Altri();
-
     // The four boxes in caller's order (the window loads when needed). Set
     // them in this order: works accounting shows or hides price revision.
     QCheckBox& Check1();

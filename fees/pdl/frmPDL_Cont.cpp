@@ -25,8 +25,6 @@ constexpr TipoLavori Tipi[] = {
 
 }  // namespace
 
-frmPDL_Cont::frmPDL_Cont() { setObjectName("frmPDL_Cont"); }
-
 double frmPDL_Cont::Coefficiente(const QString& risposta) {
     for (int i = 0; i < 4; ++i) {
         if (risposta == QString::number(i + 1))

@@ -20,8 +20,6 @@ class frmPDL_Cont : public velto::Finestra {
     Q_OBJECT
     Q_PROPERTY(QString Risposta READ Risposta WRITE Risposta)
 public:
-    frmPDL_Cont();
-
     // After O.K. the number of the option ticked; otherwise the value given.
     QString Risposta() const { return risposta_; }
     // Selects option "1".."4" at the next load; any other value option 1.

@@ -12,8 +12,6 @@
 #include "velto_gen.h"
 #include "wholefield.h"
 
-frmPDL_ImpPer::frmPDL_ImpPer() { setObjectName("frmPDL_ImpPer"); }
-
 void frmPDL_ImpPer::CreaControlli() {
     setWindowTitle("IMPORTI DEI LAVORI IN PERIZIA");
     auto* colonna = new QVBoxLayout(this);

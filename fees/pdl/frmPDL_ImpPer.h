@@ -29,8 +29,6 @@ class frmPDL_ImpPer : public velto::Finestra {
 public:
     enum VoceImporto { LavSup, LavVar, EspropriPerizia };
 
-    frmPDL_ImpPer();
-
     // The kind shown at the next activation: the number given by the first
     // character of the text ("2 - di assestamento" gives 2); an empty text,
     // or one that names no kind, gives 1.

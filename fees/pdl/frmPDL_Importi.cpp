@@ -14,8 +14,6 @@
 #include "velto_gen.h"
 #include "wholefield.h"
 
-frmPDL_Importi::frmPDL_Importi() { setObjectName("frmPDL_Importi"); }
-
 void frmPDL_Importi::CreaControlli() {
     setWindowTitle("PARCELLA PROGETTAZIONE E D.L.ante D.M. 4-4-01 : IMPORTI DEI LAVORI NEL LOTTO ");
     auto* colonna = new QVBoxLayout(this);

@@ -36,8 +36,6 @@ public:
     // under works direction.
     static constexpr int Importi = 5;
 
-    frmPDL_Importi();
-
     // Value of box `n` (1..5) of the current currency's set.
     double Importo(int n);
     void Importo(int n, double valore);

@@ -8,8 +8,6 @@
 #include "controlli_nominati.h"
 #include "wholefield.h"
 
-frmPDL_Perizie::frmPDL_Perizie() { setObjectName("frmPDL_Perizie"); }
-
 void frmPDL_Perizie::CreaControlli() {
     setWindowTitle("PERIZIE DI VARIANTE");
     auto* colonna = new QVBoxLayout(this);

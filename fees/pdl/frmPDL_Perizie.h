@@ -20,8 +20,6 @@ class frmPDL_Perizie : public velto::Finestra {
 public:
     static constexpr int MassimoPerizie = 10;
 
-    frmPDL_Perizie();
-
     // The box (the window loads when needed).
     velto::Wholefield& wfNumeroPerizie();
 

@@ -11,8 +11,6 @@
 #include "controlli_nominati.h"
 #include "decreti.h"
 
-frmPDL_Tariffe::frmPDL_Tariffe() { setObjectName("frmPDL_Tariffe"); }
-
 void frmPDL_Tariffe::CreaControlli() {
     setWindowTitle("DATA DI ESECUZIONE DELLA PRESTAZIONE");
     auto* colonna = new QVBoxLayout(this);

@@ -25,8 +25,6 @@ class frmPDL_Tariffe : public velto::Finestra {
     Q_OBJECT
     Q_PROPERTY(QString Tariffa READ Tariffa WRITE Tariffa)
 public:
-    frmPDL_Tariffe();
-
     // The period chosen at the last O.K. ("0" with none ticked or after
     // "FINE INPUT PERIODI"); between displays the proposal last given.
     QString Tariffa() const { return tariffa_; }

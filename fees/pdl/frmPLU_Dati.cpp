@@ -11,8 +11,6 @@
 #include "controlli_nominati.h"
 #include "messaggio.h"
 
-frmPLU_Dati::frmPLU_Dati() { setObjectName("frmPLU_Dati"); }
-
 void frmPLU_Dati::CreaControlli() {
     setWindowTitle("PARCELLA PLURIPRESTAZIONE");
     auto* colonna = new QVBoxLayout(this);

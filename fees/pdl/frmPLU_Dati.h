@@ -11,8 +11,6 @@ class QPushButton;
 class frmPLU_Dati : public velto::Finestra {
     Q_OBJECT
 public:
-    frmPLU_Dati();
-
 protected:
     void CreaControlli() override;
     void AlCaricamento() override;

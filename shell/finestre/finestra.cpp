@@ -14,6 +14,9 @@ void Finestra::Carica() {
         return;
     tipodiUscita_ = -1;
     caricata_ = true;
+    // Scripts and tests find a window by its class name, as the program names it.
+    if (objectName().isEmpty())
+        setObjectName(QString::fromLatin1(metaObject()->className()).section(QLatin1String("::"), -1));
     CreaControlli();
     AlCaricamento();
 }

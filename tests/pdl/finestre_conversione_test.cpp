@@ -2,7 +2,7 @@
 #include "catena_dialoghi.h"
 #include "cartella_temporanea.h"
 #include "frm_gen_conversione.h"
-#include "registra_input_pdl.h"
+#include "registra_pdl.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ const std::string CasoEuro =
 class ConversionePDL : public ::testing::Test {
 protected:
     void SetUp() override {
-        velto::RegistraInputPDL();
+        velto::RegistraPDL();
         ScriviByte("INP_PDL.DAP", CasoLire);
     }
     // Presses the design and works-direction button, confirms, closes the window.
@@ -42,7 +42,6 @@ protected:
     }
     static void MostraFinestra() {
         auto& conversione = velto::Istanza<velto::frmGEN_Conversione>();
-        conversione.setObjectName("frmGEN_Conversione");  // the window does not name itself
         conversione.Mostra();
     }
     velto::test::CartellaTemporanea cartella;

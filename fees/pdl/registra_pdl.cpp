@@ -1,14 +1,16 @@
-#include "registra_input_pdl.h"
+#include "registra_pdl.h"
 
 #include "conversione_euro.h"
 #include "conversione_euro_pdl.h"
 #include "input_dati_pdl.h"
+#include "parcella_pdl.h"
 #include "registro.h"
 
 namespace velto {
 
-void RegistraInputPDL() {
+void RegistraPDL() {
     RegistraAzione("InputDatiPDL", InputDatiPDL);
+    RegistraCalcolo("CalcoloParcellaPDL", [](double&) { CalcoloParcellaPDL(); });
     RegistraConvertitore("PDL", ConversioneEuroPDL);
 }
 
