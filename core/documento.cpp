@@ -44,6 +44,8 @@ void Documento::riga(int n, std::string_view testo) {
 
 std::string Documento::byte() const { return Utf8InCp1252(testo_); }
 
-void Documento::salva(const std::filesystem::path& file) const { SalvaFile(file, byte()); }
+void Documento::salva(const std::filesystem::path& file) const {
+    SalvaFile(file, byte(), Salvataggio::Rigenerabile);
+}
 
 }  // namespace velto

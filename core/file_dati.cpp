@@ -66,14 +66,14 @@ void ScritturaDati::record(std::initializer_list<Voce> voci) {
     byte_ += riga + "\r\n";
 }
 
-void ScritturaDati::salva() const {
+void ScritturaDati::salva(Salvataggio modo) const {
     std::string tutto;
     if (modo_ == Modo::Accoda && std::filesystem::exists(file_)) {
         std::ifstream in(file_, std::ios::binary);
         tutto.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         if (in.bad()) NonSalvabile(file_, "IMPOSSIBILE LEGGERE IL FILE ESISTENTE");
     }
-    SalvaFile(file_, tutto + byte_);
+    SalvaFile(file_, tutto + byte_, modo);
 }
 
 // --- reading --------------------------------------------------------------
