@@ -864,6 +864,93 @@ TEST_F(ParcellaPDL, PerizieOltreIlLimiteDiCinqueMiliardi) {
     EXPECT_EQ(Calcola(caso), atteso.Byte());
 }
 
+// The surcharge base of works direction over a lotto's periods: class 1/a,
+// period 3 (D.M. 1976) three times; the first period's works 300,000,000,
+// directed works 200,000,000, 150,000,000 and 50,000,000; partial assignment.
+// Agreed compensations of 0 %: coefficient 1, no text, no section.
+TEST_F(ParcellaPDL, BaseDellaMaggiorazioneDirezioneNeiPeriodi) {
+    Prepara(true);
+    Gen.CriterioCompensi = "ASSEGNATA";
+    // Bases: the directed 400,000,000 exceed the works 300,000,000 without
+    // supplementary works: excess 100,000,000, both bases 400,000,000; the
+    // design amount of row 1 is 300,000,000 + 100,000,000 = 400,000,000.
+    // Tab. A 1/a at 400,000,000 (a point): 2.737 x 1.3225 = 3.6196825 ->
+    // 3.619682 % (6 decimals).
+    // Design: 400,000,000 x 3.619682 x 0.65 / 100 = 9,411,173.2 -> 9,411,173;
+    //   surcharge 0.25 x 0.65 x 3.619682 x 400,000,000 / 100 = 2,352,793.3 -> 2,352,793.
+    // Works direction at 0.35, the surcharge base being what the first
+    // period's works leave after the directed works of the earlier rows:
+    //   row 1: 200,000,000 x 3.619682 x 0.35 / 100 = 2,533,777.4 -> 2,533,777;
+    //     base 200,000,000 (300,000,000 exceed the 200,000,000 directed so far):
+    //     0.25 x 0.35 x 3.619682 x 200,000,000 / 100 = 633,444.35 -> 633,444;
+    //   row 2: 150,000,000 -> 1,900,333.05 -> 1,900,333; base 300,000,000 -
+    //     200,000,000 = 100,000,000: 316,722.175 -> 316,722;
+    //   row 3: 50,000,000 -> 633,444.35 -> 633,444; base 300,000,000 -
+    //     350,000,000 = -50,000,000: no surcharge and no art. 18 line.
+    // Design 11,763,966, works direction 6,017,720, total 17,781,686; in Euro
+    // 9,183.4744 -> 9.183,47.
+    const std::string caso =
+        "\"NORMALE\",\"SI\",1,3\r\n"
+        "3,3\r\n"
+        "3\r\n"
+        "3\r\n"
+        "3\r\n"
+        "\"NO\",\"3\"\r\n"
+        "\"1\",\"a\",\"3\",300000000,0,0,0,200000000\r\n"
+        "\"T\",\"\"\r\n"
+        "\"N\",\"N\",\"N\",\"N\"\r\n"
+        "0,0\r\n"
+        "\"1\",\"a\",\"3\",0,0,0,0,150000000\r\n"
+        "\"T\",\"\"\r\n"
+        "\"N\",\"N\",\"N\",\"N\"\r\n"
+        "0,0\r\n"
+        "\"1\",\"a\",\"3\",0,0,0,0,50000000\r\n"
+        "\"T\",\"\"\r\n"
+        "\"N\",\"N\",\"N\",\"N\"\r\n"
+        "0,0\r\n"
+        "0,0,\"\",1\r\n";
+    Atteso atteso(true);
+    const std::string L400 = atteso.Colonna("400.000.000", 16);
+    const auto intestazioneRiga = [&](const char* numero) {
+        atteso.colonne({{1, std::string(numero) + " - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 13-aprile-1976"}});
+    };
+    atteso.Intestazione()
+        .riga("1 - CLASSE/CATEGORIA    1/a")
+        .lavori(" - LAVORI DI PROGETTO", "300.000.000")
+        .lavori(" - LAVORI DIRETTI          ", "400.000.000")
+        .Onorari();
+    intestazioneRiga("1");
+    atteso.lavori(" - Lavori di progetto", "300.000.000")
+        .lavori(" - Lavori diretti", "200.000.000")
+        .colonne({{1, " % Prog. (Tab. A) = 3,619682%"}, {33, " su  "}, {48, L400}})
+        .colonne({{1, " % D.L.  (Tab. A) = 3,619682%"}, {33, " su  "}, {48, L400}})
+        .riga("PROGETTAZIONE :  prestazioni complete")
+        .voce(" 0,65 x 3,619682% x 400.000.000 =", "9.411.173")
+        .riga("INCARICO PARZIALE ( art. 18 )")
+        .voce(" 0,25 x 0,65 x 3,619682% x 400.000.000 =", "2.352.793")
+        .riga("DIREZIONE LAVORI : prestazioni complete")
+        .voce(" 0,35 x 3,619682% x 200.000.000 =", "2.533.777")
+        .riga("INCARICO PARZIALE ( art. 18 )")
+        .voce(" 0,25 x 0,35 x 3,619682% x 200.000.000 =", "633.444");
+    intestazioneRiga("2");
+    atteso.lavori(" - Lavori diretti", "150.000.000")
+        .colonne({{1, " % D.L.  (Tab. A) = 3,619682%"}, {33, " su  "}, {48, L400}})
+        .riga("DIREZIONE LAVORI : prestazioni complete")
+        .voce(" 0,35 x 3,619682% x 150.000.000 =", "1.900.333")
+        .riga("INCARICO PARZIALE ( art. 18 )")
+        .voce(" 0,25 x 0,35 x 3,619682% x 100.000.000 =", "316.722");
+    intestazioneRiga("3");
+    atteso.lavori(" - Lavori diretti", "50.000.000")
+        .colonne({{1, " % D.L.  (Tab. A) = 3,619682%"}, {33, " su  "}, {48, L400}})
+        .riga("DIREZIONE LAVORI : prestazioni complete")
+        .voce(" 0,35 x 3,619682% x 50.000.000 =", "633.444")
+        .Riepilogo()
+        .voce("Per PROGETTAZIONE   ", "11.763.966")
+        .voce("Per DIREZIONE LAVORI", "6.017.720")
+        .Totali("17.781.686", "9.183,47");
+    EXPECT_EQ(Calcola(caso), atteso.Byte());
+}
+
 TEST_F(ParcellaPDL, UnFileDatiIlleggibileNonDaParcella) {
     Prepara(true);
     // The advances record is cut short after its first item.
