@@ -496,6 +496,77 @@ TEST_F(ParcellaPDL, UnLottoInEuro) {
     EXPECT_EQ(Calcola(caso), atteso.Byte());
 }
 
+// The same lotto in Euro with works accounting (coefficient 1.00), price
+// revision and the certificate of regular execution.
+TEST_F(ParcellaPDL, InEuroMisurePrezziECertificato) {
+    Prepara(false);
+    // Design 3.345,14 and works direction 1.801,23 as above.
+    // Tab. E, one record (5, 1.00, 51,645.69), which reaches the Euro limit
+    // 51,645.69 of bracket 4 exactly: four full brackets and no rest;
+    // percentages of period 5 cut to 5 decimals, fees cut to the cent:
+    //   2,582.28 at 0.966 x 1.9044 = 1.83965 %: 47.5049 -> 47,50;
+    //   7,746.86 at 0.8855 x 1.9044 = 1.68634 %: 130.6384 -> 130,63;
+    //   15,493.70 at 0.805 x 1.9044 = 1.53304 %: 237.5246 -> 237,52;
+    //   25,822.85 at 0.644 x 1.9044 = 1.22643 %: 316.6992 -> 316,69;
+    //   total 732,34, x 1.3 = 952.042 -> 952,04 (not cut to a whole Euro).
+    // Price revision: 0.2 x 0.75 x 952.04 = 142.806 -> 142,80.
+    // Certificate: Tab. C on 51,645.69 Euro = 100,000,000 Lire (a point):
+    //   0.18515 x 1.9044 (highest period 5) = 0.35259966, with the decimals
+    //   of the Euro amount (below 100,000: 3) 0.352 %;
+    //   0.352 x 51,645.69 x 1.3 / 100 = 236.3307 -> 236,33.
+    // Total 3,345.14 + 1,801.23 + 952.04 + 142.80 + 236.33 = 6.477,54.
+    const std::string caso =
+        "\"NORMALE\",\"NO\",1,1\r\n"
+        "1,1\r\n"
+        "5\r\n"
+        "\"SI\",\"5\"\r\n"
+        "\"1\",\"a\",\"5\",51645.69,0,0,0,51645.69\r\n"
+        "\"T\",\"\"\r\n"
+        "\"N\",\"S\",\"S\",\"N\"\r\n"
+        "1,0\r\n"
+        "0,0,\"\",1\r\n";
+    Atteso atteso(false);
+    const std::string E = atteso.Colonna("51.645,69", 16);
+    const auto tabE = [](const char* perc, const char* parte, const char* onorario) {
+        const auto destra = [](const std::string& t) { return std::string(15 - t.size(), ' ') + t; };
+        return std::string("\n") + perc + "% x 1,00 x " + destra(parte) + " = " + destra(onorario);
+    };
+    atteso.Intestazione()
+        .riga("1 - CLASSE/CATEGORIA    1/a")
+        .lavori(" - LAVORI DI PROGETTO", "51.645,69")
+        .lavori(" - LAVORI DIRETTI          ", "51.645,69")
+        .Compensi("30", "51.645,69")
+        .Onorari()
+        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 11-giugno-1987"}})
+        .lavori(" - Lavori di progetto", "51.645,69")
+        .lavori(" - Lavori diretti", "51.645,69")
+        .colonne({{1, " % Prog. (Tab. A) = 7,66521%"}, {33, " su  "}, {48, E}})
+        .colonne({{1, " % D.L.  (Tab. A) = 7,66521%"}, {33, " su  "}, {48, E}})
+        .riga("PROGETTAZIONE :  prestazioni complete")
+        .voce(" 0,65 x 7,66521% x 51.645,69 x 1,3 =", "3.345,14")
+        .riga("DIREZIONE LAVORI : prestazioni complete")
+        .voce(" 0,35 x 7,66521% x 51.645,69 x 1,3 =", "1.801,23")
+        .testo("MISURE E CONTABILITÀ LAVORI ( tab. E )" + tabE("1,83965", "2.582,28", "47,50") +
+               tabE("1,68634", "7.746,86", "130,63") + tabE("1,53304", "15.493,70", "237,52") +
+               tabE("1,22643", "25.822,85", "316,69") + "\r\n")
+        .colonne({{23, "------------------------------ "}})
+        .colonne({{10, "Totali  "}, {20, "      51.645,69"}, {38, "         732,34"}})
+        .voce(" 732,34 x 1,3 =", "952,04")
+        .riga("CALCOLO COMPENSO REVISIONALE")
+        .voce(" 0,20 x 0,75 x 952,04 =", "142,80")
+        .riga("CERTIFICATO REGOLARE ESECUZIONE  ( tab. C )")
+        .voce(" 0,352% x 51.645,69 x 1,3", "236,33")
+        .Riepilogo()
+        .voce("Per PROGETTAZIONE   ", "3.345,14")
+        .voce("Per DIREZIONE LAVORI", "1.801,23")
+        .voce("Per MISURE E CONTABILITÀ", "952,04")
+        .voce("Per REVISIONE PREZZI", "142,80")
+        .voce("Per CERTIFICATO REGOLARE ESECUZIONE", "236,33")
+        .Totali("6.477,54");
+    EXPECT_EQ(Calcola(caso), atteso.Byte());
+    EXPECT_FALSE(std::filesystem::exists("contemp"));
+}
+
 // The art. 13 criteria on one design of class 1/a in period 1 (D.M. 1965),
 // works 41,000,000 Lire: Tab. A between 40,000,000 (4.83) and 50,000,000
 // (4.669): 4.83 - 0.161 x 0.1 = 4.8139 %; design before the coefficient
