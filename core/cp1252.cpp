@@ -1,6 +1,7 @@
 #include "cp1252.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace velto {
 
@@ -49,14 +50,33 @@ char32_t ProssimoCarattere(std::string_view s, std::size_t& i) {
     return c;
 }
 
+bool Ascii(char c) { return static_cast<unsigned char>(c) < 0x80; }
+
+// Length of the run of ASCII characters from `i`, looked at eight bytes at
+// a time: the two encodings share it byte for byte, and a statement is
+// mostly made of it.
+std::size_t TrattoAscii(std::string_view s, std::size_t i) {
+    std::size_t fine = i;
+    for (std::uint64_t otto; fine + 8 <= s.size(); fine += 8) {
+        std::memcpy(&otto, s.data() + fine, 8);
+        if (otto & 0x8080808080808080u) break;
+    }
+    while (fine < s.size() && Ascii(s[fine])) ++fine;
+    return fine - i;
+}
+
 }  // namespace
 
 std::string Cp1252InUtf8(std::string_view byte) {
     std::string out;
     out.reserve(byte.size());
-    for (char ch : byte) {
-        const auto b = static_cast<unsigned char>(ch);
-        AccodaUtf8(out, b >= 0x80 && b < 0xA0 ? kAlti[b - 0x80] : char32_t(b));
+    for (std::size_t i = 0; i < byte.size(); ++i) {
+        const std::size_t ascii = TrattoAscii(byte, i);
+        out.append(byte.substr(i, ascii));
+        i += ascii;
+        if (i == byte.size()) break;
+        const auto b = static_cast<unsigned char>(byte[i]);
+        AccodaUtf8(out, b < 0xA0 ? kAlti[b - 0x80] : char32_t(b));
     }
     return out;
 }
@@ -65,6 +85,10 @@ std::string Utf8InCp1252(std::string_view testo) {
     std::string out;
     out.reserve(testo.size());
     for (std::size_t i = 0; i < testo.size();) {
+        const std::size_t ascii = TrattoAscii(testo, i);
+        out.append(testo.substr(i, ascii));
+        i += ascii;
+        if (i == testo.size()) break;
         const char32_t c = ProssimoCarattere(testo, i);
         char b = '?';
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
@@ -80,7 +104,15 @@ std::string Utf8InCp1252(std::string_view testo) {
 
 std::size_t ContaCaratteri(std::string_view testo) {
     std::size_t n = 0;
-    for (std::size_t i = 0; i < testo.size(); ++n) ProssimoCarattere(testo, i);
+    for (std::size_t i = 0; i < testo.size();) {
+        const std::size_t ascii = TrattoAscii(testo, i);
+        i += ascii;
+        n += ascii;
+        if (i < testo.size()) {
+            ProssimoCarattere(testo, i);
+            ++n;
+        }
+    }
     return n;
 }
 

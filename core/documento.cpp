@@ -15,7 +15,8 @@ void Documento::colonna(int n) {
 void Documento::scrivi(std::string_view testo) {
     testo_ += testo;
     // A text that carries its own line break starts a new line after it.
-    const auto a_capo = testo.rfind('\n');
+    auto a_capo = testo.find('\n');  // most texts hold none: a quick look first
+    if (a_capo != std::string_view::npos) a_capo = testo.rfind('\n');
     if (a_capo == std::string_view::npos)
         lunghezza_ += static_cast<int>(ContaCaratteri(testo));
     else
@@ -44,6 +45,8 @@ void Documento::riga(int n, std::string_view testo) {
 
 std::string Documento::byte() const { return Utf8InCp1252(testo_); }
 
-void Documento::salva(const std::filesystem::path& file) const { SalvaFile(file, byte()); }
+void Documento::salva(const std::filesystem::path& file) const {
+    SalvaFile(file, byte(), Salvataggio::Rigenerabile);
+}
 
 }  // namespace velto

@@ -35,7 +35,8 @@ public:
     const std::string& testo() const { return testo_; }
     std::string byte() const;
 
-    // Writes the bytes to a temporary name and renames it into place;
+    // Writes the bytes to a temporary name and renames it into place, as
+    // output the program can write again (Salvataggio::Rigenerabile);
     // throws ErroreFile (Scrittura), leaving any older file as it was.
     void salva(const std::filesystem::path& file) const;
 

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 #include "cp1252.h"
 #include "errore_file.h"
@@ -21,6 +20,14 @@ std::string Numero(long long n) {
 
 [[noreturn]] void NonSalvabile(const std::filesystem::path& file, std::string motivo) {
     throw ErroreFile(file.string(), std::move(motivo), ErroreFile::Operazione::Scrittura);
+}
+
+// The bytes of an open file from where it stands to its end, read in blocks.
+std::string TuttoIlFile(std::ifstream& in) {
+    std::string byte;
+    char blocco[4096];
+    while (in.read(blocco, sizeof blocco) || in.gcount() > 0) byte.append(blocco, static_cast<std::size_t>(in.gcount()));
+    return byte;
 }
 
 bool Spazio(char c) { return c == ' ' || c == '\t'; }
@@ -66,17 +73,17 @@ void ScritturaDati::record(std::initializer_list<Voce> voci) {
     byte_ += riga + "\r\n";
 }
 
-void ScritturaDati::salva() const {
+void ScritturaDati::salva(Salvataggio modo) const {
     std::string tutto;
     if (modo_ == Modo::Accoda && std::filesystem::exists(file_)) {
         // A file that exists but does not open must never be replaced by
         // the new records alone.
         std::ifstream in(file_, std::ios::binary);
         if (!in) NonSalvabile(file_, "IMPOSSIBILE LEGGERE IL FILE ESISTENTE");
-        tutto.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        tutto = TuttoIlFile(in);
         if (in.bad()) NonSalvabile(file_, "IMPOSSIBILE LEGGERE IL FILE ESISTENTE");
     }
-    SalvaFile(file_, tutto + byte_);
+    SalvaFile(file_, tutto + byte_, modo);
 }
 
 // --- reading --------------------------------------------------------------
@@ -86,8 +93,7 @@ LetturaDati::LetturaDati(std::filesystem::path file) : nome_(file.string()) {
     if (!std::filesystem::is_regular_file(file, ec)) errore("IL FILE NON ESISTE");
     std::ifstream in(file, std::ios::binary);
     if (!in) errore("IMPOSSIBILE LEGGERE IL FILE");
-    const std::string byte(std::istreambuf_iterator<char>(in), {});
-    testo_ = Cp1252InUtf8(byte);
+    testo_ = Cp1252InUtf8(TuttoIlFile(in));
 }
 
 void LetturaDati::errore(const std::string& motivo) const { throw ErroreFile(nome_, motivo); }

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "salvataggio.h"
+
 namespace velto {
 
 // One item of a record, with its kind. Texts and doubles convert implicitly;
@@ -55,7 +57,8 @@ public:
     void record(std::initializer_list<Voce> voci);
 
     // Throws ErroreFile (Scrittura) when the disk refuses; the old file stays.
-    void salva() const;
+    // `modo` as for SalvaFile: the user's data unless said otherwise.
+    void salva(Salvataggio modo = Salvataggio::Durevole) const;
 
     // Windows-1252 bytes of the records written so far (without the bytes
     // already in the file in append mode).

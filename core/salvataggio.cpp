@@ -32,7 +32,7 @@ bool ScriviTutto(int fd, std::string_view byte) {
 
 }  // namespace
 
-void SalvaFile(const std::filesystem::path& file, std::string_view byte) {
+void SalvaFile(const std::filesystem::path& file, std::string_view byte, Salvataggio modo) {
     // A name of its own beside the target: a rename within one folder
     // replaces the target in one step.
     std::random_device caso;
@@ -43,7 +43,7 @@ void SalvaFile(const std::filesystem::path& file, std::string_view byte) {
 
     const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) NonSalvabile(file, "IMPOSSIBILE CREARE IL FILE", errno);
-    const bool scritto = ScriviTutto(fd, byte) && ::fsync(fd) == 0;
+    const bool scritto = ScriviTutto(fd, byte) && (modo == Salvataggio::Rigenerabile || ::fsync(fd) == 0);
     const int codice = errno;
     const bool chiuso = ::close(fd) == 0;
     if (!scritto || !chiuso || std::rename(temporaneo.c_str(), file.c_str()) != 0) {

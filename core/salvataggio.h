@@ -1,13 +1,23 @@
 #pragma once
 // Every file the program saves goes through here: the bytes are written to a
-// temporary name in the same folder, flushed, and renamed over the target,
-// so an interrupted save leaves either the old file or the new one whole.
+// temporary name in the same folder and renamed over the target, so an
+// interrupted save leaves either the old file or the new one whole.
 #include <filesystem>
 #include <string_view>
 
 namespace velto {
 
+// How far a save goes before the rename. The user's data (settings, case
+// files, notes) are flushed to the disk first, so that not even a power cut
+// can leave an empty file in their place. Output that the program writes
+// again from those data at will (statements, letters, the works-accounting
+// scratch file) is only renamed into place: a crash of the program still
+// leaves it whole, and a statement of a large case is written at once
+// instead of waiting for the disk.
+enum class Salvataggio { Durevole, Rigenerabile };
+
 // Throws ErroreFile (Scrittura), the target untouched, when the disk refuses.
-void SalvaFile(const std::filesystem::path& file, std::string_view byte);
+void SalvaFile(const std::filesystem::path& file, std::string_view byte,
+               Salvataggio modo = Salvataggio::Durevole);
 
 }  // namespace velto

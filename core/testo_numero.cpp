@@ -2,6 +2,7 @@
 
 #include "vb.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -59,6 +60,15 @@ void Posizionale(const std::string& cifre, int posizione, std::string& I, std::s
     }
 }
 
+// The value of a text of digits with an optional decimal point (the shown
+// digits), read as Val reads it.
+double ValoreCifre(std::string_view cifre)
+{
+    double valore = 0;
+    const auto [fine, errore] = std::from_chars(cifre.data(), cifre.data() + cifre.size(), valore);
+    return errore == std::errc() ? valore : 0;
+}
+
 // Adds one to a digit string in place; true when it overflowed (all 9s
 // became all 0s, the width kept).
 bool Incrementa(std::string& cifre)
@@ -100,13 +110,15 @@ void MantissaPulita(const QuindiciCifre& q, std::string& I, std::string& F)
 
 std::string SeparaMigliaia(std::string_view cifre)
 {
+    // The first group takes what the groups of three leave on the left.
+    std::size_t gruppo = cifre.size() % 3 == 0 ? 3 : cifre.size() % 3;
     std::string risultato;
-    while (cifre.size() > 3) {
-        risultato.insert(0, cifre.substr(cifre.size() - 3));
-        risultato.insert(risultato.begin(), '.');
-        cifre.remove_suffix(3);
+    risultato.reserve(cifre.size() + cifre.size() / 3);
+    for (std::size_t i = 0; i < cifre.size(); i += gruppo, gruppo = 3) {
+        if (i > 0)
+            risultato += '.';
+        risultato.append(cifre.substr(i, gruppo));
     }
-    risultato.insert(0, cifre);
     return risultato;
 }
 
@@ -130,9 +142,9 @@ void FormattaNumero(double& valore, std::string& testo, std::int16_t decimali)
     const bool esatti = decimali < 0;
     const std::size_t d = static_cast<std::size_t>(std::abs(static_cast<int>(decimali)));
 
-    const QuindiciCifre q = Scomponi(valore);
+    QuindiciCifre q = Scomponi(valore);
     const bool esponenziale = q.esponenziale;
-    std::string I = q.I, F = q.F;
+    std::string I = std::move(q.I), F = std::move(q.F);
     if (esponenziale) {
         MantissaPulita(q, I, F);
     } else {
@@ -143,7 +155,7 @@ void FormattaNumero(double& valore, std::string& testo, std::int16_t decimali)
     }
 
     if (d == 0) {
-        valore = Val(I);
+        valore = ValoreCifre(I);
         testo = SeparaMigliaia(I);
     } else {
         std::string D = F.substr(0, d);
@@ -155,13 +167,15 @@ void FormattaNumero(double& valore, std::string& testo, std::int16_t decimali)
             lettura.resize(18, '0');
             lettura += '1';
         }
-        valore = Val(lettura);
+        valore = ValoreCifre(lettura);
         if (!esatti)
             while (!D.empty() && D.back() == '0')
                 D.pop_back();
         testo = SeparaMigliaia(I);
-        if (!D.empty())
-            testo += "," + D;
+        if (!D.empty()) {
+            testo += ',';
+            testo += D;
+        }
     }
 
     if (negativo) {

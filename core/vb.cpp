@@ -20,22 +20,31 @@ std::string Cifre(double x, char virgola, bool zero) {
         char buf[8];
         return std::string(buf, std::to_chars(buf, buf + sizeof buf, std::fabs(x)).ptr);
     }
+    // A whole number below 10^15 has at most 15 digits: they are its text.
+    if (std::fabs(x) < 1e15 && std::trunc(x) == x) {
+        char intero[16];
+        return std::string(intero, std::to_chars(intero, intero + sizeof intero, static_cast<long long>(std::fabs(x))).ptr);
+    }
     // d.dddddddddddddde[+-]xx, correctly rounded.
     char buf[32];
     const char* fine = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14).ptr;
-    std::string cifre;
+    char testoCifre[16];
+    std::size_t n = 0;
     const char* p = buf;
     for (; *p != 'e'; ++p)
-        if (*p != '.') cifre += *p;
+        if (*p != '.') testoCifre[n++] = *p;
     int esponente = 0;
     std::from_chars(p + (p[1] == '+' ? 2 : 1), fine, esponente);
-    while (cifre.size() > 1 && cifre.back() == '0') cifre.pop_back();
-    const int n = static_cast<int>(cifre.size());
+    while (n > 1 && testoCifre[n - 1] == '0') --n;
+    const std::string_view cifre(testoCifre, n);
 
     std::string out;
     if (esponente >= 15 || esponente < -4) {
-        out = cifre.substr(0, 1);
-        if (n > 1) out += virgola + cifre.substr(1);
+        out += cifre[0];
+        if (n > 1) {
+            out += virgola;
+            out += cifre.substr(1);
+        }
         out += esponente < 0 ? "E-" : "E+";
         const int e = std::abs(esponente);
         if (e < 10) out += '0';
@@ -46,11 +55,13 @@ std::string Cifre(double x, char virgola, bool zero) {
         out += virgola;
         out.append(static_cast<std::size_t>(-esponente - 1), '0');
         out += cifre;
-    } else if (n <= esponente + 1) {
+    } else if (static_cast<int>(n) <= esponente + 1) {
         out = cifre;
-        out.append(static_cast<std::size_t>(esponente + 1 - n), '0');
+        out.append(static_cast<std::size_t>(esponente + 1) - n, '0');
     } else {
-        out = cifre.substr(0, esponente + 1) + virgola + cifre.substr(esponente + 1);
+        out = cifre.substr(0, static_cast<std::size_t>(esponente) + 1);
+        out += virgola;
+        out += cifre.substr(static_cast<std::size_t>(esponente) + 1);
     }
     return out;
 }

@@ -63,7 +63,8 @@ void FileContemp::Scrivi(const RecordMisure& record) {
 }
 
 void FileContemp::Chiudi() {
-    if (scrittura_) scrittura_->salva();
+    // Scratch records the statement writes again on every run.
+    if (scrittura_) scrittura_->salva(Salvataggio::Rigenerabile);
 }
 
 void StampaMisureContabilita(double& onorario, std::string& testoOnorario) {

@@ -496,6 +496,77 @@ TEST_F(ParcellaPDL, UnLottoInEuro) {
     EXPECT_EQ(Calcola(caso), atteso.Byte());
 }
 
+// The same lotto in Euro with works accounting (coefficient 1.00), price
+// revision and the certificate of regular execution.
+TEST_F(ParcellaPDL, InEuroMisurePrezziECertificato) {
+    Prepara(false);
+    // Design 3.345,14 and works direction 1.801,23 as above.
+    // Tab. E, one record (5, 1.00, 51,645.69), which reaches the Euro limit
+    // 51,645.69 of bracket 4 exactly: four full brackets and no rest;
+    // percentages of period 5 cut to 5 decimals, fees cut to the cent:
+    //   2,582.28 at 0.966 x 1.9044 = 1.83965 %: 47.5049 -> 47,50;
+    //   7,746.86 at 0.8855 x 1.9044 = 1.68634 %: 130.6384 -> 130,63;
+    //   15,493.70 at 0.805 x 1.9044 = 1.53304 %: 237.5246 -> 237,52;
+    //   25,822.85 at 0.644 x 1.9044 = 1.22643 %: 316.6992 -> 316,69;
+    //   total 732,34, x 1.3 = 952.042 -> 952,04 (not cut to a whole Euro).
+    // Price revision: 0.2 x 0.75 x 952.04 = 142.806 -> 142,80.
+    // Certificate: Tab. C on 51,645.69 Euro = 100,000,000 Lire (a point):
+    //   0.18515 x 1.9044 (highest period 5) = 0.35259966, with the decimals
+    //   of the Euro amount (below 100,000: 3) 0.352 %;
+    //   0.352 x 51,645.69 x 1.3 / 100 = 236.3307 -> 236,33.
+    // Total 3,345.14 + 1,801.23 + 952.04 + 142.80 + 236.33 = 6.477,54.
+    const std::string caso =
+        "\"NORMALE\",\"NO\",1,1\r\n"
+        "1,1\r\n"
+        "5\r\n"
+        "\"SI\",\"5\"\r\n"
+        "\"1\",\"a\",\"5\",51645.69,0,0,0,51645.69\r\n"
+        "\"T\",\"\"\r\n"
+        "\"N\",\"S\",\"S\",\"N\"\r\n"
+        "1,0\r\n"
+        "0,0,\"\",1\r\n";
+    Atteso atteso(false);
+    const std::string E = atteso.Colonna("51.645,69", 16);
+    const auto tabE = [](const char* perc, const char* parte, const char* onorario) {
+        const auto destra = [](const std::string& t) { return std::string(15 - t.size(), ' ') + t; };
+        return std::string("\n") + perc + "% x 1,00 x " + destra(parte) + " = " + destra(onorario);
+    };
+    atteso.Intestazione()
+        .riga("1 - CLASSE/CATEGORIA    1/a")
+        .lavori(" - LAVORI DI PROGETTO", "51.645,69")
+        .lavori(" - LAVORI DIRETTI          ", "51.645,69")
+        .Compensi("30", "51.645,69")
+        .Onorari()
+        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 11-giugno-1987"}})
+        .lavori(" - Lavori di progetto", "51.645,69")
+        .lavori(" - Lavori diretti", "51.645,69")
+        .colonne({{1, " % Prog. (Tab. A) = 7,66521%"}, {33, " su  "}, {48, E}})
+        .colonne({{1, " % D.L.  (Tab. A) = 7,66521%"}, {33, " su  "}, {48, E}})
+        .riga("PROGETTAZIONE :  prestazioni complete")
+        .voce(" 0,65 x 7,66521% x 51.645,69 x 1,3 =", "3.345,14")
+        .riga("DIREZIONE LAVORI : prestazioni complete")
+        .voce(" 0,35 x 7,66521% x 51.645,69 x 1,3 =", "1.801,23")
+        .testo("MISURE E CONTABILITÀ LAVORI ( tab. E )" + tabE("1,83965", "2.582,28", "47,50") +
+               tabE("1,68634", "7.746,86", "130,63") + tabE("1,53304", "15.493,70", "237,52") +
+               tabE("1,22643", "25.822,85", "316,69") + "\r\n")
+        .colonne({{23, "------------------------------ "}})
+        .colonne({{10, "Totali  "}, {20, "      51.645,69"}, {38, "         732,34"}})
+        .voce(" 732,34 x 1,3 =", "952,04")
+        .riga("CALCOLO COMPENSO REVISIONALE")
+        .voce(" 0,20 x 0,75 x 952,04 =", "142,80")
+        .riga("CERTIFICATO REGOLARE ESECUZIONE  ( tab. C )")
+        .voce(" 0,352% x 51.645,69 x 1,3", "236,33")
+        .Riepilogo()
+        .voce("Per PROGETTAZIONE   ", "3.345,14")
+        .voce("Per DIREZIONE LAVORI", "1.801,23")
+        .voce("Per MISURE E CONTABILITÀ", "952,04")
+        .voce("Per REVISIONE PREZZI", "142,80")
+        .voce("Per CERTIFICATO REGOLARE ESECUZIONE", "236,33")
+        .Totali("6.477,54");
+    EXPECT_EQ(Calcola(caso), atteso.Byte());
+    EXPECT_FALSE(std::filesystem::exists("contemp"));
+}
+
 // The art. 13 criteria on one design of class 1/a in period 1 (D.M. 1965),
 // works 41,000,000 Lire: Tab. A between 40,000,000 (4.83) and 50,000,000
 // (4.669): 4.83 - 0.161 x 0.1 = 4.8139 %; design before the coefficient
@@ -671,6 +742,283 @@ TEST_F(ParcellaPDL, OltreIlLimiteInEuro) {
         .Riepilogo()
         .voce("Per PROGETTAZIONE   ", "61.321,21")
         .Totali("61.321,21");
+    EXPECT_EQ(Calcola(caso), atteso.Byte());
+}
+
+// Separate percentages ("SCISSA"): one lotto of class 1/a, period 5, works
+// 100,000,000 with expropriations 20,000,000, directed works 150,000,000.
+TEST_F(ParcellaPDL, ScissaSenzaEccedenzaEConEspropri) {
+    Prepara(true);
+    // Bases: design |100,000,000| + 20,000,000 = 120,000,000; works direction
+    // the directed works 150,000,000. Directed works above the design works
+    // add no excess here (a "NORMALE" case would raise the design amount to
+    // 170,000,000). Art. 13 on the directed 150,000,000 (above 100,000,000):
+    // 30 %, coefficient 1,3.
+    // Tab. A 1/a, period 5 (x 1.9044), 6 decimals:
+    //   120,000,000 between 100,000,000 (4.025) and 150,000,000 (3.542):
+    //   (4.025 - 0.483 x 0.4) x 1.9044 = 3.8318 x 1.9044 = 7.29727992 -> 7.297279 %;
+    //   150,000,000 (a point): 3.542 x 1.9044 = 6.7453848 -> 6.745384 %.
+    // Design on works + expropriations 120,000,000:
+    //   120,000,000 x 7.297279 x 0.65 / 100 x 1.3 = 7,399,440.906 -> 7,399,440.
+    // Works direction: 150,000,000 x 6.745384 x 0.35 / 100 x 1.3 =
+    //   4,603,724.58 -> 4,603,724.
+    // Total 12,003,164; in Euro 12,003,164 / 1936.27 = 6,199.1168 -> 6.199,12.
+    const std::string caso =
+        "\"SCISSA\",\"NO\",1,1\r\n"
+        "1,1\r\n"
+        "5\r\n"
+        "\"NO\",\"5\"\r\n"
+        "\"1\",\"a\",\"5\",100000000,20000000,0,0,150000000\r\n"
+        "\"T\",\"\"\r\n"
+        "\"N\",\"N\",\"N\",\"N\"\r\n"
+        "0,0\r\n"
+        "0,0,\"\",1\r\n";
+    Atteso atteso(true);
+    atteso.Intestazione()
+        .riga("1 - CLASSE/CATEGORIA    1/a")
+        .lavori(" - LAVORI DI PROGETTO", "100.000.000")
+        .lavori(" - ESPROPRIAZIONI", "20.000.000")
+        .lavori(" - LAVORI DIRETTI          ", "150.000.000")
+        .Compensi("30", "150.000.000")
+        .Onorari()
+        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 11-giugno-1987"}})
+        .lavori(" - Lavori di progetto", "100.000.000")
+        .lavori(" - Espropriazioni", "20.000.000")
+        .lavori(" - Lavori diretti", "150.000.000")
+        .colonne({{1, " % Prog. (Tab. A) = 7,297279%"}, {33, " su  "}, {48, atteso.Colonna("120.000.000", 16)}})
+        .colonne({{1, " % D.L.  (Tab. A) = 6,745384%"}, {33, " su  "}, {48, atteso.Colonna("150.000.000", 16)}})
+        .riga("PROGETTAZIONE :  prestazioni complete")
+        .voce(" 0,65 x 7,297279% x 120.000.000 x 1,3 =", "7.399.440")
+        .riga("DIREZIONE LAVORI : prestazioni complete")
+        .voce(" 0,35 x 6,745384% x 150.000.000 x 1,3 =", "4.603.724")
+        .Riepilogo()
+        .voce("Per PROGETTAZIONE   ", "7.399.440")
+        .voce("Per DIREZIONE LAVORI", "4.603.724")
+        .Totali("12.003.164", "6.199,12");
+    EXPECT_EQ(Calcola(caso), atteso.Byte());
+}
+
+// An interrupted assignment ("INTERROTTA"): the works-direction percentage is
+// taken on the directed works even when they fall short of the design works.
+// Class 1/a, period 5, works 100,000,000, directed works 40,000,000.
+TEST_F(ParcellaPDL, InterrottaPercentualeSuiLavoriDiretti) {
+    Prepara(true);
+    // Bases: design 100,000,000; works direction 40,000,000 (a "NORMALE"
+    // case would keep the larger 100,000,000). Art. 13 on 100,000,000: 30 %,
+    // coefficient 1,3.
+    // Tab. A 1/a, period 5: 100,000,000 7.66521 %; 40,000,000 (a point):
+    //   4.83 x 1.9044 = 9.198252 %.
+    // Design: 100,000,000 x 7.66521 x 0.65 / 100 x 1.3 = 6,477,102.45 -> 6,477,102.
+    // Works direction: 40,000,000 x 9.198252 x 0.35 / 100 x 1.3 =
+    //   1,674,081.864 -> 1,674,081.
+    // Total 8,151,183; in Euro 4,209.7347 -> 4.209,73.
+    const std::string caso =
+        "\"INTERROTTA\",\"NO\",1,1\r\n"
+        "1,1\r\n"
+        "5\r\n"
+        "\"NO\",\"5\"\r\n"
+        "\"1\",\"a\",\"5\",100000000,0,0,0,40000000\r\n"
+        "\"T\",\"\"\r\n"
+        "\"N\",\"N\",\"N\",\"N\"\r\n"
+        "0,0\r\n"
+        "0,0,\"\",1\r\n";
+    Atteso atteso(true);
+    atteso.Intestazione()
+        .riga("1 - CLASSE/CATEGORIA    1/a")
+        .lavori(" - LAVORI DI PROGETTO", "100.000.000")
+        .lavori(" - LAVORI DIRETTI          ", "40.000.000")
+        .Compensi("30", "100.000.000")
+        .Onorari()
+        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 11-giugno-1987"}})
+        .lavori(" - Lavori di progetto", "100.000.000")
+        .lavori(" - Lavori diretti", "40.000.000")
+        .colonne({{1, " % Prog. (Tab. A) = 7,66521%"}, {33, " su  "}, {48, atteso.Colonna("100.000.000", 16)}})
+        .colonne({{1, " % D.L.  (Tab. A) = 9,198252%"}, {33, " su  "}, {48, atteso.Colonna("40.000.000", 16)}})
+        .riga("PROGETTAZIONE :  prestazioni complete")
+        .voce(" 0,65 x 7,66521% x 100.000.000 x 1,3 =", "6.477.102")
+        .riga("DIREZIONE LAVORI : prestazioni complete")
+        .voce(" 0,35 x 9,198252% x 40.000.000 x 1,3 =", "1.674.081")
+        .Riepilogo()
+        .voce("Per PROGETTAZIONE   ", "6.477.102")
+        .voce("Per DIREZIONE LAVORI", "1.674.081")
+        .Totali("8.151.183", "4.209,73");
+    EXPECT_EQ(Calcola(caso), atteso.Byte());
+}
+
+// Variant reports across the 5,000,000,000 Lire limit. One lotto of class
+// 1/a, period 5: works 1,900,000,000, supplementary works 9,000,000,000 (the
+// two reports' 3,000,000,000 and 6,000,000,000), directed works
+// 4,900,000,000. Report 1: supplementary 3,000,000,000 and varied
+// 4,000,000,000 on services a+c; report 2 (settlement): supplementary
+// 6,000,000,000 and varied 1,000,000,000, complete. Agreed compensations of
+// 0 %: coefficient 1, no text, no section.
+TEST_F(ParcellaPDL, PerizieOltreIlLimiteDiCinqueMiliardi) {
+    Prepara(true);
+    Gen.CriterioCompensi = "ASSEGNATA";
+    // Bases: design 1,900,000,000, below the limit (no design split); works
+    // direction 1,900,000,000 + 9,000,000,000 = 10,900,000,000 (the directed
+    // 4,900,000,000 are less), above it: the works direction splits.
+    // Tab. A 1/a, 8 decimals above 1,000,000,000:
+    //   1,900,000,000 between 1,500,000,000 (2.11715) and 2,000,000,000
+    //   (2.0125): (2.11715 - 0.10465 x 0.8) x 1.9044 = 2.03343 x 1.9044 =
+    //   3.872464092 -> 3.87246409 %;
+    //   5,000,000,000: 1.6905 x 1.9044 = 3.2193882 %;
+    //   above it (10,900,000,000 and the reports' 7,000,000,000): 1.6905 x
+    //   1.587 = 2.6828235 %.
+    // Design: 1,900,000,000 x 3.87246409 x 0.65 / 100 = 47,824,931.51 -> 47,824,931.
+    // Report 1, 7,000,000,000 in all: the supplementary 3,000,000,000 stay
+    //   below the limit at the first percentage (rates a..f 0.65):
+    //   0.75 x 3,000,000,000 x 3.2193882 x 0.65 / 100 = 47,083,552.425;
+    //   the varied works (a + c = 0.35) fill the 2,000,000,000 left below the
+    //   limit and put the other 2,000,000,000 above it:
+    //   0.75 x 2,000,000,000 x 3.2193882 x 0.35 / 100 = 16,901,788.05;
+    //   0.75 x 2,000,000,000 x 2.6828235 x 0.35 / 100 = 14,084,823.375.
+    // Report 2, 7,000,000,000: the supplementary works cross the limit,
+    //   5,000,000,000 at the first percentage and 1,000,000,000 at the second
+    //   (amount texts not aligned):
+    //   0.75 x 5,000,000,000 x 3.2193882 x 0.65 / 100 = 78,472,587.375;
+    //   0.75 x 1,000,000,000 x 2.6828235 x 0.65 / 100 = 13,078,764.5625;
+    //   the varied works lie wholly above it, complete services (0.65):
+    //   0.75 x 1,000,000,000 x 2.6828235 x 0.65 / 100 = 13,078,764.5625.
+    // Works direction: the lotto's earlier rows hold nothing and
+    //   4,900,000,000 stay below the limit: one line at the first percentage,
+    //   4,900,000,000 x 3.2193882 x 0.35 / 100 = 55,212,507.63 -> 55,212,507.
+    // Design 47,824,931 + 47,083,552 + 16,901,788 + 14,084,823 + 78,472,587 +
+    // 13,078,764 + 13,078,764 = 230,525,209; total 285,737,716; in Euro
+    // 147,571.2148 -> 147.571,21.
+    const std::string caso =
+        "\"NORMALE\",\"NO\",1,1\r\n"
+        "1,1\r\n"
+        "5\r\n"
+        "\"NO\",\"5\"\r\n"
+        "\"1\",\"a\",\"5\",1900000000,0,9000000000,0,4900000000\r\n"
+        "\"T\",\"\"\r\n"
+        "\"N\",\"N\",\"N\",\"S\"\r\n"
+        "0,2\r\n"
+        "3000000000,4000000000,0,\"1 - di variante e suppletiva\",\"P\",\"a+c\"\r\n"
+        "6000000000,1000000000,0,\"2 - di assestamento\",\"T\",\"\"\r\n"
+        "0,0,\"\",1\r\n";
+    Atteso atteso(true);
+    atteso.Intestazione()
+        .riga("1 - CLASSE/CATEGORIA    1/a")
+        .lavori(" - LAVORI DI PROGETTO", "1.900.000.000")
+        .lavori(" - LAVORI SUPPLETIVI", "9.000.000.000")
+        .lavori(" - LAVORI DIRETTI          ", "4.900.000.000")
+        .Onorari()
+        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 11-giugno-1987"}})
+        .lavori(" - Lavori di progetto", "1.900.000.000")
+        .lavori(" - Lavori suppletivi", "9.000.000.000")
+        .lavori(" - Lavori diretti", "4.900.000.000")
+        .colonne({{1, " % Prog. (Tab. A) = 3,87246409%"}, {33, " su  "}, {48, atteso.Colonna("1.900.000.000", 16)}})
+        .colonne({{1, " % D.L.  (Tab. A) = 3,2193882%"}, {33, " su  "}, {48, atteso.Colonna("5.000.000.000", 16)}})
+        .colonne({{1, " % D.L.  (Tab. A) = 2,6828235%"}, {33, " su  "}, {48, atteso.Colonna("5.900.000.000", 16)}})
+        .riga("PROGETTAZIONE :  prestazioni complete")
+        .voce(" 0,65 x 3,87246409% x 1.900.000.000 =", "47.824.931")
+        .riga("PERIZIA DI VARIANTE")
+        .colonne({{2, "per lavori suppletivi : prestazioni complete"}})
+        .voce(" 0,75 x 0,65 x 3,2193882% x 3.000.000.000 =", "47.083.552")
+        .colonne({{2, "per lavori variati : prestazioni a+c"}})
+        .voce(" 0,75 x 0,35 x 3,2193882% x 2.000.000.000 =", "16.901.788")
+        .voce(" 0,75 x 0,35 x 2,6828235% x 2.000.000.000 =", "14.084.823")
+        .riga("PERIZIA DI ASSESTAMENTO")
+        .colonne({{2, "per lavori suppletivi : prestazioni complete"}})
+        .voce(" 0,75 x 0,65 x 3,2193882% x 5.000.000.000 =", "78.472.587")
+        .voce(" 0,75 x 0,65 x 2,6828235% x 1.000.000.000 =", "13.078.764")
+        .colonne({{2, "per lavori variati : prestazioni complete"}})
+        .voce(" 0,75 x 0,65 x 2,6828235% x 1.000.000.000 =", "13.078.764")
+        .riga("DIREZIONE LAVORI : prestazioni complete")
+        .voce(" 0,35 x 3,2193882% x 4.900.000.000 =", "55.212.507")
+        .Riepilogo()
+        .voce("Per PROGETTAZIONE   ", "230.525.209")
+        .voce("Per DIREZIONE LAVORI", "55.212.507")
+        .Totali("285.737.716", "147.571,21");
+    EXPECT_EQ(Calcola(caso), atteso.Byte());
+}
+
+// The surcharge base of works direction over a lotto's periods: class 1/a,
+// period 3 (D.M. 1976) three times; the first period's works 300,000,000,
+// directed works 200,000,000, 150,000,000 and 50,000,000; partial assignment.
+// Agreed compensations of 0 %: coefficient 1, no text, no section.
+TEST_F(ParcellaPDL, BaseDellaMaggiorazioneDirezioneNeiPeriodi) {
+    Prepara(true);
+    Gen.CriterioCompensi = "ASSEGNATA";
+    // Bases: the directed 400,000,000 exceed the works 300,000,000 without
+    // supplementary works: excess 100,000,000, both bases 400,000,000; the
+    // design amount of row 1 is 300,000,000 + 100,000,000 = 400,000,000.
+    // Tab. A 1/a at 400,000,000 (a point): 2.737 x 1.3225 = 3.6196825 ->
+    // 3.619682 % (6 decimals).
+    // Design: 400,000,000 x 3.619682 x 0.65 / 100 = 9,411,173.2 -> 9,411,173;
+    //   surcharge 0.25 x 0.65 x 3.619682 x 400,000,000 / 100 = 2,352,793.3 -> 2,352,793.
+    // Works direction at 0.35, the surcharge base being what the first
+    // period's works leave after the directed works of the earlier rows:
+    //   row 1: 200,000,000 x 3.619682 x 0.35 / 100 = 2,533,777.4 -> 2,533,777;
+    //     base 200,000,000 (300,000,000 exceed the 200,000,000 directed so far):
+    //     0.25 x 0.35 x 3.619682 x 200,000,000 / 100 = 633,444.35 -> 633,444;
+    //   row 2: 150,000,000 -> 1,900,333.05 -> 1,900,333; base 300,000,000 -
+    //     200,000,000 = 100,000,000: 316,722.175 -> 316,722;
+    //   row 3: 50,000,000 -> 633,444.35 -> 633,444; base 300,000,000 -
+    //     350,000,000 = -50,000,000: no surcharge and no art. 18 line.
+    // Design 11,763,966, works direction 6,017,720, total 17,781,686; in Euro
+    // 9,183.4744 -> 9.183,47.
+    const std::string caso =
+        "\"NORMALE\",\"SI\",1,3\r\n"
+        "3,3\r\n"
+        "3\r\n"
+        "3\r\n"
+        "3\r\n"
+        "\"NO\",\"3\"\r\n"
+        "\"1\",\"a\",\"3\",300000000,0,0,0,200000000\r\n"
+        "\"T\",\"\"\r\n"
+        "\"N\",\"N\",\"N\",\"N\"\r\n"
+        "0,0\r\n"
+        "\"1\",\"a\",\"3\",0,0,0,0,150000000\r\n"
+        "\"T\",\"\"\r\n"
+        "\"N\",\"N\",\"N\",\"N\"\r\n"
+        "0,0\r\n"
+        "\"1\",\"a\",\"3\",0,0,0,0,50000000\r\n"
+        "\"T\",\"\"\r\n"
+        "\"N\",\"N\",\"N\",\"N\"\r\n"
+        "0,0\r\n"
+        "0,0,\"\",1\r\n";
+    Atteso atteso(true);
+    const std::string L400 = atteso.Colonna("400.000.000", 16);
+    const auto intestazioneRiga = [&](const char* numero) {
+        atteso.colonne({{1, std::string(numero) + " - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 13-aprile-1976"}});
+    };
+    atteso.Intestazione()
+        .riga("1 - CLASSE/CATEGORIA    1/a")
+        .lavori(" - LAVORI DI PROGETTO", "300.000.000")
+        .lavori(" - LAVORI DIRETTI          ", "400.000.000")
+        .Onorari();
+    intestazioneRiga("1");
+    atteso.lavori(" - Lavori di progetto", "300.000.000")
+        .lavori(" - Lavori diretti", "200.000.000")
+        .colonne({{1, " % Prog. (Tab. A) = 3,619682%"}, {33, " su  "}, {48, L400}})
+        .colonne({{1, " % D.L.  (Tab. A) = 3,619682%"}, {33, " su  "}, {48, L400}})
+        .riga("PROGETTAZIONE :  prestazioni complete")
+        .voce(" 0,65 x 3,619682% x 400.000.000 =", "9.411.173")
+        .riga("INCARICO PARZIALE ( art. 18 )")
+        .voce(" 0,25 x 0,65 x 3,619682% x 400.000.000 =", "2.352.793")
+        .riga("DIREZIONE LAVORI : prestazioni complete")
+        .voce(" 0,35 x 3,619682% x 200.000.000 =", "2.533.777")
+        .riga("INCARICO PARZIALE ( art. 18 )")
+        .voce(" 0,25 x 0,35 x 3,619682% x 200.000.000 =", "633.444");
+    intestazioneRiga("2");
+    atteso.lavori(" - Lavori diretti", "150.000.000")
+        .colonne({{1, " % D.L.  (Tab. A) = 3,619682%"}, {33, " su  "}, {48, L400}})
+        .riga("DIREZIONE LAVORI : prestazioni complete")
+        .voce(" 0,35 x 3,619682% x 150.000.000 =", "1.900.333")
+        .riga("INCARICO PARZIALE ( art. 18 )")
+        .voce(" 0,25 x 0,35 x 3,619682% x 100.000.000 =", "316.722");
+    intestazioneRiga("3");
+    atteso.lavori(" - Lavori diretti", "50.000.000")
+        .colonne({{1, " % D.L.  (Tab. A) = 3,619682%"}, {33, " su  "}, {48, L400}})
+        .riga("DIREZIONE LAVORI : prestazioni complete")
+        .voce(" 0,35 x 3,619682% x 50.000.000 =", "633.444")
+        .Riepilogo()
+        .voce("Per PROGETTAZIONE   ", "11.763.966")
+        .voce("Per DIREZIONE LAVORI", "6.017.720")
+        .Totali("17.781.686", "9.183,47");
     EXPECT_EQ(Calcola(caso), atteso.Byte());
 }
 
