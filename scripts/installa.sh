@@ -2,7 +2,7 @@
 # Installs the Debian packages the program and its tests need, when missing.
 set -euo pipefail
 pacchetti=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-           xdg-utils xvfb xauth xdotool locales)
+           fonts-dejavu-core xdg-utils xvfb xauth xdotool locales)
 mancanti=()
 for p in "${pacchetti[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || mancanti+=("$p")
