@@ -108,6 +108,10 @@ TEST(frmGEN_Intestazione, FileIllegibileMessaggioEFineSenzaMostrare) {
     catena.Messaggio("INT_INC.DAP");
     catena.Esegui([&] { intestazione.Mostra(); });
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    // The shell's one warning for a file that cannot be read.
+    ASSERT_EQ(catena.Messaggi().size(), 1u);
+    EXPECT_EQ(catena.Messaggi()[0].titolo, "  ATTENZIONE !! ");
+    EXPECT_EQ(catena.Messaggi()[0].icona, velto::Icona::Esclamativa);
     EXPECT_EQ(intestazione.TipodiUscita(), 0);
     EXPECT_FALSE(intestazione.isVisible());
     EXPECT_EQ(LeggiByte("INT_INC.DAP"), byte);
