@@ -1,10 +1,10 @@
 #include "concludi_inserimento.h"
 
+#include "avviso_errore_file.h"
 #include "errore_file.h"
 #include "file_dati.h"
 #include "frmGEN_Acconti.h"
 #include "frmGEN_Intestazione.h"
-#include "messaggio.h"
 #include "velto_gen.h"
 
 namespace velto {
@@ -14,7 +14,7 @@ bool ConcludiInserimento(const ScritturaDati& dati) {
         Istanza<frmGEN_Intestazione>().SalvaIntestazione();
         dati.salva();
     } catch (const ErroreFile& errore) {
-        Messaggio(QString::fromStdString(errore.messaggio()), Pulsanti::OK, Icona::Critica, "ATTENZIONE");
+        AvvisoErroreFile(errore);
         return false;
     }
     auto& acconti = Istanza<frmGEN_Acconti>();

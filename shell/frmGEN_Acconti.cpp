@@ -1,11 +1,11 @@
 #include "frmGEN_Acconti.h"
 
+#include "avviso_errore_file.h"
 #include "controlli_nominati.h"
 #include "decifield.h"
 #include "emblema_euro.h"
 #include "errore_file.h"
 #include "file_dati.h"
-#include "messaggio.h"
 #include "record_acconti.h"
 #include "velto_gen.h"
 #include "wholefield.h"
@@ -155,8 +155,7 @@ bool frmGEN_Acconti::Registra(const RecordAcconti& record) {
         ScriviRecordAcconti(scrittura, record);
         scrittura.salva();
     } catch (const ErroreFile& errore) {
-        Messaggio(QString::fromStdString(errore.messaggio()), Pulsanti::OK, Icona::Critica,
-                         "ATTENZIONE");
+        AvvisoErroreFile(errore);
         return false;
     }
     ImpostaAcconti(Gen, record);

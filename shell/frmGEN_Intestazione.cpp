@@ -1,9 +1,9 @@
 #include "frmGEN_Intestazione.h"
 
+#include "avviso_errore_file.h"
 #include "controlli_nominati.h"
 #include "errore_file.h"
 #include "file_dati.h"
-#include "messaggio.h"
 #include "testo_multiriga.h"
 
 #include <QLabel>
@@ -66,8 +66,7 @@ void frmGEN_Intestazione::AlCaricamento() {
                 testo = TestoDaFile(lettura.testo());
             intestazione_ = letti;
         } catch (const ErroreFile& errore) {
-            Messaggio(QString::fromStdString(errore.messaggio()), Pulsanti::OK,
-                             Icona::Critica, "ATTENZIONE");
+            AvvisoErroreFile(errore);
             reject();  // as a close: the entry ends and the file stays as it is
             return;
         }

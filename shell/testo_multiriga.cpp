@@ -2,6 +2,7 @@
 
 #include "messaggio.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 
@@ -36,6 +37,20 @@ void TestoMultiriga::insertFromMimeData(const QMimeData* dati) {
     insertPlainText(testo);
     if (virgolette)
         RifiutaVirgolette();
+}
+
+void TestoMultiriga::inputMethodEvent(QInputMethodEvent* evento) {
+    if (!evento->commitString().contains(QLatin1Char('"'))) {
+        QPlainTextEdit::inputMethodEvent(evento);
+        return;
+    }
+    QString testo = evento->commitString();
+    testo.remove(QLatin1Char('"'));
+    QInputMethodEvent senza(evento->preeditString(), evento->attributes());
+    senza.setCommitString(testo, evento->replacementStart(), evento->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&senza);
+    evento->accept();
+    RifiutaVirgolette();
 }
 
 }  // namespace velto

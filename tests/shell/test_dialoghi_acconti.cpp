@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using velto::frmGEN_Acconti;
@@ -153,6 +155,32 @@ TEST(frmGEN_Acconti, FileMancanteCreatoColSoloRecord) {
     });
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
     EXPECT_EQ(LeggiByte("INP_RIM.DAP"), "0,1000,\"\",2\r\n");
+}
+
+TEST(frmGEN_Acconti, AccodamentoNonRiuscitoAvvisaETieneIValoriDelCaso) {
+    velto::test::CartellaTemporanea cartella;
+    velto::Gen = velto::StatoGenerale{};
+    velto::Gen.ModoLire = 0;
+    velto::Gen.FileDati = "manca/INP_STC_E.DAP";  // a folder that is not there
+    auto& acconti = velto::Istanza<frmGEN_Acconti>();
+    CatenaDialoghi catena;
+    // O.K. cannot append: the window stays; the close box cannot either.
+    catena.Premi("frmGEN_Acconti", {{"dfAccontiRicevuti", "80"}}, "OK")
+        .Messaggio("INP_STC_E.DAP")
+        .Chiudi("frmGEN_Acconti")
+        .Messaggio("INP_STC_E.DAP");
+    catena.Esegui([&] {
+        Preimposta(acconti, 0, 0, "", 1);
+        acconti.Mostra();
+    });
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    EXPECT_FALSE(acconti.Caricata());
+    EXPECT_FALSE(std::filesystem::exists("manca"));
+    EXPECT_EQ(velto::Gen.Acconti, 0);  // nothing reached the disk, nothing became the case's
+    for (const velto::MessaggioMostrato& avviso : catena.Messaggi()) {
+        EXPECT_EQ(avviso.titolo, "  ATTENZIONE !! ");
+        EXPECT_EQ(avviso.icona, velto::Icona::Esclamativa);
+    }
 }
 
 }  // namespace

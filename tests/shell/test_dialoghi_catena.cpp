@@ -140,4 +140,18 @@ TEST_F(CatenaCaso, ChiusuraDiUnDialogoDatiLasciaIlCasoSalvatoComEra) {
     EXPECT_EQ(LeggiByte("INP_PDL_E.DAP"), dati);
 }
 
+TEST_F(CatenaCaso, InputNonSalvabileAvvisaESenzaAcconti) {
+    Gen.FileDati = "manca/INP_PDL_E.DAP";  // a folder that is not there
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Lecce"}}, "Command1")
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Messaggio("INP_PDL_E.DAP");  // and no advances dialog after it
+    catena.Esegui(InputDiProva);
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    ASSERT_EQ(catena.Messaggi().size(), 1u);
+    EXPECT_EQ(catena.Messaggi()[0].titolo, "  ATTENZIONE !! ");
+    EXPECT_EQ(catena.Messaggi()[0].icona, velto::Icona::Esclamativa);
+    EXPECT_FALSE(std::filesystem::exists("manca"));
+}
+
 }  // namespace

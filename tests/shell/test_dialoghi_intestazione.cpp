@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
@@ -107,6 +108,10 @@ TEST(frmGEN_Intestazione, FileIllegibileMessaggioEFineSenzaMostrare) {
     catena.Messaggio("INT_INC.DAP");
     catena.Esegui([&] { intestazione.Mostra(); });
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    // The shell's one warning for a file that cannot be read.
+    ASSERT_EQ(catena.Messaggi().size(), 1u);
+    EXPECT_EQ(catena.Messaggi()[0].titolo, "  ATTENZIONE !! ");
+    EXPECT_EQ(catena.Messaggi()[0].icona, velto::Icona::Esclamativa);
     EXPECT_EQ(intestazione.TipodiUscita(), 0);
     EXPECT_FALSE(intestazione.isVisible());
     EXPECT_EQ(LeggiByte("INT_INC.DAP"), byte);
@@ -131,6 +136,29 @@ TEST(frmGEN_Intestazione, LeVirgoletteIncollateSonoRifiutate) {
     EXPECT_EQ(messaggi[0].testo, "CARATTERE \" NON AMMESSO !");
     EXPECT_EQ(messaggi[0].titolo, " VALORE NON ACCETTABILE ");
     EXPECT_EQ(messaggi[0].icona, velto::Icona::Critica);
+}
+
+// A keyboard with dead keys, or any input method, hands the box its text as a
+// committed string, not as a key press.
+TEST(frmGEN_Intestazione, LeVirgoletteDaUnMetodoDiInputSonoRifiutate) {
+    velto::test::CartellaTemporanea cartella;
+    auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
+    intestazione.FileIntestazione("INT_PDL.DAP");
+    intestazione.Carica();
+    auto* committente = intestazione.findChild<QPlainTextEdit*>("txtCommittente");
+    std::vector<velto::MessaggioMostrato> messaggi;
+    velto::ImpostaRisponditore([&](const velto::MessaggioMostrato& messaggio) {
+        messaggi.push_back(messaggio);
+        return velto::Risposta::OK;
+    });
+    QInputMethodEvent composto;
+    composto.setCommitString("Ditta \"Alfa\"");
+    QApplication::sendEvent(committente, &composto);
+    velto::ImpostaRisponditore({});
+    EXPECT_EQ(committente->toPlainText(), "Ditta Alfa");
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_EQ(messaggi[0].testo, "CARATTERE \" NON AMMESSO !");
+    intestazione.Scarica();
 }
 
 }  // namespace
