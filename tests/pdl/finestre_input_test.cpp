@@ -406,10 +406,11 @@ TEST_F(InputPDL, ChiusuraLasciaIlCasoSalvatoComEra) {
     struct Caso {
         const char* finestra;
         bool esc;
+        velto::test::Valori valori;  // typed before the close
     };
-    // (Esc in an amount box is the box's: it is refused there.)
-    for (const Caso& caso : {Caso{"frmPDL_Tariffe", true}, Caso{"frmPDL_Importi", false},
-                             Caso{"frmPDL_Prestazio", true}}) {
+    // Esc typed in an amount box closes its window as the close box does.
+    for (const Caso& caso : {Caso{"frmPDL_Tariffe", true, {}}, Caso{"frmPDL_Importi", false, {}},
+                             Caso{"frmPDL_Importi", true, {{"wfImporto1", "5"}}}, Caso{"frmPDL_Prestazio", true, {}}}) {
         SCOPED_TRACE(caso.finestra);
         ScriviByte("INT_PDL.DAP", intestazione);
         ScriviByte("INP_PDL.DAP", CasoDueLotti);
@@ -425,9 +426,9 @@ TEST_F(InputPDL, ChiusuraLasciaIlCasoSalvatoComEra) {
                 continue;
             }
             if (caso.esc)
-                catena.Esc(finestra);
+                catena.Esc(finestra, caso.valori);
             else
-                catena.Chiudi(finestra);
+                catena.Chiudi(finestra, caso.valori);
             break;
         }
         Esegui(catena);
