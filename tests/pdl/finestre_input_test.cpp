@@ -437,6 +437,45 @@ TEST_F(InputPDL, ChiusuraLasciaIlCasoSalvatoComEra) {
     }
 }
 
+// The dialogs of a period with works direction, and the certificate question:
+// each one closed (or left with Esc) ends a new entry with no file written.
+TEST_F(InputPDL, ChiusuraDeiDialoghiDellaDirezioneLavoriNonScriveNulla) {
+    struct Passo {
+        const char* finestra;
+        velto::test::Valori valori;
+        const char* pulsante;
+    };
+    const Passo passi[] = {
+        {"frmPDL_Altri", {{"Check2", true}, {"Check4", true}}, "cmdOK"},
+        {"frmPDL_Cont", {}, "Command1"},
+        {"frmPDL_Perizie", {{"wfNumeroPerizie", 1.0}}, "Command1"},
+        {"frmPDL_ImpPer", {{"wfImportoLavVar", 5000000.0}}, "Command1"},
+        {"frmPDL_Prestazio", {}, "Command1"},  // services on the varied works
+        {"frmGEN_Classe", {}, "cmdFINE"},
+        {"frmGEN_SiNo", {}, "Command1"},  // certificate
+    };
+    for (std::size_t chiusa = 0; chiusa < std::size(passi); ++chiusa) {
+        for (const bool esc : {false, true}) {
+            SCOPED_TRACE(std::string(passi[chiusa].finestra) + (esc ? " Esc" : " chiusa"));
+            CatenaDialoghi catena;
+            Inizio(catena)
+                .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+                .Premi("frmPDL_Tariffe", {}, "Command1")
+                .Premi("frmPDL_Importi", {{"wfImporto1", 1000000.0}, {"wfImporto5", 1000000.0}}, "Command1")
+                .Premi("frmPDL_Prestazio", {}, "Command1");
+            for (std::size_t n = 0; n < chiusa; ++n)
+                catena.Premi(passi[n].finestra, passi[n].valori, passi[n].pulsante);
+            if (esc)
+                catena.Esc(passi[chiusa].finestra);
+            else
+                catena.Chiudi(passi[chiusa].finestra);
+            Esegui(catena);
+            EXPECT_FALSE(std::filesystem::exists("INP_PDL.DAP"));
+            EXPECT_FALSE(std::filesystem::exists("INT_PDL.DAP"));
+        }
+    }
+}
+
 TEST_F(InputPDL, CasoSalvatoIlleggibileLoDiceENonCambiaNulla) {
     const std::string rotto = CasoDueLotti.substr(0, CasoDueLotti.find("\"2\",\"b\""));
     ScriviByte("INP_PDL.DAP", rotto);
