@@ -593,4 +593,45 @@ TEST_F(InputPDL, VentiRigheNonOffronoAltriLottiNePeriodi) {
     EXPECT_EQ(LeggiByte("INP_PDL.DAP"), atteso);
 }
 
+// A saved case already at 20 rows: giving lotto 1 a second period would need
+// a 21st row, so that period is not offered and lotto 2 follows as saved.
+TEST_F(InputPDL, VariazioneAVentiRigheNonOffreUnPeriodoInPiu) {
+    std::string salvato = "\"NORMALE\",\"NO\",20,20\r\n";
+    for (int i = 1; i <= 20; ++i) salvato += "1," + std::to_string(i) + "\r\n";
+    for (int i = 1; i <= 20; ++i) salvato += i == 1 ? "4\r\n" : "5\r\n";
+    salvato += "\"NO\",\"5\"\r\n";
+    for (int i = 1; i <= 20; ++i)
+        salvato += std::string(i == 2 ? "\"3\",\"b\"" : "\"1\",\"a\"") + (i == 1 ? ",\"4\"," : ",\"5\",") +
+                   std::to_string(1000 * i) + ",0,0,0,0\r\n\"T\",\"\"\r\n\"N\",\"N\",\"N\",\"N\"\r\n0,0\r\n";
+    salvato += "0,0,\"\",1\r\n";
+    ScriviByte("INP_PDL.DAP", salvato);
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Intestazione", {}, "Command1")
+        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+        .Premi("frmGEN_Tipologia", {}, "OKButton")
+        .Premi("frmGEN_SiNo", {}, "Command1")
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Premi("frmPDL_Importi", {}, "Command1")
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Premi("frmGEN_Classe", {}, "cmdFINE")
+        .Controlla([](QWidget& f) {
+            EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO n° 2");
+            EXPECT_EQ(f.findChild<QComboBox*>("comClasse")->currentText(), "3");
+        })
+        .Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    // The class dialog's end drops the saved rows after row 1.
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"),
+              "\"NORMALE\",\"NO\",1,1\r\n"
+              "1,1\r\n"
+              "4\r\n"
+              "\"NO\",\"4\"\r\n"
+              "\"1\",\"a\",\"4\",1000,0,0,0,0\r\n"
+              "\"T\",\"\"\r\n"
+              "\"N\",\"N\",\"N\",\"N\"\r\n"
+              "0,0\r\n"
+              "0,0,\"\",1\r\n");
+}
+
 }  // namespace
