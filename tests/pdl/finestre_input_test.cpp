@@ -634,4 +634,55 @@ TEST_F(InputPDL, VariazioneAVentiRigheNonOffreUnPeriodoInPiu) {
               "0,0,\"\",1\r\n");
 }
 
+// Changing a saved case, "FINE INPUT PERIODI" at the first period of lotto 1
+// drops that lotto with its first row: its second row is offered next as
+// lotto 1, and a period added to it is inserted, so lotto 2 keeps its row.
+TEST_F(InputPDL, VariazioneLottoLasciatoAlPrimoPeriodo) {
+    const std::string riga = ",0,0,0,0\r\n\"T\",\"\"\r\n\"N\",\"N\",\"N\",\"N\"\r\n0,0\r\n";
+    ScriviByte("INP_PDL.DAP", "\"NORMALE\",\"NO\",2,3\r\n2,2\r\n1,3\r\n3\r\n4\r\n5\r\n\"NO\",\"5\"\r\n"
+                              "\"1\",\"a\",\"3\",1000" + riga + "\"1\",\"a\",\"4\",2000" + riga +
+                              "\"2\",\"b\",\"5\",3000" + riga + "0,0,\"\",1\r\n");
+    auto periodo = [](int i) {
+        return [i](QWidget& f) { EXPECT_TRUE(Spuntata(f, QString("Option1(%1)").arg(i).toLatin1())); };
+    };
+    auto lavori = [](double atteso) { return [atteso](QWidget& f) { EXPECT_EQ(Valore(f, "wfImporto1"), atteso); }; };
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Intestazione", {}, "Command1")
+        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+        .Premi("frmGEN_Tipologia", {}, "OKButton")
+        .Premi("frmGEN_SiNo", {}, "Command1")
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Premi("frmPDL_Tariffe", {}, "Command2")
+        .Controlla(periodo(3))
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Controlla([](QWidget& f) { EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO n° 1"); })
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Controlla(periodo(4))
+        .Premi("frmPDL_Importi", {}, "Command1")
+        .Controlla(lavori(2000))
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Controlla(periodo(5))
+        .Premi("frmPDL_Importi", {{"wfImporto1", 2500.0}}, "Command1")
+        .Controlla(lavori(0))
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Controlla([](QWidget& f) {
+            EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO n° 2");
+            EXPECT_EQ(f.findChild<QComboBox*>("comClasse")->currentText(), "2");
+            EXPECT_EQ(f.findChild<QComboBox*>("comCategoria")->currentText(), "b");
+        })
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Controlla(periodo(5))
+        .Premi("frmPDL_Importi", {}, "Command1")
+        .Controlla(lavori(3000))
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Premi("frmGEN_Classe", {}, "cmdFINE")
+        .Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), "\"NORMALE\",\"NO\",2,3\r\n2,2\r\n1,3\r\n4\r\n5\r\n5\r\n\"NO\",\"5\"\r\n"
+                                        "\"1\",\"a\",\"4\",2000" + riga + "\"1\",\"a\",\"5\",2500" + riga +
+                                        "\"2\",\"b\",\"5\",3000" + riga + "0,0,\"\",1\r\n");
+}
+
 }  // namespace
