@@ -406,10 +406,11 @@ TEST_F(InputPDL, ChiusuraLasciaIlCasoSalvatoComEra) {
     struct Caso {
         const char* finestra;
         bool esc;
+        velto::test::Valori valori;  // typed before the close
     };
-    // (Esc in an amount box is the box's: it is refused there.)
-    for (const Caso& caso : {Caso{"frmPDL_Tariffe", true}, Caso{"frmPDL_Importi", false},
-                             Caso{"frmPDL_Prestazio", true}}) {
+    // Esc typed in an amount box closes its window as the close box does.
+    for (const Caso& caso : {Caso{"frmPDL_Tariffe", true, {}}, Caso{"frmPDL_Importi", false, {}},
+                             Caso{"frmPDL_Importi", true, {{"wfImporto1", "5"}}}, Caso{"frmPDL_Prestazio", true, {}}}) {
         SCOPED_TRACE(caso.finestra);
         ScriviByte("INT_PDL.DAP", intestazione);
         ScriviByte("INP_PDL.DAP", CasoDueLotti);
@@ -425,14 +426,53 @@ TEST_F(InputPDL, ChiusuraLasciaIlCasoSalvatoComEra) {
                 continue;
             }
             if (caso.esc)
-                catena.Esc(finestra);
+                catena.Esc(finestra, caso.valori);
             else
-                catena.Chiudi(finestra);
+                catena.Chiudi(finestra, caso.valori);
             break;
         }
         Esegui(catena);
         EXPECT_EQ(LeggiByte("INP_PDL.DAP"), CasoDueLotti);
         EXPECT_EQ(LeggiByte("INT_PDL.DAP"), intestazione);
+    }
+}
+
+// The dialogs of a period with works direction, and the certificate question:
+// each one closed (or left with Esc) ends a new entry with no file written.
+TEST_F(InputPDL, ChiusuraDeiDialoghiDellaDirezioneLavoriNonScriveNulla) {
+    struct Passo {
+        const char* finestra;
+        velto::test::Valori valori;
+        const char* pulsante;
+    };
+    const Passo passi[] = {
+        {"frmPDL_Altri", {{"Check2", true}, {"Check4", true}}, "cmdOK"},
+        {"frmPDL_Cont", {}, "Command1"},
+        {"frmPDL_Perizie", {{"wfNumeroPerizie", 1.0}}, "Command1"},
+        {"frmPDL_ImpPer", {{"wfImportoLavVar", 5000000.0}}, "Command1"},
+        {"frmPDL_Prestazio", {}, "Command1"},  // services on the varied works
+        {"frmGEN_Classe", {}, "cmdFINE"},
+        {"frmGEN_SiNo", {}, "Command1"},  // certificate
+    };
+    for (std::size_t chiusa = 0; chiusa < std::size(passi); ++chiusa) {
+        for (const bool esc : {false, true}) {
+            SCOPED_TRACE(std::string(passi[chiusa].finestra) + (esc ? " Esc" : " chiusa"));
+            CatenaDialoghi catena;
+            Inizio(catena)
+                .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+                .Premi("frmPDL_Tariffe", {}, "Command1")
+                .Premi("frmPDL_Importi", {{"wfImporto1", 1000000.0}, {"wfImporto5", 1000000.0}}, "Command1")
+                .Premi("frmPDL_Prestazio", {}, "Command1");
+            for (std::size_t n = 0; n < chiusa; ++n)
+                catena.Premi(passi[n].finestra, passi[n].valori, passi[n].pulsante);
+            if (esc)
+                catena.Esc(passi[chiusa].finestra);
+            else
+                catena.Chiudi(passi[chiusa].finestra);
+            Esegui(catena);
+            EXPECT_FALSE(std::filesystem::exists("INP_PDL.DAP"));
+            EXPECT_FALSE(std::filesystem::exists("INT_PDL.DAP"));
+        }
     }
 }
 
@@ -551,6 +591,98 @@ TEST_F(InputPDL, VentiRigheNonOffronoAltriLottiNePeriodi) {
                   ",0,0,0,0\r\n\"T\",\"\"\r\n\"N\",\"N\",\"N\",\"N\"\r\n0,0\r\n";
     atteso += "0,0,\"\",1\r\n";
     EXPECT_EQ(LeggiByte("INP_PDL.DAP"), atteso);
+}
+
+// A saved case already at 20 rows: giving lotto 1 a second period would need
+// a 21st row, so that period is not offered and lotto 2 follows as saved.
+TEST_F(InputPDL, VariazioneAVentiRigheNonOffreUnPeriodoInPiu) {
+    std::string salvato = "\"NORMALE\",\"NO\",20,20\r\n";
+    for (int i = 1; i <= 20; ++i) salvato += "1," + std::to_string(i) + "\r\n";
+    for (int i = 1; i <= 20; ++i) salvato += i == 1 ? "4\r\n" : "5\r\n";
+    salvato += "\"NO\",\"5\"\r\n";
+    for (int i = 1; i <= 20; ++i)
+        salvato += std::string(i == 2 ? "\"3\",\"b\"" : "\"1\",\"a\"") + (i == 1 ? ",\"4\"," : ",\"5\",") +
+                   std::to_string(1000 * i) + ",0,0,0,0\r\n\"T\",\"\"\r\n\"N\",\"N\",\"N\",\"N\"\r\n0,0\r\n";
+    salvato += "0,0,\"\",1\r\n";
+    ScriviByte("INP_PDL.DAP", salvato);
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Intestazione", {}, "Command1")
+        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+        .Premi("frmGEN_Tipologia", {}, "OKButton")
+        .Premi("frmGEN_SiNo", {}, "Command1")
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Premi("frmPDL_Importi", {}, "Command1")
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Premi("frmGEN_Classe", {}, "cmdFINE")
+        .Controlla([](QWidget& f) {
+            EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO n° 2");
+            EXPECT_EQ(f.findChild<QComboBox*>("comClasse")->currentText(), "3");
+        })
+        .Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    // The class dialog's end drops the saved rows after row 1.
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"),
+              "\"NORMALE\",\"NO\",1,1\r\n"
+              "1,1\r\n"
+              "4\r\n"
+              "\"NO\",\"4\"\r\n"
+              "\"1\",\"a\",\"4\",1000,0,0,0,0\r\n"
+              "\"T\",\"\"\r\n"
+              "\"N\",\"N\",\"N\",\"N\"\r\n"
+              "0,0\r\n"
+              "0,0,\"\",1\r\n");
+}
+
+// Changing a saved case, "FINE INPUT PERIODI" at the first period of lotto 1
+// drops that lotto with its first row: its second row is offered next as
+// lotto 1, and a period added to it is inserted, so lotto 2 keeps its row.
+TEST_F(InputPDL, VariazioneLottoLasciatoAlPrimoPeriodo) {
+    const std::string riga = ",0,0,0,0\r\n\"T\",\"\"\r\n\"N\",\"N\",\"N\",\"N\"\r\n0,0\r\n";
+    ScriviByte("INP_PDL.DAP", "\"NORMALE\",\"NO\",2,3\r\n2,2\r\n1,3\r\n3\r\n4\r\n5\r\n\"NO\",\"5\"\r\n"
+                              "\"1\",\"a\",\"3\",1000" + riga + "\"1\",\"a\",\"4\",2000" + riga +
+                              "\"2\",\"b\",\"5\",3000" + riga + "0,0,\"\",1\r\n");
+    auto periodo = [](int i) {
+        return [i](QWidget& f) { EXPECT_TRUE(Spuntata(f, QString("Option1(%1)").arg(i).toLatin1())); };
+    };
+    auto lavori = [](double atteso) { return [atteso](QWidget& f) { EXPECT_EQ(Valore(f, "wfImporto1"), atteso); }; };
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Intestazione", {}, "Command1")
+        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+        .Premi("frmGEN_Tipologia", {}, "OKButton")
+        .Premi("frmGEN_SiNo", {}, "Command1")
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Premi("frmPDL_Tariffe", {}, "Command2")
+        .Controlla(periodo(3))
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Controlla([](QWidget& f) { EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO n° 1"); })
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Controlla(periodo(4))
+        .Premi("frmPDL_Importi", {}, "Command1")
+        .Controlla(lavori(2000))
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Controlla(periodo(5))
+        .Premi("frmPDL_Importi", {{"wfImporto1", 2500.0}}, "Command1")
+        .Controlla(lavori(0))
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Controlla([](QWidget& f) {
+            EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO n° 2");
+            EXPECT_EQ(f.findChild<QComboBox*>("comClasse")->currentText(), "2");
+            EXPECT_EQ(f.findChild<QComboBox*>("comCategoria")->currentText(), "b");
+        })
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Controlla(periodo(5))
+        .Premi("frmPDL_Importi", {}, "Command1")
+        .Controlla(lavori(3000))
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Premi("frmGEN_Classe", {}, "cmdFINE")
+        .Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), "\"NORMALE\",\"NO\",2,3\r\n2,2\r\n1,3\r\n4\r\n5\r\n5\r\n\"NO\",\"5\"\r\n"
+                                        "\"1\",\"a\",\"4\",2000" + riga + "\"1\",\"a\",\"5\",2500" + riga +
+                                        "\"2\",\"b\",\"5\",3000" + riga + "0,0,\"\",1\r\n");
 }
 
 }  // namespace
