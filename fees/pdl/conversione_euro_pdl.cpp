@@ -28,10 +28,7 @@ CasoPDL CasoPDLInEuro(const CasoPDL& lire) {
 void ConversioneEuroPDL(LetturaDati& intestazione, LetturaDati& dati, ScritturaDati& intestazioneEuro,
                         ScritturaDati& datiEuro) {
     ConvertiIntestazione(intestazione, intestazioneEuro);
-    // The case reader takes the file by its name: it reads the case there,
-    // and the machinery's reader then passes over the same items.
-    const CasoPDL euro = CasoPDLInEuro(LeggiCasoPDL("INP_PDL.DAP"));
-    while (!dati.fineFile()) dati.testo();
+    const CasoPDL euro = CasoPDLInEuro(LeggiCasoPDL(dati, "INP_PDL.DAP"));
     RecordCasoPDL(datiEuro, euro);
     ScriviRecordAcconti(datiEuro, euro.Acconti);
 }

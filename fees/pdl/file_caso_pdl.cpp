@@ -53,6 +53,10 @@ void LeggiRiga(LetturaDati& lettura, const std::filesystem::path& file, RigaPDL&
 
 CasoPDL LeggiCasoPDL(const std::filesystem::path& file) {
     LetturaDati lettura(file);
+    return LeggiCasoPDL(lettura, file);
+}
+
+CasoPDL LeggiCasoPDL(LetturaDati& lettura, const std::filesystem::path& file) {
     CasoPDL caso;
     caso.TipoParcella = lettura.testo();
     caso.IncaricoParziale = lettura.testo();

@@ -17,6 +17,7 @@
 
 namespace velto {
 
+class LetturaDati;
 class ScritturaDati;
 
 // Reads items 1 to 6. A file that ends after item 5 has the advances of a
@@ -24,6 +25,9 @@ class ScritturaDati;
 // missing, ends early, holds an item of the wrong kind, or a count beyond
 // its table (20 lotti, 20 rows, 20 periods, 10 reports per row).
 CasoPDL LeggiCasoPDL(const std::filesystem::path& file);
+// The same from a reader already open on `file` (the Euro conversion reads
+// through its own).
+CasoPDL LeggiCasoPDL(LetturaDati& lettura, const std::filesystem::path& file);
 
 // Items 1 to 5 as records of `scrittura`; item 6 is ScriviRecordAcconti's.
 void RecordCasoPDL(ScritturaDati& scrittura, const CasoPDL& caso);

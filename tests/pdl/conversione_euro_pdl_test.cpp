@@ -106,6 +106,8 @@ TEST_F(ConversioneEuroPDLTest, FileLireMancanteOCortoNonCambiaNulla) {
         {nullptr, CasoLire, "INT_PDL.DAP"},
         // Cut inside the last row.
         {IntestazioneLire.c_str(), CasoLire.substr(0, CasoLire.find("\"T\",\"\"\r\n\"N\",\"S\"")), "INP_PDL.DAP"},
+        // An item after the advances record: a file out of step, not converted.
+        {IntestazioneLire.c_str(), CasoLire + "5\r\n", "INP_PDL.DAP"},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.fileNominato);
