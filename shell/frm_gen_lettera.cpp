@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -17,6 +16,7 @@
 #include "linefield.h"
 #include "messaggio.h"
 #include "stampa_lettera.h"
+#include "testo_multiriga.h"
 #include "velto_gen.h"
 
 namespace velto {
@@ -117,7 +117,7 @@ void frmGEN_Lettera::CreaControlli() {
     auto* Frame2 = new QGroupBox(QStringLiteral("DOCUMENTAZIONE ALLEGATA"), this);
     Frame2->setObjectName("Frame2");
     auto* v2 = new QVBoxLayout(Frame2);
-    Text1 = new QPlainTextEdit(Frame2);
+    Text1 = new TestoMultiriga(Frame2);
     Text1->setObjectName("Text1");
     v2->addWidget(Text1);
     griglia->addWidget(Frame2, 4, 0, 2, 2);
