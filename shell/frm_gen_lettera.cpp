@@ -11,6 +11,7 @@
 
 #include "avvio_programma.h"
 #include "avviso_errore_file.h"
+#include "controlli_nominati.h"
 #include "dispatch_parcelle.h"
 #include "file_iniziali.h"
 #include "linefield.h"
@@ -122,8 +123,7 @@ void frmGEN_Lettera::CreaControlli() {
     v2->addWidget(Text1);
     griglia->addWidget(Frame2, 4, 0, 2, 2);
 
-    auto* cmdOK = new QPushButton(QStringLiteral("&O.K."), this);
-    cmdOK->setObjectName("cmdOK");
+    auto* cmdOK = Pulsante(this, "cmdOK", QStringLiteral("&O.K."));
     griglia->addWidget(cmdOK, 5, 2, Qt::AlignRight | Qt::AlignBottom);
     connect(cmdOK, &QPushButton::clicked, this, &frmGEN_Lettera::conferma);
 }

@@ -148,6 +148,21 @@ TEST_F(FinestraLettera, DocumentiDigitatiComeNelleAltreCaselle) {
     EXPECT_TRUE(LeggiByte("LETTERA.DAG").ends_with("\"EURO\"\r\n\"RelA\"\r\n"));
 }
 
+// O.K. is no default button: Enter on the reference list or an option
+// neither saves the letter data nor closes the window.
+TEST_F(FinestraLettera, InvioNonConferma) {
+    Apri([&] {
+        for (const char* nome : {"cmbRiferimento", "Option2"}) {
+            auto* controllo = C(nome);
+            controllo->setFocus();
+            QTest::keyClick(controllo, Qt::Key_Return);
+            ASSERT_TRUE(f.isVisible()) << nome;
+        }
+        f.close();
+    });
+    EXPECT_FALSE(std::filesystem::exists("LETTERA.DAG"));
+}
+
 class StampaLettera : public ::testing::Test {
 protected:
     void SetUp() override {
