@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -12,11 +11,13 @@
 
 #include "avvio_programma.h"
 #include "avviso_errore_file.h"
+#include "controlli_nominati.h"
 #include "dispatch_parcelle.h"
 #include "file_iniziali.h"
 #include "linefield.h"
 #include "messaggio.h"
 #include "stampa_lettera.h"
+#include "testo_multiriga.h"
 #include "velto_gen.h"
 
 namespace velto {
@@ -117,13 +118,12 @@ void frmGEN_Lettera::CreaControlli() {
     auto* Frame2 = new QGroupBox(QStringLiteral("DOCUMENTAZIONE ALLEGATA"), this);
     Frame2->setObjectName("Frame2");
     auto* v2 = new QVBoxLayout(Frame2);
-    Text1 = new QPlainTextEdit(Frame2);
+    Text1 = new TestoMultiriga(Frame2);
     Text1->setObjectName("Text1");
     v2->addWidget(Text1);
     griglia->addWidget(Frame2, 4, 0, 2, 2);
 
-    auto* cmdOK = new QPushButton(QStringLiteral("&O.K."), this);
-    cmdOK->setObjectName("cmdOK");
+    auto* cmdOK = Pulsante(this, "cmdOK", QStringLiteral("&O.K."));
     griglia->addWidget(cmdOK, 5, 2, Qt::AlignRight | Qt::AlignBottom);
     connect(cmdOK, &QPushButton::clicked, this, &frmGEN_Lettera::conferma);
 }

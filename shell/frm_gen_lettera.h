@@ -6,12 +6,12 @@
 
 class QComboBox;
 class QGroupBox;
-class QPlainTextEdit;
 class QRadioButton;
 
 namespace velto {
 
 class Linefield;
+class TestoMultiriga;
 
 class frmGEN_Lettera : public Finestra {
     Q_OBJECT
@@ -36,7 +36,7 @@ private:
     QRadioButton* Op_tipo[15] = {};
     QRadioButton* optValuta1 = nullptr;
     QRadioButton* optValuta2 = nullptr;
-    QPlainTextEdit* Text1 = nullptr;
+    TestoMultiriga* Text1 = nullptr;
 };
 
 // "Visualizzazione e Stampa ": the checks, the letter, the word processor.

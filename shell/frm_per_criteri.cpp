@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "avviso_errore_file.h"
+#include "controlli_nominati.h"
 #include "criteri_per.h"
 #include "decifield.h"
 #include "linefield.h"
@@ -153,8 +154,7 @@ void frmPER_Criteri::CreaControlli() {
         }
     }
 
-    auto* btnOK = new QPushButton(QStringLiteral("&O.K."), this);
-    btnOK->setObjectName("btnOK");
+    auto* btnOK = Pulsante(this, "btnOK", QStringLiteral("&O.K."));
     connect(btnOK, &QPushButton::clicked, this, &frmPER_Criteri::conferma);
 
     griglia->addWidget(Frame1, 0, 0);

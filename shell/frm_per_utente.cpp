@@ -10,6 +10,7 @@
 
 #include "dati_professionista.h"
 #include "avviso_errore_file.h"
+#include "controlli_nominati.h"
 #include "file_iniziali.h"
 #include "linefield.h"
 #include "scrivi_professionista.h"
@@ -56,8 +57,7 @@ void frmPER_Utente::CreaControlli() {
     v->addWidget(option2);
     griglia->addWidget(frame, 10, 0, 6, 3);
 
-    auto* Command1 = new QPushButton(QStringLiteral("&O.K."), this);
-    Command1->setObjectName("Command1");
+    auto* Command1 = Pulsante(this, "Command1", QStringLiteral("&O.K."));
     griglia->addWidget(Command1, 16, 5);
     connect(Command1, &QPushButton::clicked, this, &frmPER_Utente::conferma);
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -158,6 +159,21 @@ TEST_F(FinestraCriteri, ValoreRifiutatoOChiusuraNonCambianoNulla) {
     EXPECT_EQ(Gen.PercCompensiAssegnata, 0);
     EXPECT_EQ(Gen.PercIVA, 20);
     EXPECT_EQ(Gen.ContributoInarcassa, "NO");
+}
+
+// O.K. is no default button: Enter on a check box or an option neither
+// saves the criteria nor closes the window.
+TEST_F(FinestraCriteri, InvioNonConferma) {
+    Apri([&] {
+        for (const char* nome : {"chkCA_0", "Option4"}) {
+            auto* controllo = C(nome);
+            controllo->setFocus();
+            QTest::keyClick(controllo, Qt::Key_Return);
+            ASSERT_TRUE(f.isVisible()) << nome;
+        }
+        f.close();
+    });
+    EXPECT_FALSE(std::filesystem::exists("CRITERI.PER"));
 }
 
 TEST_F(FinestraCriteri, AvvisoDelCriterioSecondoIlCodiceDellaParcella) {

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -127,6 +128,39 @@ TEST_F(FinestraLettera, VirgolettaNeiDocumentiNonSalvata) {
     ASSERT_EQ(registro_.messaggi.size(), 1u);
     EXPECT_TRUE(registro_.messaggi[0].testo.contains("LETTERA.DAG"));
     EXPECT_EQ(LeggiByte("LETTERA.DAG"), prima);
+}
+
+// The attached documents are typed as in every other box of the program:
+// Tab goes on to the next control instead of typing a tab, and a typed double
+// quote is refused with the text box's own message before it reaches the text.
+TEST_F(FinestraLettera, DocumentiDigitatiComeNelleAltreCaselle) {
+    Apri([&] {
+        auto* testo = C<QPlainTextEdit>("Text1");
+        testo->setFocus();
+        QTest::keyClicks(testo, "Rel\"A");
+        QTest::keyClick(testo, Qt::Key_Tab);
+        EXPECT_EQ(Text1(), "RelA");
+        Clic("cmdOK");
+    });
+    ASSERT_EQ(registro_.messaggi.size(), 1u);
+    EXPECT_EQ(registro_.messaggi[0].testo, "CARATTERE \" NON AMMESSO !");
+    EXPECT_EQ(registro_.messaggi[0].titolo, " VALORE NON ACCETTABILE ");
+    EXPECT_TRUE(LeggiByte("LETTERA.DAG").ends_with("\"EURO\"\r\n\"RelA\"\r\n"));
+}
+
+// O.K. is no default button: Enter on the reference list or an option
+// neither saves the letter data nor closes the window.
+TEST_F(FinestraLettera, InvioNonConferma) {
+    Apri([&] {
+        for (const char* nome : {"cmbRiferimento", "Option2"}) {
+            auto* controllo = C(nome);
+            controllo->setFocus();
+            QTest::keyClick(controllo, Qt::Key_Return);
+            ASSERT_TRUE(f.isVisible()) << nome;
+        }
+        f.close();
+    });
+    EXPECT_FALSE(std::filesystem::exists("LETTERA.DAG"));
 }
 
 class StampaLettera : public ::testing::Test {

@@ -2,8 +2,10 @@
 // whole as fourteen one-item lines on O.K.
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "cartella_temporanea.h"
@@ -72,6 +74,19 @@ TEST_F(FinestraUtente, ProfessioneDiversaDaIngegnereApreArchitetto) {
         });
         EXPECT_EQ(LeggiByte("UTENTE.DAG"), file + "\"Architetto\"\r\n");
     }
+}
+
+// O.K. is no default button: Enter on a profession option neither saves nor
+// closes.
+TEST_F(FinestraUtente, InvioNonConferma) {
+    Apri([&] {
+        auto* opzione = C<QRadioButton>("option2");
+        opzione->setFocus();
+        QTest::keyClick(opzione, Qt::Key_Return);
+        EXPECT_TRUE(f.isVisible());
+        f.close();
+    });
+    EXPECT_FALSE(std::filesystem::exists("UTENTE.DAG"));
 }
 
 TEST_F(FinestraUtente, FileIlleggibileNonApreENonSovrascrive) {
