@@ -62,7 +62,8 @@ void frmGEN_LISTAFILE::ApriCartella(const QString& cartella) {
     percorso_->setText(cartella_);
     Dir1->clear();
     if (!dir.isRoot()) Dir1->addItem(QStringLiteral(".."));
-    Dir1->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name));
+    // Hidden folders too: ~/.local/bin holds the user's own programs.
+    Dir1->addItems(dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name));
     File1->clear();
     File1->addItems(dir.entryList(QDir::Files | QDir::Executable, QDir::Name));
 }

@@ -134,14 +134,16 @@ void Tasto(QWidget* w, Qt::Key tasto) {
 
 TEST(Percorsi, IlSceltoDaTastieraVaNellaCasella) {
     // Enter on a folder opens it and the picker stays; a file reached with
-    // the arrow keys is the one picked, as one clicked.
+    // the arrow keys is the one picked, as one clicked. Hidden folders are
+    // listed: programs of one's own live in ~/.local/bin.
     velto::test::CartellaTemporanea cartella;
-    std::filesystem::create_directory("programmi");
-    for (const char* file : {"programmi/altro", "programmi/scrivi"}) {
+    std::filesystem::create_directories(".local/programmi");
+    for (const char* file : {".local/programmi/altro", ".local/programmi/scrivi"}) {
         ScriviByte(file, "#!/bin/sh\n");
         std::filesystem::permissions(file, std::filesystem::perms::owner_all);
     }
-    const QString cartellaProgrammi = QString::fromStdString((cartella.percorso() / "programmi").string());
+    const QString cartellaProgrammi =
+        QString::fromStdString((cartella.percorso() / ".local" / "programmi").string());
 
     velto::test::AlProssimoModale([&](QWidget* percorsi) {
         velto::test::AlProssimoModale(
@@ -149,12 +151,14 @@ TEST(Percorsi, IlSceltoDaTastieraVaNellaCasella) {
                 auto& picker = dynamic_cast<velto::frmGEN_LISTAFILE&>(*w);
                 picker.ApriCartella(QString::fromStdString(cartella.percorso().string()));
                 auto* cartelle = picker.findChild<QListWidget*>("Dir1");
-                const auto trovate = cartelle->findItems("programmi", Qt::MatchExactly);
-                ASSERT_EQ(trovate.size(), 1);
                 cartelle->setFocus();
-                cartelle->setCurrentItem(trovate[0]);
-                Tasto(cartelle, Qt::Key_Return);
-                ASSERT_TRUE(picker.isVisible()) << "Enter on a folder closed the picker";
+                for (const char* nome : {".local", "programmi"}) {
+                    const auto trovate = cartelle->findItems(nome, Qt::MatchExactly);
+                    ASSERT_EQ(trovate.size(), 1) << nome;
+                    cartelle->setCurrentItem(trovate[0]);
+                    Tasto(cartelle, Qt::Key_Return);
+                    ASSERT_TRUE(picker.isVisible()) << "Enter on a folder closed the picker";
+                }
                 auto* file = picker.findChild<QListWidget*>("File1");
                 ASSERT_EQ(file->count(), 2);
                 file->setFocus();
