@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "controlli_nominati.h"
+
 namespace velto {
 
 void frmGEN_LISTAFILE::CreaControlli() {
@@ -22,8 +24,8 @@ void frmGEN_LISTAFILE::CreaControlli() {
     Dir1->setObjectName("Dir1");
     File1 = new QListWidget(this);
     File1->setObjectName("File1");
-    auto* ok = new QPushButton(QStringLiteral("&O.K."), this);
-    ok->setObjectName("cmdOK");
+    // Enter opens a folder in Dir1: it must not press O.K. as well.
+    auto* ok = Pulsante(this, "cmdOK", QStringLiteral("&O.K."));
 
     griglia->addWidget(Drive1, 0, 0);
     griglia->addWidget(new QLabel(QStringLiteral("Cerca in"), this), 1, 0);
@@ -37,8 +39,13 @@ void frmGEN_LISTAFILE::CreaControlli() {
     connect(Drive1, &QComboBox::activated, this, [this] { ApriCartella(Drive1->currentText()); });
     connect(Dir1, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* voce) { ApriCartella(QDir(cartella_).absoluteFilePath(voce->text())); });
-    connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* voce) {
+    // A file is picked when clicked or reached with the arrow keys.
+    const auto scegli = [this](const QListWidgetItem* voce) {
         NomeFile = cartella_ + (cartella_.endsWith('/') ? "" : "/") + voce->text();
+    };
+    connect(File1, &QListWidget::itemClicked, this, scegli);
+    connect(File1, &QListWidget::itemSelectionChanged, this, [this, scegli] {
+        if (const auto scelti = File1->selectedItems(); !scelti.isEmpty()) scegli(scelti.front());
     });
     connect(ok, &QPushButton::clicked, this, &Finestra::Scarica);
 }
@@ -55,7 +62,8 @@ void frmGEN_LISTAFILE::ApriCartella(const QString& cartella) {
     percorso_->setText(cartella_);
     Dir1->clear();
     if (!dir.isRoot()) Dir1->addItem(QStringLiteral(".."));
-    Dir1->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name));
+    // Hidden folders too: ~/.local/bin holds the user's own programs.
+    Dir1->addItems(dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name));
     File1->clear();
     File1->addItems(dir.entryList(QDir::Files | QDir::Executable, QDir::Name));
 }

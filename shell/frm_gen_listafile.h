@@ -1,7 +1,7 @@
 #pragma once
 // The program picker: roots, folders and the executable files of the chosen
-// folder. A click on a file stores its full path in NomeFile, which outlives
-// the window's closing.
+// folder. A file clicked or reached with the arrow keys leaves its full path
+// in NomeFile, which outlives the window's closing.
 #include "finestra.h"
 
 class QComboBox;
@@ -13,7 +13,7 @@ namespace velto {
 class frmGEN_LISTAFILE : public Finestra {
     Q_OBJECT
 public:
-    QString NomeFile;  // full path of the last file clicked
+    QString NomeFile;  // full path of the last file picked
 
     // The folder shown in Dir1 and File1 (a folder change).
     void ApriCartella(const QString& cartella);

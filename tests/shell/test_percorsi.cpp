@@ -1,4 +1,6 @@
 // The program-paths window and the program picker.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -120,6 +122,54 @@ TEST(Percorsi, CercaMetteNellaCasellaIlProgrammaScelto) {
         velto::test::AlProssimoModale([](QWidget* w) { w->close(); }, percorsi);
         percorsi->findChild<QPushButton*>("cmdCercaPDF")->click();
         EXPECT_EQ(Testo(percorsi, "linefield3"), cartellaProgrammi + "/scrivi");
+        percorsi->close();
+    });
+    velto::Istanza<velto::frmPER_Editor>().Mostra();
+}
+
+void Tasto(QWidget* w, Qt::Key tasto) {
+    QKeyEvent premuto(QEvent::KeyPress, tasto, Qt::NoModifier);
+    QApplication::sendEvent(w, &premuto);
+}
+
+TEST(Percorsi, IlSceltoDaTastieraVaNellaCasella) {
+    // Enter on a folder opens it and the picker stays; a file reached with
+    // the arrow keys is the one picked, as one clicked. Hidden folders are
+    // listed: programs of one's own live in ~/.local/bin.
+    velto::test::CartellaTemporanea cartella;
+    std::filesystem::create_directories(".local/programmi");
+    for (const char* file : {".local/programmi/altro", ".local/programmi/scrivi"}) {
+        ScriviByte(file, "#!/bin/sh\n");
+        std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    }
+    const QString cartellaProgrammi =
+        QString::fromStdString((cartella.percorso() / ".local" / "programmi").string());
+
+    velto::test::AlProssimoModale([&](QWidget* percorsi) {
+        velto::test::AlProssimoModale(
+            [&](QWidget* w) {
+                auto& picker = dynamic_cast<velto::frmGEN_LISTAFILE&>(*w);
+                picker.ApriCartella(QString::fromStdString(cartella.percorso().string()));
+                auto* cartelle = picker.findChild<QListWidget*>("Dir1");
+                cartelle->setFocus();
+                for (const char* nome : {".local", "programmi"}) {
+                    const auto trovate = cartelle->findItems(nome, Qt::MatchExactly);
+                    ASSERT_EQ(trovate.size(), 1) << nome;
+                    cartelle->setCurrentItem(trovate[0]);
+                    Tasto(cartelle, Qt::Key_Return);
+                    ASSERT_TRUE(picker.isVisible()) << "Enter on a folder closed the picker";
+                }
+                auto* file = picker.findChild<QListWidget*>("File1");
+                ASSERT_EQ(file->count(), 2);
+                file->setFocus();
+                Tasto(file, Qt::Key_Down);
+                Tasto(file, Qt::Key_Down);
+                EXPECT_EQ(file->currentItem()->text(), "scrivi");
+                picker.findChild<QPushButton*>("cmdOK")->click();
+            },
+            percorsi);
+        percorsi->findChild<QPushButton*>("cmdCercaEditor")->click();
+        EXPECT_EQ(Testo(percorsi, "linefield2"), cartellaProgrammi + "/scrivi");
         percorsi->close();
     });
     velto::Istanza<velto::frmPER_Editor>().Mostra();
