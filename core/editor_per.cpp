@@ -5,20 +5,29 @@
 
 namespace velto {
 
-void LeggiEditorPer() {
+PercorsiProgrammi LeggiEditorPer() {
     LetturaDati file(FILE_EDITOR);
-    std::string word = file.testo();
-    std::string editor = file.testo();
-    std::string pdf = file.testo();
-    Gen.PercorsoWordProcessor = std::move(word);
-    Gen.PercorsoEditor = std::move(editor);
-    Gen.PercorsoLettorePDF = std::move(pdf);
+    PercorsiProgrammi percorsi;
+    percorsi.WordProcessor = file.testo();
+    percorsi.Editor = file.testo();
+    percorsi.LettorePDF = file.testo();
+    return percorsi;
 }
 
-void ScriviEditorPer() {
+void ScriviEditorPer(const PercorsiProgrammi& percorsi) {
     ScritturaDati file(FILE_EDITOR);
-    file.record({Gen.PercorsoWordProcessor, Gen.PercorsoEditor, Gen.PercorsoLettorePDF});
+    file.record({percorsi.WordProcessor, percorsi.Editor, percorsi.LettorePDF});
     file.salva();
+}
+
+PercorsiProgrammi PercorsiInUso() {
+    return {Gen.PercorsoWordProcessor, Gen.PercorsoEditor, Gen.PercorsoLettorePDF};
+}
+
+void ImpostaPercorsiInUso(const PercorsiProgrammi& percorsi) {
+    Gen.PercorsoWordProcessor = percorsi.WordProcessor;
+    Gen.PercorsoEditor = percorsi.Editor;
+    Gen.PercorsoLettorePDF = percorsi.LettorePDF;
 }
 
 }  // namespace velto

@@ -1,17 +1,29 @@
 #pragma once
 // EDITOR.PER: one record of three texts, the full paths of the word
 // processor, the text editor and the PDF reader (the last may be empty).
+#include <string>
+
 namespace velto {
+
+struct PercorsiProgrammi {
+    std::string WordProcessor;
+    std::string Editor;
+    std::string LettorePDF;
+};
 
 inline constexpr const char* FILE_EDITOR = "EDITOR.PER";
 
-// Reads the three paths into PercorsoWordProcessor, PercorsoEditor and
-// PercorsoLettorePDF. Throws ErroreFile for a missing, short or malformed
-// file, the three paths then left as they were.
-void LeggiEditorPer();
+// Reads the three paths. Throws ErroreFile for a missing, short or
+// malformed file.
+PercorsiProgrammi LeggiEditorPer();
 
 // Writes the three paths as one record. Throws ErroreFile (the old file
 // untouched) when the file cannot be saved.
-void ScriviEditorPer();
+void ScriviEditorPer(const PercorsiProgrammi& percorsi);
+
+// The paths the program uses while it runs (PercorsoWordProcessor,
+// PercorsoEditor, PercorsoLettorePDF of the shared state).
+PercorsiProgrammi PercorsiInUso();
+void ImpostaPercorsiInUso(const PercorsiProgrammi& percorsi);
 
 }  // namespace velto

@@ -43,7 +43,7 @@ void CaricaPercorsiProgrammi() {
     Gen.PercorsoWordProcessor = Gen.PercorsoEditor = Gen.PercorsoLettorePDF = PROGRAMMA_PREDEFINITO;
     if (!std::filesystem::exists(FILE_EDITOR)) return;
     try {
-        LeggiEditorPer();
+        ImpostaPercorsiInUso(LeggiEditorPer());
     } catch (const ErroreFile& errore) {
         AvvisoErroreFile(errore);  // the defaults stay
     }

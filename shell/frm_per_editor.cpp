@@ -63,20 +63,22 @@ void frmPER_Editor::CreaControlli() {
 
 void frmPER_Editor::AlCaricamento() {
     CentraForm(*this);
-    Gen.PercorsoWordProcessor.clear();
-    Gen.PercorsoEditor.clear();
-    Gen.PercorsoLettorePDF.clear();
+    // The boxes show the saved paths, empty without a readable file. The
+    // paths in use change only with a confirmed O.K., so looking at this
+    // window and closing it never leaves the program without its word
+    // processor (the platform's defaults are in use, never saved).
+    PercorsiProgrammi salvati;
     if (std::filesystem::exists(FILE_EDITOR)) {
         try {
-            LeggiEditorPer();
+            salvati = LeggiEditorPer();
         } catch (const ErroreFile& errore) {
             AvvisoErroreFile(errore);  // the boxes start empty
         }
     }
-    linefield1->setTesto(QString::fromStdString(Gen.PercorsoWordProcessor));
-    linefield2->setTesto(QString::fromStdString(Gen.PercorsoEditor));
-    linefield3->setTesto(QString::fromStdString(Gen.PercorsoLettorePDF));
-    mostraStato(StatoProgrammi());
+    linefield1->setTesto(QString::fromStdString(salvati.WordProcessor));
+    linefield2->setTesto(QString::fromStdString(salvati.Editor));
+    linefield3->setTesto(QString::fromStdString(salvati.LettorePDF));
+    mostraStato(StatoProgrammi(linefield1->Testo(), linefield2->Testo()));
 }
 
 void frmPER_Editor::mostraStato(int stato) {
@@ -99,18 +101,18 @@ void frmPER_Editor::mostraStato(int stato) {
 }
 
 void frmPER_Editor::conferma() {
-    Gen.PercorsoWordProcessor = linefield1->Testo().toStdString();
-    Gen.PercorsoEditor = linefield2->Testo().toStdString();
-    Gen.PercorsoLettorePDF = linefield3->Testo().toStdString();
-    const int stato = StatoProgrammi();
+    const PercorsiProgrammi percorsi{linefield1->Testo().toStdString(), linefield2->Testo().toStdString(),
+                                     linefield3->Testo().toStdString()};
+    const int stato = StatoProgrammi(linefield1->Testo(), linefield2->Testo());
     mostraStato(stato);
     if (stato != 11) return;
     try {
-        ScriviEditorPer();
+        ScriviEditorPer(percorsi);
     } catch (const ErroreFile& errore) {
         AvvisoErroreFile(errore);
         return;
     }
+    ImpostaPercorsiInUso(percorsi);
     Scarica();
 }
 

@@ -45,6 +45,7 @@ TEST(Percorsi, TestoDiStatoEConfermaSoloConIDueProgrammi) {
         {"", "/bin", MANCANO},  // an empty path and a folder are no programs
     };
     auto& finestra = velto::Istanza<velto::frmPER_Editor>();
+    Gen.PercorsoWordProcessor = Gen.PercorsoEditor = Gen.PercorsoLettorePDF = "/usr/bin/xdg-open";
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.stato);
         const std::string file =
@@ -55,12 +56,12 @@ TEST(Percorsi, TestoDiStatoEConfermaSoloConIDueProgrammi) {
             EXPECT_EQ(Testo(w, "linefield2"), caso.editor);
             EXPECT_EQ(Testo(w, "linefield3"), "/usr/bin/lettore pdf");
             EXPECT_EQ(Stato(w), caso.stato);
-            // O.K. refuses, but the paths in memory are the boxes' now.
+            // O.K. refuses, and the paths in use stay as they were.
             w->findChild<velto::Linefield*>("linefield3")->setTesto("/altro/pdf");
             w->findChild<QPushButton*>("cmdOK")->click();
             EXPECT_TRUE(w->isVisible());
             EXPECT_EQ(Stato(w), caso.stato);
-            EXPECT_EQ(Gen.PercorsoLettorePDF, "/altro/pdf");
+            EXPECT_EQ(Gen.PercorsoLettorePDF, "/usr/bin/xdg-open");
             w->close();
         });
         finestra.Mostra();
@@ -82,6 +83,8 @@ TEST(Percorsi, TestoDiStatoEConfermaSoloConIDueProgrammi) {
     EXPECT_TRUE(registro.messaggi.empty());
 }
 
+// Without EDITOR.PER the boxes are empty; closing the window keeps the
+// program's paths (the platform's defaults), so documents still open.
 TEST(Percorsi, SenzaEditorPerLeCaselleSonoVuote) {
     velto::test::CartellaTemporanea cartella;
     Gen.PercorsoWordProcessor = Gen.PercorsoEditor = "/usr/bin/xdg-open";
@@ -92,6 +95,8 @@ TEST(Percorsi, SenzaEditorPerLeCaselleSonoVuote) {
     });
     velto::Istanza<velto::frmPER_Editor>().Mostra();
     EXPECT_FALSE(std::filesystem::exists("EDITOR.PER"));
+    EXPECT_EQ(Gen.PercorsoWordProcessor, "/usr/bin/xdg-open");
+    EXPECT_EQ(Gen.PercorsoEditor, "/usr/bin/xdg-open");
 }
 
 TEST(Percorsi, CercaMetteNellaCasellaIlProgrammaScelto) {
