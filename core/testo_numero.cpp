@@ -2,6 +2,7 @@
 
 #include "vb.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -10,38 +11,6 @@
 namespace velto {
 
 namespace {
-
-// The 15-digit text of a positive value (the invariant form of the data
-// files), split into the digits before the point I ("0" below 1) and after it
-// F; in exponent form I and F stay empty and `mantissa` and `esponente` say
-// the value.
-struct QuindiciCifre {
-    bool esponenziale = false;
-    std::string I, F;
-    std::string mantissa;  // digits, the point dropped (one integer digit)
-    int esponente = 0;
-};
-
-QuindiciCifre Scomponi(double positivo)
-{
-    const std::string testo = TestoInvariante(positivo);
-    QuindiciCifre q;
-    if (const auto e = testo.find('E'); e != std::string::npos) {
-        q.esponenziale = true;
-        for (char c : std::string_view(testo).substr(0, e))
-            if (c != '.')
-                q.mantissa += c;
-        q.esponente = static_cast<int>(Val(std::string_view(testo).substr(e + 1)));
-        return q;
-    }
-    const auto punto = testo.find('.');
-    q.I = testo.substr(0, punto);
-    if (q.I.empty())
-        q.I = "0";
-    if (punto != std::string::npos)
-        q.F = testo.substr(punto + 1);
-    return q;
-}
 
 // Digits with the decimal point after `posizione` digits (may be <= 0 or past
 // the end), split into the integer digits I and the decimal digits F.
@@ -89,13 +58,20 @@ void IncrementaIntero(std::string& I)
         I.insert(I.begin(), '1');
 }
 
-// Exponent form: the first run of four 9s among the mantissa's decimals
-// becomes 0000 and the digit before it goes up by one (never a 9, or the run
-// would start there; an integer digit 9 becomes 10). Then written out.
-void MantissaPulita(const QuindiciCifre& q, std::string& I, std::string& F)
+// Exponent form of the 15-digit text `testo`: the first run of four 9s among
+// the mantissa's decimals becomes 0000 and the digit before it goes up by one
+// (never a 9, or the run would start there; an integer digit 9 becomes 10).
+// Then written out.
+void MantissaPulita(std::string_view testo, std::string& I, std::string& F)
 {
-    std::string intero(1, q.mantissa[0]);
-    std::string decimali = q.mantissa.substr(1);
+    const auto e = testo.find('E');
+    std::string mantissa;  // digits, the point dropped (one integer digit)
+    for (char c : testo.substr(0, e))
+        if (c != '.')
+            mantissa += c;
+    const int esponente = static_cast<int>(Val(testo.substr(e + 1)));
+    std::string intero(1, mantissa[0]);
+    std::string decimali = mantissa.substr(1);
     if (const auto p = decimali.find("9999"); p != std::string::npos) {
         decimali.replace(p, 4, "0000");
         if (p == 0)
@@ -103,22 +79,54 @@ void MantissaPulita(const QuindiciCifre& q, std::string& I, std::string& F)
         else
             ++decimali[p - 1];
     }
-    Posizionale(intero + decimali, static_cast<int>(intero.size()) + q.esponente, I, F);
+    Posizionale(intero + decimali, static_cast<int>(intero.size()) + esponente, I, F);
+}
+
+// The value of the text I "." D; a text shorter than 18 characters is first
+// completed with "0" to 18 and a "1" appended. Built on the stack when it
+// fits, as nearly every amount does.
+double ValoreMostrato(std::string_view I, std::string_view D)
+{
+    const std::size_t n = I.size() + 1 + D.size();
+    char corto[48];
+    if (n > sizeof corto)
+        return ValoreCifre(std::string(I) + "." + std::string(D));
+    I.copy(corto, I.size());
+    corto[I.size()] = '.';
+    D.copy(corto + I.size() + 1, D.size());
+    if (n >= 18)
+        return ValoreCifre(std::string_view(corto, n));
+    std::fill(corto + n, corto + 18, '0');
+    corto[18] = '1';
+    return ValoreCifre(std::string_view(corto, 19));
+}
+
+void AccodaMigliaia(std::string& risultato, std::string_view cifre)
+{
+    if (cifre.empty())
+        return;
+    // Filled from the right: a "." before every group of three digits but
+    // the leftmost, which takes what the groups of three leave.
+    const std::size_t inizio = risultato.size();
+    risultato.resize(inizio + cifre.size() + (cifre.size() - 1) / 3);
+    char* scritto = risultato.data() + risultato.size();
+    for (std::size_t i = cifre.size(), nelGruppo = 0; i-- > 0;) {
+        if (nelGruppo == 3) {
+            *--scritto = '.';
+            nelGruppo = 0;
+        }
+        *--scritto = cifre[i];
+        ++nelGruppo;
+    }
 }
 
 }  // namespace
 
 std::string SeparaMigliaia(std::string_view cifre)
 {
-    // The first group takes what the groups of three leave on the left.
-    std::size_t gruppo = cifre.size() % 3 == 0 ? 3 : cifre.size() % 3;
     std::string risultato;
     risultato.reserve(cifre.size() + cifre.size() / 3);
-    for (std::size_t i = 0; i < cifre.size(); i += gruppo, gruppo = 3) {
-        if (i > 0)
-            risultato += '.';
-        risultato.append(cifre.substr(i, gruppo));
-    }
+    AccodaMigliaia(risultato, cifre);
     return risultato;
 }
 
@@ -142,49 +150,54 @@ void FormattaNumero(double& valore, std::string& testo, std::int16_t decimali)
     const bool esatti = decimali < 0;
     const std::size_t d = static_cast<std::size_t>(std::abs(static_cast<int>(decimali)));
 
-    QuindiciCifre q = Scomponi(valore);
-    const bool esponenziale = q.esponenziale;
-    std::string I = std::move(q.I), F = std::move(q.F);
+    // The 15-digit text split into the digits before the point I ("0" below
+    // 1) and after it F, which views either that text or `scritte`.
+    const std::string quindici = TestoInvariante(valore);
+    const bool esponenziale = quindici.find('E') != std::string::npos;
+    std::string I, scritte;
+    std::string_view F;
     if (esponenziale) {
-        MantissaPulita(q, I, F);
+        MantissaPulita(quindici, I, scritte);
+        F = scritte;
     } else {
-        if (F.size() >= 7 && F.compare(0, 7, "9999999") == 0) {
+        const auto punto = quindici.find('.');
+        I.assign(quindici, 0, punto);
+        if (I.empty())
+            I = "0";
+        if (punto != std::string::npos)
+            F = std::string_view(quindici).substr(punto + 1);
+        if (F.size() >= 7 && F.substr(0, 7) == "9999999") {
             IncrementaIntero(I);
             F = "0";
         }
     }
 
+    std::string D;
     if (d == 0) {
         valore = ValoreCifre(I);
-        testo = SeparaMigliaia(I);
     } else {
-        std::string D = F.substr(0, d);
+        D.assign(F.substr(0, d));
         D.resize(d, '0');
-        if (!esponenziale && F.size() >= d + 5 && F.compare(d, 5, "99999") == 0 && Incrementa(D))
+        if (!esponenziale && F.size() >= d + 5 && F.substr(d, 5) == "99999" && Incrementa(D))
             IncrementaIntero(I);
-        std::string lettura = I + "." + D;
-        if (lettura.size() < 18) {
-            lettura.resize(18, '0');
-            lettura += '1';
-        }
-        valore = ValoreCifre(lettura);
+        valore = ValoreMostrato(I, D);
         if (!esatti)
             while (!D.empty() && D.back() == '0')
                 D.pop_back();
-        testo = SeparaMigliaia(I);
-        if (!D.empty()) {
-            testo += ',';
-            testo += D;
-        }
     }
 
-    if (negativo) {
-        testo.insert(testo.begin(), '-');
-        // -0.5 with no decimals shows "-0" and keeps 0, not a negative zero
-        // that would reach the data files as "-0".
-        if (valore != 0)
-            valore = -valore;
+    testo.clear();
+    if (negativo)
+        testo += '-';
+    AccodaMigliaia(testo, I);
+    if (!D.empty()) {
+        testo += ',';
+        testo += D;
     }
+    // -0.5 with no decimals shows "-0" and keeps 0, not a negative zero
+    // that would reach the data files as "-0".
+    if (negativo && valore != 0)
+        valore = -valore;
 }
 
 }  // namespace velto

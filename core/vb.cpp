@@ -1,8 +1,13 @@
 #include "vb.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -10,6 +15,57 @@
 namespace velto {
 
 namespace {
+
+// The 15 significant digits of x (positive, from 10^-13 up to below 10^15),
+// correctly rounded, and the decimal exponent of the first: x = m * 2^q
+// exactly, so x * 10^k = m * 5^k * 2^(q+k) is split exactly into its whole
+// part and the rest. False when x is out of that range or lies exactly
+// halfway between two 15-digit decimals; to_chars says those.
+bool QuindiciCifreEsatte(double x, char (&cifre)[16], int& esponente) {
+    using U128 = unsigned __int128;
+    static constexpr double kPotenze[] = {1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4,
+                                          1e-3,  1e-2,  1e-1,  1e0,   1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
+                                          1e7,   1e8,   1e9,   1e10,  1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr auto kCinque = [] {
+        std::array<std::uint64_t, 28> p{1};
+        for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 5;
+        return p;
+    }();
+    if (!(x >= kPotenze[0] && x < 1e15)) return false;
+    // A normal double: the stored 52 bits below an implicit 1, biased exponent.
+    const auto bit = std::bit_cast<std::uint64_t>(x);
+    const std::uint64_t m = (bit & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
+    const int q = static_cast<int>(bit >> 52) - 1075;
+    // A first guess of the exponent from the (inexact) powers, then checked.
+    int e = static_cast<int>(std::upper_bound(std::begin(kPotenze), std::end(kPotenze), x) - std::begin(kPotenze)) - 14;
+    constexpr U128 kMin = 100000000000000, kMax = kMin * 10;
+    for (int prova = 0; prova < 3; ++prova) {
+        const int k = 14 - e;
+        if (k < 0 || k > 27) return false;
+        const U128 a = U128(m) * kCinque[static_cast<std::size_t>(k)];
+        const int s = q + k;
+        U128 intero, resto = 0, meta = 0;
+        if (s >= 0) {
+            if (s > 60 || (a >> (127 - s)) != 0) return false;
+            intero = a << s;
+        } else {
+            if (-s > 120) return false;
+            intero = a >> -s;
+            resto = a & ((U128(1) << -s) - 1);
+            meta = U128(1) << (-s - 1);
+        }
+        if (intero < kMin) { --e; continue; }
+        if (intero >= kMax) { ++e; continue; }
+        if (s < 0 && resto == meta) return false;
+        if (resto > meta) ++intero;
+        if (intero == kMax) { intero = kMin; ++e; }
+        auto n = static_cast<std::uint64_t>(intero);
+        for (int i = 14; i >= 0; --i, n /= 10) cifre[i] = static_cast<char>('0' + n % 10);
+        esponente = e;
+        return true;
+    }
+    return false;
+}
 
 // Text of |x| rounded to 15 significant digits, trailing zeros dropped;
 // `virgola` is the decimal separator, `zero` asks for a "0" before it when
@@ -25,16 +81,19 @@ std::string Cifre(double x, char virgola, bool zero) {
         char intero[16];
         return std::string(intero, std::to_chars(intero, intero + sizeof intero, static_cast<long long>(std::fabs(x))).ptr);
     }
-    // d.dddddddddddddde[+-]xx, correctly rounded.
-    char buf[32];
-    const char* fine = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14).ptr;
     char testoCifre[16];
-    std::size_t n = 0;
-    const char* p = buf;
-    for (; *p != 'e'; ++p)
-        if (*p != '.') testoCifre[n++] = *p;
+    std::size_t n = 15;
     int esponente = 0;
-    std::from_chars(p + (p[1] == '+' ? 2 : 1), fine, esponente);
+    if (!QuindiciCifreEsatte(std::fabs(x), testoCifre, esponente)) {
+        // d.dddddddddddddde[+-]xx, correctly rounded.
+        char buf[32];
+        const char* fine = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14).ptr;
+        n = 0;
+        const char* p = buf;
+        for (; *p != 'e'; ++p)
+            if (*p != '.') testoCifre[n++] = *p;
+        std::from_chars(p + (p[1] == '+' ? 2 : 1), fine, esponente);
+    }
     while (n > 1 && testoCifre[n - 1] == '0') --n;
     const std::string_view cifre(testoCifre, n);
 
