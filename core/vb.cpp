@@ -170,7 +170,11 @@ double Val(std::string_view testo) {
     return errore == std::errc() ? valore : 0;
 }
 
-std::string TestoInvariante(double x) { return Segno(x) + Cifre(x, '.', false); }
+std::string TestoInvariante(double x) {
+    std::string testo = Cifre(x, '.', false);
+    if (!Segno(x).empty()) testo.insert(testo.begin(), '-');
+    return testo;
+}
 
 std::string FormaGenerale(double x) { return Segno(x) + Cifre(x, ',', true); }
 
