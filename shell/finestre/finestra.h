@@ -95,13 +95,21 @@ private:
     int tipodiUscita_ = -1;
 };
 
+// Keeps a shared instance in the list that ScaricaFinestre goes through.
+Finestra* TieniIstanza(Finestra* finestra);
+
 // The one shared instance of a window, created on first use and kept for the
 // whole run (never destroyed: windows outlive every caller).
 template <class T>
 T& Istanza() {
-    static T* istanza = new T();
+    static T* istanza = static_cast<T*>(TieniIstanza(new T()));
     return *istanza;
 }
+
+// Unloads every loaded shared instance by code (Scarica), as the end of the
+// program does: tests start each case with no window loaded. The instances'
+// own members stay as they are.
+void ScaricaFinestre();
 
 // Moves a window so that it stands in the middle of the primary screen,
 // without changing its size; a window never sized yet takes its natural size.

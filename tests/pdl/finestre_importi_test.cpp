@@ -1,11 +1,11 @@
 // Amount dialogs of a lotto period and of a variant report, and the number of
 // reports: the currency's set of boxes, their limits, the report kind.
 #include "catena_dialoghi.h"
-#include "finestre_supporto.h"
 #include "decifield.h"
 #include "frmPDL_ImpPer.h"
 #include "frmPDL_Importi.h"
 #include "frmPDL_Perizie.h"
+#include "modale.h"
 #include "velto_gen.h"
 #include "wholefield.h"
 

@@ -73,7 +73,7 @@ TEST(frmGEN_Classe, CategorieEDescrizioniDiOgniClasse) {
 }
 
 TEST(frmGEN_Classe, ScrittureCheNonSonoClassiOCategorieNonCambianoNulla) {
-    auto& classe = velto::Istanza<frmGEN_Classe>();
+    frmGEN_Classe classe;  // never confirmed: nothing stored yet
     classe.Classe("3");
     classe.Categoria("c");
     for (const char* scritta : {"0", "10", "", "x", "-3", "2.5"})

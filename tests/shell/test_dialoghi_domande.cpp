@@ -24,7 +24,7 @@ bool Selezionata(QWidget& finestra, const char* opzione) {
 }
 
 TEST(frmGEN_NuovoCaso, RispostaDelPulsanteEChiusuraCheNonLaCambia) {
-    auto& nuovo = velto::Istanza<frmGEN_NuovoCaso>();
+    frmGEN_NuovoCaso nuovo;  // never answered
     EXPECT_EQ(nuovo.Risposta(), "");
     CatenaDialoghi catena;
     catena.Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
@@ -51,7 +51,7 @@ TEST(frmGEN_NuovoCaso, RispostaDelPulsanteEChiusuraCheNonLaCambia) {
 }
 
 TEST(frmGEN_Tipologia, SceltaScrittaSelezionaLettaDopoOK) {
-    auto& tipologia = velto::Istanza<frmGEN_Tipologia>();
+    frmGEN_Tipologia tipologia;
     // Written before the first show: the window loads with no option selected.
     tipologia.Option4().setEnabled(false);
     tipologia.Help4().setEnabled(false);

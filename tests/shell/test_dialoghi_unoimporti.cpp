@@ -4,6 +4,7 @@
 #include "decifield.h"
 #include "finestra.h"
 #include "frmGEN_UNOIMPORTI.h"
+#include "modale.h"
 #include "velto_gen.h"
 #include "wholefield.h"
 
@@ -66,8 +67,11 @@ TEST(frmGEN_UNOIMPORTI, ValoreRifiutatoTieneApertaLaFinestraChiusuraDaZero) {
     velto::Gen.ModoLire = 0;
     auto& importo = velto::Istanza<frmGEN_UNOIMPORTI>();
     CatenaDialoghi catena;
-    // Below the box's minimum: O.K. keeps the window open; the user closes it.
+    // Below the box's minimum: leaving the box for O.K. gives the refusal,
+    // O.K. keeps the window open; the user closes it.
     catena.Premi("frmGEN_UNOIMPORTI", {{"Decifield1", -5.0}}, "cmdOK")
+        .Controlla(velto::test::AttendiAttiva)
+        .Messaggio("Negativo !")
         .Chiudi("frmGEN_UNOIMPORTI")
         .Esc("frmGEN_UNOIMPORTI");
     catena.Esegui([&] {
