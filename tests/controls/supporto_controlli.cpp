@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include "figlio.h"
+
 namespace velto::test {
 
 void ProvaControllo::SetUp() {
@@ -31,7 +33,7 @@ void ProvaControllo::Mostra() {
 }
 
 QLineEdit* ProvaControllo::Casella(ControlloBase* controllo) {
-    return controllo->findChild<QLineEdit*>("txtBase");
+    return Figlio<QLineEdit>(controllo, "txtBase");
 }
 
 void ProvaControllo::Digita(ControlloBase* controllo, const QString& tasti) {

@@ -2,7 +2,9 @@
 // window handles, Enter and Esc kept from the window's buttons, one refusal
 // message at a time, sizing and the about windows.
 #include "decifield.h"
+#include "figlio.h"
 #include "linefield.h"
+#include "modale.h"
 #include "rebarfield.h"
 #include "supporto_controlli.h"
 #include "wholefield.h"
@@ -61,20 +63,6 @@ protected:
         return {primo, secondo};
     }
 };
-
-// Runs `azione` on the next modal window as soon as it shows.
-void AlProssimoModale(std::function<void(QWidget*)> azione) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, azione] {
-        if (QWidget* modale = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            azione(modale);
-        }
-    });
-    timer->start();
-}
 
 TEST_F(ProvaComune, ColoriESelezioneEntrandoEUscendo) {
     for (const auto& tipo : kTipi) {
@@ -318,11 +306,11 @@ TEST_F(ProvaComune, FinestraInformazioni) {
                 EXPECT_NE(finestra, vista.data());  // "OK" discarded the previous one
                 vista = finestra;
                 EXPECT_EQ(finestra->windowTitle(), atteso.didascalia);
-                EXPECT_EQ(finestra->findChild<QLabel*>("lblTitle")->text(), atteso.titolo);
-                EXPECT_EQ(finestra->findChild<QLabel*>("lblVersion")->text(), atteso.versione);
-                EXPECT_EQ(finestra->findChild<QLabel*>("lblDescription")->text(), atteso.descrizione);
-                EXPECT_EQ(finestra->findChild<QLabel*>("lblDescription")->font().styleHint(), QFont::TypeWriter);
-                finestra->findChild<QPushButton*>("cmdOK")->click();
+                EXPECT_EQ(Figlio<QLabel>(finestra, "lblTitle")->text(), atteso.titolo);
+                EXPECT_EQ(Figlio<QLabel>(finestra, "lblVersion")->text(), atteso.versione);
+                EXPECT_EQ(Figlio<QLabel>(finestra, "lblDescription")->text(), atteso.descrizione);
+                EXPECT_EQ(Figlio<QLabel>(finestra, "lblDescription")->font().styleHint(), QFont::TypeWriter);
+                Figlio<QPushButton>(finestra, "cmdOK")->click();
             });
             ASSERT_TRUE(QMetaObject::invokeMethod(controllo, "VisualizzaInformazione"));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

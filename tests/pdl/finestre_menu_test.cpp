@@ -2,6 +2,7 @@
 // menus reach its case input with the case files of their currency.
 #include "catena_dialoghi.h"
 #include "cartella_temporanea.h"
+#include "figlio.h"
 #include "frm_gen_main.h"
 #include "registra_pdl.h"
 #include "velto_gen.h"
@@ -16,12 +17,7 @@
 
 namespace {
 
-QAction* Voce(QWidget& finestra, const QString& nome) {
-    for (QAction* voce : finestra.findChildren<QAction*>())
-        if (voce->objectName() == nome)
-            return voce;
-    return nullptr;
-}
+using velto::test::Figlio;
 
 TEST(MenuPDL, VociInputDatiAttiveNelleDueValute) {
     velto::test::CartellaTemporanea cartella;
@@ -30,8 +26,7 @@ TEST(MenuPDL, VociInputDatiAttiveNelleDueValute) {
     for (const auto& [nome, modoLire, file] : {std::tuple{"PARCELLE_PDL_ID", -1, "INP_PDL.DAP"},
                                                std::tuple{"PARCELLE_PDL_E_ID", 0, "INP_PDL_E.DAP"}}) {
         SCOPED_TRACE(nome);
-        QAction* voce = Voce(principale, nome);
-        ASSERT_NE(voce, nullptr);
+        QAction* voce = Figlio<QAction>(principale, nome);
         EXPECT_TRUE(voce->isEnabled());
         velto::Gen.ModoLire = modoLire;
         velto::test::CatenaDialoghi catena;
@@ -73,8 +68,7 @@ TEST(MenuPDL, VoceCalcoloScriveLaParcellaEApreIlWordProcessor) {
         });
         velto::RegistraPDL();
         velto::frmGEN_Main principale;
-        QAction* voce = Voce(principale, "PARCELLE_PDL_VS");
-        ASSERT_NE(voce, nullptr);
+        QAction* voce = Figlio<QAction>(principale, "PARCELLE_PDL_VS");
         ASSERT_TRUE(voce->isEnabled());
         velto::Gen.ModoLire = -1;
 

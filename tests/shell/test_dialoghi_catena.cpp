@@ -3,6 +3,7 @@
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
 #include "concludi_inserimento.h"
+#include "figlio.h"
 #include "file_dati.h"
 #include "finestra.h"
 #include "frmGEN_Classe.h"
@@ -26,6 +27,7 @@ using velto::frmGEN_NuovoCaso;
 using velto::Gen;
 using velto::Istanza;
 using velto::test::CatenaDialoghi;
+using velto::test::Figlio;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
@@ -103,14 +105,14 @@ TEST_F(CatenaCaso, VariazioneRiproponeIlCasoESostituisceUnSoloRecordAcconti) {
         .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
         .Premi("frmGEN_Classe", {{"comCategoria", "c"}}, "cmdCONFERMA")
         .Controlla([](QWidget& finestra) {
-            EXPECT_EQ(finestra.findChild<QComboBox*>("comClasse")->currentText(), "7");
-            EXPECT_EQ(finestra.findChild<QComboBox*>("comCategoria")->currentText(), "b");
+            EXPECT_EQ(Figlio<QComboBox>(finestra, "comClasse")->currentText(), "7");
+            EXPECT_EQ(Figlio<QComboBox>(finestra, "comCategoria")->currentText(), "b");
         })
         .Chiudi("frmGEN_Acconti", {{"dfAccontiRicevuti", "1"}})
         .Controlla([](QWidget& finestra) {
-            EXPECT_EQ(finestra.findChild<QWidget*>("dfAccontiRicevuti")->property("Valore").toDouble(), 300.25);
-            EXPECT_TRUE(finestra.findChild<QRadioButton*>("optRiduzione1")->isChecked());
-            EXPECT_TRUE(finestra.findChild<QRadioButton*>("optApplicazione3")->isChecked());
+            EXPECT_EQ(Figlio<QWidget>(finestra, "dfAccontiRicevuti")->property("Valore").toDouble(), 300.25);
+            EXPECT_TRUE(Figlio<QRadioButton>(finestra, "optRiduzione1")->isChecked());
+            EXPECT_TRUE(Figlio<QRadioButton>(finestra, "optApplicazione3")->isChecked());
         });
     catena.Esegui(InputDiProva);
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();

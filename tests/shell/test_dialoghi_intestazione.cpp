@@ -2,6 +2,7 @@
 // close box and Esc end the entry and leave the file as it was.
 #include "catena_dialoghi.h"
 #include "cartella_temporanea.h"
+#include "figlio.h"
 #include "finestra.h"
 #include "frmGEN_Intestazione.h"
 
@@ -15,11 +16,12 @@ namespace {
 
 using velto::frmGEN_Intestazione;
 using velto::test::CatenaDialoghi;
+using velto::test::Figlio;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
 QString Testo(QWidget& finestra, const char* casella) {
-    return finestra.findChild<QPlainTextEdit*>(casella)->toPlainText();
+    return Figlio<QPlainTextEdit>(finestra, casella)->toPlainText();
 }
 
 TEST(frmGEN_Intestazione, PrimaVoltaCaselleVuoteOKSalvaQuattroTesti) {
@@ -122,7 +124,7 @@ TEST(frmGEN_Intestazione, LeVirgoletteIncollateSonoRifiutate) {
     auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
     intestazione.FileIntestazione("INT_PDL.DAP");
     intestazione.Carica();
-    auto* note = intestazione.findChild<QPlainTextEdit*>("txtNote");
+    auto* note = Figlio<QPlainTextEdit>(intestazione, "txtNote");
     QApplication::clipboard()->setText("detto \"cosi\"");
     std::vector<velto::MessaggioMostrato> messaggi;
     velto::ImpostaRisponditore([&](const velto::MessaggioMostrato& messaggio) {
@@ -145,7 +147,7 @@ TEST(frmGEN_Intestazione, LeVirgoletteDaUnMetodoDiInputSonoRifiutate) {
     auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
     intestazione.FileIntestazione("INT_PDL.DAP");
     intestazione.Carica();
-    auto* committente = intestazione.findChild<QPlainTextEdit*>("txtCommittente");
+    auto* committente = Figlio<QPlainTextEdit>(intestazione, "txtCommittente");
     std::vector<velto::MessaggioMostrato> messaggi;
     velto::ImpostaRisponditore([&](const velto::MessaggioMostrato& messaggio) {
         messaggi.push_back(messaggio);

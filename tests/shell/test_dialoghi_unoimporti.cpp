@@ -2,6 +2,7 @@
 // refused value that never reaches the caller, the close box.
 #include "catena_dialoghi.h"
 #include "decifield.h"
+#include "figlio.h"
 #include "finestra.h"
 #include "frmGEN_UNOIMPORTI.h"
 #include "modale.h"
@@ -15,6 +16,7 @@ namespace {
 
 using velto::frmGEN_UNOIMPORTI;
 using velto::test::CatenaDialoghi;
+using velto::test::Figlio;
 
 TEST(frmGEN_UNOIMPORTI, CasellaDellaValutaOKNascondeEConservaIlValore) {
     struct Caso {
@@ -33,17 +35,17 @@ TEST(frmGEN_UNOIMPORTI, CasellaDellaValutaOKNascondeEConservaIlValore) {
         catena.Premi("frmGEN_UNOIMPORTI", {{caso.casella, caso.digitato}}, "cmdOK")
             .Controlla([&](QWidget& finestra) {
                 const bool lire = caso.modoLire != 0;
-                EXPECT_EQ(finestra.findChild<QWidget*>("Wholefield1")->isVisible(), lire);
-                EXPECT_EQ(finestra.findChild<QWidget*>("Decifield1")->isVisible(), !lire);
-                EXPECT_EQ(finestra.findChild<QWidget*>("Image1")->isVisible(), !lire);
-                EXPECT_EQ(finestra.findChild<QLabel*>("Label1")->text(), "CLASSE/CATEGORIA");
-                EXPECT_EQ(finestra.findChild<QLabel*>("Label2")->text(), "TARIFFA");
-                EXPECT_EQ(finestra.findChild<QLabel*>("Label11")->text(), "1/a");
+                EXPECT_EQ(Figlio<QWidget>(finestra, "Wholefield1")->isVisible(), lire);
+                EXPECT_EQ(Figlio<QWidget>(finestra, "Decifield1")->isVisible(), !lire);
+                EXPECT_EQ(Figlio<QWidget>(finestra, "Image1")->isVisible(), !lire);
+                EXPECT_EQ(Figlio<QLabel>(finestra, "Label1")->text(), "CLASSE/CATEGORIA");
+                EXPECT_EQ(Figlio<QLabel>(finestra, "Label2")->text(), "TARIFFA");
+                EXPECT_EQ(Figlio<QLabel>(finestra, "Label11")->text(), "1/a");
             })
             // Shown again while only hidden: the value is still there.
             .Premi("frmGEN_UNOIMPORTI", {}, "cmdOK")
             .Controlla([&](QWidget& finestra) {
-                EXPECT_EQ(finestra.findChild<QWidget*>(caso.casella)->property("Valore").toDouble(), caso.valore);
+                EXPECT_EQ(Figlio<QWidget>(finestra, caso.casella)->property("Valore").toDouble(), caso.valore);
             });
         catena.Esegui([&] {
             importo.Mostra();

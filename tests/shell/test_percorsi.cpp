@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "cartella_temporanea.h"
+#include "figlio.h"
 #include "frm_gen_listafile.h"
 #include "frm_per_editor.h"
 #include "linefield.h"
@@ -18,11 +19,12 @@
 namespace {
 
 using velto::Gen;
+using velto::test::Figlio;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
-QString Testo(QWidget* w, const char* nome) { return w->findChild<velto::Linefield*>(nome)->Testo(); }
-QString Stato(QWidget* w) { return w->findChild<QLabel*>("Label3")->text(); }
+QString Testo(QWidget* w, const char* nome) { return Figlio<velto::Linefield>(w, nome)->Testo(); }
+QString Stato(QWidget* w) { return Figlio<QLabel>(w, "Label3")->text(); }
 
 const char* const MANCA_WORD = "IL PROGRAMMA DI WORD PROCESSOR PROPOSTO NON È RINTRACCIABILE NELLA POSIZIONE INDICATA\n"
                                "DARE IL NOME ED IL PERCORSO ESATTO\n\noppure premi CERCA...";
@@ -57,8 +59,8 @@ TEST(Percorsi, TestoDiStatoEConfermaSoloConIDueProgrammi) {
             EXPECT_EQ(Testo(w, "linefield3"), "/usr/bin/lettore pdf");
             EXPECT_EQ(Stato(w), caso.stato);
             // O.K. refuses, and the paths in use stay as they were.
-            w->findChild<velto::Linefield*>("linefield3")->setTesto("/altro/pdf");
-            w->findChild<QPushButton*>("cmdOK")->click();
+            Figlio<velto::Linefield>(w, "linefield3")->setTesto("/altro/pdf");
+            Figlio<QPushButton>(w, "cmdOK")->click();
             EXPECT_TRUE(w->isVisible());
             EXPECT_EQ(Stato(w), caso.stato);
             EXPECT_EQ(Gen.PercorsoLettorePDF, "/usr/bin/xdg-open");
@@ -72,8 +74,8 @@ TEST(Percorsi, TestoDiStatoEConfermaSoloConIDueProgrammi) {
     // empty PDF reader is saved as the empty text.
     velto::test::AlProssimoModale([&](QWidget* w) {
         EXPECT_EQ(Stato(w), "");
-        w->findChild<velto::Linefield*>("linefield3")->setTesto("");
-        w->findChild<QPushButton*>("cmdOK")->click();
+        Figlio<velto::Linefield>(w, "linefield3")->setTesto("");
+        Figlio<QPushButton>(w, "cmdOK")->click();
     });
     ScriviByte("EDITOR.PER", "\"/bin/sh\",\"/bin/cat\",\"x\"\r\n");
     finestra.Mostra();
@@ -114,18 +116,18 @@ TEST(Percorsi, CercaMetteNellaCasellaIlProgrammaScelto) {
                 auto& picker = dynamic_cast<velto::frmGEN_LISTAFILE&>(*w);
                 EXPECT_EQ(picker.windowTitle(), "SELEZIONE DEL PROGRAMMA DA USARE");
                 picker.ApriCartella(cartellaProgrammi);
-                auto* file = picker.findChild<QListWidget*>("File1");
+                auto* file = Figlio<QListWidget>(picker, "File1");
                 ASSERT_EQ(file->count(), 1);  // executables only
                 emit file->itemClicked(file->item(0));
-                picker.findChild<QPushButton*>("cmdOK")->click();
+                Figlio<QPushButton>(picker, "cmdOK")->click();
             },
             percorsi);
-        percorsi->findChild<QPushButton*>("cmdCercaWord")->click();
+        Figlio<QPushButton>(percorsi, "cmdCercaWord")->click();
         EXPECT_EQ(Testo(percorsi, "linefield1"), cartellaProgrammi + "/scrivi");
 
         // Second search, closed without a click: the previous pick again.
         velto::test::AlProssimoModale([](QWidget* w) { w->close(); }, percorsi);
-        percorsi->findChild<QPushButton*>("cmdCercaPDF")->click();
+        Figlio<QPushButton>(percorsi, "cmdCercaPDF")->click();
         EXPECT_EQ(Testo(percorsi, "linefield3"), cartellaProgrammi + "/scrivi");
         percorsi->close();
     });
@@ -155,7 +157,7 @@ TEST(Percorsi, IlSceltoDaTastieraVaNellaCasella) {
             [&](QWidget* w) {
                 auto& picker = dynamic_cast<velto::frmGEN_LISTAFILE&>(*w);
                 picker.ApriCartella(QString::fromStdString(cartella.percorso().string()));
-                auto* cartelle = picker.findChild<QListWidget*>("Dir1");
+                auto* cartelle = Figlio<QListWidget>(picker, "Dir1");
                 cartelle->setFocus();
                 for (const char* nome : {".local", "programmi"}) {
                     const auto trovate = cartelle->findItems(nome, Qt::MatchExactly);
@@ -164,16 +166,16 @@ TEST(Percorsi, IlSceltoDaTastieraVaNellaCasella) {
                     Tasto(cartelle, Qt::Key_Return);
                     ASSERT_TRUE(picker.isVisible()) << "Enter on a folder closed the picker";
                 }
-                auto* file = picker.findChild<QListWidget*>("File1");
+                auto* file = Figlio<QListWidget>(picker, "File1");
                 ASSERT_EQ(file->count(), 2);
                 file->setFocus();
                 Tasto(file, Qt::Key_Down);
                 Tasto(file, Qt::Key_Down);
                 EXPECT_EQ(file->currentItem()->text(), "scrivi");
-                picker.findChild<QPushButton*>("cmdOK")->click();
+                Figlio<QPushButton>(picker, "cmdOK")->click();
             },
             percorsi);
-        percorsi->findChild<QPushButton*>("cmdCercaEditor")->click();
+        Figlio<QPushButton>(percorsi, "cmdCercaEditor")->click();
         EXPECT_EQ(Testo(percorsi, "linefield2"), cartellaProgrammi + "/scrivi");
         percorsi->close();
     });

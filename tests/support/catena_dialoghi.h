@@ -39,9 +39,10 @@
 // script. Every box shown is kept in Messaggi(), with title, icon, buttons.
 //
 // Whatever does not match the script (another window, a message not
-// expected, a step left over, a control missing or disabled) is recorded in
-// Rapporto(); the unexpected window is closed from its close box so that the
-// routine unwinds instead of waiting forever.
+// expected, a step left over, a control missing or disabled, with the names
+// of the window's children) is recorded in Rapporto(); the unexpected window
+// is closed from its close box so that the routine unwinds instead of
+// waiting forever.
 #include "messaggio.h"
 
 #include <QString>
@@ -73,7 +74,8 @@ public:
     // A message box whose text contains `testo` appears; answer `risposta`.
     CatenaDialoghi& Messaggio(const QString& testo, velto::Risposta risposta = velto::Risposta::OK);
     // Runs `verifica` on the window of the last step when it appears, before
-    // its values go in (presets, captions, what is shown or hidden).
+    // its values go in (presets, captions, what is shown or hidden). A child
+    // look-up in it that fails (figlio.h) closes the window.
     CatenaDialoghi& Controlla(std::function<void(QWidget&)> verifica);
 
     // Runs the routine, answering its windows. The message responder is the

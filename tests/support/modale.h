@@ -1,8 +1,9 @@
 #pragma once
 // Drives modal windows from a test: `f` runs inside the next modal window's
-// event loop, once a modal window other than `tranne` is on screen. Waits
-// still pending when a test ends are dropped before the next one starts
-// (stato_pulito.h).
+// event loop, once a modal window other than `tranne` is on screen. A child
+// look-up of `f` that fails (figlio.h) closes the window, so that the code
+// that showed it goes on. Waits still pending when a test ends are dropped
+// before the next one starts (stato_pulito.h).
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include "figlio.h"
 
 namespace velto::test {
 
@@ -27,10 +30,17 @@ inline void AnnullaAttesaModali() {
 inline void AlProssimoModale(std::function<void(QWidget*)> f, QWidget* tranne = nullptr, int tentativi = 500) {
     QTimer::singleShot(5, AttesaModali(), [f, tranne, tentativi] {
         QWidget* modale = QApplication::activeModalWidget();
-        if (modale && modale != tranne && modale->isVisible())
-            f(modale);
-        else if (tentativi > 0)
+        if (modale && modale != tranne && modale->isVisible()) {
+            try {
+                f(modale);
+            } catch (const FiglioMancante&) {  // already a failure of the test
+                modale->close();
+                if (modale->isVisible())
+                    modale->hide();
+            }
+        } else if (tentativi > 0) {
             AlProssimoModale(f, tranne, tentativi - 1);
+        }
     });
 }
 
