@@ -4,6 +4,7 @@
 #include "cartella_temporanea.h"
 #include "figlio.h"
 #include "frm_gen_main.h"
+#include "parcella_atteso.h"
 #include "registra_pdl.h"
 #include "velto_gen.h"
 
@@ -53,14 +54,9 @@ TEST(MenuPDL, VoceCalcoloScriveLaParcellaEApreIlWordProcessor) {
     for (const bool leggibile : {true, false}) {
         SCOPED_TRACE(leggibile ? "caso leggibile" : "caso troncato");
         velto::test::CartellaTemporanea cartella;
-        velto::Gen = velto::StatoGenerale{};
+        velto::test::PreparaCartellaParcella("PDL", true);
         velto::Gen.PercorsoWordProcessor = "/usr/bin/xdg-open";
-        std::string utente = "\"Rossi Mario\"\r\n";
-        for (int voce = 2; voce <= 13; ++voce) utente += "\"\"\r\n";
-        velto::test::ScriviByte("UTENTE.DAG", utente + "\"Ingegnere\"\r\n");
-        velto::test::ScriviByte("INT_PDL.DAP", "\"Comune di Prova\"\r\n\"Scuola\"\r\n\"\"\r\n\"\"\r\n");
         velto::test::ScriviByte("INP_PDL.DAP", leggibile ? caso : caso.substr(0, 40));
-        velto::test::ScriviByte("CAC.CFG", "1,\"tabella\"\r\n1000000000,30,\"fino a un miliardo\"\r\n");
         std::vector<QStringList> avvii;
         velto::ImpostaAvviatore([&](const QString& programma, const QStringList& argomenti) {
             avvii.push_back(QStringList{programma} + argomenti);
