@@ -98,7 +98,7 @@ TEST_F(InputPDL, UnLottoConLeProposte) {
 // proposal 5. A lotto ended at its first period is dropped and the class of
 // lotto 2 asked again. Lotto 2 (class 5, no category): proposal 5 (the one
 // showing when lotto 1 ended), period 4 chosen, then 5.
-TEST_F(InputPDL, DueLottiDueiPeriodiCiascunoELottoSenzaPeriodiLasciato) {
+TEST_F(InputPDL, DueLottiDiDuePeriodiELottoSenzaPeriodiScartato) {
     CatenaDialoghi catena;
     Inizio(catena)
         .Premi("frmGEN_Classe", {{"comCategoria", "c"}}, "cmdCONFERMA")
