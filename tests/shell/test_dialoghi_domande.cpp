@@ -130,7 +130,7 @@ TEST(frmGEN_Tipologia, HelpMostraIlSuoTestoSenzaCambiareLaScelta) {
 }
 
 TEST(frmGEN_SiNo, RispostaScrittaSelezionaLettaDopoOKEAvvertenza) {
-    auto& domanda = velto::Istanza<frmGEN_SiNo>();
+    frmGEN_SiNo domanda;  // never answered
     CatenaDialoghi catena;
     catena.Premi("frmGEN_SiNo", {}, "Command1")
         .Controlla([](QWidget& finestra) {
