@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <tuple>
 
 namespace velto::test {
 namespace {
@@ -200,7 +201,9 @@ TEST_F(ProvaComune, TastiConAltNonScrivono) {
 // While a refusal's message is up, the focus moving (the message box takes
 // it, and gives it back) raises no second message in any box.
 TEST_F(ProvaComune, UnRifiutoAllaVolta) {
-    auto [primo, secondo] = DueCaselleNegative();
+    Decifield* primo = nullptr;  // no structured binding: the lambda below captures them
+    Decifield* secondo = nullptr;
+    std::tie(primo, secondo) = DueCaselleNegative();
     bool entrato = false;  // the box that the focus only passes through
     QObject::connect(secondo, &ControlloBase::GotFocus, [&] { entrato = true; });
     int mostrati = 0;

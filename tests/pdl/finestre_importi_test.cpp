@@ -158,7 +158,9 @@ TEST(frmPDL_ImpPer, TipoMostratoDalPrimoCarattere) {
         {"2 - di assestamento", "2 - di assestamento"},
     };
     auto& impPer = velto::Istanza<frmPDL_ImpPer>();
-    for (const auto& [dato, mostrato] : casi) {
+    for (const auto& caso : casi) {
+        const char* dato = caso.first;  // no structured binding: the lambdas below capture them
+        const char* mostrato = caso.second;
         SCOPED_TRACE(dato);
         CatenaDialoghi catena;
         catena.Premi("frmPDL_ImpPer", {}, "Command1").Controlla([&](QWidget& f) {
