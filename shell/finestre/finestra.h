@@ -106,9 +106,8 @@ T& Istanza() {
     return *istanza;
 }
 
-// Unloads every loaded shared instance by code (Scarica), as the end of the
-// program does: tests start each case with no window loaded. The instances'
-// own members stay as they are.
+// Unloads every loaded shared instance by code (Scarica): tests start each
+// case with no window loaded. The instances' own members stay as they are.
 void ScaricaFinestre();
 
 // Moves a window so that it stands in the middle of the primary screen,
