@@ -117,13 +117,13 @@ void CalcolaParcella() {
         Gen.CanaleDocumento.Scarta();
         AvvisoErroreFile(errore);
         return;
-    } catch (const std::exception& errore) {
-        // A figure out of every table (a hand-edited case): no statement
-        // rather than a wrong one, and the program goes on.
+    } catch (const std::exception&) {
+        // A failure no check foresaw: no statement rather than a wrong one,
+        // and the program goes on. The error's own text names routines and
+        // libraries, nothing the user can act on.
         Gen.CanaleDocumento.Scarta();
-        Messaggio(QStringLiteral("IL CALCOLO NON È POSSIBILE CON I DATI DELLA PARCELLA:\n\n") +
-                      QString::fromUtf8(errore.what()),
-                  Pulsanti::OK, Icona::Esclamativa, QStringLiteral("  ATTENZIONE !! "));
+        Messaggio(QStringLiteral("IL CALCOLO NON È POSSIBILE CON I DATI DELLA PARCELLA"), Pulsanti::OK,
+                  Icona::Esclamativa, QStringLiteral("  ATTENZIONE !! "));
         return;
     }
     AvviaProgramma(QString::fromStdString(Gen.PercorsoWordProcessor), QString::fromStdString(documento));

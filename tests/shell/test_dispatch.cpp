@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "cartella_temporanea.h"
 #include "dispatch_parcelle.h"
 #include "errore_file.h"
@@ -160,6 +162,25 @@ TEST_F(CalcoloCompleto, CalcoloFallitoNonVaAlWordProcessor) {
     EXPECT_TRUE(registro.avvii.empty());
     EXPECT_FALSE(Gen.CanaleDocumento.Aperto());
     EXPECT_EQ(LeggiByte("OUT_PPE_E.DOC"), "statement of an earlier calculation");
+}
+
+// A failure that no check foresaw speaks the program's words, never the
+// text of the routine or library that failed.
+TEST_F(CalcoloCompleto, UnErroreImprevistoNonMostraTestiInterni) {
+    velto::RegistraCalcolo("CalcoloParcellaPPE", [](double&) {
+        Gen.CanaleDocumento.riga("half a statement");
+        throw std::domain_error("FormattaNumero: valore non finito");
+    });
+    Gen.CodiceParcella = "PPE";
+    Gen.ModoLire = 0;
+    ChiudiCriteri();
+    velto::CalcolaParcella();
+
+    ASSERT_EQ(registro.messaggi.size(), 1u);
+    EXPECT_EQ(registro.messaggi[0].testo, "IL CALCOLO NON È POSSIBILE CON I DATI DELLA PARCELLA");
+    EXPECT_EQ(registro.messaggi[0].titolo, "  ATTENZIONE !! ");
+    EXPECT_TRUE(registro.avvii.empty());
+    EXPECT_FALSE(std::filesystem::exists("OUT_PPE_E.DOC"));
 }
 
 TEST_F(CalcoloCompleto, CodiceSenzaVoceDocumentoVuotoSenzaCriteri) {
