@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <tuple>
 
 namespace velto::test {
 namespace {
@@ -212,7 +213,9 @@ TEST_F(ProvaComune, TastiConAltNonScrivono) {
 // While a refusal's message is up, the focus moving (the message box takes
 // it, and gives it back) raises no second message in any box.
 TEST_F(ProvaComune, UnRifiutoAllaVolta) {
-    auto [primo, secondo] = DueCaselleNegative();
+    Decifield* primo;
+    Decifield* secondo;
+    std::tie(primo, secondo) = DueCaselleNegative();  // the lambdas take them: no structured binding
     bool entrato = false;  // the box that the focus only passes through
     QObject::connect(secondo, &ControlloBase::GotFocus, [&] { entrato = true; });
     int mostrati = 0;
@@ -233,7 +236,9 @@ TEST_F(ProvaComune, UnRifiutoAllaVolta) {
 
 // The same with the real message box, closed as soon as it shows.
 TEST_F(ProvaComune, UnRifiutoAllaVoltaConLaVeraFinestra) {
-    auto [primo, secondo] = DueCaselleNegative();
+    Decifield* primo;
+    Decifield* secondo;
+    std::tie(primo, secondo) = DueCaselleNegative();  // the lambdas take them: no structured binding
     Entra(primo);
     Digita(primo, "-5");
     ImpostaRisponditore({});

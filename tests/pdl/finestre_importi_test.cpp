@@ -148,7 +148,11 @@ TEST(frmPDL_Perizie, AlPiuDieciPerizie) {
 
 TEST(frmPDL_ImpPer, TipoMostratoDalPrimoCarattere) {
     velto::Gen.ModoLire = -1;
-    const std::pair<const char*, const char*> casi[] = {
+    struct Caso {
+        const char* dato;
+        const char* mostrato;
+    };
+    const Caso casi[] = {
         {"", "1 - di variante e suppletiva"},
         {"1", "1 - di variante e suppletiva"},
         {"1 - di variante e suppletiva", "1 - di variante e suppletiva"},
@@ -156,7 +160,9 @@ TEST(frmPDL_ImpPer, TipoMostratoDalPrimoCarattere) {
         {"2 - di assestamento", "2 - di assestamento"},
     };
     auto& impPer = velto::Istanza<frmPDL_ImpPer>();
-    for (const auto& [dato, mostrato] : casi) {
+    for (const Caso& caso : casi) {  // the lambdas take them: no structured binding
+        const char* dato = caso.dato;
+        const char* mostrato = caso.mostrato;
         SCOPED_TRACE(dato);
         CatenaDialoghi catena;
         catena.Premi("frmPDL_ImpPer", {}, "Command1").Controlla([&](QWidget& f) {
