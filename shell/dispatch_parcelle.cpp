@@ -5,6 +5,7 @@
 
 #include "avvio_programma.h"
 #include "avviso_errore_file.h"
+#include "errore_calcolo.h"
 #include "file_iniziali.h"
 #include "frm_per_criteri.h"
 #include "messaggio.h"
@@ -60,6 +61,13 @@ void Avviso(const char* prima, const char* seconda, const char* terza) {
 }
 
 bool Esiste(const std::string& file) { return std::filesystem::exists(file); }
+
+// No statement rather than a wrong one, and the program goes on.
+void NonCalcolabile(const QString& perche) {
+    Gen.CanaleDocumento.Scarta();
+    Messaggio(QStringLiteral("IL CALCOLO NON È POSSIBILE CON I DATI DELLA PARCELLA") + perche, Pulsanti::OK,
+              Icona::Esclamativa, QStringLiteral("  ATTENZIONE !! "));
+}
 
 }  // namespace
 
@@ -117,13 +125,13 @@ void CalcolaParcella() {
         Gen.CanaleDocumento.Scarta();
         AvvisoErroreFile(errore);
         return;
-    } catch (const std::exception& errore) {
-        // A figure out of every table (a hand-edited case): no statement
-        // rather than a wrong one, and the program goes on.
-        Gen.CanaleDocumento.Scarta();
-        Messaggio(QStringLiteral("IL CALCOLO NON È POSSIBILE CON I DATI DELLA PARCELLA:\n\n") +
-                      QString::fromUtf8(errore.what()),
-                  Pulsanti::OK, Icona::Esclamativa, QStringLiteral("  ATTENZIONE !! "));
+    } catch (const ErroreCalcolo& errore) {
+        NonCalcolabile(QStringLiteral(":\n\n") + QString::fromStdString(errore.what()));
+        return;
+    } catch (const std::exception&) {
+        // A failure no check foresaw: its own text names routines and
+        // libraries, nothing the user can act on.
+        NonCalcolabile({});
         return;
     }
     AvviaProgramma(QString::fromStdString(Gen.PercorsoWordProcessor), QString::fromStdString(documento));

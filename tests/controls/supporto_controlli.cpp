@@ -51,7 +51,14 @@ void ProvaControllo::Digita(ControlloBase* controllo, const QString& tasti) {
         case u'⎘': QTest::keyClick(casella, Qt::Key_V, Qt::ControlModifier); break;
         case u'⇥': QTest::keyClick(casella, Qt::Key_Tab); break;
         case u'⎀': casella->paste(); break;
-        default: QTest::keyClicks(casella, QString(c)); break;
+        default:
+            // QTest types only ASCII by its own tables: any other character
+            // goes as the keyboard sends it, the key of its capital.
+            if (c.unicode() < 0x80)
+                QTest::keyClicks(casella, QString(c));
+            else
+                QTest::sendKeyEvent(QTest::Click, casella, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+            break;
         }
     }
 }

@@ -46,17 +46,37 @@ namespace {
 
 // The "Calcolo" item runs the whole path: the criteria dialog, the statement
 // written whole to OUT_PDL.DOC, the word processor started on it. A case
-// file that does not read gives its message and no document at all.
+// file that does not read, or holds what no dialog writes, gives the file's
+// message and no document at all.
 TEST(MenuPDL, VoceCalcoloScriveLaParcellaEApreIlWordProcessor) {
     const std::string caso =  // one lotto 1/a, period 5, complete services
         "\"NORMALE\",\"NO\",1,1\r\n1,1\r\n5\r\n\"NO\",\"5\"\r\n"
         "\"1\",\"a\",\"5\",100000000,0,0,0,100000000\r\n\"T\",\"\"\r\n\"N\",\"N\",\"N\",\"N\"\r\n0,0\r\n0,0,\"\",1\r\n";
-    for (const bool leggibile : {true, false}) {
-        SCOPED_TRACE(leggibile ? "caso leggibile" : "caso troncato");
+    const auto con = [&caso](const std::string& da, const std::string& a) {
+        std::string byte = caso;
+        return byte.replace(byte.find(da), da.size(), a);
+    };
+    struct Variante {
+        const char* cosa;
+        std::string byte;
+        const char* messaggio;  // empty: the statement is written
+    };
+    const Variante varianti[] = {
+        {"caso leggibile", caso, ""},
+        {"caso troncato", caso.substr(0, 40), "IL FILE INP_PDL.DAP NON E' LEGGIBILE"},
+        {"periodo fuori tariffa", con("\"a\",\"5\"", "\"a\",\"8\""),
+         "IL FILE INP_PDL.DAP NON E' LEGGIBILE:\n\nIL DATO N. 12 (RIGA 5) VALE \"8\", CHE NON E' UN PERIODO DI TARIFFA"},
+        {"importo non finito nella parcella", con("100000000,0", "1.7E308,0"),
+         "IL FILE INP_PDL.DAP NON E' LEGGIBILE:\n\nIL DATO N. 13 (RIGA 5) VALE 1.7E308, OLTRE IL MASSIMO DEGLI IMPORTI"},
+        {"importo di 301 cifre", con("100000000,0", "1E300,0"), "(RIGA 5) VALE 1E300, OLTRE IL MASSIMO DEGLI IMPORTI"},
+    };
+    for (const Variante& variante : varianti) {
+        SCOPED_TRACE(variante.cosa);
+        const bool leggibile = variante.messaggio[0] == '\0';
         velto::test::CartellaTemporanea cartella;
         velto::test::PreparaCartellaParcella("PDL", true);
         velto::Gen.PercorsoWordProcessor = "/usr/bin/xdg-open";
-        velto::test::ScriviByte("INP_PDL.DAP", leggibile ? caso : caso.substr(0, 40));
+        velto::test::ScriviByte("INP_PDL.DAP", variante.byte);
         std::vector<QStringList> avvii;
         velto::ImpostaAvviatore([&](const QString& programma, const QStringList& argomenti) {
             avvii.push_back(QStringList{programma} + argomenti);
@@ -70,7 +90,7 @@ TEST(MenuPDL, VoceCalcoloScriveLaParcellaEApreIlWordProcessor) {
 
         velto::test::CatenaDialoghi catena;
         catena.Premi("frmPER_Criteri", {}, "btnOK");
-        if (!leggibile) catena.Messaggio("INP_PDL.DAP");
+        if (!leggibile) catena.Messaggio(QString::fromUtf8(variante.messaggio));
         catena.Esegui([voce] { voce->trigger(); });
         EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
         velto::ImpostaAvviatore({});

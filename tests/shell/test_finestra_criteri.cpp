@@ -57,6 +57,31 @@ TEST_F(FinestraCriteri, PrimaAperturaMostraIPredefinitiEOKLiScrive) {
     EXPECT_TRUE(registro_.messaggi.empty());
 }
 
+// A CRITERI.PER the user made read-only stays as it is, protection included;
+// the window says why and stays open, the criteria in use unchanged.
+TEST_F(FinestraCriteri, UnFileInSolaLetturaNonVieneSostituito) {
+    const std::string salvato =
+        "\"CALABRIA\",\"SEPARATE\",\"OLTRE100KM\",0\r\n3,10,\"NO\",\"SI\"\r\n\"NO\",0,0,\"\"\r\n"
+        "\"NO\",\"NO\",\"NO\",\"NO\",\"NO\",2,4,20\r\n";
+    velto::test::ScriviByte("CRITERI.PER", salvato);
+    namespace fs = std::filesystem;
+    const fs::perms solaLettura = fs::perms::owner_read | fs::perms::group_read;
+    fs::permissions("CRITERI.PER", solaLettura);
+    Apri([&] {
+        Clic("Option1");
+        Clic("btnOK");
+        ASSERT_EQ(registro_.messaggi.size(), 1u);
+        EXPECT_EQ(registro_.messaggi[0].testo.toStdString(),
+                  "IL FILE CRITERI.PER NON PUO' ESSERE SALVATO:\n\n"
+                  "IL FILE E' IN SOLA LETTURA: TOGLIERE LA PROTEZIONE DA SCRITTURA PER SALVARLO");
+        EXPECT_TRUE(f.isVisible());
+        f.close();
+    });
+    EXPECT_EQ(LeggiByte("CRITERI.PER"), salvato);
+    EXPECT_EQ(fs::status("CRITERI.PER").permissions(), solaLettura);
+    EXPECT_EQ(Gen.CriterioCompensi, "CALCOLATA");
+}
+
 TEST_F(FinestraCriteri, IlCriterioMostraENascondeISuoiRiquadri) {
     struct Caso {
         const char* opzione;
