@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "avviso_errore_file.h"
+#include "controlli_nominati.h"
 #include "editor_per.h"
 #include "frm_gen_listafile.h"
 #include "linefield.h"
@@ -35,8 +36,7 @@ void frmPER_Editor::CreaControlli() {
         box->setObjectName(nomeBox);
         box->setMinimumWidth(480);
         griglia->addWidget(box, 2 * n + 2, 0);
-        auto* cerca = new QPushButton(QStringLiteral("Cerca..."), this);
-        cerca->setObjectName(nomeCerca);
+        auto* cerca = Pulsante(this, nomeCerca, QStringLiteral("Cerca..."));
         griglia->addWidget(cerca, 2 * n + 2, 1);
         connect(cerca, &QPushButton::clicked, this, [box] {
             auto& picker = Istanza<frmGEN_LISTAFILE>();
@@ -55,8 +55,7 @@ void frmPER_Editor::CreaControlli() {
     Label3->setMinimumHeight(70);
     Label3->setStyleSheet("color: #b00000;");
     griglia->addWidget(Label3, 7, 0, 1, 2);
-    auto* ok = new QPushButton(QStringLiteral("&O.K."), this);
-    ok->setObjectName("cmdOK");
+    auto* ok = Pulsante(this, "cmdOK", QStringLiteral("&O.K."));
     griglia->addWidget(ok, 8, 1);
     connect(ok, &QPushButton::clicked, this, &frmPER_Editor::conferma);
 }

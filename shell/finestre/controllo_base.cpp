@@ -158,27 +158,39 @@ void ControlloBase::Entrata(Qt::FocusReason motivo) {
     emit GotFocus();
 }
 
+bool ControlloBase::LasciaFocus(QWidget& finestra) {
+    QWidget* fuoco = finestra.window()->focusWidget();
+    auto* controllo = fuoco ? qobject_cast<ControlloBase*>(fuoco->parentWidget()) : nullptr;
+    return !controllo || controllo->txtBase_ != fuoco || controllo->Lascia();
+}
+
 void ControlloBase::Uscita(Qt::FocusReason motivo) {
-    if (SoloFinestra(motivo) || rifiutiInCorso > 0 || !dentro_)
-        return;
+    if (!SoloFinestra(motivo))
+        Lascia();
+}
+
+bool ControlloBase::Lascia() {
+    if (rifiutiInCorso > 0 || !dentro_)
+        return true;
     // A box made unusable under the focus cannot take it back: it is left
     // without its tests.
     if (txtBase_->isEnabled() && txtBase_->isVisible()) {
         Rifiuto rifiuto;
         if (!VerificaUscita()) {
             RiportaFocus();
-            return;
+            return false;
         }
         bool annulla = false;
         emit Validate(annulla);
         if (annulla) {
             RiportaFocus();
-            return;
+            return false;
         }
     }
     dentro_ = false;
     Colori(false);
     emit LostFocus();
+    return true;
 }
 
 void ControlloBase::RiportaFocus() {

@@ -31,6 +31,13 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // The box that holds the focus of `finestra`'s window, if one does, is
+    // left as when the focus moves on: its tests, Validate and LostFocus. A
+    // window's button calls it before it acts, also when pressed by its
+    // access key, which moves no focus. False when the box refuses: its
+    // message is shown and it keeps the focus.
+    static bool LasciaFocus(QWidget& finestra);
+
 signals:
     // The focus enters the control.
     void GotFocus();
@@ -81,6 +88,7 @@ private:
     bool TastoPremuto(class QKeyEvent* evento);
     void Entrata(Qt::FocusReason motivo);
     void Uscita(Qt::FocusReason motivo);
+    bool Lascia();
     void RiportaFocus();
     void Colori(bool focus);
 

@@ -8,7 +8,12 @@
 #include "wholefield.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include "modale.h"
+#include "registro_messaggi.h"
 
 namespace {
 
@@ -78,6 +83,63 @@ TEST(frmGEN_UNOIMPORTI, ValoreRifiutatoTieneApertaLaFinestraChiusuraDaZero) {
         EXPECT_EQ(importo.TipodiUscita(), 0);
     });
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+}
+
+// O.K. by its access key leaves the box first, as a click or Tab does: the
+// caller gets the value the box shows, and a refused value keeps the window
+// open with the box's message.
+TEST(frmGEN_UNOIMPORTI, AltOLasciaLaCasellaPrimaDiConfermare) {
+    struct Caso {
+        int modoLire;
+        const char* casella;
+        double prima;
+        const char* tasti;  // typed over the box's text; \b is Backspace
+        double valore;      // the caller's value, -1 when refused
+    };
+    const Caso casi[] = {
+        {-1, "Wholefield1", 0, "1234\b\b\b\b", 0},  // typed, then erased
+        {0, "Decifield1", 7, "-0", 0},
+        {0, "Decifield1", 7, "-5", -1},  // below the box's minimum
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(std::string(caso.casella) + " " + caso.tasti);
+        velto::Gen.ModoLire = caso.modoLire;
+        velto::test::RegistroMessaggi registro;
+        frmGEN_UNOIMPORTI importo;
+        auto& controllo = caso.modoLire ? static_cast<velto::ControlloNumerico&>(importo.Wholefield1())
+                                        : importo.Decifield1();
+        controllo.setValore(caso.prima);
+        velto::test::AlProssimoModale([&](QWidget*) {
+            importo.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&importo));
+            auto* casella = controllo.findChild<QLineEdit*>();
+            casella->setFocus(Qt::TabFocusReason);
+            casella->selectAll();
+            for (const char tasto : std::string(caso.tasti)) {
+                if (tasto == '\b')
+                    QTest::keyClick(casella, Qt::Key_Backspace);
+                else
+                    QTest::keyClick(casella, tasto);
+            }
+            QTest::keyClick(casella, Qt::Key_O, Qt::AltModifier);
+            if (caso.valore >= 0)
+                return;
+            QTest::qWait(200);  // longer than an access key's press
+            EXPECT_TRUE(importo.isVisible());
+            EXPECT_TRUE(casella->hasFocus());
+            importo.close();
+        });
+        importo.Mostra();
+        if (caso.valore >= 0) {
+            EXPECT_EQ(importo.TipodiUscita(), -1);
+            EXPECT_EQ(controllo.Valore(), caso.valore);
+            EXPECT_TRUE(registro.messaggi.empty());
+        } else {
+            EXPECT_EQ(importo.TipodiUscita(), 0);
+            ASSERT_EQ(registro.messaggi.size(), 1u);
+            EXPECT_EQ(registro.messaggi[0].testo, "Negativo !");
+        }
+    }
 }
 
 }  // namespace

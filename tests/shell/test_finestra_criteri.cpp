@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -159,6 +160,33 @@ TEST_F(FinestraCriteri, ValoreRifiutatoOChiusuraNonCambianoNulla) {
     EXPECT_EQ(Gen.PercCompensiAssegnata, 0);
     EXPECT_EQ(Gen.PercIVA, 20);
     EXPECT_EQ(Gen.ContributoInarcassa, "NO");
+}
+
+// O.K. pressed by its access key or a click leaves the box first: a value
+// above the box's maximum shows the box's message at every press and keeps
+// the window open; once corrected, Alt+O saves it.
+TEST_F(FinestraCriteri, AltOEClicLascianoPrimaLaCasella) {
+    Apri([&] {
+        f.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        Clic("Option2");
+        auto* casella = C("Percentualecompensi")->findChild<QLineEdit*>();
+        casella->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(casella, "70");
+        QTest::keyClick(casella, Qt::Key_O, Qt::AltModifier);
+        QTest::mouseClick(C("btnOK"), Qt::LeftButton);
+        QTest::mouseClick(C("btnOK"), Qt::LeftButton);
+        QTest::qWait(200);  // longer than an access key's press
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(casella->hasFocus());
+        EXPECT_EQ(registro_.messaggi.size(), 3u);
+        for (const auto& m : registro_.messaggi) EXPECT_EQ(m.testo, "Troppo grande !");
+        casella->selectAll();
+        QTest::keyClicks(casella, "12");
+        QTest::keyClick(casella, Qt::Key_O, Qt::AltModifier);
+    });
+    EXPECT_FALSE(f.Caricata());
+    EXPECT_TRUE(LeggiByte("CRITERI.PER").starts_with("\"ASSEGNATA\",\"UNITE\",\"ENTRO100KM\",12\r\n"));
 }
 
 // O.K. is no default button: Enter on a check box or an option neither
