@@ -158,6 +158,13 @@ void ControlloBase::Entrata(Qt::FocusReason motivo) {
     emit GotFocus();
 }
 
+void ControlloBase::SegnalaRifiuto() {
+    txtBase_->setFocus(Qt::OtherFocusReason);
+    Rifiuto rifiuto;
+    if (!VerificaUscita())
+        RiportaFocus();
+}
+
 bool ControlloBase::LasciaFocus(QWidget& finestra) {
     QWidget* fuoco = finestra.window()->focusWidget();
     auto* controllo = fuoco ? qobject_cast<ControlloBase*>(fuoco->parentWidget()) : nullptr;

@@ -31,6 +31,15 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // A window's O.K. that will not take the present text (one the window
+    // wrote, never left by the user) says why: the box takes the focus and
+    // shows the message of its tests on leaving.
+    void SegnalaRifiuto();
+    // A box that a choice has hidden holds nothing a window may refuse: it
+    // takes back the last value it accepted (left by the user or written by
+    // the window). Boxes that never hold a refused text keep it.
+    virtual void RiprendiAccettato() {}
+
     // The box that holds the focus of `finestra`'s window, if one does, is
     // left as when the focus moves on: its tests, Validate and LostFocus. A
     // window's button calls it before it acts, also when pressed by its

@@ -27,14 +27,18 @@ struct Tipo {
     bool seleziona;
     Qt::Alignment allineamento;
     QString rifiutato;  // typed, it is refused on leaving (empty: never refused)
+    QString accettato;  // typed, it is accepted on leaving
 };
 
 const std::vector<Tipo> kTipi = {
-    {"Decifield", [](QWidget* p) { return new Decifield(p); }, QColor(0, 255, 0), true, Qt::AlignHCenter, "-5"},
-    {"Wholefield", [](QWidget* p) { return new Wholefield(p); }, QColor(255, 255, 0), true, Qt::AlignHCenter, "-5"},
-    {"Rebarfield", [](QWidget* p) { return new Rebarfield(p); }, QColor(0, 255, 0), false, Qt::AlignHCenter, "+"},
+    {"Decifield", [](QWidget* p) { return new Decifield(p); }, QColor(0, 255, 0), true, Qt::AlignHCenter, "-5",
+     "12,5"},
+    {"Wholefield", [](QWidget* p) { return new Wholefield(p); }, QColor(255, 255, 0), true, Qt::AlignHCenter, "-5",
+     "1234"},
+    {"Rebarfield", [](QWidget* p) { return new Rebarfield(p); }, QColor(0, 255, 0), false, Qt::AlignHCenter, "+",
+     "2d12"},
     {"Linefield", [](QWidget* p) { return new Linefield(p); }, QColor(0, 255, 255), true,
-     Qt::AlignLeft | Qt::AlignVCenter, ""},
+     Qt::AlignLeft | Qt::AlignVCenter, "", "testo"},
 };
 
 class ProvaComune : public ProvaControllo {
@@ -129,6 +133,44 @@ TEST_F(ProvaComune, EventiPerLaFinestra) {
         EXPECT_TRUE(eventi.empty());
         EXPECT_TRUE(Casella(controllo)->hasFocus());
         EXPECT_FALSE(controllo->Accettabile());
+    }
+}
+
+// A window's O.K. on a refused text: the box says why in its own message and
+// keeps the focus; a box that a choice hides takes back the last text it
+// accepted.
+TEST_F(ProvaComune, RifiutoSegnalatoEUltimoTestoAccettato) {
+    for (const auto& tipo : kTipi) {
+        if (tipo.rifiutato.isEmpty())
+            continue;
+        SCOPED_TRACE(tipo.nome);
+        auto* controllo = Crea(tipo);
+        controllo->setProperty("ValoreMin", 0.0);
+        // What the box holds, as a window reads it.
+        const auto stato = [controllo] {
+            return QVariantList{Casella(controllo)->text(), controllo->property("Valore"), controllo->property("Testo")};
+        };
+        QVariantList accettato;
+        for (const QString& tasti : {tipo.accettato, tipo.rifiutato}) {
+            Entra(controllo);
+            Casella(controllo)->selectAll();
+            Digita(controllo, tasti);
+            Esci();
+            if (accettato.isEmpty())
+                accettato = stato();
+        }
+        EXPECT_EQ(Testi().size(), 1u);
+        EXPECT_TRUE(Casella(controllo)->hasFocus());
+        controllo->SegnalaRifiuto();
+        EXPECT_EQ(Testi().size(), 1u);
+        EXPECT_TRUE(Casella(controllo)->hasFocus());
+
+        controllo->RiprendiAccettato();
+        EXPECT_TRUE(controllo->Accettabile());
+        EXPECT_EQ(stato(), accettato);
+        Esci();
+        EXPECT_TRUE(altro_->hasFocus());
+        EXPECT_TRUE(Testi().empty());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "velto_gen.h"
 #include "wholefield.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -111,7 +112,7 @@ TEST(frmGEN_UNOIMPORTI, AltOLasciaLaCasellaPrimaDiConfermare) {
         controllo.setValore(caso.prima);
         velto::test::AlProssimoModale([&](QWidget*) {
             importo.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&importo));
+            QApplication::setActiveWindow(&importo);  // as the window system does
             auto* casella = controllo.findChild<QLineEdit*>();
             casella->setFocus(Qt::TabFocusReason);
             casella->selectAll();

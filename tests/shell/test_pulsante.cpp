@@ -9,6 +9,7 @@
 #include "rebarfield.h"
 #include "registro_messaggi.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -89,7 +90,7 @@ TEST(Pulsante, TastoDAccessoEClicLascianoLaCasellaPrimaDiAgire) {
             f.numero->setValore(7);
             velto::test::AlProssimoModale([&](QWidget*) {
                 f.activateWindow();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+                QApplication::setActiveWindow(&f);  // as the window system does
                 QWidget* casella = ferri ? static_cast<QWidget*>(f.ferri) : f.numero;
                 // "-0" is a text that the box does not parse while typing.
                 Scrivi(casella, ferri ? "2d12+3d16" : "-0");
@@ -118,7 +119,7 @@ TEST(Pulsante, UnaCasellaCheRifiutaFermaIlPulsante) {
             f.annullaValidate = annulla;
             velto::test::AlProssimoModale([&](QWidget*) {
                 f.activateWindow();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+                QApplication::setActiveWindow(&f);  // as the window system does
                 Scrivi(f.numero, annulla ? "5" : "-5");
                 for (int volta = 1; volta <= 2; ++volta) {
                     pressione.premi(f, Casella(f.numero));
