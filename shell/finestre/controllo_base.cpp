@@ -32,10 +32,11 @@ public:
 
 protected:
     bool event(QEvent* evento) override {
-        // Enter belongs to the box, never to a window's default button.
+        // Enter and Esc belong to the box, never to a window's button or
+        // shortcut.
         if (evento->type() == QEvent::ShortcutOverride) {
             const int tasto = static_cast<QKeyEvent*>(evento)->key();
-            if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+            if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter || tasto == Qt::Key_Escape) {
                 evento->accept();
                 return true;
             }
@@ -43,10 +44,12 @@ protected:
         return QLineEdit::event(evento);
     }
     void keyPressEvent(QKeyEvent* evento) override {
-        // Esc is the window's: like its close box, it ends the dialog (and a
-        // case entry) without storing what the box holds.
+        // Esc typed in the box is a key like any other, refused by the box's
+        // key filter: a stray Esc never closes the window and throws away a
+        // case entry. Esc on the window itself still closes it.
         if (evento->key() == Qt::Key_Escape) {
-            evento->ignore();
+            controllo_->TastoPremuto(evento);
+            evento->accept();
             return;
         }
         if (controllo_->TastoPremuto(evento))
@@ -120,6 +123,8 @@ bool ControlloBase::TastoPremuto(QKeyEvent* evento) {
     QChar carattere;
     if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter)
         carattere = QChar(13);
+    else if (tasto == Qt::Key_Escape)
+        carattere = QChar(27);
     else if (tasto == Qt::Key_Backspace)
         carattere = QChar(8);
     else if (tasto == Qt::Key_Delete)

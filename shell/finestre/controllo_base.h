@@ -70,7 +70,8 @@ protected:
     // A character typed, as the keyboard gives it (Backspace 8, Enter 13,
     // Esc 27, Ctrl+letter its control code). Returns whether it goes into the
     // text; the control may change it (the changed character is inserted).
-    // Enter and Esc never reach the text box, so no window button answers them.
+    // Enter and Esc stay in the box: no window button answers them, and Esc
+    // does not close the window.
     virtual bool Carattere(QChar& carattere) { Q_UNUSED(carattere); return true; }
     // A key pressed down that types no character (arrows, Delete, ...),
     // before the text box moves the caret.

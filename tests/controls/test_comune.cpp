@@ -1,5 +1,5 @@
 // What the four boxes share: colours and selection on entering, the events a
-// window handles, Enter and Esc kept from the window's buttons, one refusal
+// window handles, Enter and Esc kept from the window, one refusal
 // message at a time, sizing and the about windows.
 #include "decifield.h"
 #include "linefield.h"
@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 
 namespace velto::test {
 namespace {
@@ -194,10 +195,16 @@ TEST_F(ProvaComune, FinestraNascostaERimostrata) {
     }
 }
 
-// Enter and Esc typed in a box never press a window's default or cancel button.
-// Enter stays in the box (its own message, never the default button); Esc is
-// the window's close box, whatever box holds the focus.
-TEST_F(ProvaComune, InvioRestaNellaCasellaEscChiudeLaFinestra) {
+// Enter and Esc typed in a box never press a window's default or cancel
+// button, nor close the window: each is a key of the box, refused with the
+// box's own message (the text box has none). Esc on the window itself, the
+// focus in no box, is its close box.
+TEST_F(ProvaComune, InvioEdEscRestanoNellaCasella) {
+    const std::map<QString, QString> kEsc = {
+        {"Decifield", "INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 ,"},
+        {"Wholefield", "INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 "},
+        {"Rebarfield", "INSERIRE SOLO I CARATTERI ACCETTABILI !\n       0 1 2 3 4 5 6 7 8 9 D d + . ,"},
+    };
     for (const auto& tipo : kTipi) {
         SCOPED_TRACE(tipo.nome);
         QDialog dialogo;
@@ -212,12 +219,20 @@ TEST_F(ProvaComune, InvioRestaNellaCasellaEscChiudeLaFinestra) {
         dialogo.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
         Entra(controllo);
+        const QString testo = Casella(controllo)->text();
         Digita(controllo, "⏎");
         EXPECT_EQ(premuto, 0);
         EXPECT_TRUE(dialogo.isVisible());
         Testi();
         Digita(controllo, "⎋");
-        EXPECT_TRUE(Testi().empty());
+        const auto esc = kEsc.find(tipo.nome);
+        EXPECT_EQ(Testi(), esc == kEsc.end() ? std::vector<QString>{} : std::vector<QString>{esc->second});
+        EXPECT_EQ(Casella(controllo)->text(), testo);
+        EXPECT_TRUE(Casella(controllo)->hasFocus());
+        EXPECT_EQ(premuto, 0);
+        EXPECT_TRUE(dialogo.isVisible());
+
+        QTest::keyClick(&dialogo, Qt::Key_Escape);
         EXPECT_EQ(premuto, 0);
         EXPECT_FALSE(dialogo.isVisible());
         EXPECT_EQ(dialogo.result(), QDialog::Rejected);

@@ -86,6 +86,32 @@ TEST(frmGEN_UNOIMPORTI, ValoreRifiutatoTieneApertaLaFinestraChiusuraDaZero) {
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
 }
 
+// A stray Esc typed in the amount box is a key the box refuses with its own
+// message: the window stays, with what was typed. Esc on the window itself
+// ends it as the close box does.
+TEST(frmGEN_UNOIMPORTI, EscNellaCasellaNonChiudeLaFinestra) {
+    velto::Gen.ModoLire = -1;
+    velto::test::RegistroMessaggi registro;
+    frmGEN_UNOIMPORTI importo;
+    velto::test::AlProssimoModale([&](QWidget*) {
+        auto* casella = importo.Wholefield1().findChild<QLineEdit*>();
+        casella->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(casella, "1500");
+        QTest::keyClick(casella, Qt::Key_Escape);
+        EXPECT_TRUE(importo.isVisible());
+        EXPECT_EQ(casella->text(), "1.500");
+        EXPECT_EQ(registro.messaggi.size(), 1u);
+        for (const auto& m : registro.messaggi) {
+            EXPECT_EQ(m.testo, "INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 ");
+            EXPECT_EQ(m.titolo, " ATTENZIONE ");
+        }
+        QTest::keyClick(&importo, Qt::Key_Escape);
+    });
+    importo.Mostra();
+    EXPECT_EQ(importo.TipodiUscita(), 0);
+    EXPECT_FALSE(importo.Caricata());
+}
+
 // O.K. by its access key leaves the box first, as a click or Tab does: the
 // caller gets the value the box shows, and a refused value keeps the window
 // open with the box's message.
