@@ -45,7 +45,7 @@ protected:
     }
     void keyPressEvent(QKeyEvent* evento) override {
         // Esc typed in the box is a key like any other, refused by the box's
-        // key filter: a stray Esc never closes the window and throws away a
+        // key filter: a stray Esc neither closes the window nor throws away a
         // case entry. Esc on the window itself still closes it.
         if (evento->key() == Qt::Key_Escape) {
             controllo_->TastoPremuto(evento);

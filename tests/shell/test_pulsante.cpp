@@ -62,6 +62,12 @@ protected:
 
 QLineEdit* Casella(QWidget* controllo) { return controllo->findChild<QLineEdit*>("txtBase"); }
 
+// The window system gives the shown window the keyboard.
+void Attiva(QWidget& finestra) {
+    finestra.activateWindow();
+    QApplication::setActiveWindow(&finestra);
+}
+
 // The user enters a box and types over its text.
 void Scrivi(QWidget* controllo, const QString& tasti) {
     Casella(controllo)->setFocus(Qt::TabFocusReason);
@@ -89,8 +95,7 @@ TEST(Pulsante, TastoDAccessoEClicLascianoLaCasellaPrimaDiAgire) {
             f.Carica();
             f.numero->setValore(7);
             velto::test::AlProssimoModale([&](QWidget*) {
-                f.activateWindow();
-                QApplication::setActiveWindow(&f);  // as the window system does
+                Attiva(f);
                 QWidget* casella = ferri ? static_cast<QWidget*>(f.ferri) : f.numero;
                 // "-0" is a text that the box does not parse while typing.
                 Scrivi(casella, ferri ? "2d12+3d16" : "-0");
@@ -118,8 +123,7 @@ TEST(Pulsante, UnaCasellaCheRifiutaFermaIlPulsante) {
             FinestraConPulsante f;
             f.annullaValidate = annulla;
             velto::test::AlProssimoModale([&](QWidget*) {
-                f.activateWindow();
-                QApplication::setActiveWindow(&f);  // as the window system does
+                Attiva(f);
                 Scrivi(f.numero, annulla ? "5" : "-5");
                 for (int volta = 1; volta <= 2; ++volta) {
                     pressione.premi(f, Casella(f.numero));
