@@ -24,10 +24,6 @@ namespace velto {
 
 namespace {
 
-// On this system every document, configuration file and PDF goes to the
-// desktop's opener, which picks the user's own program for it.
-const char* const PROGRAMMA_PREDEFINITO = "/usr/bin/xdg-open";
-
 bool SchermoSufficiente() {
     const QScreen* schermo = QGuiApplication::primaryScreen();
     const QSize dimensione = schermo ? schermo->size() : QSize();
@@ -40,7 +36,9 @@ bool CartellaScrivibile() {
 }
 
 void CaricaPercorsiProgrammi() {
-    Gen.PercorsoWordProcessor = Gen.PercorsoEditor = Gen.PercorsoLettorePDF = PROGRAMMA_PREDEFINITO;
+    // On this system every document, configuration file and PDF goes to the
+    // desktop's opener, unless EDITOR.PER names other programs.
+    Gen.PercorsoWordProcessor = Gen.PercorsoEditor = Gen.PercorsoLettorePDF = APRITORE_DESKTOP;
     if (!std::filesystem::exists(FILE_EDITOR)) return;
     try {
         ImpostaPercorsiInUso(LeggiEditorPer());

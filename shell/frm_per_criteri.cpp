@@ -217,16 +217,20 @@ void frmPER_Criteri::mostraCriterio() {
 }
 
 void frmPER_Criteri::conferma() {
-    // A value refused by its box is never stored: the box gets the focus back.
-    std::vector<ControlloBase*> controlli{wholefield1, wholefield2, dfQuotaFissa, dfQuotaPercentuale, lfPresidente,
-                                          dfPercentualeAggiuntive[1], dfPercentualeAggiuntive[2],
-                                          dfPercentualeAggiuntive[3]};
-    if (Option2->isChecked()) controlli.insert(controlli.begin(), Percentualecompensi);
-    for (ControlloBase* controllo : controlli)
-        if (!controllo->Accettabile()) {
-            controllo->setFocus();
-            return;
+    // A value refused by its box is never stored: a box on show says why and
+    // keeps the focus; one hidden by a choice takes back its last accepted
+    // value (the box left refused, or written from a hand-edited file).
+    for (ControlloBase* controllo : std::initializer_list<ControlloBase*>{
+             Percentualecompensi, wholefield1, wholefield2, dfQuotaFissa, dfQuotaPercentuale, lfPresidente,
+             dfPercentualeAggiuntive[1], dfPercentualeAggiuntive[2], dfPercentualeAggiuntive[3]}) {
+        if (controllo->Accettabile()) continue;
+        if (!controllo->isVisibleTo(this)) {
+            controllo->RiprendiAccettato();
+            continue;
         }
+        controllo->SegnalaRifiuto();
+        return;
+    }
 
     StatoGenerale nuovo;
     CopiaCriteri(Gen, nuovo);

@@ -76,7 +76,8 @@ void frmPER_Utente::AlCaricamento() {
         }
     }
     for (int i = 1; i <= 13; ++i) linefield[i]->setTesto(QString::fromStdString(dati[static_cast<std::size_t>(i - 1)]));
-    (dati[13] == "Ingegnere" ? Option1 : option2)->setChecked(true);
+    // As the statements print it: an empty profession is an engineer's.
+    (ProfessioneStampata(dati) == "Ingegnere" ? Option1 : option2)->setChecked(true);
 }
 
 void frmPER_Utente::AllAttivazione() { CentraForm(*this); }

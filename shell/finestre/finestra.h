@@ -15,7 +15,8 @@
 //                 window's own members (its public properties) stay as they
 //                 are: what a dialog collected outlives its unload.
 //
-// A close from the close box and the Esc key are the same user action: the
+// A close from the close box and the Esc key on the window are the same
+// user action (Esc typed inside an input box is a key of the box): the
 // handler AllaChiusuraDallUtente runs (it may refuse, and then the window
 // stays open), `TipodiUscita` becomes 0 and the window unloads. A close by
 // code (Scarica, Nascondi) never runs that handler. `TipodiUscita` is -1

@@ -410,7 +410,7 @@ TEST_F(InputPDL, ChiusuraLasciaIlCasoSalvatoComEra) {
         bool esc;
         velto::test::Valori valori;  // typed before the close
     };
-    // Esc typed in an amount box closes its window as the close box does.
+    // Esc on the window after an amount typed closes it as the close box does.
     for (const Caso& caso : {Caso{"frmPDL_Tariffe", true, {}}, Caso{"frmPDL_Importi", false, {}},
                              Caso{"frmPDL_Importi", true, {{"wfImporto1", "5"}}}, Caso{"frmPDL_Prestazio", true, {}}}) {
         SCOPED_TRACE(caso.finestra);

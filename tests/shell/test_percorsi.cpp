@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "cartella_temporanea.h"
+#include "editor_per.h"
 #include "figlio.h"
 #include "frm_gen_listafile.h"
 #include "frm_per_editor.h"
@@ -85,20 +86,37 @@ TEST(Percorsi, TestoDiStatoEConfermaSoloConIDueProgrammi) {
     EXPECT_TRUE(registro.messaggi.empty());
 }
 
-// Without EDITOR.PER the boxes are empty; closing the window keeps the
-// program's paths (the platform's defaults), so documents still open.
-TEST(Percorsi, SenzaEditorPerLeCaselleSonoVuote) {
-    velto::test::CartellaTemporanea cartella;
-    Gen.PercorsoWordProcessor = Gen.PercorsoEditor = "/usr/bin/xdg-open";
-    velto::test::AlProssimoModale([](QWidget* w) {
-        for (const char* box : {"linefield1", "linefield2", "linefield3"}) EXPECT_EQ(Testo(w, box), "") << box;
-        EXPECT_EQ(Stato(w), MANCANO);
-        w->close();
-    });
-    velto::Istanza<velto::frmPER_Editor>().Mostra();
-    EXPECT_FALSE(std::filesystem::exists("EDITOR.PER"));
-    EXPECT_EQ(Gen.PercorsoWordProcessor, "/usr/bin/xdg-open");
-    EXPECT_EQ(Gen.PercorsoEditor, "/usr/bin/xdg-open");
+// Without a readable EDITOR.PER the boxes show the paths in use, the
+// desktop's opener that start-up gives every program, and the window says
+// that it may be chosen; closing the window keeps them, so documents still
+// open.
+TEST(Percorsi, SenzaEditorPerMostraIProgrammiInUso) {
+    const char* const apritore = velto::APRITORE_DESKTOP;
+    EXPECT_STREQ(apritore, "/usr/bin/xdg-open");
+    for (const bool illeggibile : {false, true}) {
+        SCOPED_TRACE(illeggibile ? "illeggibile" : "mancante");
+        velto::test::CartellaTemporanea cartella;
+        velto::test::RegistroMessaggi registro;
+        if (illeggibile) ScriviByte("EDITOR.PER", "\"/bin/sh\"\r\n");
+        Gen.PercorsoWordProcessor = Gen.PercorsoEditor = Gen.PercorsoLettorePDF = apritore;
+        velto::test::AlProssimoModale([&](QWidget* w) {
+            for (const char* box : {"linefield1", "linefield2", "linefield3"})
+                EXPECT_EQ(Testo(w, box), apritore) << box;
+            EXPECT_EQ(Stato(w), velto::EsisteProgramma(apritore) ? "" : MANCANO);
+            const auto* desktop = w->findChild<QLabel*>("lblDesktop");
+            EXPECT_NE(desktop, nullptr);
+            if (desktop) {
+                EXPECT_EQ(desktop->text(), "Si può indicare anche /usr/bin/xdg-open, che apre ogni file con il "
+                                           "programma scelto nel desktop");
+            }
+            w->close();
+        });
+        velto::Istanza<velto::frmPER_Editor>().Mostra();
+        EXPECT_EQ(registro.messaggi.size(), illeggibile ? 1u : 0u);
+        EXPECT_EQ(std::filesystem::exists("EDITOR.PER"), illeggibile);
+        EXPECT_EQ(Gen.PercorsoWordProcessor, apritore);
+        EXPECT_EQ(Gen.PercorsoEditor, apritore);
+    }
 }
 
 TEST(Percorsi, CercaMetteNellaCasellaIlProgrammaScelto) {

@@ -155,11 +155,7 @@ void CatenaDialoghi::Rispondi(QWidget& finestra, const Passo& passo) {
         break;
     }
     case Azione::Chiusura: finestra.close(); break;
-    case Azione::Esc: {
-        QWidget* fuoco = finestra.focusWidget() ? finestra.focusWidget() : &finestra;
-        QTest::keyClick(fuoco, Qt::Key_Escape);
-        break;
-    }
+    case Azione::Esc: QTest::keyClick(&finestra, Qt::Key_Escape); break;
     case Azione::Messaggio: break;
     }
 }

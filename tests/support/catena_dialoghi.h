@@ -69,7 +69,8 @@ public:
     CatenaDialoghi& Premi(const QString& finestra, Valori valori, const QString& pulsante);
     // The window appears: put `valori` in, then close it from its close box.
     CatenaDialoghi& Chiudi(const QString& finestra, Valori valori = {});
-    // The window appears: put `valori` in, then press Esc where the focus is.
+    // The window appears: put `valori` in, then press Esc on the window itself
+    // (Esc typed inside an input box is a key of the box, not a close).
     CatenaDialoghi& Esc(const QString& finestra, Valori valori = {});
     // A message box whose text contains `testo` appears; answer `risposta`.
     CatenaDialoghi& Messaggio(const QString& testo, velto::Risposta risposta = velto::Risposta::OK);
