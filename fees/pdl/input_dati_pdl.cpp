@@ -9,7 +9,7 @@
 
 #include "avviso_errore_file.h"
 #include "caso_pdl.h"
-#include "concludi_inserimento.h"
+#include "inserimento_parcella.h"
 #include "decreti.h"
 #include "errore_file.h"
 #include "file_caso_pdl.h"

@@ -2,7 +2,7 @@
 // input routine drives them: header, new or changed case, class, advances.
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
-#include "concludi_inserimento.h"
+#include "inserimento_parcella.h"
 #include "file_dati.h"
 #include "finestra.h"
 #include "frmGEN_Classe.h"

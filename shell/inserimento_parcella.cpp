@@ -1,4 +1,4 @@
-#include "concludi_inserimento.h"
+#include "inserimento_parcella.h"
 
 #include "avviso_errore_file.h"
 #include "errore_file.h"
