@@ -81,6 +81,15 @@ protected:
     // Unload handler: runs at every unload, by code or by the user.
     virtual void AlloScaricamento() {}
 
+    // A control handed to the window's callers: the window loads first when
+    // needed, so the control exists (QLabel& Label3() { return
+    // Controllo(Label3_); }).
+    template <class T>
+    T& Controllo(T* const& controllo) {
+        Carica();
+        return *controllo;
+    }
+
     void closeEvent(QCloseEvent* evento) override;
 
 public slots:

@@ -143,10 +143,7 @@ void frmGEN_Classe::Importo(double importo) {
     importo_.Casella().setValore(importo);
 }
 
-QLabel& frmGEN_Classe::Label1() {
-    Carica();
-    return *Label1_;
-}
+QLabel& frmGEN_Classe::Label1() { return Controllo(Label1_); }
 
 void frmGEN_Classe::cmdCONFERMA_Click() {
     if (PrezzoAggiornato()) {

@@ -96,15 +96,9 @@ void frmGEN_Tipologia::Scelta(const QString& tipo) {
             Option_[i]->setChecked(true);
 }
 
-QRadioButton& frmGEN_Tipologia::Option4() {
-    Carica();
-    return *Option_[3];
-}
+QRadioButton& frmGEN_Tipologia::Option4() { return Controllo(Option_[3]); }
 
-QPushButton& frmGEN_Tipologia::Help4() {
-    Carica();
-    return *Help_[3];
-}
+QPushButton& frmGEN_Tipologia::Help4() { return Controllo(Help_[3]); }
 
 void frmGEN_Tipologia::OKButton_Click() {
     for (int i = 0; i < 4; ++i)

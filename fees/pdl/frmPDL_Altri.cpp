@@ -65,10 +65,7 @@ void frmPDL_Altri::Check2_Click(bool spuntato) {
         Check_[2]->setChecked(false);
 }
 
-QCheckBox& frmPDL_Altri::Casella(int indice) {
-    Carica();
-    return *Check_[indice];
-}
+QCheckBox& frmPDL_Altri::Casella(int indice) { return Controllo(Check_[indice]); }
 
 QCheckBox& frmPDL_Altri::Check1() { return Casella(0); }
 QCheckBox& frmPDL_Altri::Check2() { return Casella(1); }

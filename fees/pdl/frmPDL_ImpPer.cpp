@@ -108,17 +108,8 @@ void frmPDL_ImpPer::Command1_Click() {
     Nascondi();
 }
 
-QComboBox& frmPDL_ImpPer::Combo1() {
-    Carica();
-    return *Combo1_;
-}
+QComboBox& frmPDL_ImpPer::Combo1() { return Controllo(Combo1_); }
 
-velto::Wholefield& frmPDL_ImpPer::wfImporto(VoceImporto importo) {
-    Carica();
-    return *wf_[importo];
-}
+velto::Wholefield& frmPDL_ImpPer::wfImporto(VoceImporto importo) { return Controllo(wf_[importo]); }
 
-velto::Decifield& frmPDL_ImpPer::dfImporto(VoceImporto importo) {
-    Carica();
-    return *df_[importo];
-}
+velto::Decifield& frmPDL_ImpPer::dfImporto(VoceImporto importo) { return Controllo(df_[importo]); }

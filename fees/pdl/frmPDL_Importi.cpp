@@ -127,42 +127,18 @@ void frmPDL_Importi::Command1_Click() {
     Nascondi();
 }
 
-velto::Wholefield& frmPDL_Importi::wfImporto(int n) {
-    Carica();
-    return *wfImporto_.at(n);
-}
+velto::Wholefield& frmPDL_Importi::wfImporto(int n) { return Controllo(wfImporto_.at(n)); }
 
-velto::Decifield& frmPDL_Importi::dfImporto(int n) {
-    Carica();
-    return *dfImporto_.at(n);
-}
+velto::Decifield& frmPDL_Importi::dfImporto(int n) { return Controllo(dfImporto_.at(n)); }
 
-QLabel& frmPDL_Importi::Label3() {
-    Carica();
-    return *Label3_;
-}
+QLabel& frmPDL_Importi::Label3() { return Controllo(Label3_); }
 
-QLabel& frmPDL_Importi::Label4() {
-    Carica();
-    return *Label4_;
-}
+QLabel& frmPDL_Importi::Label4() { return Controllo(Label4_); }
 
-QLabel& frmPDL_Importi::Label5() {
-    Carica();
-    return *Label5_;
-}
+QLabel& frmPDL_Importi::Label5() { return Controllo(Label5_); }
 
-QLabel& frmPDL_Importi::Label6() {
-    Carica();
-    return *Label6_;
-}
+QLabel& frmPDL_Importi::Label6() { return Controllo(Label6_); }
 
-QGroupBox& frmPDL_Importi::Frame3() {
-    Carica();
-    return *Frame3_;
-}
+QGroupBox& frmPDL_Importi::Frame3() { return Controllo(Frame3_); }
 
-QGroupBox& frmPDL_Importi::Frame4() {
-    Carica();
-    return *Frame4_;
-}
+QGroupBox& frmPDL_Importi::Frame4() { return Controllo(Frame4_); }

@@ -43,7 +43,4 @@ void frmPDL_Perizie::Command1_Click() {
     Nascondi();
 }
 
-velto::Wholefield& frmPDL_Perizie::wfNumeroPerizie() {
-    Carica();
-    return *wfNumeroPerizie_;
-}
+velto::Wholefield& frmPDL_Perizie::wfNumeroPerizie() { return Controllo(wfNumeroPerizie_); }

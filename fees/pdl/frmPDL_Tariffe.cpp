@@ -70,15 +70,9 @@ void frmPDL_Tariffe::AllAttivazione() {
     }
 }
 
-QLabel& frmPDL_Tariffe::Label3() {
-    Carica();
-    return *Label3_;
-}
+QLabel& frmPDL_Tariffe::Label3() { return Controllo(Label3_); }
 
-QLabel& frmPDL_Tariffe::Label4() {
-    Carica();
-    return *Label4_;
-}
+QLabel& frmPDL_Tariffe::Label4() { return Controllo(Label4_); }
 
 void frmPDL_Tariffe::Command1_Click() {
     tariffa_ = "0";
