@@ -20,8 +20,7 @@ bool AvviaProgramma(const QString& programma, const QString& file) {
     const bool avviato = avviatoreAttivo() ? avviatoreAttivo()(programma, argomenti)
                                            : !programma.isEmpty() && QProcess::startDetached(programma, argomenti);
     if (!avviato)
-        Messaggio(QStringLiteral("NON È STATO POSSIBILE AVVIARE IL PROGRAMMA") + "\n\n" + programma, Pulsanti::OK,
-                  Icona::Esclamativa, QStringLiteral("  ATTENZIONE !! "));
+        Attenzione(QStringLiteral("NON È STATO POSSIBILE AVVIARE IL PROGRAMMA") + "\n\n" + programma);
     return avviato;
 }
 

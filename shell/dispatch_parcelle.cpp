@@ -54,11 +54,6 @@ void ImpostaNomiCaso() {
     Gen.FileDati = "INP_" + Gen.CodiceParcella + fine;
 }
 
-void Avviso(const char* prima, const char* seconda, const char* terza) {
-    Messaggio(QString::fromUtf8(prima) + "\n\n" + QString::fromUtf8(seconda) + "\n\n" + QString::fromUtf8(terza),
-              Pulsanti::OK, Icona::Esclamativa, QStringLiteral("  ATTENZIONE !! "));
-}
-
 bool Esiste(const std::string& file) { return std::filesystem::exists(file); }
 
 }  // namespace
@@ -69,8 +64,9 @@ RoutineParcella RoutineDelCodice(const std::string& codice) {
 }
 
 void AvvisoMancaUtente() {
-    Avviso("NON ESISTE IL FILE DEI DATI DEL PROFESSIONISTA", "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA     ",
-           "OPZIONE DEL MENÚ PERSONALIZZAZIONE            ");
+    Attenzione("NON ESISTE IL FILE DEI DATI DEL PROFESSIONISTA\n\n"
+               "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA     \n\n"
+               "OPZIONE DEL MENÚ PERSONALIZZAZIONE            ");
 }
 
 void InputParcella() {
@@ -93,14 +89,15 @@ void CalcolaParcella() {
         return;
     }
     if (!Esiste(Gen.NomeFileIntestazione)) {
-        Avviso("NON ESISTE IL FILE DEI DATI DI INTESTAZIONE DELLA PARCELLA",
-               "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA                 ",
-               "OPZIONE DEL MENÚ PARCELLE                                 ");
+        Attenzione("NON ESISTE IL FILE DEI DATI DI INTESTAZIONE DELLA PARCELLA\n\n"
+                   "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA                 \n\n"
+                   "OPZIONE DEL MENÚ PARCELLE                                 ");
         return;
     }
     if (!Esiste(Gen.FileDati)) {
-        Avviso("NON ESISTE IL FILE DEI DATI DELLA PARCELLA", "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA     ",
-               "OPZIONE DEL MENÚ PARCELLE                                 ");
+        Attenzione("NON ESISTE IL FILE DEI DATI DELLA PARCELLA\n\n"
+                   "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA     \n\n"
+                   "OPZIONE DEL MENÚ PARCELLE                                 ");
         return;
     }
 
@@ -121,9 +118,8 @@ void CalcolaParcella() {
         // A figure out of every table (a hand-edited case): no statement
         // rather than a wrong one, and the program goes on.
         Gen.CanaleDocumento.Scarta();
-        Messaggio(QStringLiteral("IL CALCOLO NON È POSSIBILE CON I DATI DELLA PARCELLA:\n\n") +
-                      QString::fromUtf8(errore.what()),
-                  Pulsanti::OK, Icona::Esclamativa, QStringLiteral("  ATTENZIONE !! "));
+        Attenzione(QStringLiteral("IL CALCOLO NON È POSSIBILE CON I DATI DELLA PARCELLA:\n\n") +
+                   QString::fromUtf8(errore.what()));
         return;
     }
     AvviaProgramma(QString::fromStdString(Gen.PercorsoWordProcessor), QString::fromStdString(documento));

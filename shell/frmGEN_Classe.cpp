@@ -153,9 +153,9 @@ void frmGEN_Classe::cmdCONFERMA_Click() {
         }
         valoreImporto_ = importo_.Casella().Valore();
         if (valoreImporto_ == 0) {
-            Messaggio("VALORE NON ACCETTABILE : importo nullo !\n\nPer finire l'introduzione dati occorre premere\n" +
-                                 cmdFINE_->text().mid(1),
-                             Pulsanti::OK, Icona::Critica, "  ATTENZIONE !! ");
+            Attenzione("VALORE NON ACCETTABILE : importo nullo !\n\nPer finire l'introduzione dati occorre premere\n" +
+                           cmdFINE_->text().mid(1),
+                       Icona::Critica);
             return;
         }
     }

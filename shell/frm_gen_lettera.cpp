@@ -24,8 +24,6 @@ namespace velto {
 
 namespace {
 
-const QString kAttenzione = QStringLiteral("  ATTENZIONE !! ");
-
 QString Testo(const std::string& testo) { return QString::fromStdString(testo); }
 
 // The letter's files hold CR LF inside a multi-line text, the box LF.
@@ -193,18 +191,17 @@ void StampaLetteraDaMenu() {
         return;
     }
     if (!std::filesystem::exists(FILE_LETTERA)) {
-        Messaggio(QStringLiteral("NON ESISTE IL FILE DEI DATI RELATIVO ALLA LETTERA DI TRASMISSIONE\n\n"
-                                 "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA                        \n\n"
-                                 "OPZIONE DEL MENÚ UTILITÁ                                         "),
-                  Pulsanti::OK, Icona::Esclamativa, kAttenzione);
+        Attenzione(QStringLiteral("NON ESISTE IL FILE DEI DATI RELATIVO ALLA LETTERA DI TRASMISSIONE\n\n"
+                                  "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA                        \n\n"
+                                  "OPZIONE DEL MENÚ UTILITÁ                                         "));
         return;
     }
     try {
         if (STAMPALETTERA() == EsitoLettera::MancaIntestazione)
-            Messaggio(QStringLiteral("NON ESISTE IL FILE DATI DI INTESTAZIONE PER LA PARCELLA RICHIESTA\n\n"
-                                     "PROVVEDERE A FORNIRE I RELATIVI DATI\n\n"
-                                     "RICHIAMANDO L'APPOSITA OPZIONE DEL MENÚ PARCELLE"),
-                      Pulsanti::OK, Icona::Informazione, kAttenzione);
+            Attenzione(QStringLiteral("NON ESISTE IL FILE DATI DI INTESTAZIONE PER LA PARCELLA RICHIESTA\n\n"
+                                      "PROVVEDERE A FORNIRE I RELATIVI DATI\n\n"
+                                      "RICHIAMANDO L'APPOSITA OPZIONE DEL MENÚ PARCELLE"),
+                       Icona::Informazione);
     } catch (const ErroreFile& errore) {
         AvvisoErroreFile(errore);
         return;  // no letter, or the older one: nothing to show

@@ -201,9 +201,9 @@ void frmPER_Criteri::AlCaricamento() {
     dfPercentualeAggiuntive[3]->setValore(Gen.PercIVA);
 
     if (CriterioFuoriLuogo(Gen.CodiceParcella, criterio))
-        Messaggio(QStringLiteral("IL CRITERIO PER I COMPENSI ACCESSORI NON SEMBRA \n\n"
-                                 "IN ACCORDO CON IL TIPO DI PARCELLA DA CALCOLARE."),
-                  Pulsanti::OK, Icona::Informazione, QStringLiteral("  ATTENZIONE !! "));
+        Attenzione(QStringLiteral("IL CRITERIO PER I COMPENSI ACCESSORI NON SEMBRA \n\n"
+                                  "IN ACCORDO CON IL TIPO DI PARCELLA DA CALCOLARE."),
+                   Icona::Informazione);
 }
 
 // The agreed percentage belongs to "ASSEGNATA" only, the tester's residence
