@@ -27,8 +27,9 @@
 //   public:
 //       QString Risposta;                      // public property, kept
 //   protected:
-//       void CreaControlli() override {        // controls, parent `this`
-//           ok_ = new QPushButton("&O.K.", this);
+//       void CreaControlli() override {        // controls, parent `this`, built
+//           auto* colonna = new QVBoxLayout(this);  // with controlli_nominati.h
+//           ok_ = velto::PiedeOK(this, colonna, "cmdOK");
 //           connect(ok_, &QPushButton::clicked, this, [this] {
 //               Risposta = "SI";
 //               Scarica();                     // or Nascondi()

@@ -73,7 +73,7 @@ void frmGEN_Tipologia::CreaControlli() {
     for (int i = 0; i < 4; ++i) {
         Option_[i] = new QRadioButton(tipi[i].didascalia, cornice);
         Option_[i]->setObjectName(QString("Option%1").arg(i + 1));
-        Help_[i] = Pulsante(cornice, QString("Help%1").arg(i + 1).toLatin1().constData(), "HELP");
+        Help_[i] = Pulsante(cornice, QString("Help%1").arg(i + 1), "HELP");
         griglia->addWidget(Option_[i], i, 0);
         griglia->addWidget(Help_[i], i, 1);
         connect(Help_[i], &QPushButton::clicked, this, [i] {
@@ -82,8 +82,7 @@ void frmGEN_Tipologia::CreaControlli() {
         });
     }
     colonna->addWidget(cornice);
-    OKButton_ = Pulsante(this, "OKButton", "&O.K.");
-    colonna->addWidget(OKButton_, 0, Qt::AlignHCenter);
+    OKButton_ = PiedeOK(this, colonna, "OKButton", Qt::AlignHCenter);
     connect(OKButton_, &QPushButton::clicked, this, &frmGEN_Tipologia::OKButton_Click);
 }
 

@@ -51,10 +51,10 @@ void frmGEN_Lettera::CreaControlli() {
     setWindowTitle(QStringLiteral("LETTERA di TRASMISSIONE PARCELLA ALL'ORDINE"));
     auto* griglia = new QGridLayout(this);
 
-    griglia->addWidget(new QLabel(QStringLiteral("ORDINE di"), this), 0, 0);
+    griglia->addWidget(Etichetta(this, QStringLiteral("ORDINE di")), 0, 0);
     lfOrdine = Casella(this, "lfOrdine");
     griglia->addWidget(lfOrdine, 0, 1);
-    griglia->addWidget(new QLabel(QStringLiteral("Riferimento con altra parcella"), this), 1, 0);
+    griglia->addWidget(Etichetta(this, QStringLiteral("Riferimento con altra parcella")), 1, 0);
     cmbRiferimento = new QComboBox(this);
     cmbRiferimento->setObjectName("cmbRiferimento");
     cmbRiferimento->addItems({QStringLiteral("SI"), QStringLiteral("NO")});
@@ -66,9 +66,9 @@ void frmGEN_Lettera::CreaControlli() {
     auto* gp = new QGridLayout(frmParcellaPrecedente);
     lfNumero = Casella(frmParcellaPrecedente, "lfNumero");
     lfData = Casella(frmParcellaPrecedente, "lfData");
-    gp->addWidget(new QLabel(QStringLiteral("Numero"), frmParcellaPrecedente), 0, 0);
+    gp->addWidget(Etichetta(frmParcellaPrecedente, QStringLiteral("Numero")), 0, 0);
     gp->addWidget(lfNumero, 0, 1);
-    gp->addWidget(new QLabel(QStringLiteral("Data"), frmParcellaPrecedente), 1, 0);
+    gp->addWidget(Etichetta(frmParcellaPrecedente, QStringLiteral("Data")), 1, 0);
     gp->addWidget(lfData, 1, 1);
     griglia->addWidget(frmParcellaPrecedente, 2, 0, 1, 2);
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "avviso_errore_file.h"
+#include "controlli_nominati.h"
 #include "editor_per.h"
 #include "frm_gen_listafile.h"
 #include "linefield.h"
@@ -27,16 +28,15 @@ int StatoProgrammi() {
 void frmPER_Editor::CreaControlli() {
     setWindowTitle(QStringLiteral("SCELTA DEI PROGRAMMI CON CUI INTERFACCIARE LA PROCEDURA  "));
     auto* griglia = new QGridLayout(this);
-    griglia->addWidget(new QLabel(QStringLiteral("Fornire i percorsi completi dei programmi da utilizzare"), this), 0,
-                       0, 1, 2);
+    griglia->addWidget(Etichetta(this, QStringLiteral("Fornire i percorsi completi dei programmi da utilizzare")), 0, 0,
+                       1, 2);
     const auto riga = [&](int n, const char* etichetta, const char* nomeBox, const char* nomeCerca) {
-        griglia->addWidget(new QLabel(QString::fromUtf8(etichetta), this), 2 * n + 1, 0, 1, 2);
+        griglia->addWidget(Etichetta(this, QString::fromUtf8(etichetta)), 2 * n + 1, 0, 1, 2);
         auto* box = new Linefield(this);  // up to 256 characters
         box->setObjectName(nomeBox);
         box->setMinimumWidth(480);
         griglia->addWidget(box, 2 * n + 2, 0);
-        auto* cerca = new QPushButton(QStringLiteral("Cerca..."), this);
-        cerca->setObjectName(nomeCerca);
+        auto* cerca = Pulsante(this, nomeCerca, QStringLiteral("Cerca..."), true);
         griglia->addWidget(cerca, 2 * n + 2, 1);
         connect(cerca, &QPushButton::clicked, this, [box] {
             auto& picker = Istanza<frmGEN_LISTAFILE>();
@@ -50,13 +50,11 @@ void frmPER_Editor::CreaControlli() {
     linefield3 = riga(2, "PROGRAMMA per VISUALIZZARE i file PDF (Acrobat Reader)", "linefield3", "cmdCercaPDF");
     linefield3->setToolTip(
         QStringLiteral("Se non si desidera visualizzare le note sui GADGET, il percorso può essere omesso."));
-    Label3 = new QLabel(this);
-    Label3->setObjectName("Label3");
+    Label3 = Etichetta(this, "Label3", QString());
     Label3->setMinimumHeight(70);
     Label3->setStyleSheet("color: #b00000;");
     griglia->addWidget(Label3, 7, 0, 1, 2);
-    auto* ok = new QPushButton(QStringLiteral("&O.K."), this);
-    ok->setObjectName("cmdOK");
+    auto* ok = Pulsante(this, "cmdOK", QStringLiteral("&O.K."), true);
     griglia->addWidget(ok, 8, 1);
     connect(ok, &QPushButton::clicked, this, &frmPER_Editor::conferma);
 }
