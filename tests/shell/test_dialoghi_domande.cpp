@@ -101,8 +101,8 @@ TEST(frmGEN_Tipologia, SceltaScrittaSelezionaLettaDopoOK) {
 }
 
 TEST(frmGEN_Tipologia, HelpMostraIlSuoTestoSenzaCambiareLaScelta) {
-    const char* inizi[] = {"È L'OPZIONE DA USARE NELLA MAGGIOR PARTE DELLE SITUAZIONI (PARCELLA IN CORSO D'OPERA).\n\n"
-                           "OCCORRE NECESSARIAMENTE",
+    const char* inizi[] = {("È L'OPZIONE DA USARE NELLA MAGGIOR PARTE DELLE SITUAZIONI (PARCELLA IN CORSO D'OPERA).\n\n"
+                            "OCCORRE NECESSARIAMENTE"),
                            "DA USARE PER IL CALCOLO DELL'ONORARIO A FINE LAVORI\n\n",
                            "DA USARE PER IL CALCOLO DELL'ONORARIO NEL CASO\n\n",
                            "DA USARE PER IL CALCOLO DELL'ONORARIO NEI CASI IN CUI\n\n"};
