@@ -1,5 +1,6 @@
 #include "controlli_nominati.h"
 
+#include <QBoxLayout>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -50,24 +51,36 @@ private:
 
 }  // namespace
 
-QLabel* Etichetta(QWidget* genitore, const char* nome, const QString& testo) {
+QLabel* Etichetta(QWidget* genitore, const QString& nome, const QString& testo) {
     auto* etichetta = new QLabel(testo, genitore);
     etichetta->setObjectName(nome);
     return etichetta;
 }
 
-QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo) {
+QLabel* Etichetta(QWidget* genitore, const QString& testo) { return new QLabel(testo, genitore); }
+
+QPushButton* Pulsante(QWidget* genitore, const QString& nome, const QString& testo, bool predefinibile) {
     auto* pulsante = new PulsanteComando(testo, genitore);
     pulsante->setObjectName(nome);
-    pulsante->setAutoDefault(false);
+    if (!predefinibile)
+        pulsante->setAutoDefault(false);
     return pulsante;
 }
 
-QFrame* Linea(QWidget* genitore, const char* nome) {
+QFrame* Linea(QWidget* genitore, const QString& nome) {
     auto* linea = new QFrame(genitore);
     linea->setObjectName(nome);
     linea->setFrameShape(QFrame::HLine);
     return linea;
+}
+
+QPushButton* PiedeOK(QWidget* finestra, QBoxLayout* colonna, const QString& nome, Qt::Alignment allineamento,
+                     const QString& linea) {
+    if (!linea.isEmpty())
+        colonna->addWidget(Linea(finestra, linea));
+    QPushButton* ok = Pulsante(finestra, nome, "&O.K.");
+    colonna->addWidget(ok, 0, allineamento);
+    return ok;
 }
 
 }  // namespace velto

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "avviso_errore_file.h"
+#include "controlli_nominati.h"
 #include "criteri_per.h"
 #include "editor_per.h"
 #include "file_iniziali.h"
@@ -64,8 +65,7 @@ frmGEN_Main::frmGEN_Main() {
     setWindowTitle(QStringLiteral("VELTO 2002 - Parcelle professionali di ingegneri e architetti"));
     auto* fondo = new QWidget(this);
     setCentralWidget(fondo);
-    Image1 = new QLabel(fondo);
-    Image1->setObjectName("Image1");
+    Image1 = Etichetta(fondo, "Image1", QString());
     Image1->setPixmap(ImmaginePrincipale());
     Image1->setFixedSize(LARGHEZZA_IMMAGINE, ALTEZZA_IMMAGINE);
     creaMenu();

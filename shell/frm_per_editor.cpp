@@ -28,20 +28,19 @@ int StatoProgrammi() {
 void frmPER_Editor::CreaControlli() {
     setWindowTitle(QStringLiteral("SCELTA DEI PROGRAMMI CON CUI INTERFACCIARE LA PROCEDURA  "));
     auto* griglia = new QGridLayout(this);
-    griglia->addWidget(new QLabel(QStringLiteral("Fornire i percorsi completi dei programmi da utilizzare"), this), 0,
-                       0, 1, 2);
-    auto* desktop = new QLabel(QStringLiteral("Si può indicare anche ") + QString::fromUtf8(APRITORE_DESKTOP) +
-                                   QStringLiteral(", che apre ogni file con il programma scelto nel desktop"),
-                               this);
-    desktop->setObjectName("lblDesktop");
-    griglia->addWidget(desktop, 1, 0, 1, 2);
+    griglia->addWidget(Etichetta(this, QStringLiteral("Fornire i percorsi completi dei programmi da utilizzare")), 0, 0,
+                       1, 2);
+    griglia->addWidget(Etichetta(this, "lblDesktop",
+                                 QStringLiteral("Si può indicare anche ") + QString::fromUtf8(APRITORE_DESKTOP) +
+                                     QStringLiteral(", che apre ogni file con il programma scelto nel desktop")),
+                       1, 0, 1, 2);
     const auto riga = [&](int n, const char* etichetta, const char* nomeBox, const char* nomeCerca) {
-        griglia->addWidget(new QLabel(QString::fromUtf8(etichetta), this), 2 * n + 2, 0, 1, 2);
+        griglia->addWidget(Etichetta(this, QString::fromUtf8(etichetta)), 2 * n + 2, 0, 1, 2);
         auto* box = new Linefield(this);  // up to 256 characters
         box->setObjectName(nomeBox);
         box->setMinimumWidth(480);
         griglia->addWidget(box, 2 * n + 3, 0);
-        auto* cerca = Pulsante(this, nomeCerca, QStringLiteral("Cerca..."));
+        auto* cerca = Pulsante(this, nomeCerca, QStringLiteral("Cerca..."), true);
         griglia->addWidget(cerca, 2 * n + 3, 1);
         connect(cerca, &QPushButton::clicked, this, [box] {
             auto& picker = Istanza<frmGEN_LISTAFILE>();
@@ -55,12 +54,11 @@ void frmPER_Editor::CreaControlli() {
     linefield3 = riga(2, "PROGRAMMA per VISUALIZZARE i file PDF (Acrobat Reader)", "linefield3", "cmdCercaPDF");
     linefield3->setToolTip(
         QStringLiteral("Se non si desidera visualizzare le note sui GADGET, il percorso può essere omesso."));
-    Label3 = new QLabel(this);
-    Label3->setObjectName("Label3");
+    Label3 = Etichetta(this, "Label3", QString());
     Label3->setMinimumHeight(70);
     Label3->setStyleSheet("color: #b00000;");
     griglia->addWidget(Label3, 8, 0, 1, 2);
-    auto* ok = Pulsante(this, "cmdOK", QStringLiteral("&O.K."));
+    auto* ok = Pulsante(this, "cmdOK", QStringLiteral("&O.K."), true);
     griglia->addWidget(ok, 9, 1);
     connect(ok, &QPushButton::clicked, this, &frmPER_Editor::conferma);
 }

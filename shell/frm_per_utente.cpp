@@ -30,7 +30,7 @@ void frmPER_Utente::CreaControlli() {
     }
     // A box under its label; `riga` and `colonna` count label-and-box cells.
     const auto metti = [&](int i, int riga, int colonna, int larghezza) {
-        griglia->addWidget(new QLabel(QString::fromUtf8(etichette[i]), this), 2 * riga, colonna, 1, larghezza);
+        griglia->addWidget(Etichetta(this, QString::fromUtf8(etichette[i])), 2 * riga, colonna, 1, larghezza);
         griglia->addWidget(linefield[i], 2 * riga + 1, colonna, 1, larghezza);
     };
     metti(1, 0, 0, 6);

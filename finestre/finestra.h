@@ -28,8 +28,9 @@
 //   public:
 //       QString Risposta;                      // public property, kept
 //   protected:
-//       void CreaControlli() override {        // controls, parent `this`
-//           ok_ = new QPushButton("&O.K.", this);
+//       void CreaControlli() override {        // controls, parent `this`, built
+//           auto* colonna = new QVBoxLayout(this);  // with controlli_nominati.h
+//           ok_ = velto::PiedeOK(this, colonna, "cmdOK");
 //           connect(ok_, &QPushButton::clicked, this, [this] {
 //               Risposta = "SI";
 //               Scarica();                     // or Nascondi()
@@ -81,6 +82,15 @@ protected:
     virtual bool AllaChiusuraDallUtente() { return true; }
     // Unload handler: runs at every unload, by code or by the user.
     virtual void AlloScaricamento() {}
+
+    // A control handed to the window's callers: the window loads first when
+    // needed, so the control exists (QLabel& Label3() { return
+    // Controllo(Label3_); }).
+    template <class T>
+    T& Controllo(T* const& controllo) {
+        Carica();
+        return *controllo;
+    }
 
     void closeEvent(QCloseEvent* evento) override;
 

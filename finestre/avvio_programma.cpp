@@ -23,10 +23,6 @@ QString DoveSiTrova(const QString& file) {
            info.absolutePath() + QStringLiteral("\n\nE PUÒ ESSERE APERTO A MANO");
 }
 
-void Avvisa(const QString& testo) {
-    Messaggio(testo, Pulsanti::OK, Icona::Esclamativa, QStringLiteral("  ATTENZIONE !! "));
-}
-
 // The program runs on its own: in a session of its own, so that neither the
 // end of this program nor its terminal ends it, and with no pipe to this
 // program. The QProcess only watches for its end: it is deleted when the
@@ -44,7 +40,7 @@ bool Avvia(const QString& programma, const QString& file) {
                      [processo, programma, dove](int codice, QProcess::ExitStatus stato) {
                          processo->deleteLater();
                          if (stato != QProcess::NormalExit || codice != 0)
-                             Avvisa(QStringLiteral("IL PROGRAMMA\n\n") + programma +
+                             Attenzione(QStringLiteral("IL PROGRAMMA\n\n") + programma +
                                     QStringLiteral("\n\nÈ TERMINATO CON UN ERRORE\n\n") + dove);
                      });
     processo->start();
@@ -60,7 +56,7 @@ bool Avvia(const QString& programma, const QString& file) {
 bool AvviaProgramma(const QString& programma, const QString& file) {
     const bool avviato = avviatoreAttivo() ? avviatoreAttivo()(programma, {file}) : Avvia(programma, file);
     if (!avviato)
-        Avvisa(QStringLiteral("NON È STATO POSSIBILE AVVIARE IL PROGRAMMA\n\n") + programma + "\n\n" +
+        Attenzione(QStringLiteral("NON È STATO POSSIBILE AVVIARE IL PROGRAMMA\n\n") + programma + "\n\n" +
                DoveSiTrova(file));
     return avviato;
 }

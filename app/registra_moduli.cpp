@@ -1,0 +1,12 @@
+#include "registra_moduli.h"
+
+#include "registra_pdl.h"
+
+namespace velto {
+
+// One line per module.
+void RegistraModuli() {
+    RegistraPDL();
+}
+
+}  // namespace velto
