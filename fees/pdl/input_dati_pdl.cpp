@@ -35,6 +35,8 @@ private:
     bool Lotti();
     bool PeriodiDelLotto();
     bool NuovaRigaDisponibile() const;
+    bool PeriodoSalvato() const;
+    QString TariffaDaProporre(int proposta) const;
     void InserisciRiga();
     void LasciaLotto();
     bool DatiDelPeriodo(const std::string& tariffa);
@@ -62,7 +64,6 @@ bool InputPDL::Esegui() {
     caso_ = CasoPDL{};
     if (!ApriInserimento([this] { return LeggiCasoSalvato(); }) || !TipoDiParcella(caso_.TipoParcella))
         return false;
-    caso_.IncaricoParziale = "NO";  // also for a saved case that says "SI"
     if (!IncaricoParziale("PARCELLA PER PROGETTAZIONE E D.L.", caso_.IncaricoParziale) || !Lotti() || !Collaudo())
         return false;
     ScritturaDati dati(Gen.FileDati);
@@ -130,14 +131,35 @@ bool InputPDL::NuovaRigaDisponibile() const {
     return riga_ < MassimoRighePDL && (!inserimento || caso_.NumeroRighe < MassimoRighePDL);
 }
 
+// Whether the next period of the lotto is one the saved case gave it: the
+// lotto is taken over and its saved rows are not all walked yet.
+bool InputPDL::PeriodoSalvato() const {
+    if (!correzione_)
+        return false;
+    if (primoPeriodo_)
+        return true;
+    return lotto_ <= lottiSalvati_ && periodiInseriti_ < periodiSalvati_[lotto_] && riga_ + 1 <= caso_.NumeroRighe;
+}
+
+// A saved period is proposed as saved, so that a change confirmed as it is
+// leaves the case as it was; after a taken-over lotto's last saved period
+// nothing is ticked, and O.K. ends the lotto. A new lotto gets the proposal.
+QString InputPDL::TariffaDaProporre(int proposta) const {
+    if (PeriodoSalvato())
+        return Q(caso_.Righe[primoPeriodo_ ? riga_ : riga_ + 1].TariffaRiga);
+    if (correzione_ && lotto_ <= lottiSalvati_)
+        return "0";
+    return QString::number(proposta);
+}
+
 bool InputPDL::PeriodiDelLotto() {
     auto& tariffe = Istanza<frmPDL_Tariffe>();
     while (true) {
         const int proposta = periodiInseriti_ == 0 ? (lotto_ == 1 ? 5 : ultimaTariffa_) : ultimaTariffa_ + 1;
-        if (proposta > 5 || !NuovaRigaDisponibile())
+        if (!PeriodoSalvato() && (proposta > 5 || !NuovaRigaDisponibile()))
             break;
         const RigaPDL& rigaLotto = caso_.Righe[riga_];
-        tariffe.Tariffa(correzione_ && primoPeriodo_ ? Q(rigaLotto.TariffaRiga) : QString::number(proposta));
+        tariffe.Tariffa(TariffaDaProporre(proposta));
         tariffe.Label3().setText(Q(rigaLotto.ClasseRiga));
         tariffe.Label4().setText(Q(rigaLotto.CategoriaRiga));
         tariffe.UltimoPeriodoEscluso = 0;

@@ -22,6 +22,10 @@ using velto::test::ScriviByte;
 
 double Valore(QWidget& f, const char* casella) { return Figlio<QWidget>(f, casella)->property("Valore").toDouble(); }
 bool Spuntata(QWidget& f, const char* nome) { return Figlio<QAbstractButton>(f, nome)->isChecked(); }
+// The period dialog with no period ticked: O.K. ends the lotto.
+void NessunPeriodo(QWidget& f) {
+    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(Spuntata(f, QString("Option1(%1)").arg(i).toLatin1())) << i;
+}
 
 class InputPDL : public ::testing::Test {
 protected:
@@ -318,6 +322,38 @@ TEST_F(InputPDL, VariazioneConfermataSenzaCambiamentiRiscriveGliStessiByte) {
     EXPECT_EQ(LeggiByte("INT_PDL.DAP"), "\"Comune di Roma\"\r\n\"Scuola\"\r\n\"\"\r\n\"\"\r\n");
 }
 
+// One lotto saved with periods 3 and 5 and the partial assignment: changed
+// and confirmed as it is, every saved period and the saved answer are
+// proposed, and after period 5 the lotto is over.
+TEST_F(InputPDL, VariazioneConfermataConservaIPeriodiEIncaricoParziale) {
+    const std::string riga = ",0,0,0,0\r\n\"T\",\"\"\r\n\"N\",\"N\",\"N\",\"N\"\r\n0,0\r\n";
+    const std::string salvato = "\"NORMALE\",\"SI\",1,2\r\n2,2\r\n3\r\n5\r\n\"NO\",\"5\"\r\n"
+                                "\"1\",\"a\",\"3\",50000000" + riga + "\"1\",\"a\",\"5\",70000000" + riga +
+                                "0,0,\"\",1\r\n";
+    ScriviByte("INP_PDL.DAP", salvato);
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Intestazione", {}, "Command1")
+        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+        .Premi("frmGEN_Tipologia", {}, "OKButton")
+        .Premi("frmGEN_SiNo", {}, "Command1")
+        .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "OptionSI")); })
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Option1(3)")); })
+        .Premi("frmPDL_Importi", {}, "Command1")
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Option1(5)")); })
+        .Premi("frmPDL_Importi", {}, "Command1")
+        .Controlla([](QWidget& f) { EXPECT_EQ(Valore(f, "wfImporto1"), 70000000); })
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Premi("frmGEN_Classe", {}, "cmdFINE")
+        .Controlla([](QWidget& f) { EXPECT_EQ(Figlio<QLabel>(f, "Label1")->text(), "NUOVO LOTTO"); })
+        .Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), salvato);
+}
+
 // Lotto 1 saved with one period (row 1), lotto 2 with one (row 2). Lotto 1
 // is given a second period: a row is inserted for it, lotto 2's row moves to
 // 3 and is still offered, preselected, as lotto 2, then a new lotto.
@@ -347,15 +383,15 @@ TEST_F(InputPDL, VariazioneCheInserisceUnPeriodo) {
         .Premi("frmGEN_Tipologia", {}, "OKButton")
         .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Option3")); })
         .Premi("frmGEN_SiNo", {}, "Command1")
-        .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "OptionNO")); })  // the saved "SI" is not proposed
+        .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "OptionSI")); })  // the saved answer
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Premi("frmPDL_Tariffe", {}, "Command1")
         .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Option1(4)")); })
         .Premi("frmPDL_Importi", {}, "Command1")
         .Controlla([](QWidget& f) { EXPECT_EQ(Valore(f, "wfImporto1"), 80000000); })
         .Premi("frmPDL_Prestazio", {}, "Command1")
-        .Premi("frmPDL_Tariffe", {}, "Command1")
-        .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Option1(5)")); })
+        .Premi("frmPDL_Tariffe", {{"Option1(5)", true}}, "Command1")
+        .Controlla(NessunPeriodo)  // past the lotto's saved periods
         .Premi("frmPDL_Importi", {{"wfImporto1", 10000000.0}}, "Command1")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(Valore(f, "wfImporto1"), 0);
@@ -379,7 +415,7 @@ TEST_F(InputPDL, VariazioneCheInserisceUnPeriodo) {
         .Controlla([](QWidget& f) { EXPECT_EQ(Valore(f, "wfAccontiRicevuti"), 200000); });
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_PDL.DAP"),
-              "\"INTERROTTA\",\"NO\",2,3\r\n"
+              "\"INTERROTTA\",\"SI\",2,3\r\n"
               "2,2\r\n"
               "1,3\r\n"
               "4\r\n"
@@ -399,6 +435,32 @@ TEST_F(InputPDL, VariazioneCheInserisceUnPeriodo) {
               "\"N\",\"N\",\"N\",\"N\"\r\n"
               "0,0\r\n"
               "5,200000,\"\",1\r\n");
+}
+
+// Lotto 1 ends at its saved period 4: the period dialog comes back with
+// nothing ticked, O.K. ends the lotto and lotto 2 follows as saved.
+TEST_F(InputPDL, VariazioneConfermataDiDueLottiRiscriveGliStessiByte) {
+    ScriviByte("INP_PDL.DAP", CasoDueLotti);
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Intestazione", {}, "Command1")
+        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+        .Premi("frmGEN_Tipologia", {}, "OKButton")
+        .Premi("frmGEN_SiNo", {}, "Command1")
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Premi("frmPDL_Importi", {}, "Command1")
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Controlla(NessunPeriodo)
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Controlla([](QWidget& f) { EXPECT_EQ(Figlio<QComboBox>(f, "comClasse")->currentText(), "2"); })
+        .Premi("frmPDL_Tariffe", {}, "Command1")
+        .Premi("frmPDL_Importi", {}, "Command1")
+        .Premi("frmPDL_Prestazio", {}, "Command1")
+        .Premi("frmGEN_Classe", {}, "cmdFINE")
+        .Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), CasoDueLotti);
 }
 
 // A close box or Esc on any data dialog ends the entry: the saved case and
@@ -663,8 +725,8 @@ TEST_F(InputPDL, VariazioneLottoLasciatoAlPrimoPeriodo) {
         .Premi("frmPDL_Importi", {}, "Command1")
         .Controlla(lavori(2000))
         .Premi("frmPDL_Prestazio", {}, "Command1")
-        .Premi("frmPDL_Tariffe", {}, "Command1")
-        .Controlla(periodo(5))
+        .Premi("frmPDL_Tariffe", {{"Option1(5)", true}}, "Command1")
+        .Controlla(NessunPeriodo)
         .Premi("frmPDL_Importi", {{"wfImporto1", 2500.0}}, "Command1")
         .Controlla(lavori(0))
         .Premi("frmPDL_Prestazio", {}, "Command1")
