@@ -76,17 +76,22 @@ void frmGEN_Intestazione::AlCaricamento() {
     txtNote_->setPlainText(intestazione_[3]);
 }
 
+// A header that cannot be saved is said so, and the window stays open with
+// the texts typed: the user may close it, which ends the entry.
 void frmGEN_Intestazione::Command1_Click() {
-    intestazione_ = {txtCommittente_->toPlainText(), txtIncarico_->toPlainText(), txtDocumenti_->toPlainText(),
-                     txtNote_->toPlainText()};
+    const std::array<QString, 4> testi = {txtCommittente_->toPlainText(), txtIncarico_->toPlainText(),
+                                          txtDocumenti_->toPlainText(), txtNote_->toPlainText()};
+    try {
+        ScritturaDati scrittura(fileIntestazione_.toStdString());
+        for (const QString& testo : testi)
+            scrittura.record({Voce(TestoPerFile(testo))});
+        scrittura.salva();
+    } catch (const ErroreFile& errore) {
+        AvvisoErroreFile(errore);
+        return;
+    }
+    intestazione_ = testi;
     Scarica();
-}
-
-void frmGEN_Intestazione::SalvaIntestazione() const {
-    ScritturaDati scrittura(fileIntestazione_.toStdString());
-    for (const QString& testo : intestazione_)
-        scrittura.record({Voce(TestoPerFile(testo))});
-    scrittura.salva();
 }
 
 }  // namespace velto

@@ -7,10 +7,9 @@
 //   intestazione.Mostra();
 //   if (intestazione.TipodiUscita() == 0) return;  // closed: the entry ends
 //
-// O.K. keeps the four texts in `Intestazione`; they reach the header file
-// through SalvaIntestazione, which ConcludiInserimento calls once the whole
-// entry has been confirmed. An entry abandoned at a later dialog therefore
-// leaves the saved case exactly as it was, header included.
+// O.K. saves the four texts to the header file, whole, and keeps them in
+// `Intestazione`: a header confirmed stays saved whatever happens later in
+// the entry. A close (close box or Esc) writes nothing.
 //
 // A header file that cannot be read gives a message naming it and ends the
 // entry as a close would (TipodiUscita 0), so O.K. can never overwrite it.
@@ -32,12 +31,8 @@ public:
     void FileIntestazione(const QString& file) { fileIntestazione_ = file; }
 
     // Client, subject, assignment documents, notes: as loaded, then as
-    // confirmed by the last O.K. (line breaks as "\n").
+    // saved by the last O.K. (line breaks as "\n").
     const std::array<QString, 4>& Intestazione() const { return intestazione_; }
-
-    // Writes the four texts to FileIntestazione, one record each, replacing
-    // the file whole. Throws ErroreFile, the file untouched.
-    void SalvaIntestazione() const;
 
 protected:
     void CreaControlli() override;

@@ -78,7 +78,6 @@ bool IncaricoParziale(const QString& titolo, std::string& risposta) {
 
 bool ConcludiInserimento(const ScritturaDati& dati) {
     try {
-        Istanza<frmGEN_Intestazione>().SalvaIntestazione();
         dati.salva();
     } catch (const ErroreFile& errore) {
         AvvisoErroreFile(errore);

@@ -1,9 +1,10 @@
 #pragma once
 // The input-routine kit: what every fee kind's case input (InputDati<CODE>)
-// shares, from its first dialog to its last. Nothing of the case reaches the
-// disk before ConcludiInserimento, so an entry ended earlier (a data dialog
-// closed from its close box or with Esc) leaves the saved case exactly as it
-// was. Every step returns false when the entry ends there.
+// shares, from its first dialog to its last. The header is saved by its own
+// O.K.; nothing else of the case reaches the disk before ConcludiInserimento,
+// so an entry ended earlier (a data dialog closed from its close box or with
+// Esc) leaves the saved case data exactly as they were. Every step returns
+// false when the entry ends there.
 //
 //   bool InputXXX::Esegui() {
 //       caso_ = CasoXXX{};
@@ -41,7 +42,8 @@ bool Confermata(F& finestra) {
     return finestra.TipodiUscita() != 0;
 }
 
-// The header dialog on Gen.NomeFileIntestazione; then, when the input file
+// The header dialog on Gen.NomeFileIntestazione (its O.K. saves the header;
+// a close ends the entry with nothing written); then, when the input file
 // Gen.FileDati exists, the question new case or change. For a change
 // `leggiCaso` reads the saved case and returns its advances; a case that
 // cannot be read (ErroreFile) gives a message naming the file and ends the
@@ -68,8 +70,7 @@ bool IncaricoParziale(const QString& titolo, std::string& risposta);
 //   dati.record({...});                      // the fee kind's own records
 //   ConcludiInserimento(dati);
 //
-// In order: the header texts confirmed in frmGEN_Intestazione go to its
-// FileIntestazione; the input file is saved whole, replacing the saved case;
+// In order: the input file is saved whole, replacing the saved case;
 // frmGEN_Acconti is shown, preset with the advances of the case in Gen
 // (new-case values, or those read from the saved case), and appends the
 // advances record to Gen.FileDati. A file that cannot be saved gives a

@@ -6,9 +6,10 @@
 // the works-accounting coefficient and the variant reports; the certificate
 // question; then the case file velto::Gen.FileDati with the advances record.
 //
-// A close box or Esc on any of its dialogs ends the entry: nothing is
-// written and a saved case stays as it was. A saved case that cannot be read
-// gives a message naming the file and ends the entry too.
+// A close box or Esc on any of its data dialogs ends the entry: the case
+// file is not written and a saved case stays as it was (a header confirmed
+// by its own O.K. is kept). A saved case that cannot be read gives a message
+// naming the file and ends the entry too.
 namespace velto {
 
 void InputDatiPDL();

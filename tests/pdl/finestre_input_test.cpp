@@ -463,10 +463,12 @@ TEST_F(InputPDL, VariazioneConfermataDiDueLottiRiscriveGliStessiByte) {
     EXPECT_EQ(LeggiByte("INP_PDL.DAP"), CasoDueLotti);
 }
 
-// A close box or Esc on any data dialog ends the entry: the saved case and
-// its header stay as they were, no advances dialog follows.
+// A close box or Esc on any data dialog ends the entry: the saved case stays
+// as it was, no advances dialog follows; the header keeps what its own O.K.
+// saved.
 TEST_F(InputPDL, ChiusuraLasciaIlCasoSalvatoComEra) {
     const std::string intestazione = "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n";
+    const std::string confermata = "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"cambiata\"\r\n";
     struct Caso {
         const char* finestra;
         bool esc;
@@ -497,12 +499,13 @@ TEST_F(InputPDL, ChiusuraLasciaIlCasoSalvatoComEra) {
         }
         Esegui(catena);
         EXPECT_EQ(LeggiByte("INP_PDL.DAP"), CasoDueLotti);
-        EXPECT_EQ(LeggiByte("INT_PDL.DAP"), intestazione);
+        EXPECT_EQ(LeggiByte("INT_PDL.DAP"), confermata);
     }
 }
 
 // The dialogs of a period with works direction, and the certificate question:
-// each one closed (or left with Esc) ends a new entry with no file written.
+// each one closed (or left with Esc) ends a new entry with no case file
+// written; the header confirmed at the start is kept.
 TEST_F(InputPDL, ChiusuraDeiDialoghiDellaDirezioneLavoriNonScriveNulla) {
     struct Passo {
         const char* finestra;
@@ -535,7 +538,7 @@ TEST_F(InputPDL, ChiusuraDeiDialoghiDellaDirezioneLavoriNonScriveNulla) {
                 catena.Chiudi(passi[chiusa].finestra);
             Esegui(catena);
             EXPECT_FALSE(std::filesystem::exists("INP_PDL.DAP"));
-            EXPECT_FALSE(std::filesystem::exists("INT_PDL.DAP"));
+            EXPECT_EQ(LeggiByte("INT_PDL.DAP"), "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
         }
     }
 }
@@ -549,15 +552,15 @@ TEST_F(InputPDL, CasoSalvatoIlleggibileLoDiceENonCambiaNulla) {
         .Messaggio("INP_PDL.DAP");
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_PDL.DAP"), rotto);
-    EXPECT_FALSE(std::filesystem::exists("INT_PDL.DAP"));
+    EXPECT_EQ(LeggiByte("INT_PDL.DAP"), "\"Altro\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");  // its own O.K.
 }
 
-TEST_F(InputPDL, CasoNuovoChiusoNonScriveNulla) {
+TEST_F(InputPDL, CasoNuovoChiusoNonScriveIlCaso) {
     CatenaDialoghi catena;
     Inizio(catena).Premi("frmGEN_Classe", {}, "cmdCONFERMA").Chiudi("frmPDL_Tariffe");
     Esegui(catena);
     EXPECT_FALSE(std::filesystem::exists("INP_PDL.DAP"));
-    EXPECT_FALSE(std::filesystem::exists("INT_PDL.DAP"));
+    EXPECT_EQ(LeggiByte("INT_PDL.DAP"), "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
 }
 
 // Euro: decimal boxes, typed as a user types them, and the _E files.

@@ -106,25 +106,28 @@ TEST_F(CatenaCaso, VariazioneRiproponeIlCasoESostituisceUnSoloRecordAcconti) {
     EXPECT_EQ(LeggiByte("INP_PDL_E.DAP"), "\"7\",\"c\"\r\n5,300.25,\"CONCORDATA\",3\r\n");
 }
 
+// The header is saved by its own O.K.: a client's name corrected there stays
+// when the next question is closed, while the case data stay as they were.
+// A close on the header itself writes nothing.
 TEST_F(CatenaCaso, ChiusuraDiUnDialogoDatiLasciaIlCasoSalvatoComEra) {
-    const std::string intestazione = "\"Ditta Bianchi\"\r\n\"Capannone\"\r\n\"\"\r\n\"\"\r\n";
     const std::string dati = "\"7\",\"b\"\r\n5,300.25,\"CONCORDATA\",3\r\n";
-    ScriviByte("INT_PDL_E.DAP", intestazione);
+    const std::string corretta = "\"Ditta Bianchi S.r.l.\"\r\n\"Capannone\"\r\n\"\"\r\n\"\"\r\n";
+    ScriviByte("INT_PDL_E.DAP", "\"Ditta Bianchi\"\r\n\"Capannone\"\r\n\"\"\r\n\"\"\r\n");
     ScriviByte("INP_PDL_E.DAP", dati);
     CatenaDialoghi catena;
-    // The header is confirmed with a new client, then the class dialog is
-    // closed: neither file changes. Then the same with Esc on the question.
-    catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}}, "Command1")
+    catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Ditta Bianchi S.r.l."}}, "Command1")
+        .Chiudi("frmGEN_NuovoCaso")
+        .Chiudi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}})
+        .Premi("frmGEN_Intestazione", {}, "Command1")
         .Premi("frmGEN_NuovoCaso", {}, "cmdNuova")
-        .Chiudi("frmGEN_Classe", {{"comClasse", "2"}})
-        .Premi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}}, "Command1")
-        .Esc("frmGEN_NuovoCaso");
+        .Esc("frmGEN_Classe", {{"comClasse", "2"}});
     catena.Esegui([] {
+        InputDiProva();
         InputDiProva();
         InputDiProva();
     });
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    EXPECT_EQ(LeggiByte("INT_PDL_E.DAP"), intestazione);
+    EXPECT_EQ(LeggiByte("INT_PDL_E.DAP"), corretta);
     EXPECT_EQ(LeggiByte("INP_PDL_E.DAP"), dati);
 }
 

@@ -53,8 +53,6 @@ TEST(frmGEN_Intestazione, PrimaVoltaCaselleVuoteOKSalvaQuattroTesti) {
     const std::array<QString, 4> attese = {"Comune di Roma, Ufficio Tecnico", "Scuola è nuova", "",
                                            "riga uno\nriga due"};
     EXPECT_EQ(intestazione.Intestazione(), attese);
-    EXPECT_FALSE(std::filesystem::exists("INT_PDL.DAP"));  // written when the entry is concluded
-    intestazione.SalvaIntestazione();
     EXPECT_EQ(LeggiByte("INT_PDL.DAP"),
               "\"Comune di Roma, Ufficio Tecnico\"\r\n\"Scuola \xE8 nuova\"\r\n\"\"\r\n\"riga uno\r\nriga due\"\r\n");
 }
@@ -74,10 +72,13 @@ TEST(frmGEN_Intestazione, CaricaIQuattroTestiAncheSuUnaRigaEARiaperturaRilegge) 
         })
         // Opened again, it loads from the file, not from what the last O.K. kept.
         .Chiudi("frmGEN_Intestazione")
-        .Controlla([](QWidget& finestra) { EXPECT_EQ(Testo(finestra, "txtDocumenti"), "Delibera 12"); });
+        .Controlla([](QWidget& finestra) { EXPECT_EQ(Testo(finestra, "txtDocumenti"), "Delibera 13"); });
     catena.Esegui([&] {
         intestazione.Mostra();
         EXPECT_EQ(intestazione.Intestazione()[2], "Contratto 7");
+        EXPECT_EQ(LeggiByte("INT_PDL_E.DAP"),
+                  "\"Ditta Rossi\"\r\n\"Capannone, lotto 2\"\r\n\"Contratto 7\"\r\n\"prima\r\nseconda\"\r\n");
+        ScriviByte("INT_PDL_E.DAP", "\"Ditta Rossi\",\"\",\"Delibera 13\",\"\"\r\n");
         intestazione.Mostra();
     });
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
@@ -100,6 +101,23 @@ TEST(frmGEN_Intestazione, ChiusuraOEscFinisconoLInserimentoSenzaToccareIlFile) {
     });
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
     EXPECT_EQ(LeggiByte("INT_GEO.DAP"), byte);
+}
+
+// O.K. on a header that cannot be saved says so and keeps the window open
+// with what was typed; closed then, the entry ends with nothing written.
+TEST(frmGEN_Intestazione, NonSalvabileAvvisaERestaAperta) {
+    velto::test::CartellaTemporanea cartella;
+    auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
+    intestazione.FileIntestazione("manca/INT_PDL.DAP");  // a folder that is not there
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune"}}, "Command1")
+        .Messaggio("INT_PDL.DAP")
+        .Chiudi("frmGEN_Intestazione")
+        .Controlla([](QWidget& finestra) { EXPECT_EQ(Testo(finestra, "txtCommittente"), "Comune"); });
+    catena.Esegui([&] { intestazione.Mostra(); });
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    EXPECT_EQ(intestazione.TipodiUscita(), 0);
+    EXPECT_FALSE(std::filesystem::exists("manca"));
 }
 
 TEST(frmGEN_Intestazione, FileIllegibileMessaggioEFineSenzaMostrare) {
