@@ -118,7 +118,7 @@ void frmGEN_Acconti::OK_Click() {
     for (ControlloNumerico* casella :
          {&acconti_.Casella(), static_cast<ControlloNumerico*>(dfPercentualeRiduzione_)})
         if (!casella->Accettabile()) {
-            casella->setFocus(Qt::OtherFocusReason);  // a refused value is never stored
+            casella->SegnalaRifiuto();  // a refused value is never stored
             return;
         }
     RecordAcconti record;

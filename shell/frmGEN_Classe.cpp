@@ -148,7 +148,7 @@ QLabel& frmGEN_Classe::Label1() { return Controllo(Label1_); }
 void frmGEN_Classe::cmdCONFERMA_Click() {
     if (PrezzoAggiornato()) {
         if (!importo_.Casella().Accettabile()) {
-            importo_.Casella().setFocus(Qt::OtherFocusReason);  // a refused amount is never stored
+            importo_.Casella().SegnalaRifiuto();  // a refused amount is never stored
             return;
         }
         valoreImporto_ = importo_.Casella().Valore();

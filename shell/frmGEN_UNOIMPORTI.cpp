@@ -51,7 +51,7 @@ void frmGEN_UNOIMPORTI::AlCaricamento() {
 
 void frmGEN_UNOIMPORTI::cmdOK_Click() {
     if (!importo_.Casella().Accettabile()) {
-        importo_.Casella().setFocus(Qt::OtherFocusReason);  // a refused value is never handed to the caller
+        importo_.Casella().SegnalaRifiuto();  // a refused value is never handed to the caller
         return;
     }
     Nascondi();

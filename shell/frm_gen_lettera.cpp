@@ -163,7 +163,7 @@ void frmGEN_Lettera::sceltoRiferimento() {
 void frmGEN_Lettera::conferma() {
     for (Linefield* casella : {lfOrdine, lfNumero, lfData})
         if (!casella->Accettabile()) {
-            casella->setFocus();
+            casella->SegnalaRifiuto();
             return;
         }
     DatiLettera nuovi = dati_;

@@ -86,7 +86,7 @@ void frmPER_Utente::conferma() {
     DatiProfessionista dati;
     for (int i = 1; i <= 13; ++i) {
         if (!linefield[i]->Accettabile()) {
-            linefield[i]->setFocus();
+            linefield[i]->SegnalaRifiuto();
             return;
         }
         dati[static_cast<std::size_t>(i - 1)] = linefield[i]->Testo().toStdString();

@@ -92,7 +92,7 @@ void frmPDL_ImpPer::Command1_Click() {
     for (VoceImporto importo : {LavVar, EspropriPerizia, LavSup}) {
         velto::ControlloNumerico& casella = Casella(importo);
         if (!casella.Accettabile()) {
-            casella.setFocus(Qt::OtherFocusReason);  // a refused value is never handed to the caller
+            casella.SegnalaRifiuto();  // a refused value is never handed to the caller
             return;
         }
     }

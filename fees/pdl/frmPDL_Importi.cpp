@@ -97,7 +97,7 @@ void frmPDL_Importi::Command1_Click() {
     for (int n = 1; n <= Importi; ++n) {
         velto::ControlloNumerico& casella = Casella(n);
         if (casella.isVisibleTo(this) && !casella.Accettabile()) {
-            casella.setFocus(Qt::OtherFocusReason);  // a refused value is never handed to the caller
+            casella.SegnalaRifiuto();  // a refused value is never handed to the caller
             return;
         }
     }

@@ -27,7 +27,7 @@ void frmPDL_Perizie::AlCaricamento() { velto::CentraForm(*this); }
 
 void frmPDL_Perizie::Command1_Click() {
     if (!wfNumeroPerizie_->Accettabile()) {
-        wfNumeroPerizie_->setFocus(Qt::OtherFocusReason);  // no more reports than a row holds
+        wfNumeroPerizie_->SegnalaRifiuto();  // no more reports than a row holds
         return;
     }
     Nascondi();

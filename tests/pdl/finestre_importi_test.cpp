@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,6 +96,45 @@ TEST_P(InValuta, frmPDL_Importi_NegativoRifiutatoFuoriDallaPrimaCasella) {
     });
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
     EXPECT_EQ(letto, 3);
+}
+
+// A refused amount written by the caller from a saved case, in a box the
+// user never entered: O.K. shows the box's message with the focus in it.
+TEST_P(InValuta, OKSuUnImportoRifiutatoMaiDigitatoLoDiceLaCasella) {
+    struct Caso {
+        const char* finestra;
+        std::function<void()> mostra;
+        QString casella;
+    };
+    const Caso casi[] = {
+        {"frmPDL_Importi",
+         [] {
+             velto::Istanza<frmPDL_Importi>().Importo(4, -3);
+             velto::Istanza<frmPDL_Importi>().Mostra();
+         },
+         Prefisso() + "Importo4"},
+        {"frmPDL_ImpPer",
+         [] {
+             velto::Istanza<frmPDL_ImpPer>().Importo(frmPDL_ImpPer::EspropriPerizia, -3);
+             velto::Istanza<frmPDL_ImpPer>().Mostra();
+         },
+         Prefisso() + "ImportoEspropriPerizia"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.finestra);
+        const QString casella = caso.casella;
+        CatenaDialoghi catena;
+        catena.Premi(caso.finestra, {}, "Command1")
+            .Controlla([casella](QWidget& f) {
+                velto::test::AttendiAttiva(f);
+                EXPECT_FALSE(Figlio(f, casella)->findChild<QLineEdit*>()->hasFocus());
+            })
+            .Messaggio("Negativo !")
+            .Chiudi(caso.finestra)
+            .Controlla([casella](QWidget& f) { EXPECT_TRUE(Figlio(f, casella)->findChild<QLineEdit*>()->hasFocus()); });
+        catena.Esegui(caso.mostra);
+        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    }
 }
 
 TEST(frmPDL_Importi, ChiamanteConSoliImportiDiProgettoEDirezione) {

@@ -2,12 +2,17 @@
 // first takes the focus: the box being left runs its tests, Validate and
 // LostFocus, and a box that refuses keeps the focus while the button does
 // nothing.
+#include "cartella_temporanea.h"
+#include "catena_dialoghi.h"
 #include "controlli_nominati.h"
 #include "decifield.h"
 #include "finestra.h"
+#include "frmGEN_Acconti.h"
+#include "frmGEN_Classe.h"
 #include "modale.h"
 #include "rebarfield.h"
 #include "registro_messaggi.h"
+#include "velto_gen.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -140,6 +145,57 @@ TEST(Pulsante, UnaCasellaCheRifiutaFermaIlPulsante) {
             EXPECT_EQ(f.TipodiUscita(), 0);
             for (const auto& m : registro.messaggi) EXPECT_EQ(m.testo, "Negativo !");
         }
+    }
+}
+
+// A box the user never entered may hold a value its tests refuse, written
+// by the caller from a saved file: O.K. shows the box's own message and puts
+// the focus on it, shown; the window stays open.
+TEST(Pulsante, OKSuUnValoreRifiutatoMaiDigitatoLoDiceLaCasella) {
+    struct Caso {
+        const char* finestra;
+        std::function<void()> mostra;  // writes the refused value, shows the window
+        const char* casella;
+        const char* ok;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {"frmGEN_Acconti",
+         [] {
+             auto& acconti = velto::Istanza<velto::frmGEN_Acconti>();
+             acconti.PercDiRiduzione(150);
+             acconti.Mostra();
+         },
+         "dfPercentualeRiduzione", "OK", "Troppo grande !"},
+        {"frmGEN_Classe",
+         [] {
+             velto::Gen.CodiceParcella = "AGP";
+             auto& classe = velto::Istanza<velto::frmGEN_Classe>();
+             classe.Importo(-3);
+             classe.Mostra();
+         },
+         "dfImporto", "cmdCONFERMA", "Negativo !"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.finestra);
+        velto::test::CartellaTemporanea cartella;
+        velto::Gen.ModoLire = 0;
+        velto::Gen.FileDati = "INP_PDL_E.DAP";  // where a close appends the advances
+        const QString casella = caso.casella;
+        velto::test::CatenaDialoghi catena;
+        catena.Premi(caso.finestra, {}, caso.ok)
+            .Controlla([casella](QWidget& f) {
+                velto::test::AttendiAttiva(f);
+                EXPECT_FALSE(velto::test::Figlio(f, casella)->findChild<QLineEdit*>()->hasFocus());
+            })
+            .Messaggio(caso.messaggio)
+            .Chiudi(caso.finestra)
+            .Controlla([casella](QWidget& f) {
+                EXPECT_TRUE(velto::test::Figlio(f, casella)->findChild<QLineEdit*>()->hasFocus());
+            });
+        catena.Esegui(caso.mostra);
+        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+        velto::ScaricaFinestre();
     }
 }
 

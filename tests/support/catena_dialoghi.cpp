@@ -1,5 +1,6 @@
 #include "catena_dialoghi.h"
 
+#include "controllo_base.h"
 #include "figlio.h"
 
 #include <QAbstractButton>
@@ -150,6 +151,10 @@ void CatenaDialoghi::Rispondi(QWidget& finestra, const Passo& passo) {
             finestra.close();
             return;
         }
+        // As a user's press: the box being left runs its tests first, and
+        // one that refuses keeps the focus while the button does nothing.
+        if (!pulsante->hasFocus() && !velto::ControlloBase::LasciaFocus(finestra))
+            break;
         pulsante->setFocus(Qt::MouseFocusReason);
         pulsante->click();
         break;

@@ -29,8 +29,9 @@
 //   - input control (a widget with the property "Valore"): a text is typed
 //     into its box key by key (Italian form, "1234,56"); a number is
 //     written into "Valore" directly.
-// Before a button is pressed the focus moves to it, so a box left with a
-// value out of its limits complains as it does for a user.
+// A button is pressed as a user presses it: the box being left runs its
+// tests first, so a value out of its limits complains, and a box that
+// refuses keeps the focus while the button does nothing.
 //
 // Message boxes (velto::Messaggio) are steps too: Esegui installs its own
 // responder, and each box must match the next step (its text containing the
