@@ -78,6 +78,8 @@ ControlloBase::ControlloBase(const Aspetto& aspetto, QWidget* parent)
     paletteNormale_ = txtBase_->palette();
     Colori(false);
     setFocusProxy(txtBase_);
+    // One line high wherever it stands, beside a tall neighbour too.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
 QSize ControlloBase::sizeHint() const { return txtBase_->sizeHint(); }

@@ -1,7 +1,11 @@
 #include "messaggio.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace velto {
 
@@ -33,6 +37,21 @@ QMessageBox::StandardButtons pulsantiQt(Pulsanti pulsanti) {
     return QMessageBox::Ok;
 }
 
+// The platform's box wraps a text wider than 500 pixels wherever a word
+// ends, in mid-sentence. Its lines are kept whole, as far as the screen
+// allows.
+void TieniLeRighe(QMessageBox& box, const QString& testo) {
+    for (QLabel* etichetta : box.findChildren<QLabel*>()) {
+        if (etichetta->text() != testo)
+            continue;
+        etichetta->setWordWrap(false);  // the box sets it again when shown
+        const int larghezza = etichetta->sizeHint().width();
+        const QScreen* schermo = box.screen();
+        const int massimo = schermo ? schermo->availableGeometry().width() - 200 : larghezza;
+        etichetta->setMinimumWidth(std::min(larghezza, massimo));
+    }
+}
+
 }  // namespace
 
 Risposta Messaggio(const QString& testo, Pulsanti pulsanti, Icona icona, const QString& titolo) {
@@ -41,6 +60,7 @@ Risposta Messaggio(const QString& testo, Pulsanti pulsanti, Icona icona, const Q
 
     QMessageBox box(iconaQt(icona), titolo.isEmpty() ? QApplication::applicationName() : titolo, testo,
                     pulsantiQt(pulsanti), QApplication::activeWindow());
+    TieniLeRighe(box, testo);
     switch (box.exec()) {
     case QMessageBox::Yes: return Risposta::Si;
     case QMessageBox::No: return Risposta::No;

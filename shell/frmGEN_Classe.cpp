@@ -57,6 +57,13 @@ void frmGEN_Classe::CreaControlli() {
     cmdCONFERMA_ = velto::Pulsante(this, "cmdCONFERMA", "&O.K");
     cmdFINE_ = velto::Pulsante(this, "cmdFINE", "&FINE INPUT CLASSI E CATEGORIE");
 
+    // Classes without categories hide the category row; its room stays, so
+    // the class list does not move under the mouse.
+    for (QWidget* riga : std::initializer_list<QWidget*>{Label3_, comCategoria_, lblCategoria_}) {
+        QSizePolicy politica = riga->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        riga->setSizePolicy(politica);
+    }
     griglia->addWidget(Label1_, 0, 0, 1, 3);
     griglia->addWidget(Label2_, 1, 0, Qt::AlignTop);
     griglia->addWidget(comClasse_, 1, 1, Qt::AlignTop);

@@ -1,6 +1,8 @@
 #include "frmPDL_Cont.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -11,16 +13,15 @@ namespace {
 
 struct TipoLavori {
     const char* testo;
-    int spazi;  // blanks between the text and the coefficient
     const char* coefficienteMostrato;
     double coefficiente;
 };
 
 constexpr TipoLavori Tipi[] = {
-    {"NORMALI LAVORI EDILI", 39, "1,00", 1.00},
-    {"RIPARAZIONI E TRASFORMAZIONI", 20, "1,20", 1.20},
-    {"AGGIUNTE ED AMPLIAMENTI", 29, "1,10", 1.10},
-    {"ORDINARIE MANUTENZIONI", 30, "1,40", 1.40},
+    {"NORMALI LAVORI EDILI", "1,00", 1.00},
+    {"RIPARAZIONI E TRASFORMAZIONI", "1,20", 1.20},
+    {"AGGIUNTE ED AMPLIAMENTI", "1,10", 1.10},
+    {"ORDINARIE MANUTENZIONI", "1,40", 1.40},
 };
 
 }  // namespace
@@ -46,13 +47,17 @@ void frmPDL_Cont::CreaControlli() {
     auto* colonna = new QVBoxLayout(this);
     auto* Frame1 = new QGroupBox("TIPO DI LAVORI EDILI ", this);
     Frame1->setObjectName("Frame1");
-    auto* opzioni = new QVBoxLayout(Frame1);
+    // The coefficients stand in a column of their own, aligned whatever the
+    // width of the texts before them.
+    auto* opzioni = new QGridLayout(Frame1);
+    opzioni->setColumnStretch(0, 1);
     for (int i = 0; i < 4; ++i) {
         const TipoLavori& tipo = Tipi[i];
-        Option_[i] = new QRadioButton(QString(tipo.testo) + QString(tipo.spazi, ' ') + tipo.coefficienteMostrato,
-                                      Frame1);
+        Option_[i] = new QRadioButton(tipo.testo, Frame1);
         Option_[i]->setObjectName(QString("Option%1").arg(i + 1));
-        opzioni->addWidget(Option_[i]);
+        opzioni->addWidget(Option_[i], i, 0);
+        opzioni->addWidget(velto::Etichetta(Frame1, QString("lblCoefficiente%1").arg(i + 1), tipo.coefficienteMostrato),
+                           i, 1, Qt::AlignRight);
     }
     colonna->addWidget(Frame1);
     Command1_ = velto::PiedeOK(this, colonna, "Command1");

@@ -7,6 +7,7 @@
 #include "velto_gen.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -91,8 +92,7 @@ TEST(frmPDL_Cont, PreselezioneERisposta) {
             EXPECT_EQ(f.windowTitle(), "PARCELLA PROGETTAZIONE E D.L. ");
             for (int i = 1; i <= 4; ++i)
                 EXPECT_EQ(Figlio<QRadioButton>(f, QString("Option%1").arg(i))->isChecked(), i == caso.selezionata);
-            EXPECT_EQ(Figlio<QRadioButton>(f, "Option2")->text(),
-                      "RIPARAZIONI E TRASFORMAZIONI" + QString(20, ' ') + "1,20");
+            EXPECT_EQ(Figlio<QRadioButton>(f, "Option2")->text(), "RIPARAZIONI E TRASFORMAZIONI");
         });
         auto& cont = velto::Istanza<frmPDL_Cont>();
         catena.Esegui([&] {
@@ -103,6 +103,30 @@ TEST(frmPDL_Cont, PreselezioneERisposta) {
         EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
         EXPECT_EQ(cont.Risposta(), caso.letta);
     }
+}
+
+// Each option's coefficient stands after its text, in one column whose
+// right edge is the same for all four.
+TEST(frmPDL_Cont, CoefficientiAllineati) {
+    const char* coefficienti[] = {"1,00", "1,20", "1,10", "1,40"};
+    auto& cont = velto::Istanza<frmPDL_Cont>();
+    cont.Carica();
+    cont.show();
+    QApplication::processEvents();
+    int destra = -1;
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        auto* opzione = Figlio<QRadioButton>(cont, QString("Option%1").arg(i));
+        auto* coefficiente = Figlio<QLabel>(cont, QString("lblCoefficiente%1").arg(i));
+        EXPECT_EQ(coefficiente->text(), coefficienti[i - 1]);
+        const QRect posto(coefficiente->mapTo(&cont, QPoint(0, 0)), coefficiente->size());
+        const QRect testo(opzione->mapTo(&cont, QPoint(0, 0)), opzione->size());
+        EXPECT_GT(posto.left(), testo.left() + opzione->sizeHint().width());
+        EXPECT_EQ(posto.center().y(), testo.center().y());
+        if (destra < 0) destra = posto.right();
+        EXPECT_EQ(posto.right(), destra);
+    }
+    cont.Scarica();
 }
 
 TEST(frmPDL_Cont, CoefficientiDelleRisposte) {

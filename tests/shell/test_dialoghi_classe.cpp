@@ -6,6 +6,7 @@
 #include "frmGEN_Classe.h"
 #include "velto_gen.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -28,6 +29,27 @@ QString Testo(QWidget& finestra, const char* etichetta) { return Figlio<QLabel>(
 
 bool Visibile(QWidget& finestra, const char* nome) {
     return Figlio<QWidget>(finestra, nome)->isVisibleTo(&finestra);
+}
+
+// The class list stays where the user picked from: a class without
+// categories hides the category row but moves nothing.
+TEST(frmGEN_Classe, LaListaDelleClassiNonSiMuove) {
+    auto& classe = velto::Istanza<frmGEN_Classe>();
+    classe.Carica();
+    classe.show();
+    auto* lista = Figlio<QComboBox>(classe, "comClasse");
+    const auto posto = [&] {
+        QApplication::processEvents();
+        return QRect(lista->mapTo(&classe, QPoint(0, 0)), lista->size());
+    };
+    const QRect prima = posto();
+    const QSize finestra = classe.size();
+    for (const char* scelta : {"5", "8", "6"}) {
+        lista->setCurrentIndex(lista->findText(scelta));
+        EXPECT_EQ(posto(), prima) << scelta;
+        EXPECT_EQ(classe.size(), finestra) << scelta;
+    }
+    classe.Scarica();
 }
 
 TEST(frmGEN_Classe, CategorieEDescrizioniDiOgniClasse) {

@@ -4,6 +4,8 @@
 #include "decifield.h"
 #include "figlio.h"
 #include "finestra.h"
+#include "frmGEN_Acconti.h"
+#include "frmGEN_Classe.h"
 #include "frmGEN_UNOIMPORTI.h"
 #include "modale.h"
 #include "velto_gen.h"
@@ -68,6 +70,33 @@ TEST(frmGEN_UNOIMPORTI, CasellaDellaValutaOKNascondeEConservaIlValore) {
         importo.Scarica();
         EXPECT_EQ(importo.Wholefield1().Valore(), 0);
         EXPECT_EQ(importo.Decifield1().Valore(), 0);
+    }
+}
+
+// An amount box is one line high in either currency, whatever stands
+// beside it (the Euro sign is taller than a line).
+TEST(frmGEN_UNOIMPORTI, CaselleDegliImportiAltezzaDiUnaRiga) {
+    velto::Gen.CodiceParcella = "AGP";  // the class window asks for the amount
+    const std::pair<velto::Finestra*, QString> finestre[] = {
+        {&velto::Istanza<frmGEN_UNOIMPORTI>(), "1"},
+        {&velto::Istanza<velto::frmGEN_Acconti>(), "AccontiRicevuti"},
+        {&velto::Istanza<velto::frmGEN_Classe>(), "Importo"},
+    };
+    for (const auto& voce : finestre) {
+        velto::Finestra& f = *voce.first;
+        for (const int lire : {-1, 0}) {
+            velto::Gen.ModoLire = lire;
+            const QString nome = voce.second == "1" ? (lire ? "Wholefield1" : "Decifield1")
+                                                    : (lire ? "wf" : "df") + voce.second;
+            SCOPED_TRACE(nome.toStdString());
+            f.Carica();
+            f.show();
+            QApplication::processEvents();
+            auto* casella = Figlio<QWidget>(f, nome);
+            ASSERT_TRUE(casella->isVisible());
+            EXPECT_EQ(casella->height(), casella->sizeHint().height());
+            f.Scarica();
+        }
     }
 }
 

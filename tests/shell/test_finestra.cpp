@@ -1,8 +1,10 @@
 // The window layer: load, activation, hide, unload and the two kinds of close.
 #include "finestra.h"
+#include "messaggio.h"
 #include "modale.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -132,6 +134,28 @@ TEST(Finestra, UnaChiusuraRifiutataLasciaLaFinestraAperta) {
     EXPECT_EQ(f.chiusureUtente, 2);
     EXPECT_EQ(f.TipodiUscita(), -1);
     EXPECT_FALSE(f.Caricata());
+}
+
+// A message box keeps each line of its text on one line: the platform's box
+// would wrap at 500 pixels, in mid-sentence.
+TEST(Finestra, IlMessaggioNonSpezzaLeRighe) {
+    const QString riga = "IL FILE INP_PDL_E.DAP NON PUO' ESSERE SALVATO: IMPOSSIBILE SCRIVERE IL FILE, "
+                         "LA CARTELLA NON ESISTE";
+    int larghezza = 0, altezza = 0, attesa = 0, interlinea = 0;
+    velto::test::AlProssimoModale([&](QWidget* box) {
+        for (QLabel* etichetta : box->findChildren<QLabel*>()) {
+            if (!etichetta->text().startsWith("IL FILE")) continue;
+            larghezza = etichetta->contentsRect().width();
+            altezza = etichetta->height();
+            attesa = etichetta->fontMetrics().horizontalAdvance(riga);
+            interlinea = etichetta->fontMetrics().lineSpacing();
+            ASSERT_GT(attesa, 500);
+        }
+        box->findChild<QPushButton*>()->click();
+    });
+    velto::Attenzione(riga + "\n\n" + riga);
+    EXPECT_GE(larghezza, attesa);
+    EXPECT_LT(altezza, 4 * interlinea);  // the two lines and the empty one between
 }
 
 TEST(Finestra, CentraFormSulloSchermoPrincipale) {

@@ -223,6 +223,21 @@ TEST_F(FinestraCriteri, AltOEClicLascianoPrimaLaCasella) {
     EXPECT_TRUE(LeggiByte("CRITERI.PER").starts_with("\"ASSEGNATA\",\"UNITE\",\"ENTRO100KM\",12\r\n"));
 }
 
+// Hiding the decimals of the compensations ("ASSEGNATA") leaves the other
+// decimals box as it was.
+TEST_F(FinestraCriteri, CasellaDeiDecimaliNonSiAllarga) {
+    Apri([&] {
+        QApplication::processEvents();
+        const QRect prima = C("wholefield1")->geometry();
+        Clic("Option2");
+        QApplication::processEvents();
+        EXPECT_FALSE(Visibile("wholefield2"));
+        EXPECT_EQ(C("wholefield1")->geometry().size(), prima.size());
+        EXPECT_EQ(prima.height(), C("wholefield1")->sizeHint().height());
+        f.close();
+    });
+}
+
 // Values that no box would accept, read from a hand-edited file: O.K. says
 // why in the box's own words, with the focus in that box, and saves nothing.
 TEST_F(FinestraCriteri, ValoreFuoriLimiteDalFileLoDiceLaSuaCasella) {

@@ -1,5 +1,6 @@
 // The covering letter: its data window (LETTERA.DAG) and the menu item that
 // writes OUT_LET.DOC and hands it to the word processor.
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -59,6 +60,22 @@ TEST_F(FinestraLettera, PrimaAperturaPredefiniti) {
     });
     EXPECT_EQ(LeggiByte("LETTERA.DAG"),
               "\"\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n\"\"\r\n");
+}
+
+// The text boxes are one line high, also beside the tall "PARCELLA" frame.
+TEST_F(FinestraLettera, CaselleAltezzaDiUnaRiga) {
+    Apri([&] {
+        for (const int riferimento : {1, 0}) {
+            Riferimento(riferimento);
+            QApplication::processEvents();
+            for (const char* nome : {"lfOrdine", "lfNumero", "lfData"}) {
+                if (Visibile(nome)) {
+                    EXPECT_EQ(C(nome)->height(), C(nome)->sizeHint().height()) << nome;
+                }
+            }
+        }
+        f.close();
+    });
 }
 
 TEST_F(FinestraLettera, RiferimentoEStatoRiempionoIDocumenti) {
