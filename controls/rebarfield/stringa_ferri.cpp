@@ -53,12 +53,15 @@ double ArrotondaCentesimi(double valore) {
     const auto punto = testo.find('.');
     if (punto == std::string::npos || testo.size() - punto - 1 <= 2)
         return valore;
+    // The whole cents read from the text as a double: with three decimals
+    // among fifteen digits they are at most fourteen digits, held exactly,
+    // and no integer conversion can overflow or throw.
     const bool negativo = testo.front() == '-';
-    const std::string interi = testo.substr(negativo ? 1 : 0, punto - (negativo ? 1 : 0));
-    long long centesimi = std::stoll(interi) * 100 + (testo[punto + 1] - '0') * 10 + (testo[punto + 2] - '0');
+    const std::size_t inizio = negativo ? 1 : 0;
+    double centesimi = Val(testo.substr(inizio, punto - inizio) + testo.substr(punto + 1, 2));
     if (testo[punto + 3] >= '5')
         ++centesimi;
-    const double risultato = double(centesimi) / 100;
+    const double risultato = centesimi / 100;
     return negativo ? -risultato : risultato;
 }
 

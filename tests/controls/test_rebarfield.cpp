@@ -71,8 +71,11 @@ TEST(StringaFerri, MessaggiDeiCodici) {
 TEST(StringaFerri, AreaArrotondataDopoOgniGruppo) {
     // 2Ø12: 2 × π × 0.36 = 2.2619 → 2.26; + 3 × π × 0.64 = 6.0319 → 8.2919 → 8.29.
     // 1Ø6: π × 0.09 = 0.2827 → 0.28, twice → 0.56; 2Ø6 = 0.5655 → 0.57.
+    // The largest group: 32767 × π × 1638.35² = 276312113514.9846..., twelve
+    // whole digits; its 15-digit text 276312113514.985 goes up to .99.
     const std::vector<std::pair<QString, double>> casi = {
         {"2Ø12+3Ø16", 8.29}, {"1Ø6+1Ø6", 0.56}, {"2Ø6", 0.57}, {"4Ø20", 12.57}, {"12,5", 12.5},
+        {"32767Ø32767", 276312113514.99},
         {"", 0},            {"0", 0},          {"2Ø0", 0},    {",", 0},        {"212", 212},
         {"2Ø12++", 0},      {"ABC", 0},
     };
