@@ -42,6 +42,14 @@ protected:
             .Premi("frmGEN_Tipologia", {{tipo, true}}, "OKButton")
             .Premi("frmGEN_SiNo", {{incarico, true}}, "Command1");
     }
+    // Header, the change of the saved case, its kind and partial assignment
+    // confirmed as proposed.
+    static CatenaDialoghi& InizioVariazione(CatenaDialoghi& catena) {
+        return catena.Premi("frmGEN_Intestazione", {}, "Command1")
+            .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+            .Premi("frmGEN_Tipologia", {}, "OKButton")
+            .Premi("frmGEN_SiNo", {}, "Command1");
+    }
     static void Esegui(CatenaDialoghi& catena) {
         catena.Esegui(velto::InputDatiPDL);
         EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
@@ -332,10 +340,7 @@ TEST_F(InputPDL, VariazioneConfermataConservaIPeriodiEIncaricoParziale) {
                                 "0,0,\"\",1\r\n";
     ScriviByte("INP_PDL.DAP", salvato);
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-        .Premi("frmGEN_Tipologia", {}, "OKButton")
-        .Premi("frmGEN_SiNo", {}, "Command1")
+    InizioVariazione(catena)
         .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "OptionSI")); })
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Premi("frmPDL_Tariffe", {}, "Command1")
@@ -442,10 +447,7 @@ TEST_F(InputPDL, VariazioneCheInserisceUnPeriodo) {
 TEST_F(InputPDL, VariazioneConfermataDiDueLottiRiscriveGliStessiByte) {
     ScriviByte("INP_PDL.DAP", CasoDueLotti);
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-        .Premi("frmGEN_Tipologia", {}, "OKButton")
-        .Premi("frmGEN_SiNo", {}, "Command1")
+    InizioVariazione(catena)
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Premi("frmPDL_Tariffe", {}, "Command1")
         .Premi("frmPDL_Importi", {}, "Command1")
