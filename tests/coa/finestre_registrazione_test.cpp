@@ -82,7 +82,7 @@ TEST(RegistraCOA, VociDeiDueMenu) {
     EXPECT_NE(documento.find("L.        264.023\r\n"), std::string::npos);
 }
 
-class ConversioneCOA : public ::testing::Test {
+class PulsanteConversioneCOA : public ::testing::Test {
 protected:
     void SetUp() override {
         velto::RegistraCOA();
@@ -106,14 +106,14 @@ protected:
     velto::test::CartellaTemporanea cartella;
 };
 
-TEST_F(ConversioneCOA, ScriveIFileInEuro) {
+TEST_F(PulsanteConversioneCOA, ScriveIFileInEuro) {
     ScriviByte("INT_COA.DAP", "\"Comune di Roma\"\r\n\"Collaudo\"\r\n\"\"\r\n\"\"\r\n");
     Converti("CONVERSIONE ESEGUITA");
     EXPECT_EQ(LeggiByte("INT_COA_E.DAP"), "\"Comune di Roma\",\"Collaudo\",\"\",\"\"\r\n");
     EXPECT_EQ(LeggiByte("INP_COA_E.DAP"), "5,77468.53,1,10,120\r\n0,516.46,\"\",1\r\n");
 }
 
-TEST_F(ConversioneCOA, SenzaIntestazioneNonScriveNullaELoDice) {
+TEST_F(PulsanteConversioneCOA, SenzaIntestazioneNonScriveNullaELoDice) {
     Converti("INT_COA.DAP");
     EXPECT_FALSE(std::filesystem::exists("INT_COA_E.DAP"));
     EXPECT_FALSE(std::filesystem::exists("INP_COA_E.DAP"));
