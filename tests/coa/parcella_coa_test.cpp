@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "cartella_temporanea.h"
+#include "errore_file.h"
 #include "parcella_atteso.h"
 #include "parcella_coa.h"
 #include "velto_gen.h"
@@ -300,6 +301,14 @@ TEST_F(ParcellaCOA, ImportoNulloSoloImportiETotali) {
     Atteso atteso(true);
     Importi(atteso, kCollaudo, "0").Totali("0", "0");
     EXPECT_EQ(Calcola("5,0,1,10,120\r\n0,0,\"\",1\r\n"), atteso.Byte());
+}
+
+// A case the window never writes is refused before anything is printed.
+TEST_F(ParcellaCOA, CasoIllegibileNonStampaNulla) {
+    Prepara(true);
+    ScriviByte(Gen.FileDati, "5,100000000,3,0,0\r\n0,0,\"\",1\r\n");
+    EXPECT_THROW(CalcoloParcellaCOA(), ErroreFile);
+    EXPECT_EQ(Gen.CanaleDocumento.testo(), "");
 }
 
 }  // namespace
