@@ -190,10 +190,20 @@ double LetturaDati::reale(double minimo, double massimo) {
     const std::string_view voce = voceNumerica();
     const double valore = numero(voce);
     if (valore < minimo || valore > massimo)
-        errore(posizione() + "VALE " + std::string(voce) + ", FUORI DAI LIMITI DA " + TestoInvariante(minimo) +
-               " A " + TestoInvariante(massimo));
+        rifiuta("VALE " + std::string(voce) + ", FUORI DAI LIMITI DA " + TestoInvariante(minimo) + " A " +
+                TestoInvariante(massimo));
     return valore;
 }
+
+double LetturaDati::importo() {
+    const std::string_view voce = voceNumerica();
+    const double valore = numero(voce);
+    if (std::fabs(valore) > ImportoMassimo)
+        rifiuta("VALE " + std::string(voce) + ", OLTRE IL MASSIMO DEGLI IMPORTI (1.000.000.000.000)");
+    return valore;
+}
+
+void LetturaDati::rifiuta(const std::string& motivo) const { errore(posizione() + motivo); }
 
 bool LetturaDati::fineFile() const {
     for (std::size_t i = pos_; i < testo_.size(); ++i) {

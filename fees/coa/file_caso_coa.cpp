@@ -12,7 +12,8 @@ CasoCOA LeggiCasoCOA(const std::filesystem::path& file) {
 CasoCOA LeggiCasoCOA(LetturaDati& lettura) {
     CasoCOA caso;
     caso.PeriodoCOA = lettura.intero(3, 5);
-    caso.ImportoCOA = lettura.reale(0, 1e12);
+    caso.ImportoCOA = lettura.importo();
+    if (caso.ImportoCOA < 0) lettura.rifiuta("E' UN IMPORTO NEGATIVO, CHE LA FINESTRA DEI DATI NON ACCETTA");
     caso.TipoCOA = lettura.intero(1, 2);
     caso.MaggiorazioneCOA = lettura.reale(0, 30);
     caso.PagineCOA = lettura.intero(0, 32767);

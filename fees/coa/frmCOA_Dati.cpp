@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "controlli_nominati.h"
 #include "decifield.h"
@@ -18,24 +19,22 @@ namespace {
 
 const char* const kPrimoTipo = "1 - COLLAUDO AMMINISTRATIVO";
 
-QComboBox* Elenco(QWidget* genitore, const char* nome, const QStringList& voci) {
-    auto* elenco = new QComboBox(genitore);
-    elenco->setObjectName(nome);
-    elenco->addItems(voci);
-    return elenco;
-}
-
 }  // namespace
 
 void frmCOA_Dati::CreaControlli() {
     setWindowTitle("INPUT DATI PARCELLA PER COLLAUDO AMMINISTRATIVO");
-    auto* griglia = new QGridLayout(this);
+    auto* colonna = new QVBoxLayout(this);
+    auto* griglia = new QGridLayout;
+    colonna->addLayout(griglia);
     Label2_ = Etichetta(this, "Label2", "PERIODO TARIFFARIO");
-    cboDecreti_ = Elenco(this, "cboDecreti",
-                         {"D.M. 13-04-1976  dal   06/05/76  al  18/07/81",
-                          "D.M. 29-06-1981  dal   19/07/81  al  30/06/87", "D.M. 11-06-1987  dopo lo 01/07/87"});
+    cboDecreti_ = new QComboBox(this);
+    cboDecreti_->setObjectName("cboDecreti");
+    cboDecreti_->addItems({"D.M. 13-04-1976  dal   06/05/76  al  18/07/81",
+                           "D.M. 29-06-1981  dal   19/07/81  al  30/06/87", "D.M. 11-06-1987  dopo lo 01/07/87"});
     Label3_ = Etichetta(this, "Label3", "TIPOLOGIA DI COLLAUDO");
-    cboTipo_ = Elenco(this, "cboTipo", {kPrimoTipo, "2 - CERTIFICATO REGOLARE ESECUZIONE"});
+    cboTipo_ = new QComboBox(this);
+    cboTipo_->setObjectName("cboTipo");
+    cboTipo_->addItems({kPrimoTipo, "2 - CERTIFICATO REGOLARE ESECUZIONE"});
     Label4_ = Etichetta(this, "Label4", "IMPORTO DEI LAVORI COLLAUDATI");
     importo_ = CaselleImporto(this, "wfImporto", "dfImporto");
     Image1_ = new EmblemaEuro(this);
@@ -55,9 +54,6 @@ void frmCOA_Dati::CreaControlli() {
     // The case file keeps the pages in a 16-bit field.
     wfNUMEROPAGINE_->setValoreMax(32767);
 
-    Line1_ = Linea(this, "Line1");
-    cmdProsegui_ = Pulsante(this, "cmdProsegui", "&O.K.");
-
     griglia->addWidget(Label2_, 0, 0);
     griglia->addWidget(cboDecreti_, 0, 1, 1, 3);
     griglia->addWidget(Label3_, 1, 0);
@@ -72,9 +68,8 @@ void frmCOA_Dati::CreaControlli() {
     griglia->addWidget(Label7_, 3, 3);
     griglia->addWidget(Label5_, 4, 0);
     griglia->addWidget(wfNUMEROPAGINE_, 4, 1);
-    griglia->addWidget(Line1_, 5, 0, 1, 4);
-    griglia->addWidget(cmdProsegui_, 6, 0, 1, 4, Qt::AlignHCenter);
     griglia->setColumnMinimumWidth(1, 200);
+    cmdProsegui_ = PiedeOK(this, colonna, "cmdProsegui", Qt::AlignHCenter, "Line1");
 
     connect(cboTipo_, &QComboBox::currentIndexChanged, this, &frmCOA_Dati::cboTipo_Click);
     connect(cmdProsegui_, &QPushButton::clicked, this, &frmCOA_Dati::cmdProsegui_Click);

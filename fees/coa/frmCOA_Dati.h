@@ -18,7 +18,6 @@
 #include "finestra.h"
 
 class QComboBox;
-class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -32,18 +31,12 @@ class frmCOA_Dati : public Finestra {
     Q_OBJECT
 public:
     // The controls (the window loads when needed).
-    QComboBox& cboDecreti() { return Controllo(&frmCOA_Dati::cboDecreti_); }
-    QComboBox& cboTipo() { return Controllo(&frmCOA_Dati::cboTipo_); }
-    Wholefield& wfImporto() {
-        Carica();
-        return *importo_.lire;
-    }
-    Decifield& dfImporto() {
-        Carica();
-        return *importo_.euro;
-    }
-    Decifield& dfMaggiorazione() { return Controllo(&frmCOA_Dati::dfMaggiorazione_); }
-    Wholefield& wfNUMEROPAGINE() { return Controllo(&frmCOA_Dati::wfNUMEROPAGINE_); }
+    QComboBox& cboDecreti() { return Controllo(cboDecreti_); }
+    QComboBox& cboTipo() { return Controllo(cboTipo_); }
+    Wholefield& wfImporto() { return Controllo(importo_.lire); }
+    Decifield& dfImporto() { return Controllo(importo_.euro); }
+    Decifield& dfMaggiorazione() { return Controllo(dfMaggiorazione_); }
+    Wholefield& wfNUMEROPAGINE() { return Controllo(wfNUMEROPAGINE_); }
     // wfImporto in Lire mode, dfImporto in Euro mode.
     ControlloNumerico& Importo();
 
@@ -56,11 +49,6 @@ protected:
     void AlCaricamento() override;
 
 private:
-    template <class T>
-    T& Controllo(T* frmCOA_Dati::*controllo) {
-        Carica();
-        return *(this->*controllo);
-    }
     void cboTipo_Click();
     void cmdProsegui_Click();
 
@@ -77,7 +65,6 @@ private:
     QLabel* Label7_ = nullptr;
     QLabel* Label5_ = nullptr;
     Wholefield* wfNUMEROPAGINE_ = nullptr;
-    QFrame* Line1_ = nullptr;
     QPushButton* cmdProsegui_ = nullptr;
 };
 

@@ -1,18 +1,13 @@
 #include "input_dati_coa.h"
 
 #include <QComboBox>
-#include <filesystem>
 
-#include "avviso_errore_file.h"
-#include "concludi_inserimento.h"
 #include "controllo_numerico.h"
 #include "decifield.h"
-#include "errore_file.h"
 #include "file_caso_coa.h"
 #include "file_dati.h"
 #include "frmCOA_Dati.h"
-#include "frmGEN_Intestazione.h"
-#include "frmGEN_NuovoCaso.h"
+#include "inserimento_parcella.h"
 #include "velto_gen.h"
 #include "wholefield.h"
 
@@ -20,34 +15,7 @@ namespace velto {
 
 namespace {
 
-// Shows a dialog of the entry; false when the user closed it (close box or
-// Esc), which ends the entry.
-template <class F>
-bool Confermata(F& finestra) {
-    finestra.Mostra();
-    return finestra.TipodiUscita() != 0;
-}
-
-// New case, or the saved one when the user changes it; false when the entry ends.
-bool CasoDiPartenza(CasoCOA& caso) {
-    caso = CasoCOA{};
-    if (std::filesystem::exists(Gen.FileDati)) {
-        auto& nuovo = Istanza<frmGEN_NuovoCaso>();
-        if (!Confermata(nuovo))
-            return false;
-        if (nuovo.Risposta() == "VARIAZIONE") {
-            try {
-                caso = LeggiCasoCOA(Gen.FileDati);
-            } catch (const ErroreFile& errore) {
-                AvvisoErroreFile(errore);
-                return false;
-            }
-        }
-    }
-    ImpostaAcconti(Gen, caso.Acconti);
-    return true;
-}
-
+// The data window on the case; false when the user closed it.
 bool Dati(CasoCOA& caso) {
     auto& dati = Istanza<frmCOA_Dati>();
     dati.Importo().setValore(caso.ImportoCOA);
@@ -71,10 +39,12 @@ bool Dati(CasoCOA& caso) {
 }  // namespace
 
 void InputDatiCOA() {
-    auto& intestazione = Istanza<frmGEN_Intestazione>();
-    intestazione.FileIntestazione(QString::fromStdString(Gen.NomeFileIntestazione));
     CasoCOA caso;
-    if (!Confermata(intestazione) || !CasoDiPartenza(caso) || !Dati(caso))
+    if (!ApriInserimento([&caso] {
+            caso = LeggiCasoCOA(Gen.FileDati);
+            return caso.Acconti;
+        }) ||
+        !Dati(caso))
         return;
     ScritturaDati dati(Gen.FileDati);
     RecordCasoCOA(dati, caso);

@@ -1,6 +1,7 @@
 // Whole entries of an administrative-testing case through the real dialogs,
 // each checked against the case file it must leave.
 #include "catena_dialoghi.h"
+#include "figlio.h"
 #include "cartella_temporanea.h"
 #include "input_dati_coa.h"
 #include "velto_gen.h"
@@ -14,13 +15,14 @@ namespace {
 
 using velto::Gen;
 using velto::test::CatenaDialoghi;
+using velto::test::Figlio;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
-double Valore(QWidget& f, const char* casella) { return f.findChild<QWidget*>(casella)->property("Valore").toDouble(); }
-bool Spuntata(QWidget& f, const char* nome) { return f.findChild<QAbstractButton*>(nome)->isChecked(); }
-QString Scelta(QWidget& f, const char* elenco) { return f.findChild<QComboBox*>(elenco)->currentText(); }
-bool Mostrata(QWidget& f, const char* nome) { return f.findChild<QWidget*>(nome)->isVisible(); }
+double Valore(QWidget& f, const char* casella) { return Figlio<QWidget>(f, casella)->property("Valore").toDouble(); }
+bool Spuntata(QWidget& f, const char* nome) { return Figlio<QAbstractButton>(f, nome)->isChecked(); }
+QString Scelta(QWidget& f, const char* elenco) { return Figlio<QComboBox>(f, elenco)->currentText(); }
+bool Mostrata(QWidget& f, const char* nome) { return Figlio<QWidget>(f, nome)->isVisible(); }
 
 const char* const kIntestazione = "\"Comune di Roma\"\r\n\"Collaudo scuola\"\r\n\"\"\r\n\"\"\r\n";
 

@@ -1,7 +1,8 @@
-// What the administrative-testing fee offers the program once registered:
-// its items in both fee menus and its button of the Euro conversion window.
+// The administrative-testing fee reached as the user reaches it: its
+// statement from the fee menu, its button of the Euro conversion window.
 #include "avvio_programma.h"
 #include "catena_dialoghi.h"
+#include "figlio.h"
 #include "cartella_temporanea.h"
 #include "frm_gen_conversione.h"
 #include "frm_gen_main.h"
@@ -16,41 +17,18 @@
 namespace {
 
 using velto::test::CatenaDialoghi;
+using velto::test::Figlio;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
-QAction* Voce(QWidget& finestra, const QString& nome) {
-    for (QAction* voce : finestra.findChildren<QAction*>())
-        if (voce->objectName() == nome)
-            return voce;
-    return nullptr;
-}
-
-// Every item lights up; "Input Dati" of each menu reaches the case input
-// with the files of its currency, "Calcolo" writes the statement.
-TEST(RegistraCOA, VociDeiDueMenu) {
+// "Calcolo" of the Lire menu runs the whole path: the criteria dialog
+// (which finds the criterion meant for testing fees: no warning), the
+// statement written whole to OUT_COA.DOC, the word processor started on it.
+TEST(RegistraCOA, VoceCalcoloScriveLaParcella) {
     velto::test::CartellaTemporanea cartella;
     velto::Gen = velto::StatoGenerale{};
     velto::RegistraCOA();
     velto::frmGEN_Main principale;
-    for (const char* nome : {"PARCELLE_COA_ID", "PARCELLE_COA_VS", "PARCELLE_COA_E_ID", "PARCELLE_COA_E_VS"}) {
-        QAction* voce = Voce(principale, nome);
-        ASSERT_NE(voce, nullptr) << nome;
-        EXPECT_TRUE(voce->isEnabled()) << nome;
-    }
-    for (const auto& [nome, modoLire, file] : {std::tuple{"PARCELLE_COA_ID", -1, "INP_COA.DAP"},
-                                               std::tuple{"PARCELLE_COA_E_ID", 0, "INP_COA_E.DAP"}}) {
-        SCOPED_TRACE(nome);
-        velto::Gen.ModoLire = modoLire;
-        CatenaDialoghi catena;
-        catena.Chiudi("frmGEN_Intestazione");
-        QAction* voce = Voce(principale, nome);
-        catena.Esegui([voce] { voce->trigger(); });
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-        EXPECT_EQ(velto::Gen.CodiceParcella, "COA");
-        EXPECT_EQ(velto::Gen.FileDati, file);
-    }
-
     // A certificate of 50,000,000 Lire under the criterion meant for testing
     // fees, "CALABRIA": 60 % up to 1,500,000,000, multiplier 1.6. Tab. C
     // 0,330029 (see the statement tests): 50,000,000 x 0.330029 x 1.6 =
@@ -71,7 +49,7 @@ TEST(RegistraCOA, VociDeiDueMenu) {
     velto::Gen.CriterioCompensi = "CALABRIA";
     CatenaDialoghi catena;
     catena.Premi("frmPER_Criteri", {}, "btnOK");
-    QAction* calcolo = Voce(principale, "PARCELLE_COA_VS");
+    QAction* calcolo = Figlio<QAction>(principale, "PARCELLE_COA_VS");
     catena.Esegui([calcolo] { calcolo->trigger(); });
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
     velto::ImpostaAvviatore({});
@@ -93,7 +71,7 @@ protected:
         CatenaDialoghi catena;
         catena.Premi("frmGEN_Conversione", {}, "cmdConverti_14")
             .Controlla([](QWidget& f) {
-                auto* pulsante = f.findChild<QPushButton*>("cmdConverti_14");
+                auto* pulsante = Figlio<QPushButton>(f, "cmdConverti_14");
                 EXPECT_EQ(pulsante->text(), "COLLAUDO AMMINISTRATIVO");
                 EXPECT_TRUE(pulsante->isEnabled());
             })

@@ -6,11 +6,9 @@
 // 100,000,000,000, 9 above); Lire fees cut to the lira, Euro fees to the cent.
 #include <gtest/gtest.h>
 
-#include "cartella_temporanea.h"
 #include "errore_file.h"
 #include "parcella_atteso.h"
 #include "parcella_coa.h"
-#include "velto_gen.h"
 
 namespace velto::test {
 namespace {
@@ -18,45 +16,15 @@ namespace {
 const std::string kCollaudo = "per le prestazioni di Collaudo amministrativo relative a :";
 const std::string kCertificato = "per le prestazioni di Certificazione di Regolare Esecuzione relative a :";
 
-class ParcellaCOA : public ::testing::Test {
+class ParcellaCOA : public ProvaParcella {
 protected:
-    // A working folder with the professional's data, the case header and an
-    // accessory-compensation table of 30 % for every amount ("CALCOLATA",
-    // coefficient 1,3); the statement document open in Lire or Euro.
-    void Prepara(bool lire) {
-        Gen = StatoGenerale{};
-        Gen.ModoLire = lire ? -1 : 0;
-        Gen.FileDati = lire ? "INP_COA.DAP" : "INP_COA_E.DAP";
-        Gen.NomeFileIntestazione = lire ? "INT_COA.DAP" : "INT_COA_E.DAP";
-        ScriviByte("UTENTE.DAG",
-                   "\"Rossi Mario\"\r\n\"Via Roma 1\"\r\n\"00100\"\r\n\"\"\r\n\"RM\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
-                   "\"\"\r\n\"\"\r\n\"Roma\"\r\n\"123\"\r\n\"01/01/1990\"\r\n\"Ingegnere\"\r\n");
-        ScriviByte(Gen.NomeFileIntestazione, "\"Comune di Prova\"\r\n\"Scuola media in via Verdi\"\r\n\"\"\r\n\"\"\r\n");
-        ScriviByte("CAC.CFG", "1,\"tabella\"\r\n1000000000,30,\"fino a un miliardo\"\r\n");
-        Gen.CanaleDocumento.Apri(lire ? "OUT_COA.DOC" : "OUT_COA_E.DOC");
-    }
-    // Writes the case file, runs the statement, gives the document's bytes.
-    std::string Calcola(const std::string& caso) {
-        ScriviByte(Gen.FileDati, caso);
-        CalcoloParcellaCOA();
-        Gen.CanaleDocumento.Chiudi();
-        return LeggiByte(Gen.CanaleDocumento.Nome());
-    }
-    // The heading with the sentence of the kind and the works amount (an
-    // amount wider than its column is not cut).
+    void Prepara(bool lire) { ProvaParcella::Prepara("COA", lire); }
+    std::string Calcola(const std::string& caso) { return ProvaParcella::Calcola(caso, CalcoloParcellaCOA); }
+    // The heading with the sentence of the kind, and the works amount.
     static Atteso& Importi(Atteso& atteso, const std::string& frase, const std::string& importo) {
-        const std::string colonna = importo.size() > 16 ? "L. " + importo : atteso.Colonna(importo, 16);
-        return atteso.colonne({{15, "PARCELLA DELLE COMPETENZE PROFESSIONALI"}})
-            .colonne({{3, "( Legge 2-marzo-1949 n.° 143 e succes. modifiche ed integrazioni )"}})
-            .riga("dovute da : Comune di Prova")
-            .riga("all' Ingegnere Rossi Mario")
-            .riga(frase)
-            .riga("Scuola media in via Verdi")
-            .riga("======================= SPECIFICA DEGLI IMPORTI ========================")
-            .colonne({{1, "IMPORTO TOTALE LAVORI   :"}, {48, colonna}});
+        return atteso.Intestazione(frase, "======================= SPECIFICA DEGLI IMPORTI ========================")
+            .colonne({{1, "IMPORTO TOTALE LAVORI   :"}, {48, atteso.Colonna(importo, 16)}});
     }
-
-    CartellaTemporanea cartella;
 };
 
 // The three items of an administrative testing, art. 13 "ASSEGNATA" 30 %.
@@ -273,24 +241,16 @@ TEST_F(ParcellaCOA, VoceDi44Caratteri) {
     // "0,40 x 1.126.787.415.659 / 900,00123456789 =" is 44 characters.
     // Total 1,127,288,209,378; Euro 582,195,773.000.. -> 582.195.773,00.
     // Amounts wider than their column are not cut.
-    const std::string totale = "L. 1.127.288.209.378";
     Atteso atteso(true);
     Importi(atteso, kCollaudo, "1.000.000.000.000")
-        .riga("=============== COMPENSI ACCESSORI CONGLOBATI (art. 13) ================")
-        .colonne({{1, "Percentuale : 89.900,123456789% su "}, {48, "L. 1.000.000.000.000"}})
+        .Compensi("89.900,123456789", "1.000.000.000.000")
         .riga("Percentuale ( da Tabella C ) = 0,12519843  su 1.000.000.000.000")
         .Onorari()
         .riga("1 - ONORARIO  (D.M. 29-giugno-1981) ")
-        .colonne({{1, "0,12519843% x 1.000.000.000.000 x 900,00123456789 "}, {56, "L. 1.126.787.415.659"}})
+        .voce("0,12519843% x 1.000.000.000.000 x 900,00123456789 ", "1.126.787.415.659")
         .riga("2 - Onorario a vacazione per revisione tecnico contabile")
         .riga("0,40 x 1.126.787.415.659 / 900,00123456789 = " + atteso.Colonna("500.793.719", 14))
-        .riga("================================ TOTALI ================================")
-        .colonne({{1, "TOTALE (Onorari e Compensi)"}, {56, totale}})
-        .colonne({{1, "COMPETENZE S.E.&.O. (oltre Contr.INARCASSA e IVA )"}, {56, totale}})
-        .colonne({{6, "ed in EURO"}, {58, "582.195.773,00"}})
-        .colonne({{56, std::string(17, '=')}})
-        .colonne({{44, "IL  PROFESSIONISTA"}})
-        .colonne({{42, "Dott. Ing. Rossi Mario"}});
+        .Totali("1.127.288.209.378", "582.195.773,00");
     EXPECT_EQ(Calcola("4,1000000000000,1,0,32767\r\n0,0,\"\",1\r\n"), atteso.Byte());
 }
 
