@@ -6,7 +6,6 @@
 #include "input_dati_coa.h"
 #include "velto_gen.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -18,9 +17,9 @@ using velto::test::CatenaDialoghi;
 using velto::test::Figlio;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
+using velto::test::Spuntata;
+using velto::test::Valore;
 
-double Valore(QWidget& f, const char* casella) { return Figlio<QWidget>(f, casella)->property("Valore").toDouble(); }
-bool Spuntata(QWidget& f, const char* nome) { return Figlio<QAbstractButton>(f, nome)->isChecked(); }
 QString Scelta(QWidget& f, const char* elenco) { return Figlio<QComboBox>(f, elenco)->currentText(); }
 bool Mostrata(QWidget& f, const char* nome) { return Figlio<QWidget>(f, nome)->isVisible(); }
 
@@ -45,7 +44,7 @@ protected:
         EXPECT_EQ(Valore(f, Gen.InLire() ? "wfAccontiRicevuti" : "dfAccontiRicevuti"), acconto);
         EXPECT_EQ(Valore(f, "dfPercentualeRiduzione"), percentuale);
         EXPECT_TRUE(Spuntata(f, concordata ? "optRiduzione1" : "optRiduzione2"));
-        EXPECT_TRUE(Spuntata(f, QString("optApplicazione%1").arg(base).toLatin1().constData()));
+        EXPECT_TRUE(Spuntata(f, QString("optApplicazione%1").arg(base)));
     }
     velto::test::CartellaTemporanea cartella;
 };
