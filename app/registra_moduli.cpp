@@ -1,5 +1,6 @@
 #include "registra_moduli.h"
 
+#include "registra_coa.h"
 #include "registra_pdl.h"
 
 namespace velto {
@@ -7,6 +8,7 @@ namespace velto {
 // One line per module.
 void RegistraModuli() {
     RegistraPDL();
+    RegistraCOA();
 }
 
 }  // namespace velto

@@ -19,9 +19,9 @@ using velto::test::CatenaDialoghi;
 using velto::test::Figlio;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
+using velto::test::Spuntata;
+using velto::test::Valore;
 
-double Valore(QWidget& f, const char* casella) { return Figlio<QWidget>(f, casella)->property("Valore").toDouble(); }
-bool Spuntata(QWidget& f, const char* nome) { return Figlio<QAbstractButton>(f, nome)->isChecked(); }
 
 class InputPDL : public ::testing::Test {
 protected:
