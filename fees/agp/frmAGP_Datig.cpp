@@ -48,8 +48,7 @@ void frmAGP_Datig::CreaControlli() {
     Option4_ = Opzione(Frame2, "Option4", "NO");
     QGroupBox* Frame3 = Cornice(this, "Frame3", "PRESTAZIONE ESEGUITA NEL PERIODO DI VALIDITA' DEL");
     for (int i = 0; i < 3; ++i) Decreti_[i] = Opzione(Frame3, QString("Decreti(%1)").arg(i), "");
-    Command1_ = Pulsante(this, "Command1", "&O.K.");
-    colonna->addWidget(Command1_, 0, Qt::AlignHCenter);
+    Command1_ = PiedeOK(this, colonna, "Command1", Qt::AlignHCenter);
 
     connect(Avvertenze, &QAction::triggered, this, &frmAGP_Datig::Avvertenze_Click);
     connect(Command1_, &QPushButton::clicked, this, &frmAGP_Datig::Command1_Click);

@@ -1,57 +1,19 @@
 #include "input_dati_agp.h"
 
 #include <QLabel>
-#include <filesystem>
 
-#include "avviso_errore_file.h"
 #include "caso_agp.h"
-#include "concludi_inserimento.h"
-#include "errore_file.h"
 #include "file_caso_agp.h"
 #include "file_dati.h"
 #include "frmAGP_Datig.h"
 #include "frmGEN_Classe.h"
-#include "frmGEN_Intestazione.h"
-#include "frmGEN_NuovoCaso.h"
-#include "record_acconti.h"
+#include "inserimento_parcella.h"
 #include "vb.h"
 #include "velto_gen.h"
 
 namespace velto {
 
 namespace {
-
-QString Q(const std::string& testo) { return QString::fromStdString(testo); }
-std::string S(const QString& testo) { return testo.toStdString(); }
-
-// Shows a dialog of the entry; false when the user closed it (close box or
-// Esc), which ends the entry.
-template <class F>
-bool Confermata(F& finestra) {
-    finestra.Mostra();
-    return finestra.TipodiUscita() != 0;
-}
-
-// New case, or the saved one with its advances when the user changes it;
-// false when the entry ends here.
-bool CasoSalvato(CasoAGP& caso) {
-    caso = CasoAGP{};
-    if (std::filesystem::exists(Gen.FileDati)) {
-        auto& nuovo = Istanza<frmGEN_NuovoCaso>();
-        if (!Confermata(nuovo))
-            return false;
-        if (nuovo.Risposta() == "VARIAZIONE") {
-            try {
-                caso = LeggiCasoAGP(Gen.FileDati);
-            } catch (const ErroreFile& errore) {
-                AvvisoErroreFile(errore);
-                return false;
-            }
-        }
-    }
-    ImpostaAcconti(Gen, caso.Acconti);
-    return true;
-}
 
 bool DatiGenerali(CasoAGP& caso) {
     auto& datig = Istanza<frmAGP_Datig>();
@@ -106,10 +68,12 @@ bool Lotti(CasoAGP& caso) {
 }  // namespace
 
 void InputDatiAGP() {
-    auto& intestazione = Istanza<frmGEN_Intestazione>();
-    intestazione.FileIntestazione(Q(Gen.NomeFileIntestazione));
     CasoAGP caso;
-    if (!Confermata(intestazione) || !CasoSalvato(caso) || !DatiGenerali(caso) || !Lotti(caso))
+    if (!ApriInserimento([&caso] {
+            caso = LeggiCasoAGP(Gen.FileDati);
+            return caso.Acconti;
+        }) ||
+        !DatiGenerali(caso) || !Lotti(caso))
         return;
     ScritturaDati dati(Gen.FileDati);
     RecordCasoAGP(dati, caso);

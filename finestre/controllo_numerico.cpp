@@ -38,6 +38,12 @@ void ControlloNumerico::setValore(double valore) {
     inCiclo_ = false;
     txtBase()->setText(TestoBreve(valore));
     inCiclo_ = inCiclo;
+    RicordaSeAccettabile();
+}
+
+void ControlloNumerico::RicordaSeAccettabile() {
+    if (Accettabile())
+        valoreAccettato_ = valore_;
 }
 
 void ControlloNumerico::setValoreMin(double valore) {
@@ -165,7 +171,7 @@ bool ControlloNumerico::VerificaUscita() {
         return true;
     const QString testo = txtBase()->text();
     if (testo.isEmpty()) {
-        valore_ = 0;
+        valore_ = valoreAccettato_ = 0;
         return true;
     }
     bool accettato = true;
@@ -189,8 +195,12 @@ bool ControlloNumerico::VerificaUscita() {
         SegnalaValoreNonAccettabile(TroppoGrande);
         accettato = false;
     }
+    if (accettato)
+        valoreAccettato_ = valore_;
     return accettato;
 }
+
+void ControlloNumerico::RiprendiAccettato() { setValore(valoreAccettato_); }
 
 bool ControlloNumerico::Accettabile() const {
     if (Locked())
@@ -236,6 +246,9 @@ void ControlloNumerico::CaricaComuni(const BorsaProprieta& borsa, double minimoP
         setLocked(locked);
 }
 
-void ControlloNumerico::MostraValore() { txtBase()->setText(TestoBreve(valore_)); }
+void ControlloNumerico::MostraValore() {
+    txtBase()->setText(TestoBreve(valore_));
+    RicordaSeAccettabile();
+}
 
 }  // namespace velto

@@ -49,6 +49,10 @@ Risposta Messaggio(const QString& testo, Pulsanti pulsanti, Icona icona, const Q
     }
 }
 
+Risposta Attenzione(const QString& testo, Icona icona, Pulsanti pulsanti) {
+    return Messaggio(testo, pulsanti, icona, QStringLiteral("  ATTENZIONE !! "));
+}
+
 void ImpostaRisponditore(Risponditore risponditore) { risponditoreAttivo() = std::move(risponditore); }
 
 }  // namespace velto

@@ -15,7 +15,8 @@
 //                 window's own members (its public properties) stay as they
 //                 are: what a dialog collected outlives its unload.
 //
-// A close from the close box and the Esc key are the same user action: the
+// A close from the close box and the Esc key on the window are the same
+// user action (Esc typed inside an input box is a key of the box): the
 // handler AllaChiusuraDallUtente runs (it may refuse, and then the window
 // stays open), `TipodiUscita` becomes 0 and the window unloads. A close by
 // code (Scarica, Nascondi) never runs that handler. `TipodiUscita` is -1
@@ -27,8 +28,9 @@
 //   public:
 //       QString Risposta;                      // public property, kept
 //   protected:
-//       void CreaControlli() override {        // controls, parent `this`
-//           ok_ = new QPushButton("&O.K.", this);
+//       void CreaControlli() override {        // controls, parent `this`, built
+//           auto* colonna = new QVBoxLayout(this);  // with controlli_nominati.h
+//           ok_ = velto::PiedeOK(this, colonna, "cmdOK");
 //           connect(ok_, &QPushButton::clicked, this, [this] {
 //               Risposta = "SI";
 //               Scarica();                     // or Nascondi()
@@ -81,6 +83,15 @@ protected:
     // Unload handler: runs at every unload, by code or by the user.
     virtual void AlloScaricamento() {}
 
+    // A control handed to the window's callers: the window loads first when
+    // needed, so the control exists (QLabel& Label3() { return
+    // Controllo(Label3_); }).
+    template <class T>
+    T& Controllo(T* const& controllo) {
+        Carica();
+        return *controllo;
+    }
+
     void closeEvent(QCloseEvent* evento) override;
 
 public slots:
@@ -95,13 +106,20 @@ private:
     int tipodiUscita_ = -1;
 };
 
+// Keeps a shared instance in the list that ScaricaFinestre goes through.
+Finestra* TieniIstanza(Finestra* finestra);
+
 // The one shared instance of a window, created on first use and kept for the
 // whole run (never destroyed: windows outlive every caller).
 template <class T>
 T& Istanza() {
-    static T* istanza = new T();
+    static T* istanza = static_cast<T*>(TieniIstanza(new T()));
     return *istanza;
 }
+
+// Unloads every loaded shared instance by code (Scarica): tests start each
+// case with no window loaded. The instances' own members stay as they are.
+void ScaricaFinestre();
 
 // Moves a window so that it stands in the middle of the primary screen,
 // without changing its size; a window never sized yet takes its natural size.

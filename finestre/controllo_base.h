@@ -31,6 +31,22 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // A window's O.K. that will not take the present text (one the window
+    // wrote, never left by the user) says why: the box takes the focus and
+    // shows the message of its tests on leaving.
+    void SegnalaRifiuto();
+    // A box that a choice has hidden holds nothing a window may refuse: it
+    // takes back the last value it accepted (left by the user or written by
+    // the window). Boxes that never hold a refused text keep it.
+    virtual void RiprendiAccettato() {}
+
+    // The box that holds the focus of `finestra`'s window, if one does, is
+    // left as when the focus moves on: its tests, Validate and LostFocus. A
+    // window's button calls it before it acts, also when pressed by its
+    // access key, which moves no focus. False when the box refuses: its
+    // message is shown and it keeps the focus.
+    static bool LasciaFocus(QWidget& finestra);
+
 signals:
     // The focus enters the control.
     void GotFocus();
@@ -54,7 +70,8 @@ protected:
     // A character typed, as the keyboard gives it (Backspace 8, Enter 13,
     // Esc 27, Ctrl+letter its control code). Returns whether it goes into the
     // text; the control may change it (the changed character is inserted).
-    // Enter and Esc never reach the text box, so no window button answers them.
+    // Enter and Esc stay in the box: no window button answers them, and Esc
+    // does not close the window.
     virtual bool Carattere(QChar& carattere) { Q_UNUSED(carattere); return true; }
     // A key pressed down that types no character (arrows, Delete, ...),
     // before the text box moves the caret.
@@ -81,6 +98,7 @@ private:
     bool TastoPremuto(class QKeyEvent* evento);
     void Entrata(Qt::FocusReason motivo);
     void Uscita(Qt::FocusReason motivo);
+    bool Lascia();
     void RiportaFocus();
     void Colori(bool focus);
 

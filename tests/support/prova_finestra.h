@@ -1,7 +1,8 @@
 #pragma once
 // Fixture of a window test: a fresh working folder, every message box and
 // program start recorded, the window's shared instance `f`, and the moves of
-// the user on its controls, found by their names.
+// the user on its controls, found by their names (a name not there fails the
+// test, see figlio.h).
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <functional>
 
 #include "cartella_temporanea.h"
+#include "figlio.h"
 #include "finestra.h"
 #include "modale.h"
 #include "registro_messaggi.h"
@@ -20,15 +22,13 @@ class ProvaFinestra : public ::testing::Test {
 protected:
     template <class T = QWidget>
     T* C(const QString& nome) {
-        T* w = f.template findChild<T*>(nome);
-        EXPECT_NE(w, nullptr) << nome.toStdString();
-        return w;
+        return Figlio<T>(f, nome);
     }
     bool Visibile(const QString& nome) { return C(nome)->isVisibleTo(&f); }
     bool Scelta(const QString& nome) { return C<QAbstractButton>(nome)->isChecked(); }
     void Clic(const QString& nome) { C<QAbstractButton>(nome)->click(); }
     // Text typed into an input control's box.
-    void Scrivi(const QString& nome, const QString& testo) { C(nome)->template findChild<QLineEdit*>()->setText(testo); }
+    void Scrivi(const QString& nome, const QString& testo) { Figlio<QLineEdit>(C(nome))->setText(testo); }
     // Shows the window modally and runs `azioni` in it; they must end it.
     void Apri(std::function<void()> azioni) {
         AlProssimoModale([azioni](QWidget*) { azioni(); });

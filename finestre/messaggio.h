@@ -23,6 +23,10 @@ struct MessaggioMostrato {
 Risposta Messaggio(const QString& testo, Pulsanti pulsanti = Pulsanti::OK,
                    Icona icona = Icona::Nessuna, const QString& titolo = QString());
 
+// The program's warning box, titled "  ATTENZIONE !! ": the exclamation icon
+// and O.K. unless told otherwise.
+Risposta Attenzione(const QString& testo, Icona icona = Icona::Esclamativa, Pulsanti pulsanti = Pulsanti::OK);
+
 // Test hook: every box goes to `risponditore` instead of the screen. An empty
 // function restores the real boxes.
 using Risponditore = std::function<Risposta(const MessaggioMostrato&)>;

@@ -32,10 +32,11 @@ public:
 
 protected:
     bool event(QEvent* evento) override {
-        // Enter belongs to the box, never to a window's default button.
+        // Enter and Esc belong to the box, never to a window's button or
+        // shortcut.
         if (evento->type() == QEvent::ShortcutOverride) {
             const int tasto = static_cast<QKeyEvent*>(evento)->key();
-            if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+            if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter || tasto == Qt::Key_Escape) {
                 evento->accept();
                 return true;
             }
@@ -43,10 +44,12 @@ protected:
         return QLineEdit::event(evento);
     }
     void keyPressEvent(QKeyEvent* evento) override {
-        // Esc is the window's: like its close box, it ends the dialog (and a
-        // case entry) without storing what the box holds.
+        // Esc typed in the box is a key like any other, refused by the box's
+        // key filter: a stray Esc neither closes the window nor throws away a
+        // case entry. Esc on the window itself still closes it.
         if (evento->key() == Qt::Key_Escape) {
-            evento->ignore();
+            controllo_->TastoPremuto(evento);
+            evento->accept();
             return;
         }
         if (controllo_->TastoPremuto(evento))
@@ -120,6 +123,8 @@ bool ControlloBase::TastoPremuto(QKeyEvent* evento) {
     QChar carattere;
     if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter)
         carattere = QChar(13);
+    else if (tasto == Qt::Key_Escape)
+        carattere = QChar(27);
     else if (tasto == Qt::Key_Backspace)
         carattere = QChar(8);
     else if (tasto == Qt::Key_Delete)
@@ -158,27 +163,46 @@ void ControlloBase::Entrata(Qt::FocusReason motivo) {
     emit GotFocus();
 }
 
+void ControlloBase::SegnalaRifiuto() {
+    txtBase_->setFocus(Qt::OtherFocusReason);
+    Rifiuto rifiuto;
+    if (!VerificaUscita())
+        RiportaFocus();
+}
+
+bool ControlloBase::LasciaFocus(QWidget& finestra) {
+    QWidget* fuoco = finestra.window()->focusWidget();
+    auto* controllo = fuoco ? qobject_cast<ControlloBase*>(fuoco->parentWidget()) : nullptr;
+    return !controllo || controllo->txtBase_ != fuoco || controllo->Lascia();
+}
+
 void ControlloBase::Uscita(Qt::FocusReason motivo) {
-    if (SoloFinestra(motivo) || rifiutiInCorso > 0 || !dentro_)
-        return;
+    if (!SoloFinestra(motivo))
+        Lascia();
+}
+
+bool ControlloBase::Lascia() {
+    if (rifiutiInCorso > 0 || !dentro_)
+        return true;
     // A box made unusable under the focus cannot take it back: it is left
     // without its tests.
     if (txtBase_->isEnabled() && txtBase_->isVisible()) {
         Rifiuto rifiuto;
         if (!VerificaUscita()) {
             RiportaFocus();
-            return;
+            return false;
         }
         bool annulla = false;
         emit Validate(annulla);
         if (annulla) {
             RiportaFocus();
-            return;
+            return false;
         }
     }
     dentro_ = false;
     Colori(false);
     emit LostFocus();
+    return true;
 }
 
 void ControlloBase::RiportaFocus() {

@@ -36,6 +36,7 @@ public:
     Q_INVOKABLE QString PUNTEGGIA(QString& Stringa) const;
 
     bool Accettabile() const override;
+    void RiprendiAccettato() override;
 
 signals:
     // Raised at the start of every change of the text, before it is parsed,
@@ -93,7 +94,10 @@ protected:
 
 private:
     void TestoCambiato();
+    // The value of a text the window wrote, when the box would accept it.
+    void RicordaSeAccettabile();
     bool inCiclo_ = false;
+    double valoreAccettato_ = 0;
 };
 
 }  // namespace velto

@@ -60,11 +60,16 @@ TEST_F(StampaMisure, OrdinaUnisceEPrendeOgniRecord) {
 }
 
 TEST_F(StampaMisure, UnContempIlleggibileVieneRimosso) {
-    test::ScriviByte("contemp", "5,1,trenta\r\n");
-    double onorario = 0;
-    std::string testo;
-    EXPECT_THROW(StampaMisureContabilita(onorario, testo), ErroreFile);
-    EXPECT_FALSE(std::filesystem::exists("contemp"));
+    // Not a number; then what no statement writes: a period out of the
+    // tariff's five, an amount beyond the amount boxes.
+    for (const char* record : {"5,1,trenta", "6,1,1000", "0,1,1000", "5,1,1E300", "5,1,-1000000000001"}) {
+        SCOPED_TRACE(record);
+        test::ScriviByte("contemp", "4,1,2000\r\n" + std::string(record) + "\r\n");
+        double onorario = 0;
+        std::string testo;
+        EXPECT_THROW(StampaMisureContabilita(onorario, testo), ErroreFile);
+        EXPECT_FALSE(std::filesystem::exists("contemp"));
+    }
 }
 
 TEST_F(StampaMisure, IlFileDiAppoggioNonSopravviveAllaParcella) {

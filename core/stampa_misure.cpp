@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "allinea_destra.h"
+#include "decreti.h"
 #include "testo_numero.h"
 #include "velto_gen.h"
 
@@ -23,8 +24,9 @@ std::vector<RecordMisure> LeggiContemp() {
     while (!lettura.fineFile()) {
         RecordMisure r;
         r.Tariffa = lettura.intero();
+        ControllaPeriodoTariffa(lettura, std::to_string(r.Tariffa));
         r.Coefficiente = lettura.reale();
-        r.Importo = lettura.reale();
+        r.Importo = lettura.importo();
         record.push_back(r);
     }
     return record;

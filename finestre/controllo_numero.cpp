@@ -1,45 +1,12 @@
 #include "controllo_numero.h"
 
+#include "vb.h"
+
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <system_error>
 
 namespace velto {
-
-std::string Testo15Cifre(double valore) {
-    if (!std::isfinite(valore))
-        return "NaN";
-    if (valore == 0)
-        return "0";
-    char buffer[64];
-    const auto fine = std::to_chars(buffer, buffer + sizeof buffer, valore, std::chars_format::general, 15).ptr;
-    std::string testo(buffer, fine);
-    const auto e = testo.find('e');
-    if (e == std::string::npos)
-        return testo;
-
-    // Exponent form: the mantissa's digits written out in full.
-    const int esponente = std::atoi(testo.c_str() + e + 1);
-    std::string mantissa = testo.substr(0, e);
-    std::string segno;
-    if (mantissa.front() == '-') {
-        segno = "-";
-        mantissa.erase(0, 1);
-    }
-    std::string cifre;
-    for (char c : mantissa)
-        if (c != '.')
-            cifre += c;
-    // The mantissa has one digit before its point: the point of the number
-    // stands after 1 + esponente digits.
-    const int punto = 1 + esponente;
-    if (punto >= int(cifre.size()))
-        return segno + cifre + std::string(punto - cifre.size(), '0');
-    if (punto <= 0)
-        return segno + "0." + std::string(-punto, '0') + cifre;
-    return segno + cifre.substr(0, punto) + "." + cifre.substr(punto);
-}
 
 QString TestoBreve(double valore) {
     QString testo = QString::fromStdString(Testo15Cifre(valore));

@@ -36,7 +36,8 @@ private:
 // Prints the section "MISURE E CONTABILITÀ LAVORI ( tab. E )" to the
 // statement document from every record of contemp, sorted by tariff period
 // (stable) and merged by equal period and coefficient, and removes contemp,
-// also when it does not read (ErroreFile). `onorario` receives the Tab. E fee
+// also when it does not read (ErroreFile; also for a period other than 1 to
+// 5 or an amount beyond ImportoMassimo). `onorario` receives the Tab. E fee
 // as shown on the totals line, `testoOnorario` its text.
 void StampaMisureContabilita(double& onorario, std::string& testoOnorario);
 

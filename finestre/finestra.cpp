@@ -5,7 +5,18 @@
 #include <QLayout>
 #include <QScreen>
 
+#include <vector>
+
 namespace velto {
+
+namespace {
+
+std::vector<Finestra*>& Istanze() {
+    static std::vector<Finestra*> istanze;
+    return istanze;
+}
+
+}  // namespace
 
 Finestra::Finestra(QWidget* genitore) : QDialog(genitore) {}
 
@@ -92,6 +103,17 @@ void Finestra::distruggiControlli() {
         figlio->setParent(nullptr);
         figlio->deleteLater();
     }
+}
+
+Finestra* TieniIstanza(Finestra* finestra) {
+    Istanze().push_back(finestra);
+    return finestra;
+}
+
+void ScaricaFinestre() {
+    // By index: an unload may create another shared instance.
+    for (std::size_t i = 0; i < Istanze().size(); ++i)
+        Istanze()[i]->Scarica();
 }
 
 void CentraForm(QWidget& finestra) {

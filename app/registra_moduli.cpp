@@ -1,0 +1,14 @@
+#include "registra_moduli.h"
+
+#include "registra_agp.h"
+#include "registra_pdl.h"
+
+namespace velto {
+
+// One line per module.
+void RegistraModuli() {
+    RegistraPDL();
+    RegistraAGP();
+}
+
+}  // namespace velto
