@@ -18,7 +18,7 @@ CasoAGP CasoAGPInEuro(const CasoAGP& lire) {
 void ConversioneEuroAGP(LetturaDati& intestazione, LetturaDati& dati, ScritturaDati& intestazioneEuro,
                         ScritturaDati& datiEuro) {
     ConvertiIntestazione(intestazione, intestazioneEuro);
-    const CasoAGP euro = CasoAGPInEuro(LeggiCasoAGP(dati, "INP_AGP.DAP"));
+    const CasoAGP euro = CasoAGPInEuro(LeggiCasoAGP(dati));
     RecordCasoAGP(datiEuro, euro);
     ScriviRecordAcconti(datiEuro, euro.Acconti);
 }

@@ -3,48 +3,47 @@
 #include <string>
 
 #include "classe_categoria.h"
-#include "errore_file.h"
 #include "file_dati.h"
+#include "testi_parcella.h"
 #include "vb.h"
 
 namespace velto {
 
 namespace {
 
-void LeggiLotto(LetturaDati& lettura, const std::filesystem::path& file, int k, LottoAGP& lotto) {
+void LeggiLotto(LetturaDati& lettura, LottoAGP& lotto) {
     lotto.ClasseLotto = CarattereSingolo(lettura.testo());
     lotto.CategoriaLotto = CarattereSingolo(lettura.testo());
-    lotto.ImportoLotto = lettura.reale();
-    const std::string numero = "LOTTO " + std::to_string(k) + ": ";
     if (!ColonnaClasseCategoria(lotto.ClasseLotto, lotto.CategoriaLotto)) {
-        throw ErroreFile(file.string(), numero + "CLASSE \"" + lotto.ClasseLotto + "\" E CATEGORIA \"" +
-                                            lotto.CategoriaLotto + "\" NON PREVISTE DALLA TARIFFA");
+        lettura.rifiuta("VALE \"" + lotto.CategoriaLotto + "\", MA LA TARIFFA NON HA LA CLASSE E CATEGORIA " +
+                        TestoClasseCategoria(lotto.ClasseLotto, lotto.CategoriaLotto));
     }
-    if (lotto.ImportoLotto < 0) throw ErroreFile(file.string(), numero + "IMPORTO NEGATIVO");
+    lotto.ImportoLotto = lettura.importo();
+    if (lotto.ImportoLotto < 0) lettura.rifiuta("E' UN IMPORTO NEGATIVO");
 }
 
 }  // namespace
 
 CasoAGP LeggiCasoAGP(const std::filesystem::path& file) {
     LetturaDati lettura(file);
-    return LeggiCasoAGP(lettura, file);
+    return LeggiCasoAGP(lettura);
 }
 
-CasoAGP LeggiCasoAGP(LetturaDati& lettura, const std::filesystem::path& file) {
+CasoAGP LeggiCasoAGP(LetturaDati& lettura) {
     CasoAGP caso;
     caso.TipoDiAggiornamento = lettura.testo();
     caso.EsecutoreDellAggiornamento = lettura.testo();
     caso.PeriodoTariffario = lettura.testo();
     if (caso.PeriodoTariffario != "3" && caso.PeriodoTariffario != "4" && caso.PeriodoTariffario != "5") {
-        throw ErroreFile(file.string(),
-                         "PERIODO TARIFFARIO \"" + caso.PeriodoTariffario + "\" NON PREVISTO (3, 4 O 5)");
+        lettura.rifiuta("VALE \"" + caso.PeriodoTariffario +
+                        "\", CHE NON E' UN PERIODO DELL'AGGIORNAMENTO PREZZI (3, 4 O 5)");
     }
     caso.NumeroLotti = lettura.intero();
     if (caso.NumeroLotti < 0 || caso.NumeroLotti > MassimoLottiAGP) {
-        throw ErroreFile(file.string(), "NUMERO DI LOTTI " + std::to_string(caso.NumeroLotti) +
-                                            " FUORI DAI LIMITI (DA 0 A " + std::to_string(MassimoLottiAGP) + ")");
+        lettura.rifiuta("VALE " + std::to_string(caso.NumeroLotti) + ", FUORI DAI LIMITI DEI LOTTI (DA 0 A " +
+                        std::to_string(MassimoLottiAGP) + ")");
     }
-    for (int k = 1; k <= caso.NumeroLotti; ++k) LeggiLotto(lettura, file, k, caso.Lotti[k]);
+    for (int k = 1; k <= caso.NumeroLotti; ++k) LeggiLotto(lettura, caso.Lotti[k]);
     caso.Acconti = LeggiRecordAcconti(lettura);
     return caso;
 }

@@ -94,6 +94,7 @@ TEST(FileCasoAGP, UnFileIlleggibileDaUnErroreCheLoNomina) {
         sostituisci(Caso, "\"1\",\"e\"", "\"6\",\"c\""),               // 6/c
         sostituisci(Caso, "\"1\",\"e\"", "\"1\",\"E\""),               // upper case
         sostituisci(Caso, "125900000", "-125900000"),                  // negative amount
+        sostituisci(Caso, "125900000", "1E300"),                       // beyond any amount box
     };
     for (const std::string& byte : casi) {
         test::CartellaTemporanea cartella;
