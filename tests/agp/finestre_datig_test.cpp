@@ -1,5 +1,6 @@
 // The general-data window of a price-update case.
 #include "catena_dialoghi.h"
+#include "figlio.h"
 #include "frmAGP_Datig.h"
 
 #include <QAction>
@@ -10,8 +11,9 @@ namespace {
 
 using velto::frmAGP_Datig;
 using velto::test::CatenaDialoghi;
+using velto::test::Figlio;
 
-QRadioButton& Opzione(QWidget& f, const char* nome) { return *f.findChild<QRadioButton*>(nome); }
+QRadioButton& Opzione(QWidget& f, const char* nome) { return *Figlio<QRadioButton>(f, nome); }
 
 // Sets the three values as a caller does and shows the window, which the
 // script answers.
@@ -94,8 +96,7 @@ TEST(FinestraDatig, LeLettureRestituisconoCioCheOKHaMemorizzato) {
 TEST(FinestraDatig, AvvertenzaMostraIlMessaggioENonCambiaNulla) {
     CatenaDialoghi catena;
     catena.Premi("frmAGP_Datig", {{"Option2", true}}, "Command1").Controlla([](QWidget& f) {
-        QAction* avvertenze = f.findChild<QAction*>("Avvertenze");
-        ASSERT_NE(avvertenze, nullptr);
+        QAction* avvertenze = Figlio<QAction>(f, "Avvertenze");
         EXPECT_EQ(avvertenze->text(), "Avvertenza");
         avvertenze->trigger();
         EXPECT_TRUE(Opzione(f, "Option1").isChecked());

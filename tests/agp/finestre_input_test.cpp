@@ -2,6 +2,7 @@
 // checked against the case file it must leave.
 #include "catena_dialoghi.h"
 #include "cartella_temporanea.h"
+#include "figlio.h"
 #include "input_dati_agp.h"
 #include "velto_gen.h"
 
@@ -15,13 +16,15 @@ namespace {
 
 using velto::Gen;
 using velto::test::CatenaDialoghi;
+using velto::test::Figlio;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
-double Valore(QWidget& f, const char* casella) { return f.findChild<QWidget*>(casella)->property("Valore").toDouble(); }
-bool Spuntata(QWidget& f, const char* nome) { return f.findChild<QAbstractButton*>(nome)->isChecked(); }
-QString Testo(QWidget& f, const char* nome) { return f.findChild<QLabel*>(nome)->text(); }
-QString Scelta(QWidget& f, const char* lista) { return f.findChild<QComboBox*>(lista)->currentText(); }
+double Valore(QWidget& f, const char* casella) { return Figlio(f, casella)->property("Valore").toDouble(); }
+bool Spuntata(QWidget& f, const char* nome) { return Figlio<QAbstractButton>(f, nome)->isChecked(); }
+bool Visibile(QWidget& f, const char* nome) { return Figlio(f, nome)->isVisible(); }
+QString Testo(QWidget& f, const char* nome) { return Figlio<QLabel>(f, nome)->text(); }
+QString Scelta(QWidget& f, const char* lista) { return Figlio<QComboBox>(f, lista)->currentText(); }
 
 const char* const TitoloClasse = "IMPORTO DEI LAVORI RICADENTI NELLA CLASSE E CATEGORIA INDICATA";
 
@@ -83,8 +86,8 @@ TEST_F(InputAGP, PrimoInserimentoFineAlPrimoLotto) {
             EXPECT_EQ(Testo(f, "Label1"), "NUOVO LOTTO");
             EXPECT_EQ(Scelta(f, "comClasse"), "1");
             EXPECT_EQ(Scelta(f, "comCategoria"), "a");
-            EXPECT_TRUE(f.findChild<QWidget*>("wfImporto")->isVisible());
-            EXPECT_FALSE(f.findChild<QWidget*>("dfImporto")->isVisible());
+            EXPECT_TRUE(Visibile(f, "wfImporto"));
+            EXPECT_FALSE(Visibile(f, "dfImporto"));
             EXPECT_EQ(Valore(f, "wfImporto"), 0);
         })
         .Premi("frmGEN_Acconti", {}, "OK");
@@ -145,7 +148,7 @@ TEST_F(InputAGP, VariazioneDiTreLottiConfermataRiscriveGliStessiByte) {
         .Controlla([](QWidget& f) {
             EXPECT_EQ(Testo(f, "Label1"), "LOTTO n° 2");
             EXPECT_EQ(Scelta(f, "comClasse"), "5");
-            EXPECT_FALSE(f.findChild<QWidget*>("comCategoria")->isVisible());
+            EXPECT_FALSE(Visibile(f, "comCategoria"));
             EXPECT_EQ(Valore(f, "wfImporto"), 7000000000);
         })
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
@@ -202,8 +205,8 @@ TEST_F(InputAGP, InEuro) {
     Inizio(catena)
         .Premi("frmGEN_Classe", {{"comClasse", "9"}, {"comCategoria", "c"}, {"dfImporto", "2582284,5"}}, "cmdCONFERMA")
         .Controlla([](QWidget& f) {
-            EXPECT_TRUE(f.findChild<QWidget*>("dfImporto")->isVisible());
-            EXPECT_FALSE(f.findChild<QWidget*>("wfImporto")->isVisible());
+            EXPECT_TRUE(Visibile(f, "dfImporto"));
+            EXPECT_FALSE(Visibile(f, "wfImporto"));
         })
         .Premi("frmGEN_Classe", {}, "cmdFINE")
         .Premi("frmGEN_Acconti", {{"dfAccontiRicevuti", "100,5"}}, "OK");

@@ -1,9 +1,13 @@
-// The price-update items of the two fee menus and its button of the Euro
-// conversion window reach its routines.
+// The price-update fee as the menus and the conversion window reach it:
+// "Calcolo" through the dispatch to the statement and the word processor,
+// and its conversion button to the Euro files. (tests/app checks that its
+// items and button are there and enabled.)
 #include "catena_dialoghi.h"
 #include "cartella_temporanea.h"
+#include "figlio.h"
 #include "frm_gen_conversione.h"
 #include "frm_gen_main.h"
+#include "parcella_atteso.h"
 #include "registra_agp.h"
 #include "velto_gen.h"
 
@@ -11,7 +15,6 @@
 #include <QPushButton>
 #include <QStringList>
 #include <filesystem>
-#include <tuple>
 #include <vector>
 
 #include "avvio_programma.h"
@@ -20,42 +23,9 @@
 namespace {
 
 using velto::test::CatenaDialoghi;
+using velto::test::Figlio;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
-
-QAction* Voce(QWidget& finestra, const QString& nome) {
-    for (QAction* voce : finestra.findChildren<QAction*>())
-        if (voce->objectName() == nome)
-            return voce;
-    return nullptr;
-}
-
-TEST(MenuAGP, VociAttiveNelleDueValuteEInputConIFileDellaValuta) {
-    velto::test::CartellaTemporanea cartella;
-    velto::Gen = velto::StatoGenerale{};
-    velto::RegistraAGP();
-    velto::frmGEN_Main principale;
-    for (const char* nome : {"PARCELLE_AGP_VS", "PARCELLE_AGP_E_VS"}) {
-        QAction* voce = Voce(principale, nome);
-        ASSERT_NE(voce, nullptr) << nome;
-        EXPECT_TRUE(voce->isEnabled()) << nome;
-    }
-    for (const auto& [nome, modoLire, file] : {std::tuple{"PARCELLE_AGP_ID", -1, "INP_AGP.DAP"},
-                                               std::tuple{"PARCELLE_AGP_E_ID", 0, "INP_AGP_E.DAP"}}) {
-        SCOPED_TRACE(nome);
-        QAction* voce = Voce(principale, nome);
-        ASSERT_NE(voce, nullptr);
-        EXPECT_TRUE(voce->isEnabled());
-        velto::Gen.ModoLire = modoLire;
-        CatenaDialoghi catena;
-        catena.Premi("frmGEN_Intestazione", {}, "Command1").Chiudi("frmAGP_Datig");
-        catena.Esegui([voce] { voce->trigger(); });
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-        EXPECT_EQ(velto::Gen.CodiceParcella, "AGP");
-        EXPECT_EQ(velto::Gen.FileDati, file);
-        EXPECT_FALSE(std::filesystem::exists(file));
-    }
-}
 
 // "Calcolo" runs the whole path: criteria, statement written whole, word
 // processor started on it; an unusable case gives its message and no
@@ -65,14 +35,9 @@ TEST(MenuAGP, VoceCalcoloScriveLaParcellaEApreIlWordProcessor) {
     for (const bool leggibile : {true, false}) {
         SCOPED_TRACE(leggibile ? "caso leggibile" : "periodo 6");
         velto::test::CartellaTemporanea cartella;
-        velto::Gen = velto::StatoGenerale{};
+        velto::test::PreparaCartellaParcella("AGP", true);
         velto::Gen.PercorsoWordProcessor = "/usr/bin/xdg-open";
-        std::string utente = "\"Rossi Mario\"\r\n";
-        for (int voce = 2; voce <= 13; ++voce) utente += "\"\"\r\n";
-        ScriviByte("UTENTE.DAG", utente + "\"Ingegnere\"\r\n");
-        ScriviByte("INT_AGP.DAP", "\"Comune di Prova\"\r\n\"Strada\"\r\n\"\"\r\n\"\"\r\n");
         ScriviByte("INP_AGP.DAP", leggibile ? caso : "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"6\",0\r\n");
-        ScriviByte("CAC.CFG", "1,\"tabella\"\r\n1000000000,30,\"fino a un miliardo\"\r\n");
         std::vector<QStringList> avvii;
         velto::ImpostaAvviatore([&](const QString& programma, const QStringList& argomenti) {
             avvii.push_back(QStringList{programma} + argomenti);
@@ -80,13 +45,14 @@ TEST(MenuAGP, VoceCalcoloScriveLaParcellaEApreIlWordProcessor) {
         });
         velto::RegistraAGP();
         velto::frmGEN_Main principale;
-        QAction* voce = Voce(principale, "PARCELLE_AGP_VS");
-        ASSERT_NE(voce, nullptr);
+        QAction* voce = Figlio<QAction>(principale, "PARCELLE_AGP_VS");
         velto::Gen.ModoLire = -1;
 
         CatenaDialoghi catena;
         catena.Premi("frmPER_Criteri", {}, "btnOK");
-        if (!leggibile) catena.Messaggio("INP_AGP.DAP");
+        if (!leggibile)
+            catena.Messaggio("IL FILE INP_AGP.DAP NON E' LEGGIBILE:\n\nIL DATO N. 3 (RIGA 1) VALE \"6\", CHE NON E' UN "
+                             "PERIODO DELL'AGGIORNAMENTO PREZZI (3, 4 O 5)");
         catena.Esegui([voce] { voce->trigger(); });
         EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
         velto::ImpostaAvviatore({});
@@ -96,6 +62,10 @@ TEST(MenuAGP, VoceCalcoloScriveLaParcellaEApreIlWordProcessor) {
             ASSERT_EQ(avvii.size(), 1u);
             EXPECT_EQ(avvii[0], (QStringList{"/usr/bin/xdg-open", "OUT_AGP.DOC"}));
             EXPECT_NE(documento.find("Per l'aggiornamento prezzi relativo a :\r\n"), std::string::npos);
+            // 1/a, 800,000,000 Lire: 4.5378043 x 800,000,000 x 0.1 x 0.2 / 100 x
+            // 1.3 = 943,863.29 (compensations of CAC.CFG, 30 %).
+            EXPECT_NE(documento.find(" 0,2 x 0,1 x 4,5378043% x 800.000.000 x 1,3 ="), std::string::npos);
+            EXPECT_NE(documento.find("943.863\r\n"), std::string::npos);
         } else {
             EXPECT_TRUE(avvii.empty());
             EXPECT_FALSE(std::filesystem::exists("OUT_AGP.DOC"));
@@ -114,7 +84,7 @@ protected:
         CatenaDialoghi catena;
         catena.Premi("frmGEN_Conversione", {}, "cmdConverti_0")
             .Controlla([](QWidget& f) {
-                EXPECT_EQ(f.findChild<QPushButton*>("cmdConverti_0")->text(), "AGGIORNAMENTO PREZZI");
+                EXPECT_EQ(Figlio<QPushButton>(f, "cmdConverti_0")->text(), "AGGIORNAMENTO PREZZI");
             })
             .Messaggio("I FILE DATI IN EURO VERRANNO SOVRASCRITTI")
             .Messaggio(esito)

@@ -9,12 +9,28 @@
 // formed in Lire, to the cent as printed in Euro. CAC.CFG gives 30 % for
 // every amount (multiplier 1,3).
 #include "errore_file.h"
-#include "parcella_atteso_agp.h"
+#include "parcella_agp.h"
+#include "parcella_atteso.h"
 
 namespace velto::test {
 namespace {
 
-class ParcellaAGP : public ParcellaAGPTest {};
+class ParcellaAGP : public ProvaParcella {
+protected:
+    void Prepara(bool lire) { ProvaParcella::Prepara("AGP", lire); }
+    std::string Calcola(const std::string& caso) { return ProvaParcella::Calcola(caso, CalcoloParcellaAGP); }
+};
+
+// The heading's sentence and the first banner of the statement.
+const std::string kFrase = "Per l'aggiornamento prezzi relativo a :";
+const std::string kSpecifica = "======================= SPECIFICA DEGLI IMPORTI ========================";
+const std::string kMetodologia = "================= METODOLOGIA DELL'AGGIORNAMENTO PREZZI ================";
+// The method section of an update by simple percentage variations.
+const std::string kSemplice = kMetodologia +
+                              "\r\n"
+                              "Aggiornamento in base a semplici variazioni percentuali dei \r\n"
+                              "primitivi prezzi.\r\n";
+const std::string kTotali = "================================ TOTALI ================================";
 
 // One lotto 1/a of 800,000,000 Lire, period 5, simple update by the author
 // of the design, compensations "ASSEGNATA" at 0 %: multiplier 1, no art. 13
@@ -29,17 +45,16 @@ TEST_F(ParcellaAGP, SempliceAggiornamentoSenzaCompensi) {
     // Fees 726,048, compensations 0: reduction 0, in Euro 726,048 / 1936.27 =
     // 374.972.. -> 374,97.
     Atteso atteso(true);
-    atteso.Intestazione()
+    atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
         .colonne({{5, " - Importo aggiornato LAVORI "}, {48, atteso.Colonna("800.000.000", 16)}})
-        .riga("================= METODOLOGIA DELL'AGGIORNAMENTO PREZZI ================")
-        .riga("Aggiornamento in base a semplici variazioni percentuali dei ")
-        .riga("primitivi prezzi.")
-        .riga("========================== ONORARI E COMPENSI ==========================")
+        .testo(kSemplice)
+        .Onorari()
         .riga("1 - CLASSE/CATEGORIA    1/a (tabelle del D.M. 11-giugno-1987)")
         .colonne({{1, " Percentuale tabella A = 4,5378043%"}, {40, " su  "}, {48, atteso.Colonna("800.000.000", 16)}})
         .voce(" 0,2 x 0,1 x 4,5378043% x 800.000.000 =", "726.048")
-        .Totali("726.048")
+        .riga(kTotali)
+        .voce("TOTALE (Onorari e Compensi)", "726.048")
         .voce("Rid. del 10% Art.4 comma 12bis L. 155/89 sui Compensi", "0")
         .voce("TOTALE RIDOTTO", "726.048")
         .Competenze("726.048", "374,97");
@@ -57,18 +72,17 @@ TEST_F(ParcellaAGP, NuoveAnalisiClasseCinque) {
     // Fee: 5.748907 x 100,000,000 x 0.07 x 0.4 / 100 x 1.3 = 209,260.2148 -> 209,260.
     // In Euro 209,260 / 1936.27 = 108.072.. -> 108,07.
     Atteso atteso(true);
-    atteso.Intestazione()
+    atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    5")
         .colonne({{5, " - Importo aggiornato LAVORI "}, {48, atteso.Colonna("100.000.000", 16)}})
         .Compensi("30", "100.000.000")
-        .riga("================= METODOLOGIA DELL'AGGIORNAMENTO PREZZI ================")
+        .riga(kMetodologia)
         .riga("Aggiornamento in base a nuove analisi prezzi")
-        .riga("========================== ONORARI E COMPENSI ==========================")
+        .Onorari()
         .riga("1 - CLASSE/CATEGORIA    5 (tabelle del D.M. 29-giugno-1981)")
         .colonne({{1, " Percentuale tabella A = 5,748907%"}, {40, " su  "}, {48, atteso.Colonna("100.000.000", 16)}})
         .voce(" 0,4 x 0,07 x 5,748907% x 100.000.000 x 1,3 =", "209.260")
-        .Totali("209.260")
-        .Competenze("209.260", "108,07");
+        .Totali("209.260", "108,07");
     EXPECT_EQ(Calcola("\"NUOVE ANALISI\",\"NO\",\"4\",1\r\n\"5\",\" \",100000000\r\n0,0,\"\",1\r\n"), atteso.Byte());
 }
 
@@ -85,16 +99,14 @@ TEST_F(ParcellaAGP, PeriodoCinqueOltreIlLimiteDueParti) {
     // Total 4,185,204 x 2 + 1,395,068 = 9,765,476; in Euro 5,043.453.. -> 5.043,45.
     Atteso atteso(true);
     const std::string L5 = atteso.Colonna("5.000.000.000", 16);
-    atteso.Intestazione()
+    atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
         .colonne({{5, " - Importo aggiornato LAVORI "}, {48, L5}})
         .riga("2 - CLASSE/CATEGORIA    1/a")
         .colonne({{5, " - Importo aggiornato LAVORI "}, {48, atteso.Colonna("7.000.000.000", 16)}})
         .Compensi("30", "12.000.000.000")
-        .riga("================= METODOLOGIA DELL'AGGIORNAMENTO PREZZI ================")
-        .riga("Aggiornamento in base a semplici variazioni percentuali dei ")
-        .riga("primitivi prezzi.")
-        .riga("========================== ONORARI E COMPENSI ==========================")
+        .testo(kSemplice)
+        .Onorari()
         .riga("1 - CLASSE/CATEGORIA    1/a (tabelle del D.M. 11-giugno-1987)")
         .colonne({{1, " Percentuale tabella A = 3,2193882%"}, {40, " su  "}, {48, L5}})
         .voce(" 0,2 x 0,1 x 3,2193882% x 5.000.000.000 x 1,3 =", "4.185.204")
@@ -103,8 +115,7 @@ TEST_F(ParcellaAGP, PeriodoCinqueOltreIlLimiteDueParti) {
         .voce(" 0,2 x 0,1 x 3,2193882% x 5.000.000.000 x 1,3 =", "4.185.204")
         .colonne({{1, " Percentuale tabella A = 2,6828235%"}, {40, " su  "}, {48, atteso.Colonna("2.000.000.000", 16)}})
         .voce(" 0,2 x 0,1 x 2,6828235% x 2.000.000.000 x 1,3 =", "1.395.068")
-        .Totali("9.765.476")
-        .Competenze("9.765.476", "5.043,45");
+        .Totali("9.765.476", "5.043,45");
     EXPECT_EQ(Calcola("\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",2\r\n\"1\",\"a\",5000000000\r\n"
                       "\"1\",\"a\",7000000000\r\n0,0,\"\",1\r\n"),
               atteso.Byte());
@@ -118,19 +129,16 @@ TEST_F(ParcellaAGP, PeriodoQuattroUnaSolaParte) {
     // in Euro 2,521.723.. -> 2.521,72.
     Atteso atteso(true);
     const std::string L7 = atteso.Colonna("7.000.000.000", 16);
-    atteso.Intestazione()
+    atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
         .colonne({{5, " - Importo aggiornato LAVORI "}, {48, L7}})
         .Compensi("30", "7.000.000.000")
-        .riga("================= METODOLOGIA DELL'AGGIORNAMENTO PREZZI ================")
-        .riga("Aggiornamento in base a semplici variazioni percentuali dei ")
-        .riga("primitivi prezzi.")
-        .riga("========================== ONORARI E COMPENSI ==========================")
+        .testo(kSemplice)
+        .Onorari()
         .riga("1 - CLASSE/CATEGORIA    1/a (tabelle del D.M. 29-giugno-1981)")
         .colonne({{1, " Percentuale tabella A = 2,6828235%"}, {40, " su  "}, {48, L7}})
         .voce(" 0,2 x 0,1 x 2,6828235% x 7.000.000.000 x 1,3 =", "4.882.738")
-        .Totali("4.882.738")
-        .Competenze("4.882.738", "2.521,72");
+        .Totali("4.882.738", "2.521,72");
     EXPECT_EQ(Calcola("\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"4\",1\r\n\"1\",\"a\",7000000000\r\n0,0,\"\",1\r\n"),
               atteso.Byte());
 }
@@ -152,16 +160,14 @@ TEST_F(ParcellaAGP, InEuroLaSogliaDelPeriodoCinque) {
     // Total 2,161.47 + 291.37 + 2,161.47 = 4,614.31.
     Atteso atteso(false);
     const std::string E = atteso.Colonna("2.582.284,50", 16);
-    atteso.Intestazione()
+    atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
         .colonne({{5, " - Importo aggiornato LAVORI "}, {48, atteso.Colonna("3.000.000,00", 16)}})
         .riga("2 - CLASSE/CATEGORIA    1/a")
         .colonne({{5, " - Importo aggiornato LAVORI "}, {48, E}})
         .Compensi("30", "5.582.284,50")
-        .riga("================= METODOLOGIA DELL'AGGIORNAMENTO PREZZI ================")
-        .riga("Aggiornamento in base a semplici variazioni percentuali dei ")
-        .riga("primitivi prezzi.")
-        .riga("========================== ONORARI E COMPENSI ==========================")
+        .testo(kSemplice)
+        .Onorari()
         .riga("1 - CLASSE/CATEGORIA    1/a (tabelle del D.M. 11-giugno-1987)")
         .colonne({{1, " Percentuale tabella A = 3,2193882%"}, {40, " su  "}, {48, E}})
         .voce(" 0,2 x 0,1 x 3,2193882% x 2.582.284,50 x 1,3 =", "2.161,47")
@@ -170,8 +176,7 @@ TEST_F(ParcellaAGP, InEuroLaSogliaDelPeriodoCinque) {
         .riga("2 - CLASSE/CATEGORIA    1/a (tabelle del D.M. 11-giugno-1987)")
         .colonne({{1, " Percentuale tabella A = 3,2193882%"}, {40, " su  "}, {48, E}})
         .voce(" 0,2 x 0,1 x 3,2193882% x 2.582.284,50 x 1,3 =", "2.161,47")
-        .Totali("4.614,31")
-        .Competenze("4.614,31");
+        .Totali("4.614,31");
     EXPECT_EQ(Calcola("\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",2\r\n\"1\",\"a\",3000000\r\n"
                       "\"1\",\"a\",2582284.5\r\n0,0,\"\",1\r\n"),
               atteso.Byte());
@@ -199,7 +204,7 @@ const std::string CasoTreLotti =
 
 Atteso TreLotti(const std::string& maggiorazione) {
     Atteso atteso(true);
-    atteso.Intestazione()
+    atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    7/b")
         .colonne({{5, " - Importo aggiornato LAVORI "}, {48, atteso.Colonna("100.000.000", 16)}})
         .riga("2 - CLASSE/CATEGORIA    7/c")
@@ -207,10 +212,8 @@ Atteso TreLotti(const std::string& maggiorazione) {
         .riga("3 - CLASSE/CATEGORIA    1/e")
         .colonne({{5, " - Importo aggiornato LAVORI "}, {48, atteso.Colonna("50.000.000", 16)}})
         .Compensi("30", "350.000.000")
-        .riga("================= METODOLOGIA DELL'AGGIORNAMENTO PREZZI ================")
-        .riga("Aggiornamento in base a semplici variazioni percentuali dei ")
-        .riga("primitivi prezzi.")
-        .riga("========================== ONORARI E COMPENSI ==========================")
+        .testo(kSemplice)
+        .Onorari()
         .riga("1 - CLASSE/CATEGORIA    7/b (tabelle del D.M. 13-aprile-1976)")
         .colonne({{1, " Percentuale tabella A = 3,726143%"}, {40, " su  "}, {48, atteso.Colonna("100.000.000", 16)}})
         .voce(" 0,2 x 0,045 x 3,726143% x 100.000.000 x 1,3 =", "43.595")
@@ -232,7 +235,8 @@ TEST_F(ParcellaAGP, MaggiorazioneConICompensi) {
     // Fees 386,651 / 1.3 = 297,423.8 -> 297,423; reduction 10 % of them
     // 29,742.3 -> 29,742; 356,909, in Euro 184.327.. -> 184,33.
     Atteso atteso = TreLotti("77.330");
-    atteso.Totali("386.651")
+    atteso.riga(kTotali)
+        .voce("TOTALE (Onorari e Compensi)", "386.651")
         .voce("Rid. del 10% Art.4 comma 12bis L. 155/89 sugli Onorari", "29.742")
         .voce("TOTALE RIDOTTO", "356.909")
         .Competenze("356.909", "184,33");
@@ -246,7 +250,8 @@ TEST_F(ParcellaAGP, MaggiorazioneSenzaICompensi) {
     // Fees (368,805 - 59,484) / 1.3 + 59,484 = 297,423.2 -> 297,423;
     // reduction 29,742; 339,063, in Euro 175.110.. -> 175,11.
     Atteso atteso = TreLotti("59.484");
-    atteso.Totali("368.805")
+    atteso.riga(kTotali)
+        .voce("TOTALE (Onorari e Compensi)", "368.805")
         .voce("Rid. del 10% Art.4 comma 12bis L. 155/89 sugli Onorari", "29.742")
         .voce("TOTALE RIDOTTO", "339.063")
         .Competenze("339.063", "175,11");
@@ -258,15 +263,12 @@ TEST_F(ParcellaAGP, MaggiorazioneSenzaICompensi) {
 TEST_F(ParcellaAGP, NessunLotto) {
     Prepara(true);
     Atteso atteso(true);
-    atteso.Intestazione()
-        .riga("================= METODOLOGIA DELL'AGGIORNAMENTO PREZZI ================")
-        .riga("Aggiornamento in base a semplici variazioni percentuali dei ")
-        .riga("primitivi prezzi.")
-        .riga("========================== ONORARI E COMPENSI ==========================")
+    atteso.Intestazione(kFrase, kSpecifica)
+        .testo(kSemplice)
+        .Onorari()
         .riga("1 - MAGGIORAZIONE PER INCARICO PARZIALE")
         .voce(" 0,25 x 0 =", "0")
-        .Totali("0")
-        .Competenze("0", "0");
+        .Totali("0", "0");
     EXPECT_EQ(Calcola("\"SEMPLICE AGGIORNAMENTO\",\"SI\",\"5\",0\r\n0,0,\"\",1\r\n"), atteso.Byte());
 }
 
@@ -286,19 +288,16 @@ TEST_F(ParcellaAGP, OrdineDelleOperazioni) {
     // 35,600,000 / 100 first: 58,027.99.. -> 58,027). In Euro 29.968.. -> 29,97.
     Atteso atteso(true);
     const std::string L = atteso.Colonna("35.600.000", 16);
-    atteso.Intestazione()
+    atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
         .colonne({{5, " - Importo aggiornato LAVORI "}, {48, L}})
         .Compensi("25", "35.600.000")
-        .riga("================= METODOLOGIA DELL'AGGIORNAMENTO PREZZI ================")
-        .riga("Aggiornamento in base a semplici variazioni percentuali dei ")
-        .riga("primitivi prezzi.")
-        .riga("========================== ONORARI E COMPENSI ==========================")
+        .testo(kSemplice)
+        .Onorari()
         .riga("1 - CLASSE/CATEGORIA    1/a (tabelle del D.M. 13-aprile-1976)")
         .colonne({{1, " Percentuale tabella A = 6,52%"}, {40, " su  "}, {48, L}})
         .voce(" 0,2 x 0,1 x 6,52% x 35.600.000 x 1,25 =", "58.028")
-        .Totali("58.028")
-        .Competenze("58.028", "29,97");
+        .Totali("58.028", "29,97");
     EXPECT_EQ(Calcola("\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"3\",1\r\n\"1\",\"a\",35600000\r\n0,0,\"\",1\r\n"),
               atteso.Byte());
 }
