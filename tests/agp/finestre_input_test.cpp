@@ -129,9 +129,7 @@ TEST_F(InputAGP, LottiNuoviClasseCinqueEImportoNulloRifiutato) {
 TEST_F(InputAGP, VariazioneDiTreLottiConfermataRiscriveGliStessiByte) {
     ScriviByte("INP_AGP.DAP", CasoTreLotti);
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-        .Premi("frmAGP_Datig", {}, "Command1")
+    Variazione(catena)
         .Controlla([](QWidget& f) {
             EXPECT_TRUE(Spuntata(f, "Option2"));
             EXPECT_TRUE(Spuntata(f, "Option4"));  // saved "SI": not the author
