@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "caso_agp.h"
 #include "coefficiente_aggiornamento.h"
@@ -35,8 +36,8 @@ struct ParcellaAGP {
           periodo(static_cast<int>(Val(caso.PeriodoTariffario))),
           soglia(lire ? SogliaLire : LireInEuro(SogliaLire)),
           fattore(caso.TipoDiAggiornamento == "SEMPLICE AGGIORNAMENTO" ? 0.20 : 0.40) {
-        double testo = fattore;
-        FormattaNumero(testo, testoFattore, 2);
+        double mostrato = fattore;  // the factor itself stays exact
+        FormattaNumero(mostrato, testoFattore, 2);
     }
 
     // Text of an amount of the case; the amount takes the value shown.
