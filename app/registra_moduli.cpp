@@ -1,6 +1,7 @@
 #include "registra_moduli.h"
 
 #include "registra_coa.h"
+#include "registra_agp.h"
 #include "registra_pdl.h"
 
 namespace velto {
@@ -9,6 +10,7 @@ namespace velto {
 void RegistraModuli() {
     RegistraPDL();
     RegistraCOA();
+    RegistraAGP();
 }
 
 }  // namespace velto
