@@ -84,6 +84,7 @@ public:
     // halves to the even one.
     std::uint8_t byte();           // 0 to 255
     std::int16_t intero();         // -32768 to 32767
+    std::int16_t conteggio();      // a count of things: 0 to 32767
     std::int32_t lungo();
 
     // True when no item is left: only blanks and line breaks remain.
