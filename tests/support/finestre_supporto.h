@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of the window tests of the design and works-direction fee.
+// Helpers of the window tests of the fee kinds.
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
