@@ -10,9 +10,16 @@ namespace velto::test {
 // A box refuses a value when the focus leaves it, and focus moves only in the
 // active window: a step that expects the refusal's message makes sure the
 // window shown again is the active one.
+//
+// The offscreen platform keeps the focus on a window that an earlier test
+// closed from its close box; shown again, that window gets no activation of
+// its own, so the application is told directly.
 inline void AttendiAttiva(QWidget& finestra) {
+    const auto attiva = [&] { return QApplication::activeWindow() == &finestra; };
     finestra.activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &finestra; }));
+    if (!QTest::qWaitFor(attiva, 500))
+        QApplication::setActiveWindow(&finestra);
+    EXPECT_TRUE(QTest::qWaitFor(attiva));
 }
 
 }  // namespace velto::test
