@@ -53,7 +53,8 @@ TEST(frmPPE_Dati, CaselleEtichetteERiquadri) {
         auto& dati = velto::Istanza<velto::frmPPE_Dati>();
         dati.Carica();
         // Centred on the 1024 x 768 test screen at load.
-        EXPECT_EQ(dati.pos(), QPoint((1024 - dati.width()) / 2, (768 - dati.height()) / 2));
+        const QRect cornice = dati.frameGeometry();
+        EXPECT_EQ(cornice.topLeft(), QPoint((1024 - cornice.width()) / 2, (768 - cornice.height()) / 2));
         dati.Mostra();
         dati.Scarica();
     });
