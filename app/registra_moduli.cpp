@@ -3,6 +3,7 @@
 #include "registra_coa.h"
 #include "registra_agp.h"
 #include "registra_pdl.h"
+#include "registra_ppe.h"
 
 namespace velto {
 
@@ -11,6 +12,7 @@ void RegistraModuli() {
     RegistraPDL();
     RegistraCOA();
     RegistraAGP();
+    RegistraPPE();
 }
 
 }  // namespace velto

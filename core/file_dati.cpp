@@ -178,6 +178,8 @@ std::uint8_t LetturaDati::byte() { return static_cast<std::uint8_t>(interoTra(0,
 
 std::int16_t LetturaDati::intero() { return static_cast<std::int16_t>(interoTra(-32768, 32767)); }
 
+std::int16_t LetturaDati::conteggio() { return static_cast<std::int16_t>(interoTra(0, 32767)); }
+
 std::int32_t LetturaDati::lungo() { return static_cast<std::int32_t>(interoTra(-2147483648LL, 2147483647LL)); }
 
 double LetturaDati::reale() { return numero(voceNumerica()); }

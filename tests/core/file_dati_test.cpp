@@ -230,6 +230,7 @@ TEST(LetturaDati, LimitiDeiNumeriInteri) {
     };
     const auto byte = [](LetturaDati& in) { return in.byte(); };
     const auto intero = [](LetturaDati& in) { return in.intero(); };
+    const auto conteggio = [](LetturaDati& in) { return in.conteggio(); };
     const auto lungo = [](LetturaDati& in) { return in.lungo(); };
     const auto periodo = [](LetturaDati& in) { return in.intero(3, 5); };
     const auto percento = [](LetturaDati& in) { return in.reale(0, 30); };
@@ -238,6 +239,8 @@ TEST(LetturaDati, LimitiDeiNumeriInteri) {
         {"-1", intero, true, -1}, {"-32768", intero, true, -32768}, {"32767", intero, true, 32767},
         {"32768", intero, false, 0}, {"-32769", intero, false, 0}, {"1E+5", intero, false, 0},
         {"2.5", intero, true, 2}, {"3.5", intero, true, 4}, {"-.5", intero, true, 0},  // halves to even
+        {"0", conteggio, true, 0}, {"32767", conteggio, true, 32767}, {"-1", conteggio, false, 0},
+        {"32768", conteggio, false, 0},
         {"2147483647", lungo, true, 2147483647}, {"-2147483648", lungo, true, -2147483648.0},
         {"2147483648", lungo, false, 0},
         // Within the limits a case's dialog keeps.
