@@ -1,7 +1,6 @@
 #include "frmCOA_Dati.h"
 
 #include <QComboBox>
-#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -26,16 +25,16 @@ void frmCOA_Dati::CreaControlli() {
     auto* colonna = new QVBoxLayout(this);
     auto* griglia = new QGridLayout;
     colonna->addLayout(griglia);
-    Label2_ = Etichetta(this, "Label2", "PERIODO TARIFFARIO");
+    auto* Label2 = Etichetta(this, "Label2", "PERIODO TARIFFARIO");
     cboDecreti_ = new QComboBox(this);
     cboDecreti_->setObjectName("cboDecreti");
     cboDecreti_->addItems({"D.M. 13-04-1976  dal   06/05/76  al  18/07/81",
                            "D.M. 29-06-1981  dal   19/07/81  al  30/06/87", "D.M. 11-06-1987  dopo lo 01/07/87"});
-    Label3_ = Etichetta(this, "Label3", "TIPOLOGIA DI COLLAUDO");
+    auto* Label3 = Etichetta(this, "Label3", "TIPOLOGIA DI COLLAUDO");
     cboTipo_ = new QComboBox(this);
     cboTipo_->setObjectName("cboTipo");
     cboTipo_->addItems({kPrimoTipo, "2 - CERTIFICATO REGOLARE ESECUZIONE"});
-    Label4_ = Etichetta(this, "Label4", "IMPORTO DEI LAVORI COLLAUDATI");
+    auto* Label4 = Etichetta(this, "Label4", "IMPORTO DEI LAVORI COLLAUDATI");
     importo_ = CaselleImporto(this, "wfImporto", "dfImporto");
     Image1_ = new EmblemaEuro(this);
     Image1_->setObjectName("Image1");
@@ -54,11 +53,11 @@ void frmCOA_Dati::CreaControlli() {
     // The case file keeps the pages in a 16-bit field.
     wfNUMEROPAGINE_->setValoreMax(32767);
 
-    griglia->addWidget(Label2_, 0, 0);
+    griglia->addWidget(Label2, 0, 0);
     griglia->addWidget(cboDecreti_, 0, 1, 1, 3);
-    griglia->addWidget(Label3_, 1, 0);
+    griglia->addWidget(Label3, 1, 0);
     griglia->addWidget(cboTipo_, 1, 1, 1, 3);
-    griglia->addWidget(Label4_, 2, 0);
+    griglia->addWidget(Label4, 2, 0);
     griglia->addWidget(importo_.lire, 2, 1);
     griglia->addWidget(importo_.euro, 2, 1);
     griglia->addWidget(Image1_, 2, 2);

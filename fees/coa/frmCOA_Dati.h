@@ -52,11 +52,8 @@ private:
     void cboTipo_Click();
     void cmdProsegui_Click();
 
-    QLabel* Label2_ = nullptr;
     QComboBox* cboDecreti_ = nullptr;
-    QLabel* Label3_ = nullptr;
     QComboBox* cboTipo_ = nullptr;
-    QLabel* Label4_ = nullptr;
     CaselleImporto importo_;  // wfImporto and dfImporto
     EmblemaEuro* Image1_ = nullptr;
     QLabel* Label1_ = nullptr;
