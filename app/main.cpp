@@ -2,16 +2,14 @@
 #include <QScreen>
 
 #include "frm_gen_main.h"
-#include "registra_pdl.h"
-#include "registra_ppe.h"
+#include "registra_moduli.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("VELTO");
-    // Fee kinds, settings dialogs, utilities and structural tools register
-    // their routines and windows here (registro.h), before the menus are built.
-    velto::RegistraPDL();
-    velto::RegistraPPE();
+    // Fee kinds, utilities and structural tools register their routines and
+    // windows before the menus are built.
+    velto::RegistraModuli();
     velto::frmGEN_Main finestra;
     if (!finestra.Carica())
         return 0;  // the user has been told why

@@ -26,6 +26,8 @@ void RegistraConvertitore(const std::string& codice, Convertitore convertitore) 
 
 bool ConvertitoreRegistrato(const std::string& codice) { return Convertitori().contains(codice); }
 
+void SvuotaConvertitori() { Convertitori().clear(); }
+
 void ConvertiInEuro(const std::string& codice) {
     const std::string intestazione = "INT_" + codice + ".DAP";
     const std::string dati = "INP_" + codice + ".DAP";

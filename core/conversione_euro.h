@@ -27,6 +27,8 @@ using Convertitore = std::function<void(LetturaDati& intestazione, LetturaDati& 
 
 void RegistraConvertitore(const std::string& codice, Convertitore convertitore);
 bool ConvertitoreRegistrato(const std::string& codice);
+// Forgets every converter: tests start each case with none registered.
+void SvuotaConvertitori();
 
 // Converts the case of `codice` as described above. Throws ErroreFile; a
 // code with no converter throws it naming the Lire input file.

@@ -7,14 +7,6 @@ namespace velto {
 
 namespace {
 
-// Characters of the bytes 0x80 to 0x9F; the undefined five keep their number.
-constexpr char32_t kAlti[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 void AccodaUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -76,7 +68,7 @@ std::string Cp1252InUtf8(std::string_view byte) {
         i += ascii;
         if (i == byte.size()) break;
         const auto b = static_cast<unsigned char>(byte[i]);
-        AccodaUtf8(out, b < 0xA0 ? kAlti[b - 0x80] : char32_t(b));
+        AccodaUtf8(out, b < 0xA0 ? Cp1252Alti[b - 0x80] : char32_t(b));
     }
     return out;
 }
@@ -95,7 +87,7 @@ std::string Utf8InCp1252(std::string_view testo) {
             b = static_cast<char>(c);
         } else {
             for (int k = 0; k < 32; ++k)
-                if (kAlti[k] == c) b = static_cast<char>(0x80 + k);
+                if (Cp1252Alti[k] == c) b = static_cast<char>(0x80 + k);
         }
         out += b;
     }

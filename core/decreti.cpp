@@ -1,5 +1,7 @@
 #include "decreti.h"
 
+#include "file_dati.h"
+
 namespace velto {
 
 double FattoreDecreto(int decreto, double k4)
@@ -11,6 +13,11 @@ double FattoreDecreto(int decreto, double k4)
     for (int i = 0; i < decreto - 1; ++i)
         c *= fattori[i];
     return c;
+}
+
+void ControllaPeriodoTariffa(const LetturaDati& lettura, std::string_view codice) {
+    if (codice.size() != 1 || codice[0] < '1' || codice[0] > '5')
+        lettura.rifiuta("VALE \"" + std::string(codice) + "\", CHE NON E' UN PERIODO DI TARIFFA (DA 1 A 5)");
 }
 
 std::string NomeDecreto(std::string_view codice)

@@ -12,6 +12,14 @@ namespace velto {
 // the old tariff and gives 0, like period 6.
 double FattoreDecreto(int decreto, double k4);
 
+class LetturaDati;
+
+// For the readers of case and scratch files: `codice`, the item just read by
+// `lettura`, must be a tariff period of the old tariff, "1" to "5" as the
+// tariff-period dialog offers them, or the file is refused (ErroreFile naming
+// it and the item).
+void ControllaPeriodoTariffa(const LetturaDati& lettura, std::string_view codice);
+
 // "D.M. 25-febbraio-1965" .. "D.M. 4-aprile-2001 "; any other code
 // "D.M. xx-yyyyy-zzzz".
 std::string NomeDecreto(std::string_view codice);

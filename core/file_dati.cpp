@@ -184,6 +184,16 @@ std::int32_t LetturaDati::lungo() { return static_cast<std::int32_t>(interoTra(-
 
 double LetturaDati::reale() { return numero(voceNumerica()); }
 
+double LetturaDati::importo() {
+    const std::string_view voce = voceNumerica();
+    const double valore = numero(voce);
+    if (std::fabs(valore) > ImportoMassimo)
+        rifiuta("VALE " + std::string(voce) + ", OLTRE IL MASSIMO DEGLI IMPORTI (1.000.000.000.000)");
+    return valore;
+}
+
+void LetturaDati::rifiuta(const std::string& motivo) const { errore(posizione() + motivo); }
+
 bool LetturaDati::fineFile() const {
     for (std::size_t i = pos_; i < testo_.size(); ++i) {
         const char c = testo_[i];

@@ -70,6 +70,11 @@ private:
     std::string byte_;
 };
 
+// The largest magnitude of a money amount: what the amount boxes take (their
+// limits are -1E+12 and 1E+12). A file holding a larger one was not written
+// by the program, and its figures would not fit a statement.
+inline constexpr double ImportoMassimo = 1e12;
+
 // Reads a whole file at construction and hands out its items in order.
 // Every failure is an ErroreFile naming the file: missing file, file ending
 // before the item asked for, item that does not convert, byte or integer
@@ -80,6 +85,9 @@ public:
 
     std::string testo();           // UTF-8; unquoted items lose their outer blanks
     double reale();                // an empty numeric item reads as 0
+    // A money amount of a case or scratch file, read as reale() and refused
+    // beyond ImportoMassimo in magnitude. Every reader of amounts uses it.
+    double importo();
     // Whole numbers: a written fraction goes to the nearest whole value,
     // halves to the even one.
     std::uint8_t byte();           // 0 to 255
@@ -89,6 +97,10 @@ public:
 
     // True when no item is left: only blanks and line breaks remain.
     bool fineFile() const;
+
+    // Refuses the item just read, for a value its file never holds: an
+    // ErroreFile naming the file, the item and its line, then `motivo`.
+    [[noreturn]] void rifiuta(const std::string& motivo) const;
 
 private:
     void separatore();

@@ -10,7 +10,7 @@ RecordAcconti LeggiRecordAcconti(LetturaDati& lettura) {
     if (lettura.fineFile())
         return record;
     record.PercRiduzione = lettura.reale();
-    record.Acconti = lettura.reale();
+    record.Acconti = lettura.importo();
     record.TipoRiduzione = lettura.testo();
     record.BaseRiduzione = lettura.intero();
     return record;

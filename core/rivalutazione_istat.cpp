@@ -1,10 +1,10 @@
 #include "rivalutazione_istat.h"
 
+#include "errore_calcolo.h"
 #include "errore_file.h"
 #include "file_dati.h"
 
 #include <array>
-#include <stdexcept>
 #include <string>
 
 namespace velto {
@@ -47,11 +47,18 @@ Indici LeggiIndici()
     return indici;
 }
 
+std::string Data(int anno, int mese)
+{
+    return (mese < 10 ? "0" : "") + std::to_string(mese) + "/" + std::to_string(anno);
+}
+
 void ControllaMese(int anno, int mese)
 {
-    if (anno < PrimoAnno || anno >= PrimoAnno + Anni || mese < 1 || mese > 12)
-        throw std::out_of_range("PercentualeRivalutazione: mese " + std::to_string(mese) + "/" +
-                                std::to_string(anno) + " fuori dal 1981-2001");
+    if (anno < PrimoAnno || anno >= PrimoAnno + Anni)
+        throw ErroreCalcolo("L'ANNO " + std::to_string(anno) +
+                            " NON E' NELLA TABELLA DEGLI INDICI ISTAT (IND.CFG), CHE VA DAL 1981 AL 2001");
+    if (mese < 1 || mese > 12)
+        throw ErroreCalcolo("IL MESE " + std::to_string(mese) + " DEL " + std::to_string(anno) + " NON ESISTE");
 }
 
 double Indice(const Indici& indici, int anno, int mese)
@@ -69,6 +76,9 @@ void PercentualeRivalutazione(int anno1, int mese1, int anno2, int mese2, double
 {
     ControllaMese(anno1, mese1);
     ControllaMese(anno2, mese2);
+    if (anno1 * 12 + mese1 > anno2 * 12 + mese2)
+        throw ErroreCalcolo("LA DATA INIZIALE DELLA RIVALUTAZIONE ISTAT (" + Data(anno1, mese1) +
+                            ") E' SUCCESSIVA ALLA DATA FINALE (" + Data(anno2, mese2) + ")");
     const Indici indici = LeggiIndici();
     const double I1 = Indice(indici, anno1, mese1);
     const double I2 = Indice(indici, anno2, mese2);

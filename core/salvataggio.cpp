@@ -3,9 +3,10 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <random>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "errore_file.h"
@@ -14,8 +15,37 @@ namespace velto {
 
 namespace {
 
+[[noreturn]] void NonSalvabile(const std::filesystem::path& file, const std::string& motivo) {
+    throw ErroreFile(file.string(), motivo, ErroreFile::Operazione::Scrittura);
+}
+
+// The system's refusal in the program's words: the library's own text is
+// English and names its routines.
 [[noreturn]] void NonSalvabile(const std::filesystem::path& file, const char* cosa, int codice) {
-    throw ErroreFile(file.string(), std::string(cosa) + ": " + std::strerror(codice), ErroreFile::Operazione::Scrittura);
+    std::string perche;
+    switch (codice) {
+    case ENOSPC:
+    case EDQUOT: perche = "IL DISCO E' PIENO"; break;
+    case EACCES:
+    case EPERM:
+    case EROFS: perche = "LA CARTELLA NON PERMETTE DI SCRIVERVI"; break;
+    case ENOENT:
+    case ENOTDIR: perche = "LA CARTELLA NON ESISTE"; break;
+    default: perche = "IL SISTEMA HA RIFIUTATO LA SCRITTURA (ERRORE " + std::to_string(codice) + ")"; break;
+    }
+    NonSalvabile(file, std::string(cosa) + ": " + perche);
+}
+
+// Writable as its permission bits say for this process (owner, group or
+// others), not as access() would answer: the superuser may write anything,
+// yet a file made read-only stays so for the program whoever runs it.
+bool ScrivibileSecondoIPermessi(const struct stat& stato) {
+    if (stato.st_uid == ::geteuid()) return stato.st_mode & S_IWUSR;
+    bool delGruppo = stato.st_gid == ::getegid();
+    gid_t gruppi[256];
+    const int n = ::getgroups(256, gruppi);
+    for (int i = 0; i < n && !delGruppo; ++i) delGruppo = gruppi[i] == stato.st_gid;
+    return stato.st_mode & (delGruppo ? S_IWGRP : S_IWOTH);
 }
 
 bool ScriviTutto(int fd, std::string_view byte) {
@@ -33,6 +63,12 @@ bool ScriviTutto(int fd, std::string_view byte) {
 }  // namespace
 
 void SalvaFile(const std::filesystem::path& file, std::string_view byte, Salvataggio modo) {
+    // The rename would replace a file the user protected, and leave it writable.
+    struct stat stato;
+    const bool esiste = ::stat(file.c_str(), &stato) == 0;
+    if (esiste && !ScrivibileSecondoIPermessi(stato))
+        NonSalvabile(file, "IL FILE E' IN SOLA LETTURA: TOGLIERE LA PROTEZIONE DA SCRITTURA PER SALVARLO");
+
     // A name of its own beside the target: a rename within one folder
     // replaces the target in one step.
     std::random_device caso;
@@ -43,7 +79,9 @@ void SalvaFile(const std::filesystem::path& file, std::string_view byte, Salvata
 
     const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) NonSalvabile(file, "IMPOSSIBILE CREARE IL FILE", errno);
-    const bool scritto = ScriviTutto(fd, byte) && (modo == Salvataggio::Rigenerabile || ::fsync(fd) == 0);
+    // The new file takes the old one's permissions.
+    const bool scritto = (!esiste || ::fchmod(fd, stato.st_mode & 07777) == 0) && ScriviTutto(fd, byte) &&
+                         (modo == Salvataggio::Rigenerabile || ::fsync(fd) == 0);
     const int codice = errno;
     const bool chiuso = ::close(fd) == 0;
     if (!scritto || !chiuso || std::rename(temporaneo.c_str(), file.c_str()) != 0) {

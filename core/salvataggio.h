@@ -16,7 +16,10 @@ namespace velto {
 // instead of waiting for the disk.
 enum class Salvataggio { Durevole, Rigenerabile };
 
-// Throws ErroreFile (Scrittura), the target untouched, when the disk refuses.
+// Throws ErroreFile (Scrittura), the target untouched, when the disk refuses
+// or the target's permission bits do not let this process write it (a file
+// the user made read-only is not replaced). A replaced file keeps its
+// permission bits.
 void SalvaFile(const std::filesystem::path& file, std::string_view byte,
                Salvataggio modo = Salvataggio::Durevole);
 

@@ -69,8 +69,9 @@ bool QuindiciCifreEsatte(double x, char (&cifre)[16], int& esponente) {
 
 // Text of |x| rounded to 15 significant digits, trailing zeros dropped;
 // `virgola` is the decimal separator, `zero` asks for a "0" before it when
-// the magnitude is below 1.
-std::string Cifre(double x, char virgola, bool zero) {
+// the magnitude is below 1, `esponenziale` for the exponent form from 1E+15
+// up and below 1E-04 (without it the digits are written out in full).
+std::string Cifre(double x, char virgola, bool zero, bool esponenziale) {
     if (x == 0) return "0";
     if (!std::isfinite(x)) {
         char buf[8];
@@ -98,7 +99,7 @@ std::string Cifre(double x, char virgola, bool zero) {
     const std::string_view cifre(testoCifre, n);
 
     std::string out;
-    if (esponente >= 15 || esponente < -4) {
+    if (esponenziale && (esponente >= 15 || esponente < -4)) {
         out += cifre[0];
         if (n > 1) {
             out += virgola;
@@ -171,16 +172,23 @@ double Val(std::string_view testo) {
 }
 
 std::string TestoInvariante(double x) {
-    std::string testo = Cifre(x, '.', false);
+    std::string testo = Cifre(x, '.', false, true);
     if (!Segno(x).empty()) testo.insert(testo.begin(), '-');
     return testo;
 }
 
-std::string FormaGenerale(double x) { return Segno(x) + Cifre(x, ',', true); }
+std::string Testo15Cifre(double x) {
+    if (!std::isfinite(x)) return "NaN";
+    std::string testo = Cifre(x, '.', true, false);
+    if (!Segno(x).empty()) testo.insert(testo.begin(), '-');
+    return testo;
+}
+
+std::string FormaGenerale(double x) { return Segno(x) + Cifre(x, ',', true, true); }
 
 std::string FormaConSegno(double x) { return (Segno(x).empty() ? " " : "") + TestoInvariante(x); }
 
-std::string NumeroStampato(double x) { return (Segno(x).empty() ? " " : "-") + Cifre(x, ',', true) + " "; }
+std::string NumeroStampato(double x) { return (Segno(x).empty() ? " " : "-") + Cifre(x, ',', true, true) + " "; }
 
 std::string CarattereSingolo(std::string_view testo) {
     if (testo.empty()) return " ";

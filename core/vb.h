@@ -21,6 +21,12 @@ double Val(std::string_view testo);
 // (0 -> "0", 0.5 -> ".5", -0.25 -> "-.25", 1E15 -> "1E+15", 0.000015 -> "1.5E-05").
 std::string TestoInvariante(double x);
 
+// The same 15 significant digits never in exponent form, with a zero before
+// the point: the number text of the input controls (1234.5 -> "1234.5",
+// -3 -> "-3", 1E15 -> "1000000000000000", 1E-7 -> "0.0000001"). Zero is "0"
+// whatever its sign; a value that is not finite gives "NaN".
+std::string Testo15Cifre(double x);
+
 // General form: 15 significant digits, decimal comma, zero before the comma
 // (12.5 -> "12,5", 0.5 -> "0,5", 20 -> "20").
 std::string FormaGenerale(double x);

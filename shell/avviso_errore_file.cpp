@@ -5,8 +5,7 @@
 namespace velto {
 
 void AvvisoErroreFile(const ErroreFile& errore) {
-    Messaggio(QString::fromStdString(errore.messaggio()), Pulsanti::OK, Icona::Esclamativa,
-              QStringLiteral("  ATTENZIONE !! "));
+    Attenzione(QString::fromStdString(errore.messaggio()));
 }
 
 }  // namespace velto

@@ -6,11 +6,14 @@
 
 namespace velto {
 
-CaselleImporto::CaselleImporto(QWidget* genitore, const QString& nomeLire, const QString& nomeEuro)
+CaselleImporto::CaselleImporto(QWidget* genitore, const QString& nomeLire, const QString& nomeEuro, bool negativi)
     : lire(new Wholefield(genitore)), euro(new Decifield(genitore)) {
     lire->setObjectName(nomeLire);
     euro->setObjectName(nomeEuro);
-    euro->setValoreMin(0);
+    if (negativi)
+        lire->setValoreMin(-1e12);
+    else
+        euro->setValoreMin(0);
     euro->setNumeroCifreDecimali(2);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A money amount as the windows take it: the integer box in Lire mode, the
-// two-decimal box with minimum 0 in Euro mode. Both are built; the window
-// shows only the one of the currency mode.
+// two-decimal box with minimum 0 in Euro mode. Both are built, the Lire box
+// first; the window shows only the one of the currency mode.
 #include <QString>
 
 class QWidget;
@@ -14,7 +14,9 @@ class Wholefield;
 
 struct CaselleImporto {
     CaselleImporto() = default;
-    CaselleImporto(QWidget* genitore, const QString& nomeLire, const QString& nomeEuro);
+    // `negativi`: an amount that may be negative (to leave it out of the
+    // fee): no minimum 0 in either box.
+    CaselleImporto(QWidget* genitore, const QString& nomeLire, const QString& nomeEuro, bool negativi = false);
 
     // Shows the box of the currency mode and hides the other; `presente`
     // false hides both (the window does not ask for the amount).

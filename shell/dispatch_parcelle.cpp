@@ -5,6 +5,7 @@
 
 #include "avvio_programma.h"
 #include "avviso_errore_file.h"
+#include "errore_calcolo.h"
 #include "file_iniziali.h"
 #include "frm_per_criteri.h"
 #include "messaggio.h"
@@ -54,12 +55,13 @@ void ImpostaNomiCaso() {
     Gen.FileDati = "INP_" + Gen.CodiceParcella + fine;
 }
 
-void Avviso(const char* prima, const char* seconda, const char* terza) {
-    Messaggio(QString::fromUtf8(prima) + "\n\n" + QString::fromUtf8(seconda) + "\n\n" + QString::fromUtf8(terza),
-              Pulsanti::OK, Icona::Esclamativa, QStringLiteral("  ATTENZIONE !! "));
-}
-
 bool Esiste(const std::string& file) { return std::filesystem::exists(file); }
+
+// No statement rather than a wrong one, and the program goes on.
+void NonCalcolabile(const QString& perche) {
+    Gen.CanaleDocumento.Scarta();
+    Attenzione(QStringLiteral("IL CALCOLO NON È POSSIBILE CON I DATI DELLA PARCELLA") + perche);
+}
 
 }  // namespace
 
@@ -69,8 +71,9 @@ RoutineParcella RoutineDelCodice(const std::string& codice) {
 }
 
 void AvvisoMancaUtente() {
-    Avviso("NON ESISTE IL FILE DEI DATI DEL PROFESSIONISTA", "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA     ",
-           "OPZIONE DEL MENÚ PERSONALIZZAZIONE            ");
+    Attenzione("NON ESISTE IL FILE DEI DATI DEL PROFESSIONISTA\n\n"
+               "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA     \n\n"
+               "OPZIONE DEL MENÚ PERSONALIZZAZIONE            ");
 }
 
 void InputParcella() {
@@ -93,14 +96,15 @@ void CalcolaParcella() {
         return;
     }
     if (!Esiste(Gen.NomeFileIntestazione)) {
-        Avviso("NON ESISTE IL FILE DEI DATI DI INTESTAZIONE DELLA PARCELLA",
-               "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA                 ",
-               "OPZIONE DEL MENÚ PARCELLE                                 ");
+        Attenzione("NON ESISTE IL FILE DEI DATI DI INTESTAZIONE DELLA PARCELLA\n\n"
+                   "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA                 \n\n"
+                   "OPZIONE DEL MENÚ PARCELLE                                 ");
         return;
     }
     if (!Esiste(Gen.FileDati)) {
-        Avviso("NON ESISTE IL FILE DEI DATI DELLA PARCELLA", "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA     ",
-               "OPZIONE DEL MENÚ PARCELLE                                 ");
+        Attenzione("NON ESISTE IL FILE DEI DATI DELLA PARCELLA\n\n"
+                   "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA     \n\n"
+                   "OPZIONE DEL MENÚ PARCELLE                                 ");
         return;
     }
 
@@ -117,13 +121,13 @@ void CalcolaParcella() {
         Gen.CanaleDocumento.Scarta();
         AvvisoErroreFile(errore);
         return;
-    } catch (const std::exception& errore) {
-        // A figure out of every table (a hand-edited case): no statement
-        // rather than a wrong one, and the program goes on.
-        Gen.CanaleDocumento.Scarta();
-        Messaggio(QStringLiteral("IL CALCOLO NON È POSSIBILE CON I DATI DELLA PARCELLA:\n\n") +
-                      QString::fromUtf8(errore.what()),
-                  Pulsanti::OK, Icona::Esclamativa, QStringLiteral("  ATTENZIONE !! "));
+    } catch (const ErroreCalcolo& errore) {
+        NonCalcolabile(QStringLiteral(":\n\n") + QString::fromStdString(errore.what()));
+        return;
+    } catch (const std::exception&) {
+        // A failure no check foresaw: its own text names routines and
+        // libraries, nothing the user can act on.
+        NonCalcolabile({});
         return;
     }
     AvviaProgramma(QString::fromStdString(Gen.PercorsoWordProcessor), QString::fromStdString(documento));

@@ -22,8 +22,9 @@ void InputParcella();
 // file or the input file is missing; otherwise opens the statement document
 // OUT_<code>.DOC (OUT_<code>_E.DOC in Euro), shows the criteria, runs the
 // calculation, saves the document and opens it in the word processor. A
-// calculation stopped by an unreadable file gives that error's message and
-// leaves no document behind.
+// calculation stopped by an unreadable file gives that error's message, one
+// stopped by anything else a message in the program's words; neither leaves
+// a document behind.
 void CalcolaParcella();
 
 // "NON ESISTE IL FILE DEI DATI DEL PROFESSIONISTA" (the covering letter

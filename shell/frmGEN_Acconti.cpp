@@ -48,7 +48,7 @@ void frmGEN_Acconti::CreaControlli() {
     dfPercentualeRiduzione_->setNumeroCifreDecimali(2);
     riduzione->addWidget(optRiduzione1_, 0, 0, 1, 2);
     riduzione->addWidget(optRiduzione2_, 1, 0, 1, 2);
-    riduzione->addWidget(new QLabel("Percentuale di Riduzione ", frmRiduzione), 2, 0);
+    riduzione->addWidget(Etichetta(frmRiduzione, "Percentuale di Riduzione "), 2, 0);
     riduzione->addWidget(dfPercentualeRiduzione_, 2, 1);
 
     auto* Frame1 = new QGroupBox("Applicazione della riduzione su", this);

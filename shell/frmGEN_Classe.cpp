@@ -143,10 +143,7 @@ void frmGEN_Classe::Importo(double importo) {
     importo_.Casella().setValore(importo);
 }
 
-QLabel& frmGEN_Classe::Label1() {
-    Carica();
-    return *Label1_;
-}
+QLabel& frmGEN_Classe::Label1() { return Controllo(Label1_); }
 
 void frmGEN_Classe::cmdCONFERMA_Click() {
     if (PrezzoAggiornato()) {
@@ -156,9 +153,9 @@ void frmGEN_Classe::cmdCONFERMA_Click() {
         }
         valoreImporto_ = importo_.Casella().Valore();
         if (valoreImporto_ == 0) {
-            Messaggio("VALORE NON ACCETTABILE : importo nullo !\n\nPer finire l'introduzione dati occorre premere\n" +
-                                 cmdFINE_->text().mid(1),
-                             Pulsanti::OK, Icona::Critica, "  ATTENZIONE !! ");
+            Attenzione("VALORE NON ACCETTABILE : importo nullo !\n\nPer finire l'introduzione dati occorre premere\n" +
+                           cmdFINE_->text().mid(1),
+                       Icona::Critica);
             return;
         }
     }

@@ -40,7 +40,7 @@ void frmGEN_Intestazione::CreaControlli() {
         testo->setObjectName(nome);
         const int riga = testo->fontMetrics().lineSpacing();
         testo->setFixedHeight(righe * riga + 2 * testo->frameWidth() + 8);
-        colonna->addWidget(new QLabel(etichetta, this));
+        colonna->addWidget(Etichetta(this, etichetta));
         colonna->addWidget(testo);
         return testo;
     };
@@ -48,8 +48,7 @@ void frmGEN_Intestazione::CreaControlli() {
     txtIncarico_ = casella("txtIncarico", "OGGETTO", 3);
     txtDocumenti_ = casella("txtDocumenti", "DOCUMENTI DI INCARICO", 3);
     txtNote_ = casella("txtNote", "NOTE", 6);
-    Command1_ = Pulsante(this, "Command1", "&O.K.");
-    colonna->addWidget(Command1_, 0, Qt::AlignHCenter);
+    Command1_ = PiedeOK(this, colonna, "Command1", Qt::AlignHCenter);
     connect(Command1_, &QPushButton::clicked, this, &frmGEN_Intestazione::Command1_Click);
     setMinimumWidth(640);
 }

@@ -51,15 +51,9 @@ void frmGEN_SiNo::Risposta(const QString& risposta) {
     (risposta == "SI" ? OptionSI_ : OptionNO_)->setChecked(true);
 }
 
-QLabel& frmGEN_SiNo::Label1() {
-    Carica();
-    return *Label1_;
-}
+QLabel& frmGEN_SiNo::Label1() { return Controllo(Label1_); }
 
-QPlainTextEdit& frmGEN_SiNo::Avvertenza() {
-    Carica();
-    return *Avvertenza_;
-}
+QPlainTextEdit& frmGEN_SiNo::Avvertenza() { return Controllo(Avvertenza_); }
 
 void frmGEN_SiNo::Command1_Click() {
     risposta_ = OptionSI_->isChecked() ? "SI" : "NO";

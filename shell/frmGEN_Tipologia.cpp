@@ -73,7 +73,7 @@ void frmGEN_Tipologia::CreaControlli() {
     for (int i = 0; i < 4; ++i) {
         Option_[i] = new QRadioButton(tipi[i].didascalia, cornice);
         Option_[i]->setObjectName(QString("Option%1").arg(i + 1));
-        Help_[i] = Pulsante(cornice, QString("Help%1").arg(i + 1).toLatin1().constData(), "HELP");
+        Help_[i] = Pulsante(cornice, QString("Help%1").arg(i + 1), "HELP");
         griglia->addWidget(Option_[i], i, 0);
         griglia->addWidget(Help_[i], i, 1);
         connect(Help_[i], &QPushButton::clicked, this, [i] {
@@ -82,8 +82,7 @@ void frmGEN_Tipologia::CreaControlli() {
         });
     }
     colonna->addWidget(cornice);
-    OKButton_ = Pulsante(this, "OKButton", "&O.K.");
-    colonna->addWidget(OKButton_, 0, Qt::AlignHCenter);
+    OKButton_ = PiedeOK(this, colonna, "OKButton", Qt::AlignHCenter);
     connect(OKButton_, &QPushButton::clicked, this, &frmGEN_Tipologia::OKButton_Click);
 }
 
@@ -96,15 +95,9 @@ void frmGEN_Tipologia::Scelta(const QString& tipo) {
             Option_[i]->setChecked(true);
 }
 
-QRadioButton& frmGEN_Tipologia::Option4() {
-    Carica();
-    return *Option_[3];
-}
+QRadioButton& frmGEN_Tipologia::Option4() { return Controllo(Option_[3]); }
 
-QPushButton& frmGEN_Tipologia::Help4() {
-    Carica();
-    return *Help_[3];
-}
+QPushButton& frmGEN_Tipologia::Help4() { return Controllo(Help_[3]); }
 
 void frmGEN_Tipologia::OKButton_Click() {
     for (int i = 0; i < 4; ++i)

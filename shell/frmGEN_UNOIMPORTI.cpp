@@ -38,8 +38,7 @@ void frmGEN_UNOIMPORTI::CreaControlli() {
     griglia->addWidget(emblema_, 3, 2);
     griglia->setColumnMinimumWidth(1, 200);
     colonna->addWidget(Frame_);
-    cmdOK_ = Pulsante(this, "cmdOK", "&O.K.");
-    colonna->addWidget(cmdOK_, 0, Qt::AlignHCenter);
+    cmdOK_ = PiedeOK(this, colonna, "cmdOK", Qt::AlignHCenter);
     setMinimumWidth(480);
     connect(cmdOK_, &QPushButton::clicked, this, &frmGEN_UNOIMPORTI::cmdOK_Click);
 }

@@ -28,31 +28,20 @@ class frmGEN_UNOIMPORTI : public Finestra {
     Q_OBJECT
 public:
     // Controls the caller sets and reads (the window loads when needed).
-    QGroupBox& Frame() { return Controllo(&frmGEN_UNOIMPORTI::Frame_); }
-    QLabel& Label1() { return Controllo(&frmGEN_UNOIMPORTI::Label1_); }
-    QLabel& Label2() { return Controllo(&frmGEN_UNOIMPORTI::Label2_); }
-    QLabel& Label11() { return Controllo(&frmGEN_UNOIMPORTI::Label11_); }
-    QLabel& Label21() { return Controllo(&frmGEN_UNOIMPORTI::Label21_); }
-    QFrame& Line1() { return Controllo(&frmGEN_UNOIMPORTI::Line1_); }
-    Wholefield& Wholefield1() {
-        Carica();
-        return *importo_.lire;
-    }
-    Decifield& Decifield1() {
-        Carica();
-        return *importo_.euro;
-    }
+    QGroupBox& Frame() { return Controllo(Frame_); }
+    QLabel& Label1() { return Controllo(Label1_); }
+    QLabel& Label2() { return Controllo(Label2_); }
+    QLabel& Label11() { return Controllo(Label11_); }
+    QLabel& Label21() { return Controllo(Label21_); }
+    QFrame& Line1() { return Controllo(Line1_); }
+    Wholefield& Wholefield1() { return Controllo(importo_.lire); }
+    Decifield& Decifield1() { return Controllo(importo_.euro); }
 
 protected:
     void CreaControlli() override;
     void AlCaricamento() override;
 
 private:
-    template <class T>
-    T& Controllo(T* frmGEN_UNOIMPORTI::*controllo) {
-        Carica();
-        return *(this->*controllo);
-    }
     void cmdOK_Click();
 
     QGroupBox* Frame_ = nullptr;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "avviso_errore_file.h"
+#include "controlli_nominati.h"
 #include "conversione_euro.h"
 #include "messaggio.h"
 #include "velto_gen.h"
@@ -51,16 +52,14 @@ void frmGEN_Conversione::CreaControlli() {
     auto* frame = new QGroupBox(this);
     auto* griglia = new QGridLayout(frame);
     for (int i = 0; i < 15; ++i) {
-        cmdConverti[i] = new QPushButton(frame);
-        cmdConverti[i]->setObjectName(QStringLiteral("cmdConverti_%1").arg(i));
+        cmdConverti[i] = Pulsante(frame, QStringLiteral("cmdConverti_%1").arg(i), QString(), true);
         cmdConverti[i]->setMinimumWidth(260);
         connect(cmdConverti[i], &QPushButton::clicked, this, [this, i] { ConvertiParcella(i); });
     }
     for (int r = 0; r < 8; ++r) griglia->addWidget(cmdConverti[kSinistra[r]], r, 0);
     for (int r = 0; r < 7; ++r) griglia->addWidget(cmdConverti[kDestra[r]], r, 1);
     colonna->addWidget(frame);
-    auto* cmdESCI = new QPushButton(QStringLiteral("ESCI"), this);
-    cmdESCI->setObjectName("cmdESCI");
+    auto* cmdESCI = Pulsante(this, "cmdESCI", QStringLiteral("ESCI"), true);
     colonna->addWidget(cmdESCI, 0, Qt::AlignHCenter);
     connect(cmdESCI, &QPushButton::clicked, this, &frmGEN_Conversione::Scarica);
 }

@@ -29,8 +29,7 @@ void frmGEN_Guida::AllAttivazione() {
 void ApriGuida(const QString& fileHlp) {
     const QString pagina = QFileInfo(fileHlp).completeBaseName() + QStringLiteral(".html");
     if (!QFileInfo(pagina).isFile()) {
-        Messaggio(QStringLiteral("NON ESISTE IL FILE DI GUIDA ") + pagina, Pulsanti::OK, Icona::Esclamativa,
-                  QStringLiteral("  ATTENZIONE !! "));
+        Attenzione(QStringLiteral("NON ESISTE IL FILE DI GUIDA ") + pagina);
         return;
     }
     auto& guida = Istanza<frmGEN_Guida>();

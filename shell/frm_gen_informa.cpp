@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "controlli_nominati.h"
 #include "immagine_principale.h"
 
 namespace velto {
@@ -10,16 +11,14 @@ namespace velto {
 void frmGEN_Informa::CreaControlli() {
     setWindowTitle(QStringLiteral("VELTO 2002 - INFORMAZIONI"));
     auto* colonna = new QVBoxLayout(this);
-    auto* immagine = new QLabel(this);
-    immagine->setObjectName("Image1");
+    auto* immagine = Etichetta(this, "Image1", QString());
     immagine->setPixmap(ImmaginePrincipale().scaledToWidth(495, Qt::SmoothTransformation));
     colonna->addWidget(immagine);
-    auto* programma = new QLabel(QStringLiteral("VELTO 2002 - Parcelle professionali di ingegneri e architetti"), this);
-    programma->setObjectName("Label1");
+    auto* programma =
+        Etichetta(this, "Label1", QStringLiteral("VELTO 2002 - Parcelle professionali di ingegneri e architetti"));
     programma->setAlignment(Qt::AlignCenter);
     colonna->addWidget(programma);
-    auto* versione = new QLabel(this);
-    versione->setObjectName("Label2");
+    auto* versione = Etichetta(this, "Label2", QString());
     versione->setAlignment(Qt::AlignCenter);
     QFont grassetto = versione->font();
     grassetto.setBold(true);

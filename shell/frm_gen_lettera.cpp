@@ -24,8 +24,6 @@ namespace velto {
 
 namespace {
 
-const QString kAttenzione = QStringLiteral("  ATTENZIONE !! ");
-
 QString Testo(const std::string& testo) { return QString::fromStdString(testo); }
 
 // The letter's files hold CR LF inside a multi-line text, the box LF.
@@ -53,10 +51,10 @@ void frmGEN_Lettera::CreaControlli() {
     setWindowTitle(QStringLiteral("LETTERA di TRASMISSIONE PARCELLA ALL'ORDINE"));
     auto* griglia = new QGridLayout(this);
 
-    griglia->addWidget(new QLabel(QStringLiteral("ORDINE di"), this), 0, 0);
+    griglia->addWidget(Etichetta(this, QStringLiteral("ORDINE di")), 0, 0);
     lfOrdine = Casella(this, "lfOrdine");
     griglia->addWidget(lfOrdine, 0, 1);
-    griglia->addWidget(new QLabel(QStringLiteral("Riferimento con altra parcella"), this), 1, 0);
+    griglia->addWidget(Etichetta(this, QStringLiteral("Riferimento con altra parcella")), 1, 0);
     cmbRiferimento = new QComboBox(this);
     cmbRiferimento->setObjectName("cmbRiferimento");
     cmbRiferimento->addItems({QStringLiteral("SI"), QStringLiteral("NO")});
@@ -68,9 +66,9 @@ void frmGEN_Lettera::CreaControlli() {
     auto* gp = new QGridLayout(frmParcellaPrecedente);
     lfNumero = Casella(frmParcellaPrecedente, "lfNumero");
     lfData = Casella(frmParcellaPrecedente, "lfData");
-    gp->addWidget(new QLabel(QStringLiteral("Numero"), frmParcellaPrecedente), 0, 0);
+    gp->addWidget(Etichetta(frmParcellaPrecedente, QStringLiteral("Numero")), 0, 0);
     gp->addWidget(lfNumero, 0, 1);
-    gp->addWidget(new QLabel(QStringLiteral("Data"), frmParcellaPrecedente), 1, 0);
+    gp->addWidget(Etichetta(frmParcellaPrecedente, QStringLiteral("Data")), 1, 0);
     gp->addWidget(lfData, 1, 1);
     griglia->addWidget(frmParcellaPrecedente, 2, 0, 1, 2);
 
@@ -193,18 +191,17 @@ void StampaLetteraDaMenu() {
         return;
     }
     if (!std::filesystem::exists(FILE_LETTERA)) {
-        Messaggio(QStringLiteral("NON ESISTE IL FILE DEI DATI RELATIVO ALLA LETTERA DI TRASMISSIONE\n\n"
-                                 "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA                        \n\n"
-                                 "OPZIONE DEL MENÚ UTILITÁ                                         "),
-                  Pulsanti::OK, Icona::Esclamativa, kAttenzione);
+        Attenzione(QStringLiteral("NON ESISTE IL FILE DEI DATI RELATIVO ALLA LETTERA DI TRASMISSIONE\n\n"
+                                  "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA                        \n\n"
+                                  "OPZIONE DEL MENÚ UTILITÁ                                         "));
         return;
     }
     try {
         if (STAMPALETTERA() == EsitoLettera::MancaIntestazione)
-            Messaggio(QStringLiteral("NON ESISTE IL FILE DATI DI INTESTAZIONE PER LA PARCELLA RICHIESTA\n\n"
-                                     "PROVVEDERE A FORNIRE I RELATIVI DATI\n\n"
-                                     "RICHIAMANDO L'APPOSITA OPZIONE DEL MENÚ PARCELLE"),
-                      Pulsanti::OK, Icona::Informazione, kAttenzione);
+            Attenzione(QStringLiteral("NON ESISTE IL FILE DATI DI INTESTAZIONE PER LA PARCELLA RICHIESTA\n\n"
+                                      "PROVVEDERE A FORNIRE I RELATIVI DATI\n\n"
+                                      "RICHIAMANDO L'APPOSITA OPZIONE DEL MENÚ PARCELLE"),
+                       Icona::Informazione);
     } catch (const ErroreFile& errore) {
         AvvisoErroreFile(errore);
         return;  // no letter, or the older one: nothing to show

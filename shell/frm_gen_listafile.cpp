@@ -18,7 +18,7 @@ void frmGEN_LISTAFILE::CreaControlli() {
     Drive1->setObjectName("Drive1");
     // The roots this system offers: the file system's and the user's home.
     Drive1->addItems({QDir::rootPath(), QDir::homePath()});
-    percorso_ = new QLabel(this);
+    percorso_ = Etichetta(this, QString());
     percorso_->setWordWrap(true);
     Dir1 = new QListWidget(this);
     Dir1->setObjectName("Dir1");
@@ -28,10 +28,10 @@ void frmGEN_LISTAFILE::CreaControlli() {
     auto* ok = Pulsante(this, "cmdOK", QStringLiteral("&O.K."));
 
     griglia->addWidget(Drive1, 0, 0);
-    griglia->addWidget(new QLabel(QStringLiteral("Cerca in"), this), 1, 0);
+    griglia->addWidget(Etichetta(this, QStringLiteral("Cerca in")), 1, 0);
     griglia->addWidget(percorso_, 2, 0);
     griglia->addWidget(Dir1, 3, 0);
-    griglia->addWidget(new QLabel(QStringLiteral("Nome Programma"), this), 1, 1);
+    griglia->addWidget(Etichetta(this, QStringLiteral("Nome Programma")), 1, 1);
     griglia->addWidget(File1, 2, 1, 2, 1);
     griglia->addWidget(ok, 4, 1, Qt::AlignRight);
     resize(620, 420);

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "avviso_errore_file.h"
+#include "controlli_nominati.h"
 #include "criteri_per.h"
 #include "editor_per.h"
 #include "file_iniziali.h"
@@ -24,10 +25,6 @@ namespace velto {
 
 namespace {
 
-// On this system every document, configuration file and PDF goes to the
-// desktop's opener, which picks the user's own program for it.
-const char* const PROGRAMMA_PREDEFINITO = "/usr/bin/xdg-open";
-
 bool SchermoSufficiente() {
     const QScreen* schermo = QGuiApplication::primaryScreen();
     const QSize dimensione = schermo ? schermo->size() : QSize();
@@ -40,7 +37,9 @@ bool CartellaScrivibile() {
 }
 
 void CaricaPercorsiProgrammi() {
-    Gen.PercorsoWordProcessor = Gen.PercorsoEditor = Gen.PercorsoLettorePDF = PROGRAMMA_PREDEFINITO;
+    // On this system every document, configuration file and PDF goes to the
+    // desktop's opener, unless EDITOR.PER names other programs.
+    Gen.PercorsoWordProcessor = Gen.PercorsoEditor = Gen.PercorsoLettorePDF = APRITORE_DESKTOP;
     if (!std::filesystem::exists(FILE_EDITOR)) return;
     try {
         ImpostaPercorsiInUso(LeggiEditorPer());
@@ -66,8 +65,7 @@ frmGEN_Main::frmGEN_Main() {
     setWindowTitle(QStringLiteral("VELTO 2002 - Parcelle professionali di ingegneri e architetti"));
     auto* fondo = new QWidget(this);
     setCentralWidget(fondo);
-    Image1 = new QLabel(fondo);
-    Image1->setObjectName("Image1");
+    Image1 = Etichetta(fondo, "Image1", QString());
     Image1->setPixmap(ImmaginePrincipale());
     Image1->setFixedSize(LARGHEZZA_IMMAGINE, ALTEZZA_IMMAGINE);
     creaMenu();

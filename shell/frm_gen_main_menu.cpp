@@ -48,21 +48,16 @@ QAction* VoceRegistrata(QMenu* menu, const char* nome, const char* didascalia, c
     return voce;
 }
 
-void Attenzione(const char* prima, const char* seconda) {
-    Messaggio(Testo(prima) + "\n\n" + Testo(seconda) + "\n\n", Pulsanti::OK, Icona::Esclamativa,
-              QStringLiteral("  ATTENZIONE !! "));
-}
-
 void ApriPdf(const QString& documento) {
     const QString lettore = QString::fromStdString(Gen.PercorsoLettorePDF);
     if (lettore.isEmpty()) {
-        Attenzione("NON È INDICATO IL PROGRAMMA DI VISUALIZZAZIONE DEI FILE PDF DA UTILIZZARE",
-                   "RICHIAMARE L'APPOSITA OPZIONE - SCELTA DEGLI EDITOR - E INSERIRE I DATI RICHIESTI     ");
+        Attenzione("NON È INDICATO IL PROGRAMMA DI VISUALIZZAZIONE DEI FILE PDF DA UTILIZZARE\n\n"
+                   "RICHIAMARE L'APPOSITA OPZIONE - SCELTA DEGLI EDITOR - E INSERIRE I DATI RICHIESTI     \n\n");
         return;
     }
     if (!EsisteProgramma(lettore)) {
-        Attenzione("IL PROGRAMMA DI VISUALIZZAZIONE DEI FILE PDF NON SI TROVA NELLA POSIZIONE INDICATA",
-                   "RICHIAMARE L'APPOSITA OPZIONE - SCELTA DEGLI EDITOR - E INSERIRE I DATI ESATTI     ");
+        Attenzione("IL PROGRAMMA DI VISUALIZZAZIONE DEI FILE PDF NON SI TROVA NELLA POSIZIONE INDICATA\n\n"
+                   "RICHIAMARE L'APPOSITA OPZIONE - SCELTA DEGLI EDITOR - E INSERIRE I DATI ESATTI     \n\n");
         return;
     }
     AvviaProgramma(lettore, documento);

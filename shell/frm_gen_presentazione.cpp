@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "controlli_nominati.h"
+
 namespace velto {
 
 frmGEN_Presentazione::frmGEN_Presentazione() {
@@ -15,7 +17,7 @@ void frmGEN_Presentazione::CreaControlli() {
     auto* colonna = new QVBoxLayout(this);
     colonna->setContentsMargins(40, 30, 40, 30);
     const auto etichetta = [&](const QString& testo, int punti, bool grassetto, const char* colore = nullptr) {
-        auto* label = new QLabel(testo, this);
+        QLabel* label = Etichetta(this, testo);
         QFont carattere = label->font();
         carattere.setPointSize(punti);
         carattere.setBold(grassetto);

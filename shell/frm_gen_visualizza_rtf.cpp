@@ -36,8 +36,7 @@ void frmGEN_VisualizzaRTF::AlCaricamento() {
     const std::string byte(std::istreambuf_iterator<char>(in), {});
     if (in.bad() || !in.is_open()) {
         // Not readable: shown empty, and left alone unless the user writes.
-        Messaggio(QStringLiteral("IL FILE ") + NomeFile + QStringLiteral(" NON E' LEGGIBILE"), Pulsanti::OK,
-                  Icona::Esclamativa, QStringLiteral("  ATTENZIONE !! "));
+        Attenzione(QStringLiteral("IL FILE ") + NomeFile + QStringLiteral(" NON E' LEGGIBILE"));
         daFile_ = true;
         caricato_.clear();
         return;
@@ -55,8 +54,8 @@ bool frmGEN_VisualizzaRTF::AllaChiusuraDallUtente() {
         SalvaFile(NomeFile.toStdString(), TestoInRtf(testo.toStdString()));
     } catch (const ErroreFile& errore) {
         // The user's text stays on screen unless they choose to drop it.
-        return Messaggio(QString::fromStdString(errore.messaggio()) + QStringLiteral("\n\nCHIUDERE SENZA SALVARE ?"),
-                         Pulsanti::SiNo, Icona::Esclamativa, QStringLiteral("  ATTENZIONE !! ")) == Risposta::Si;
+        return Attenzione(QString::fromStdString(errore.messaggio()) + QStringLiteral("\n\nCHIUDERE SENZA SALVARE ?"),
+                          Icona::Esclamativa, Pulsanti::SiNo) == Risposta::Si;
     }
     return true;
 }

@@ -82,7 +82,7 @@ void frmPER_Criteri::CreaControlli() {
     auto* h4 = new QHBoxLayout(Frame4);
     Percentualecompensi = Numero<Decifield>(Frame4, "Percentualecompensi", 60);
     h4->addWidget(Percentualecompensi);
-    h4->addWidget(new QLabel(QStringLiteral("max 60"), Frame4));
+    h4->addWidget(Etichetta(Frame4, QStringLiteral("max 60")));
 
     Frame5 = new QGroupBox(QStringLiteral("RESIDENZA COLLAUDATORE"), this);
     Frame5->setObjectName("Frame5");
@@ -101,14 +101,12 @@ void frmPER_Criteri::CreaControlli() {
     Frame3->setObjectName("Frame3");
     auto* g3 = new QGridLayout(Frame3);
     wholefield1 = Numero<Wholefield>(Frame3, "wholefield1", 10);
-    g3->addWidget(new QLabel(QStringLiteral("Tabelle A, C, F e similari"), Frame3), 0, 0);
+    g3->addWidget(Etichetta(Frame3, QStringLiteral("Tabelle A, C, F e similari")), 0, 0);
     g3->addWidget(wholefield1, 0, 1);
-    g3->addWidget(new QLabel(QStringLiteral("0 per criterio automatico"), Frame3), 0, 2);
-    Label2 = new QLabel(QStringLiteral("Compensi Accessori"), Frame3);
-    Label2->setObjectName("Label2");
+    g3->addWidget(Etichetta(Frame3, QStringLiteral("0 per criterio automatico")), 0, 2);
+    Label2 = Etichetta(Frame3, "Label2", QStringLiteral("Compensi Accessori"));
     wholefield2 = Numero<Wholefield>(Frame3, "wholefield2", 10);
-    Label5 = new QLabel(QStringLiteral("0 per criterio automatico"), Frame3);
-    Label5->setObjectName("Label5");
+    Label5 = Etichetta(Frame3, "Label5", QStringLiteral("0 per criterio automatico"));
     g3->addWidget(Label2, 1, 0);
     g3->addWidget(wholefield2, 1, 1);
     g3->addWidget(Label5, 1, 2);
@@ -131,11 +129,11 @@ void frmPER_Criteri::CreaControlli() {
     lfPresidente->setObjectName("lfPresidente");
     lfPresidente->setLunghezzaMax(256);
     g8->addWidget(chkStampaParere, 0, 0);
-    g8->addWidget(new QLabel(QStringLiteral("Quota fissa ( € )"), Frame8), 1, 0);
+    g8->addWidget(Etichetta(Frame8, QStringLiteral("Quota fissa ( € )")), 1, 0);
     g8->addWidget(dfQuotaFissa, 1, 1);
-    g8->addWidget(new QLabel(QStringLiteral("Quota Percent."), Frame8), 2, 0);
+    g8->addWidget(Etichetta(Frame8, QStringLiteral("Quota Percent.")), 2, 0);
     g8->addWidget(dfQuotaPercentuale, 2, 1);
-    g8->addWidget(new QLabel(QStringLiteral("Presidente dell'Ordine"), Frame8), 3, 0);
+    g8->addWidget(Etichetta(Frame8, QStringLiteral("Presidente dell'Ordine")), 3, 0);
     g8->addWidget(lfPresidente, 3, 1);
 
     auto* Frame6 = new QGroupBox(QStringLiteral("SPESE AGGIUNTIVE PER IL COMMITTENTE"), this);
@@ -201,9 +199,9 @@ void frmPER_Criteri::AlCaricamento() {
     dfPercentualeAggiuntive[3]->setValore(Gen.PercIVA);
 
     if (CriterioFuoriLuogo(Gen.CodiceParcella, criterio))
-        Messaggio(QStringLiteral("IL CRITERIO PER I COMPENSI ACCESSORI NON SEMBRA \n\n"
-                                 "IN ACCORDO CON IL TIPO DI PARCELLA DA CALCOLARE."),
-                  Pulsanti::OK, Icona::Informazione, QStringLiteral("  ATTENZIONE !! "));
+        Attenzione(QStringLiteral("IL CRITERIO PER I COMPENSI ACCESSORI NON SEMBRA \n\n"
+                                  "IN ACCORDO CON IL TIPO DI PARCELLA DA CALCOLARE."),
+                   Icona::Informazione);
 }
 
 // The agreed percentage belongs to "ASSEGNATA" only, the tester's residence
@@ -217,16 +215,20 @@ void frmPER_Criteri::mostraCriterio() {
 }
 
 void frmPER_Criteri::conferma() {
-    // A value refused by its box is never stored: the box gets the focus back.
-    std::vector<ControlloBase*> controlli{wholefield1, wholefield2, dfQuotaFissa, dfQuotaPercentuale, lfPresidente,
-                                          dfPercentualeAggiuntive[1], dfPercentualeAggiuntive[2],
-                                          dfPercentualeAggiuntive[3]};
-    if (Option2->isChecked()) controlli.insert(controlli.begin(), Percentualecompensi);
-    for (ControlloBase* controllo : controlli)
-        if (!controllo->Accettabile()) {
-            controllo->setFocus();
-            return;
+    // A value refused by its box is never stored: a box on show says why and
+    // keeps the focus; one hidden by a choice takes back its last accepted
+    // value (the box left refused, or written from a hand-edited file).
+    for (ControlloBase* controllo : std::initializer_list<ControlloBase*>{
+             Percentualecompensi, wholefield1, wholefield2, dfQuotaFissa, dfQuotaPercentuale, lfPresidente,
+             dfPercentualeAggiuntive[1], dfPercentualeAggiuntive[2], dfPercentualeAggiuntive[3]}) {
+        if (controllo->Accettabile()) continue;
+        if (!controllo->isVisibleTo(this)) {
+            controllo->RiprendiAccettato();
+            continue;
         }
+        controllo->SegnalaRifiuto();
+        return;
+    }
 
     StatoGenerale nuovo;
     CopiaCriteri(Gen, nuovo);

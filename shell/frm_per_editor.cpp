@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "avviso_errore_file.h"
+#include "controlli_nominati.h"
 #include "editor_per.h"
 #include "frm_gen_listafile.h"
 #include "linefield.h"
@@ -27,17 +28,20 @@ int StatoProgrammi() {
 void frmPER_Editor::CreaControlli() {
     setWindowTitle(QStringLiteral("SCELTA DEI PROGRAMMI CON CUI INTERFACCIARE LA PROCEDURA  "));
     auto* griglia = new QGridLayout(this);
-    griglia->addWidget(new QLabel(QStringLiteral("Fornire i percorsi completi dei programmi da utilizzare"), this), 0,
-                       0, 1, 2);
+    griglia->addWidget(Etichetta(this, QStringLiteral("Fornire i percorsi completi dei programmi da utilizzare")), 0, 0,
+                       1, 2);
+    griglia->addWidget(Etichetta(this, "lblDesktop",
+                                 QStringLiteral("Si può indicare anche ") + QString::fromUtf8(APRITORE_DESKTOP) +
+                                     QStringLiteral(", che apre ogni file con il programma scelto nel desktop")),
+                       1, 0, 1, 2);
     const auto riga = [&](int n, const char* etichetta, const char* nomeBox, const char* nomeCerca) {
-        griglia->addWidget(new QLabel(QString::fromUtf8(etichetta), this), 2 * n + 1, 0, 1, 2);
+        griglia->addWidget(Etichetta(this, QString::fromUtf8(etichetta)), 2 * n + 2, 0, 1, 2);
         auto* box = new Linefield(this);  // up to 256 characters
         box->setObjectName(nomeBox);
         box->setMinimumWidth(480);
-        griglia->addWidget(box, 2 * n + 2, 0);
-        auto* cerca = new QPushButton(QStringLiteral("Cerca..."), this);
-        cerca->setObjectName(nomeCerca);
-        griglia->addWidget(cerca, 2 * n + 2, 1);
+        griglia->addWidget(box, 2 * n + 3, 0);
+        auto* cerca = Pulsante(this, nomeCerca, QStringLiteral("Cerca..."), true);
+        griglia->addWidget(cerca, 2 * n + 3, 1);
         connect(cerca, &QPushButton::clicked, this, [box] {
             auto& picker = Istanza<frmGEN_LISTAFILE>();
             picker.Mostra();
@@ -50,34 +54,33 @@ void frmPER_Editor::CreaControlli() {
     linefield3 = riga(2, "PROGRAMMA per VISUALIZZARE i file PDF (Acrobat Reader)", "linefield3", "cmdCercaPDF");
     linefield3->setToolTip(
         QStringLiteral("Se non si desidera visualizzare le note sui GADGET, il percorso può essere omesso."));
-    Label3 = new QLabel(this);
-    Label3->setObjectName("Label3");
+    Label3 = Etichetta(this, "Label3", QString());
     Label3->setMinimumHeight(70);
     Label3->setStyleSheet("color: #b00000;");
-    griglia->addWidget(Label3, 7, 0, 1, 2);
-    auto* ok = new QPushButton(QStringLiteral("&O.K."), this);
-    ok->setObjectName("cmdOK");
-    griglia->addWidget(ok, 8, 1);
+    griglia->addWidget(Label3, 8, 0, 1, 2);
+    auto* ok = Pulsante(this, "cmdOK", QStringLiteral("&O.K."), true);
+    griglia->addWidget(ok, 9, 1);
     connect(ok, &QPushButton::clicked, this, &frmPER_Editor::conferma);
 }
 
 void frmPER_Editor::AlCaricamento() {
     CentraForm(*this);
-    // The boxes show the saved paths, empty without a readable file. The
+    // The boxes show the saved paths or, without a readable file, the paths
+    // in use (the desktop's opener that start-up gives every program). The
     // paths in use change only with a confirmed O.K., so looking at this
     // window and closing it never leaves the program without its word
-    // processor (the platform's defaults are in use, never saved).
-    PercorsiProgrammi salvati;
+    // processor.
+    PercorsiProgrammi percorsi = PercorsiInUso();
     if (std::filesystem::exists(FILE_EDITOR)) {
         try {
-            salvati = LeggiEditorPer();
+            percorsi = LeggiEditorPer();
         } catch (const ErroreFile& errore) {
-            AvvisoErroreFile(errore);  // the boxes start empty
+            AvvisoErroreFile(errore);
         }
     }
-    linefield1->setTesto(QString::fromStdString(salvati.WordProcessor));
-    linefield2->setTesto(QString::fromStdString(salvati.Editor));
-    linefield3->setTesto(QString::fromStdString(salvati.LettorePDF));
+    linefield1->setTesto(QString::fromStdString(percorsi.WordProcessor));
+    linefield2->setTesto(QString::fromStdString(percorsi.Editor));
+    linefield3->setTesto(QString::fromStdString(percorsi.LettorePDF));
     mostraStato(StatoProgrammi(linefield1->Testo(), linefield2->Testo()));
 }
 

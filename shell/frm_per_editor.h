@@ -1,6 +1,7 @@
 #pragma once
 // The program-paths window: the word processor, the text editor and the PDF
-// reader. It saves EDITOR.PER only when the first two exist.
+// reader, as EDITOR.PER names them or, without it, the paths in use. It
+// saves EDITOR.PER only when the first two exist.
 #include "finestra.h"
 
 class QLabel;

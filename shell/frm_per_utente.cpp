@@ -30,7 +30,7 @@ void frmPER_Utente::CreaControlli() {
     }
     // A box under its label; `riga` and `colonna` count label-and-box cells.
     const auto metti = [&](int i, int riga, int colonna, int larghezza) {
-        griglia->addWidget(new QLabel(QString::fromUtf8(etichette[i]), this), 2 * riga, colonna, 1, larghezza);
+        griglia->addWidget(Etichetta(this, QString::fromUtf8(etichette[i])), 2 * riga, colonna, 1, larghezza);
         griglia->addWidget(linefield[i], 2 * riga + 1, colonna, 1, larghezza);
     };
     metti(1, 0, 0, 6);
@@ -76,7 +76,8 @@ void frmPER_Utente::AlCaricamento() {
         }
     }
     for (int i = 1; i <= 13; ++i) linefield[i]->setTesto(QString::fromStdString(dati[static_cast<std::size_t>(i - 1)]));
-    (dati[13] == "Ingegnere" ? Option1 : option2)->setChecked(true);
+    // As the statements print it: an empty profession is an engineer's.
+    (ProfessioneStampata(dati) == "Ingegnere" ? Option1 : option2)->setChecked(true);
 }
 
 void frmPER_Utente::AllAttivazione() { CentraForm(*this); }

@@ -29,4 +29,9 @@ void RegistraCalcolo(const std::string& nome, Calcolo calcolo) { Calcoli()[nome]
 const Azione* TrovaAzione(const std::string& nome) { return Trova(Azioni(), nome); }
 const Calcolo* TrovaCalcolo(const std::string& nome) { return Trova(Calcoli(), nome); }
 
+void SvuotaRegistro() {
+    Azioni().clear();
+    Calcoli().clear();
+}
+
 }  // namespace velto

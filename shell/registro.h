@@ -31,4 +31,7 @@ void RegistraCalcolo(const std::string& nome, Calcolo calcolo);
 const Azione* TrovaAzione(const std::string& nome);
 const Calcolo* TrovaCalcolo(const std::string& nome);
 
+// Forgets everything registered: tests start each case with an empty registry.
+void SvuotaRegistro();
+
 }  // namespace velto

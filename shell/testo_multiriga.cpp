@@ -1,5 +1,6 @@
 #include "testo_multiriga.h"
 
+#include "caratteri_ammessi.h"
 #include "messaggio.h"
 
 #include <QInputMethodEvent>
@@ -11,8 +12,8 @@ namespace velto {
 namespace {
 
 // The same refusal as the single-line text control's.
-void RifiutaVirgolette() {
-    Messaggio("CARATTERE \" NON AMMESSO !", Pulsanti::OK, Icona::Critica, " VALORE NON ACCETTABILE ");
+void Rifiuta(const QString& carattere) {
+    Messaggio(CarattereNonAmmesso(carattere), Pulsanti::OK, Icona::Critica, " VALORE NON ACCETTABILE ");
 }
 
 }  // namespace
@@ -22,35 +23,34 @@ TestoMultiriga::TestoMultiriga(QWidget* genitore) : QPlainTextEdit(genitore) {
 }
 
 void TestoMultiriga::keyPressEvent(QKeyEvent* evento) {
-    if (evento->text().contains(QLatin1Char('"'))) {
+    const QString rifiutato = PrimoNonAmmesso(evento->text());
+    if (!rifiutato.isEmpty()) {
         evento->accept();
-        RifiutaVirgolette();
+        Rifiuta(rifiutato);
         return;
     }
     QPlainTextEdit::keyPressEvent(evento);
 }
 
 void TestoMultiriga::insertFromMimeData(const QMimeData* dati) {
-    QString testo = dati->text();
-    const bool virgolette = testo.contains(QLatin1Char('"'));
-    testo.remove(QLatin1Char('"'));
-    insertPlainText(testo);
-    if (virgolette)
-        RifiutaVirgolette();
+    const QString rifiutato = PrimoNonAmmesso(dati->text());
+    insertPlainText(SoloAmmessi(dati->text()));
+    if (!rifiutato.isEmpty())
+        Rifiuta(rifiutato);
 }
 
 void TestoMultiriga::inputMethodEvent(QInputMethodEvent* evento) {
-    if (!evento->commitString().contains(QLatin1Char('"'))) {
+    const QString rifiutato = PrimoNonAmmesso(evento->commitString());
+    if (rifiutato.isEmpty()) {
         QPlainTextEdit::inputMethodEvent(evento);
         return;
     }
-    QString testo = evento->commitString();
-    testo.remove(QLatin1Char('"'));
     QInputMethodEvent senza(evento->preeditString(), evento->attributes());
-    senza.setCommitString(testo, evento->replacementStart(), evento->replacementLength());
+    senza.setCommitString(SoloAmmessi(evento->commitString()), evento->replacementStart(),
+                          evento->replacementLength());
     QPlainTextEdit::inputMethodEvent(&senza);
     evento->accept();
-    RifiutaVirgolette();
+    Rifiuta(rifiutato);
 }
 
 }  // namespace velto

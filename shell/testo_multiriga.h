@@ -1,6 +1,7 @@
 #pragma once
-// Multi-line text box for texts that go into the data files. The double
-// quote is refused, typed, pasted or composed: the files have no way to hold it.
+// Multi-line text box for texts that go into the data files. A character the
+// files cannot hold (the double quote, one Windows-1252 lacks) is refused,
+// typed, pasted or composed, as in the single-line text control.
 // Tab moves to the next control, as in every other box.
 #include <QPlainTextEdit>
 

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "caratteri_ammessi.h"
+
 namespace velto {
 
 namespace {
@@ -46,12 +48,13 @@ void Linefield::RegolaTesto() {
     regolando_ = true;
     QString testo = txtBase()->text();
     int cursore = txtBase()->cursorPosition();
-    if (testo.contains(QLatin1Char('"'))) {
-        cursore -= int(testo.left(cursore).count(QLatin1Char('"')));
-        testo.remove(QLatin1Char('"'));
+    const QString rifiutato = PrimoNonAmmesso(testo);
+    if (!rifiutato.isEmpty()) {
+        cursore = int(SoloAmmessi(testo.left(cursore)).size());
+        testo = SoloAmmessi(testo);
         txtBase()->setText(testo);
         txtBase()->setCursorPosition(cursore);
-        MessaggioControllo("CARATTERE \" NON AMMESSO !", Icona::Critica, kTitolo);
+        MessaggioControllo(CarattereNonAmmesso(rifiutato), Icona::Critica, kTitolo);
     }
     // However many characters too many (a paste, a write), one message and
     // one cut: the text keeps its first characters, wherever the caret stands.
@@ -64,7 +67,7 @@ void Linefield::RegolaTesto() {
 }
 
 bool Linefield::Accettabile() const {
-    return txtBase()->text().size() <= Limite() && !txtBase()->text().contains(QLatin1Char('"'));
+    return txtBase()->text().size() <= Limite() && PrimoNonAmmesso(txtBase()->text()).isEmpty();
 }
 
 BorsaProprieta Linefield::SalvaProprieta() const {

@@ -1,7 +1,7 @@
 #pragma once
 // Linefield: a text box whose text never grows beyond `LunghezzaMax`
-// characters and never holds a double quote, which the program's data files
-// cannot store. Windows read and write `Testo`.
+// characters and never holds a character that the program's data files
+// cannot store (caratteri_ammessi.h). Windows read and write `Testo`.
 #include "controllo_base.h"
 #include "controllo_informa.h"
 
@@ -28,8 +28,9 @@ public:
     void CaricaProprieta(const BorsaProprieta& borsa) override;
 
 private:
-    // On every change of the text: double quotes out, then the text cut to
-    // its maximum length, each refusal with one message.
+    // On every change of the text: the characters the files cannot hold
+    // out, then the text cut to its maximum length, each refusal with one
+    // message.
     void RegolaTesto();
     // The length rule's limit; a negative maximum lets no character in.
     int Limite() const;

@@ -48,7 +48,7 @@ void Rebarfield::setTesto(const QString& testo) {
     if (ValidaStringaFerri(nuovo, diametri_) != 0)
         nuovo = QStringLiteral("0");
     txtBase()->setText(nuovo);
-    testo_ = nuovo;
+    testo_ = testoAccettato_ = nuovo;
     testoRifiutato_ = false;
 }
 
@@ -84,8 +84,12 @@ bool Rebarfield::VerificaUscita() {
     testoRifiutato_ = codice != 0;
     if (codice != 0)
         MessaggioControllo(MessaggioStringaFerri(codice), Icona::Critica, "STRINGA NON ACCETTABILE");
+    else
+        testoAccettato_ = maiuscolo;
     return codice == 0;
 }
+
+void Rebarfield::RiprendiAccettato() { setTesto(testoAccettato_); }
 
 bool Rebarfield::Accettabile() const { return ValidaStringaFerri(txtBase()->text().toUpper(), diametri_) == 0; }
 

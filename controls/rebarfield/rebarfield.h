@@ -31,6 +31,7 @@ public:
     Q_INVOKABLE void VisualizzaInformazione();
 
     bool Accettabile() const override;
+    void RiprendiAccettato() override;
     BorsaProprieta SalvaProprieta() const override;
     void CaricaProprieta(const BorsaProprieta& borsa) override;
 
@@ -40,6 +41,7 @@ protected:
 
 private:
     QString testo_;
+    QString testoAccettato_;
     QString diametri_;
     bool testoRifiutato_ = false;
 };

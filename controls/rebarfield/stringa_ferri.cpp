@@ -1,5 +1,6 @@
 #include "stringa_ferri.h"
 #include "controllo_numero.h"
+#include "vb.h"
 
 #include <QStringList>
 #include <string>

@@ -1,13 +1,13 @@
 #pragma once
-// The Tab. B letters of one part of the services that a services string
+// The Tab. B letters of one group of the services that a services string
 // names, for the statement's "prestazioni" texts.
 #include <string>
 #include <string_view>
 
 namespace velto {
 
-// Part "PROGETTO": the letters a to f found in `prestazioni`; any other
-// part: g, h, i, l. Always in that fixed order, joined by "+"; "" for none.
+// Group "PROGETTO": the letters a to f found in `prestazioni`; any other
+// group: g, h, i, l. Always in that fixed order, joined by "+"; "" for none.
 std::string ElencoPrestazioniPDL(std::string_view prestazioni, std::string_view parte);
 
 }  // namespace velto

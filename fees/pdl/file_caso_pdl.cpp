@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "decreti.h"
 #include "errore_file.h"
 #include "file_dati.h"
 #include "vb.h"
@@ -25,11 +26,13 @@ void LeggiRiga(LetturaDati& lettura, const std::filesystem::path& file, RigaPDL&
     riga.ClasseRiga = CarattereSingolo(lettura.testo());
     riga.CategoriaRiga = CarattereSingolo(lettura.testo());
     riga.TariffaRiga = CarattereSingolo(lettura.testo());
-    riga.ImportoLavori = lettura.reale();
-    riga.ImportoEspropri = lettura.reale();
-    riga.ImportoSuppletivi = lettura.reale();
-    riga.ImportoEspropriPerizie = lettura.reale();
-    riga.ImportoDirezioneLavori = lettura.reale();
+    // Blank in the row of a lotto ended before its first period.
+    if (riga.TariffaRiga != " ") ControllaPeriodoTariffa(lettura, riga.TariffaRiga);
+    riga.ImportoLavori = lettura.importo();
+    riga.ImportoEspropri = lettura.importo();
+    riga.ImportoSuppletivi = lettura.importo();
+    riga.ImportoEspropriPerizie = lettura.importo();
+    riga.ImportoDirezioneLavori = lettura.importo();
     riga.TipoPrestazioneRiga = lettura.testo();
     riga.PrestazioniRiga = lettura.testo();
     riga.Sorveglianza = lettura.testo();
@@ -40,9 +43,9 @@ void LeggiRiga(LetturaDati& lettura, const std::filesystem::path& file, RigaPDL&
     riga.NumeroPerizie = Conteggio(lettura, file, MassimoPeriziePDL, "NUMERO DI PERIZIE");
     for (int p = 1; p <= riga.NumeroPerizie; ++p) {
         PeriziaPDL& perizia = riga.Perizie[p];
-        perizia.PeriziaLavSup = lettura.reale();
-        perizia.PeriziaLavVar = lettura.reale();
-        perizia.PeriziaEspropri = lettura.reale();
+        perizia.PeriziaLavSup = lettura.importo();
+        perizia.PeriziaLavVar = lettura.importo();
+        perizia.PeriziaEspropri = lettura.importo();
         perizia.PeriziaTipo = lettura.testo();
         perizia.PeriziaTipoPrestazione = lettura.testo();
         perizia.PeriziaPrestazioni = lettura.testo();
@@ -75,10 +78,14 @@ CasoPDL LeggiCasoPDL(LetturaDati& lettura, const std::filesystem::path& file) {
                                             ") SUPERANO IL MASSIMO DI " + std::to_string(MassimoRighePDL));
     }
     for (int i = 1; i <= caso.NumeroLotti; ++i) {
-        for (int j = 1; j <= caso.PeriodiLotto[i]; ++j) caso.TariffaLotto[i][j] = lettura.intero();
+        for (int j = 1; j <= caso.PeriodiLotto[i]; ++j) {
+            caso.TariffaLotto[i][j] = lettura.intero();
+            ControllaPeriodoTariffa(lettura, std::to_string(caso.TariffaLotto[i][j]));
+        }
     }
     caso.Collaudo = lettura.testo();
     caso.TariffaMassima = lettura.testo();
+    ControllaPeriodoTariffa(lettura, caso.TariffaMassima);
     for (int r = 1; r <= caso.NumeroRighe; ++r) LeggiRiga(lettura, file, caso.Righe[r]);
     caso.Acconti = LeggiRecordAcconti(lettura);
     return caso;

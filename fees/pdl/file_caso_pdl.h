@@ -22,8 +22,10 @@ class ScritturaDati;
 
 // Reads items 1 to 6. A file that ends after item 5 has the advances of a
 // new case (0, 0, "", 1). Throws ErroreFile naming the file when it is
-// missing, ends early, holds an item of the wrong kind, or a count beyond
-// its table (20 lotti, 20 rows, 20 periods, 10 reports per row).
+// missing, ends early, holds an item of the wrong kind, a count beyond its
+// table (20 lotti, 20 rows, 20 periods, 10 reports per row), a tariff period
+// other than "1" to "5" (a row's may be blank) or an amount beyond
+// ImportoMassimo.
 CasoPDL LeggiCasoPDL(const std::filesystem::path& file);
 // The same from a reader already open on `file` (the Euro conversion reads
 // through its own).

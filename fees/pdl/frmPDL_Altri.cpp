@@ -21,18 +21,15 @@ void frmPDL_Altri::CreaControlli() {
     for (int i = 0; i < 4; ++i) {
         Check_[i] = new QCheckBox(Frame2);
         Check_[i]->setObjectName(QString("Check%1").arg(i + 1));
-        Label_[i] = new QLabel(servizi[i], Frame2);
-        Label_[i]->setObjectName(QString("Label%1").arg(i + 1));
+        Label_[i] = velto::Etichetta(Frame2, QString("Label%1").arg(i + 1), servizi[i]);
         caselle->addWidget(Check_[i], i, 0);
         caselle->addWidget(Label_[i], i, 1);
     }
     caselle->setColumnStretch(1, 1);
     colonna->addWidget(Frame2);
-    Label_[4] = new QLabel("LAVORI PRIVATI e LL.PP. ante D.M. 4-4-2001", this);
-    Label_[4]->setObjectName("Label5");
+    Label_[4] = velto::Etichetta(this, "Label5", "LAVORI PRIVATI e LL.PP. ante D.M. 4-4-2001");
     colonna->addWidget(Label_[4]);
-    cmdOK_ = velto::Pulsante(this, "cmdOK", "&O.K.");
-    colonna->addWidget(cmdOK_, 0, Qt::AlignRight);
+    cmdOK_ = velto::PiedeOK(this, colonna, "cmdOK");
 
     // Reacts to every change of works accounting, by the user or by the caller.
     connect(Check_[1], &QCheckBox::toggled, this, &frmPDL_Altri::Check2_Click);
@@ -65,10 +62,7 @@ void frmPDL_Altri::Check2_Click(bool spuntato) {
         Check_[2]->setChecked(false);
 }
 
-QCheckBox& frmPDL_Altri::Casella(int indice) {
-    Carica();
-    return *Check_[indice];
-}
+QCheckBox& frmPDL_Altri::Casella(int indice) { return Controllo(Check_[indice]); }
 
 QCheckBox& frmPDL_Altri::Check1() { return Casella(0); }
 QCheckBox& frmPDL_Altri::Check2() { return Casella(1); }

@@ -55,8 +55,7 @@ void frmPDL_Cont::CreaControlli() {
         opzioni->addWidget(Option_[i]);
     }
     colonna->addWidget(Frame1);
-    Command1_ = velto::Pulsante(this, "Command1", "&O.K.");
-    colonna->addWidget(Command1_, 0, Qt::AlignRight);
+    Command1_ = velto::PiedeOK(this, colonna, "Command1");
     connect(Command1_, &QPushButton::clicked, this, &frmPDL_Cont::Command1_Click);
 }
 

@@ -48,19 +48,15 @@ void frmPDL_ImpPer::CreaControlli() {
         auto* frame = new QGroupBox(r.titolo, Frame1);
         frame->setObjectName(r.frame);
         auto* caselle = new QVBoxLayout(frame);
-        wf_[r.importo] = new velto::Wholefield(frame);
-        wf_[r.importo]->setObjectName(QString("wf") + r.casella);
-        df_[r.importo] = new velto::Decifield(frame);
-        df_[r.importo]->setObjectName(QString("df") + r.casella);
-        df_[r.importo]->setValoreMin(0);
-        caselle->addWidget(wf_[r.importo]);
-        caselle->addWidget(df_[r.importo]);
+        velto::CaselleImporto& coppia = importi_[r.importo];
+        coppia = velto::CaselleImporto(frame, QString("wf") + r.casella, QString("df") + r.casella);
+        caselle->addWidget(coppia.lire);
+        caselle->addWidget(coppia.euro);
         importi->addWidget(frame);
     }
     colonna->addWidget(Frame1);
 
-    Command1_ = velto::Pulsante(this, "Command1", "&O.K.");
-    colonna->addWidget(Command1_, 0, Qt::AlignRight);
+    Command1_ = velto::PiedeOK(this, colonna, "Command1");
     connect(Command1_, &QPushButton::clicked, this, &frmPDL_ImpPer::Command1_Click);
 }
 
@@ -75,12 +71,8 @@ void frmPDL_ImpPer::AllAttivazione() {
 }
 
 void frmPDL_ImpPer::MostraValuta() {
-    const bool lire = velto::Gen.InLire();
-    for (int i = 0; i < 3; ++i) {
-        wf_[i]->setVisible(lire);
-        df_[i]->setVisible(!lire);
-    }
-    Image1_->setVisible(!lire);
+    for (const velto::CaselleImporto& coppia : importi_) coppia.MostraValuta();
+    Image1_->setVisible(!velto::Gen.InLire());
 }
 
 void frmPDL_ImpPer::TipoPerizia(const QString& tipo) {
@@ -88,9 +80,8 @@ void frmPDL_ImpPer::TipoPerizia(const QString& tipo) {
 }
 
 velto::ControlloNumerico& frmPDL_ImpPer::Casella(VoceImporto importo) {
-    if (velto::Gen.InLire())
-        return wfImporto(importo);
-    return dfImporto(importo);
+    Carica();
+    return importi_[importo].Casella();
 }
 
 double frmPDL_ImpPer::Importo(VoceImporto importo) { return Casella(importo).Valore(); }
@@ -108,17 +99,8 @@ void frmPDL_ImpPer::Command1_Click() {
     Nascondi();
 }
 
-QComboBox& frmPDL_ImpPer::Combo1() {
-    Carica();
-    return *Combo1_;
-}
+QComboBox& frmPDL_ImpPer::Combo1() { return Controllo(Combo1_); }
 
-velto::Wholefield& frmPDL_ImpPer::wfImporto(VoceImporto importo) {
-    Carica();
-    return *wf_[importo];
-}
+velto::Wholefield& frmPDL_ImpPer::wfImporto(VoceImporto importo) { return Controllo(importi_[importo].lire); }
 
-velto::Decifield& frmPDL_ImpPer::dfImporto(VoceImporto importo) {
-    Carica();
-    return *df_[importo];
-}
+velto::Decifield& frmPDL_ImpPer::dfImporto(VoceImporto importo) { return Controllo(importi_[importo].euro); }

@@ -9,6 +9,7 @@
 //   if (impPer.TipodiUscita() == 0) ...        // closed: the entry ends
 //   ... = impPer.Importo(frmPDL_ImpPer::LavSup); kind = impPer.Combo1().currentText();
 //   impPer.Scarica();
+#include "caselle_importo.h"
 #include "finestra.h"
 
 #include <QString>
@@ -55,8 +56,7 @@ private:
 
     int tipo_ = 1;
     QComboBox* Combo1_ = nullptr;
-    std::array<velto::Wholefield*, 3> wf_{};
-    std::array<velto::Decifield*, 3> df_{};
+    std::array<velto::CaselleImporto, 3> importi_{};  // by VoceImporto
     velto::EmblemaEuro* Image1_ = nullptr;
     QPushButton* Command1_ = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "frmPDL_Importi.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,18 +18,13 @@ void frmPDL_Importi::CreaControlli() {
     auto* colonna = new QVBoxLayout(this);
 
     auto* intestazione = new QGridLayout;
-    auto etichetta = [this](const char* nome, const char* testo) {
-        auto* label = new QLabel(testo, this);
-        label->setObjectName(nome);
-        return label;
-    };
-    Label3_ = etichetta("Label3", "Label3");
-    Label4_ = etichetta("Label4", "Label4");
-    Label5_ = etichetta("Label5", "TARIFFA");
-    Label6_ = etichetta("Label6", "Label6");
-    intestazione->addWidget(etichetta("Label1", "CLASSE"), 0, 0);
+    Label3_ = velto::Etichetta(this, "Label3", "Label3");
+    Label4_ = velto::Etichetta(this, "Label4", "Label4");
+    Label5_ = velto::Etichetta(this, "Label5", "TARIFFA");
+    Label6_ = velto::Etichetta(this, "Label6", "Label6");
+    intestazione->addWidget(velto::Etichetta(this, "Label1", "CLASSE"), 0, 0);
     intestazione->addWidget(Label3_, 0, 1);
-    intestazione->addWidget(etichetta("Label2", "CATEGORIA"), 0, 2);
+    intestazione->addWidget(velto::Etichetta(this, "Label2", "CATEGORIA"), 0, 2);
     intestazione->addWidget(Label4_, 0, 3);
     intestazione->addWidget(Label5_, 1, 0);
     intestazione->addWidget(Label6_, 1, 1, 1, 3);
@@ -42,22 +36,16 @@ void frmPDL_Importi::CreaControlli() {
     testa->addWidget(Image1_);
     colonna->addLayout(testa);
 
-    // An amount frame holds the Lire and the Euro box of one amount.
+    // An amount frame holds the Lire and the Euro box of one amount; a
+    // negative works amount is left out of the fee.
     auto riquadro = [this](QWidget* genitore, const char* nome, const char* titolo, int n) {
         auto* frame = new QGroupBox(titolo, genitore);
         frame->setObjectName(nome);
         auto* caselle = new QVBoxLayout(frame);
-        wfImporto_[n] = new velto::Wholefield(frame);
-        wfImporto_[n]->setObjectName(QString("wfImporto%1").arg(n));
-        dfImporto_[n] = new velto::Decifield(frame);
-        dfImporto_[n]->setObjectName(QString("dfImporto%1").arg(n));
-        if (n != 1) {
-            dfImporto_[n]->setValoreMin(0);
-        } else {
-            wfImporto_[n]->setValoreMin(-1e12);  // a negative works amount is left out of the fee
-        }
-        caselle->addWidget(wfImporto_[n]);
-        caselle->addWidget(dfImporto_[n]);
+        importi_[n] =
+            velto::CaselleImporto(frame, QString("wfImporto%1").arg(n), QString("dfImporto%1").arg(n), n == 1);
+        caselle->addWidget(importi_[n].lire);
+        caselle->addWidget(importi_[n].euro);
         return frame;
     };
 
@@ -65,9 +53,8 @@ void frmPDL_Importi::CreaControlli() {
     Frame1->setObjectName("Frame1");
     auto* progetto = new QHBoxLayout(Frame1);
     auto* Frame2 = riquadro(Frame1, "Frame2", "IMPORTO LAVORI", 1);
-    auto* Label9 = new QLabel("Negativo per escluderlo dal calcolo dell'onorario", Frame2);
-    Label9->setObjectName("Label9");
-    Frame2->layout()->addWidget(Label9);
+    Frame2->layout()->addWidget(
+        velto::Etichetta(Frame2, "Label9", "Negativo per escluderlo dal calcolo dell'onorario"));
     progetto->addWidget(Frame2);
     Frame3_ = riquadro(Frame1, "Frame3", "ESPROPRI", 2);
     progetto->addWidget(Frame3_, 0, Qt::AlignTop);
@@ -87,29 +74,19 @@ void frmPDL_Importi::CreaControlli() {
     direzione->addStretch();
     colonna->addWidget(Frame7);
 
-    auto* Line1 = new QFrame(this);
-    Line1->setObjectName("Line1");
-    Line1->setFrameShape(QFrame::HLine);
-    colonna->addWidget(Line1);
-    Command1_ = velto::Pulsante(this, "Command1", "&O.K.");
-    colonna->addWidget(Command1_, 0, Qt::AlignRight);
+    Command1_ = velto::PiedeOK(this, colonna, "Command1", Qt::AlignRight, "Line1");
     connect(Command1_, &QPushButton::clicked, this, &frmPDL_Importi::Command1_Click);
 }
 
 void frmPDL_Importi::AlCaricamento() {
     velto::CentraForm(*this);
-    const bool lire = velto::Gen.InLire();
-    for (int n = 1; n <= Importi; ++n) {
-        wfImporto_[n]->setVisible(lire);
-        dfImporto_[n]->setVisible(!lire);
-    }
-    Image1_->setVisible(!lire);
+    for (int n = 1; n <= Importi; ++n) importi_[n].MostraValuta();
+    Image1_->setVisible(!velto::Gen.InLire());
 }
 
 velto::ControlloNumerico& frmPDL_Importi::Casella(int n) {
-    if (velto::Gen.InLire())
-        return wfImporto(n);
-    return dfImporto(n);
+    Carica();
+    return importi_.at(n).Casella();
 }
 
 double frmPDL_Importi::Importo(int n) { return Casella(n).Valore(); }
@@ -127,42 +104,18 @@ void frmPDL_Importi::Command1_Click() {
     Nascondi();
 }
 
-velto::Wholefield& frmPDL_Importi::wfImporto(int n) {
-    Carica();
-    return *wfImporto_.at(n);
-}
+velto::Wholefield& frmPDL_Importi::wfImporto(int n) { return Controllo(importi_.at(n).lire); }
 
-velto::Decifield& frmPDL_Importi::dfImporto(int n) {
-    Carica();
-    return *dfImporto_.at(n);
-}
+velto::Decifield& frmPDL_Importi::dfImporto(int n) { return Controllo(importi_.at(n).euro); }
 
-QLabel& frmPDL_Importi::Label3() {
-    Carica();
-    return *Label3_;
-}
+QLabel& frmPDL_Importi::Label3() { return Controllo(Label3_); }
 
-QLabel& frmPDL_Importi::Label4() {
-    Carica();
-    return *Label4_;
-}
+QLabel& frmPDL_Importi::Label4() { return Controllo(Label4_); }
 
-QLabel& frmPDL_Importi::Label5() {
-    Carica();
-    return *Label5_;
-}
+QLabel& frmPDL_Importi::Label5() { return Controllo(Label5_); }
 
-QLabel& frmPDL_Importi::Label6() {
-    Carica();
-    return *Label6_;
-}
+QLabel& frmPDL_Importi::Label6() { return Controllo(Label6_); }
 
-QGroupBox& frmPDL_Importi::Frame3() {
-    Carica();
-    return *Frame3_;
-}
+QGroupBox& frmPDL_Importi::Frame3() { return Controllo(Frame3_); }
 
-QGroupBox& frmPDL_Importi::Frame4() {
-    Carica();
-    return *Frame4_;
-}
+QGroupBox& frmPDL_Importi::Frame4() { return Controllo(Frame4_); }

@@ -13,6 +13,7 @@
 //   if (importi.TipodiUscita() == 0) ...       // closed: the entry ends
 //   works = importi.Importo(1); ...
 //   importi.Scarica();
+#include "caselle_importo.h"
 #include "finestra.h"
 
 #include <array>
@@ -58,8 +59,7 @@ private:
     velto::ControlloNumerico& Casella(int n);
     void Command1_Click();
 
-    std::array<velto::Wholefield*, Importi + 1> wfImporto_{};  // 0 unused
-    std::array<velto::Decifield*, Importi + 1> dfImporto_{};
+    std::array<velto::CaselleImporto, Importi + 1> importi_{};  // 0 unused
     QLabel* Label3_ = nullptr;
     QLabel* Label4_ = nullptr;
     QLabel* Label5_ = nullptr;

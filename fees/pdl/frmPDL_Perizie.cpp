@@ -11,25 +11,15 @@
 void frmPDL_Perizie::CreaControlli() {
     setWindowTitle("PERIZIE DI VARIANTE");
     auto* colonna = new QVBoxLayout(this);
-    auto linea = [this, colonna](int n) {
-        auto* line = new QFrame(this);
-        line->setObjectName(QString("Line%1").arg(n));
-        line->setFrameShape(QFrame::HLine);
-        colonna->addWidget(line);
-    };
-    linea(1);
-    auto* Label2 = new QLabel("NUMERO  PERIZIE NEL PERIODO TARIFFARIO", this);
-    Label2->setObjectName("Label2");
-    colonna->addWidget(Label2);
-    linea(2);
+    colonna->addWidget(velto::Linea(this, "Line1"));
+    colonna->addWidget(velto::Etichetta(this, "Label2", "NUMERO  PERIZIE NEL PERIODO TARIFFARIO"));
+    colonna->addWidget(velto::Linea(this, "Line2"));
     wfNumeroPerizie_ = new velto::Wholefield(this);
     wfNumeroPerizie_->setObjectName("wfNumeroPerizie");
     wfNumeroPerizie_->setValoreMax(MassimoPerizie);
     colonna->addWidget(wfNumeroPerizie_);
-    linea(3);
-    Command1_ = velto::Pulsante(this, "Command1", "&O.K.");
-    colonna->addWidget(Command1_, 0, Qt::AlignRight);
-    linea(4);
+    Command1_ = velto::PiedeOK(this, colonna, "Command1", Qt::AlignRight, "Line3");
+    colonna->addWidget(velto::Linea(this, "Line4"));
     connect(Command1_, &QPushButton::clicked, this, &frmPDL_Perizie::Command1_Click);
 }
 
@@ -43,7 +33,4 @@ void frmPDL_Perizie::Command1_Click() {
     Nascondi();
 }
 
-velto::Wholefield& frmPDL_Perizie::wfNumeroPerizie() {
-    Carica();
-    return *wfNumeroPerizie_;
-}
+velto::Wholefield& frmPDL_Perizie::wfNumeroPerizie() { return Controllo(wfNumeroPerizie_); }

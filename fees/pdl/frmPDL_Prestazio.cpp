@@ -48,16 +48,14 @@ void frmPDL_Prestazio::CreaControlli() {
     for (int i = 0; i < Servizi; ++i) {
         Check_[i] = new QCheckBox(Frame2_);
         Check_[i]->setObjectName(QString("Check%1").arg(i + 1));
-        Label_[i] = new QLabel(Descrizioni[i], Frame2_);
-        Label_[i]->setObjectName(QString("Label%1").arg(i + 1));
+        Label_[i] = velto::Etichetta(Frame2_, QString("Label%1").arg(i + 1), Descrizioni[i]);
         servizi->addWidget(Check_[i], i, 0);
         servizi->addWidget(Label_[i], i, 1);
     }
     servizi->setColumnStretch(1, 1);
     colonna->addWidget(Frame2_);
 
-    Command1_ = velto::Pulsante(this, "Command1", "&O.K.");
-    colonna->addWidget(Command1_, 0, Qt::AlignRight);
+    Command1_ = velto::PiedeOK(this, colonna, "Command1");
 
     // A choice reacts when it changes, by the user or by the setup step.
     connect(Option1_, &QRadioButton::toggled, this, [this](bool scelta) {

@@ -16,17 +16,11 @@ void frmPDL_Tariffe::CreaControlli() {
     auto* colonna = new QVBoxLayout(this);
 
     auto* intestazione = new QGridLayout;
-    auto* Label1 = new QLabel("CLASSE", this);
-    Label1->setObjectName("Label1");
-    Label3_ = new QLabel("Label3", this);
-    Label3_->setObjectName("Label3");
-    auto* Label2 = new QLabel("CATEGORIA", this);
-    Label2->setObjectName("Label2");
-    Label4_ = new QLabel("Label4", this);
-    Label4_->setObjectName("Label4");
-    intestazione->addWidget(Label1, 0, 0);
+    intestazione->addWidget(velto::Etichetta(this, "Label1", "CLASSE"), 0, 0);
+    Label3_ = velto::Etichetta(this, "Label3", "Label3");
     intestazione->addWidget(Label3_, 0, 1);
-    intestazione->addWidget(Label2, 1, 0);
+    intestazione->addWidget(velto::Etichetta(this, "Label2", "CATEGORIA"), 1, 0);
+    Label4_ = velto::Etichetta(this, "Label4", "Label4");
     intestazione->addWidget(Label4_, 1, 1);
     intestazione->setColumnStretch(1, 1);
     colonna->addLayout(intestazione);
@@ -70,15 +64,9 @@ void frmPDL_Tariffe::AllAttivazione() {
     }
 }
 
-QLabel& frmPDL_Tariffe::Label3() {
-    Carica();
-    return *Label3_;
-}
+QLabel& frmPDL_Tariffe::Label3() { return Controllo(Label3_); }
 
-QLabel& frmPDL_Tariffe::Label4() {
-    Carica();
-    return *Label4_;
-}
+QLabel& frmPDL_Tariffe::Label4() { return Controllo(Label4_); }
 
 void frmPDL_Tariffe::Command1_Click() {
     tariffa_ = "0";

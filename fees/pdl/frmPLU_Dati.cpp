@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFrame>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
@@ -30,12 +29,7 @@ void frmPLU_Dati::CreaControlli() {
         caselle->addWidget(chkPrestazione_[i]);
     }
     colonna->addWidget(Frame1);
-    auto* Line1 = new QFrame(this);
-    Line1->setObjectName("Line1");
-    Line1->setFrameShape(QFrame::HLine);
-    colonna->addWidget(Line1);
-    Command1_ = velto::Pulsante(this, "Command1", "&O.K.");
-    colonna->addWidget(Command1_, 0, Qt::AlignRight);
+    Command1_ = velto::PiedeOK(this, colonna, "Command1", Qt::AlignRight, "Line1");
 
     connect(Avvertenze, &QAction::triggered, this, &frmPLU_Dati::Avvertenze_Click);
     connect(Command1_, &QPushButton::clicked, this, &frmPLU_Dati::Command1_Click);

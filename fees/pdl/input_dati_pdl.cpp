@@ -3,22 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <algorithm>
-#include <filesystem>
 
-#include "avviso_errore_file.h"
 #include "caso_pdl.h"
-#include "concludi_inserimento.h"
 #include "decreti.h"
-#include "errore_file.h"
 #include "file_caso_pdl.h"
 #include "file_dati.h"
 #include "frmGEN_Classe.h"
-#include "frmGEN_Intestazione.h"
-#include "frmGEN_NuovoCaso.h"
-#include "frmGEN_SiNo.h"
-#include "frmGEN_Tipologia.h"
 #include "frmPDL_Altri.h"
 #include "frmPDL_Cont.h"
 #include "frmPDL_ImpPer.h"
@@ -26,7 +17,7 @@
 #include "frmPDL_Perizie.h"
 #include "frmPDL_Prestazio.h"
 #include "frmPDL_Tariffe.h"
-#include "record_acconti.h"
+#include "inserimento_parcella.h"
 #include "velto_gen.h"
 #include "vb.h"
 #include "wholefield.h"
@@ -35,25 +26,12 @@ namespace velto {
 
 namespace {
 
-QString Q(const std::string& testo) { return QString::fromStdString(testo); }
-std::string S(const QString& testo) { return testo.toStdString(); }
-
-// Shows a dialog of the entry; false when the user closed it (close box or
-// Esc), which ends the entry.
-template <class F>
-bool Confermata(F& finestra) {
-    finestra.Mostra();
-    return finestra.TipodiUscita() != 0;
-}
-
 class InputPDL {
 public:
     bool Esegui();
 
 private:
-    bool CasoSalvato();
-    bool Tipologia();
-    bool IncaricoParziale();
+    RecordAcconti LeggiCasoSalvato();
     bool Lotti();
     bool PeriodiDelLotto();
     bool NuovaRigaDisponibile() const;
@@ -81,64 +59,23 @@ private:
 };
 
 bool InputPDL::Esegui() {
-    auto& intestazione = Istanza<frmGEN_Intestazione>();
-    intestazione.FileIntestazione(Q(Gen.NomeFileIntestazione));
-    if (!Confermata(intestazione) || !CasoSalvato() || !Tipologia() || !IncaricoParziale() || !Lotti() ||
-        !Collaudo())
+    caso_ = CasoPDL{};
+    if (!ApriInserimento([this] { return LeggiCasoSalvato(); }) || !TipoDiParcella(caso_.TipoParcella))
+        return false;
+    caso_.IncaricoParziale = "NO";  // also for a saved case that says "SI"
+    if (!IncaricoParziale("PARCELLA PER PROGETTAZIONE E D.L.", caso_.IncaricoParziale) || !Lotti() || !Collaudo())
         return false;
     ScritturaDati dati(Gen.FileDati);
     RecordCasoPDL(dati, caso_);
     return ConcludiInserimento(dati);
 }
 
-// New case, or the saved one with its advances when the user changes it.
-bool InputPDL::CasoSalvato() {
-    caso_ = CasoPDL{};
-    RecordAcconti acconti;
-    if (std::filesystem::exists(Gen.FileDati)) {
-        auto& nuovo = Istanza<frmGEN_NuovoCaso>();
-        if (!Confermata(nuovo))
-            return false;
-        if (nuovo.Risposta() == "VARIAZIONE") {
-            try {
-                caso_ = LeggiCasoPDL(Gen.FileDati);
-            } catch (const ErroreFile& errore) {
-                AvvisoErroreFile(errore);
-                return false;
-            }
-            acconti = caso_.Acconti;
-            lottiSalvati_ = caso_.NumeroLotti;
-            periodiSalvati_ = caso_.PeriodiLotto;
-        }
-    }
-    ImpostaAcconti(Gen, acconti);
-    return true;
-}
-
-bool InputPDL::Tipologia() {
-    auto& tipologia = Istanza<frmGEN_Tipologia>();
-    tipologia.Scelta(Q(caso_.TipoParcella));
-    if (!Confermata(tipologia))
-        return false;
-    caso_.TipoParcella = S(tipologia.Scelta());
-    tipologia.Scarica();
-    return true;
-}
-
-bool InputPDL::IncaricoParziale() {
-    auto& domanda = Istanza<frmGEN_SiNo>();
-    domanda.setWindowTitle("PARCELLA PER PROGETTAZIONE E D.L.");
-    domanda.Label1().setText("MAGGIORAZIONE PER INCARICO PARZIALE ?");
-    domanda.Risposta("NO");  // also for a saved case that says "SI"
-    domanda.Avvertenza().setPlainText(
-        "ATTENZIONE !\n"
-        "La procedura non esegue alcun controllo di leggittimità : \n"
-        "per cui se indebitamente richiesta, la maggiorazione potrebbe essere applicata "
-        "contemporaneamente sia alla Progettazione sia alla Direzione Lavori.");
-    if (!Confermata(domanda))
-        return false;
-    caso_.IncaricoParziale = S(domanda.Risposta());
-    return true;
+// The saved case the user changes, with its lotti and periods as saved.
+RecordAcconti InputPDL::LeggiCasoSalvato() {
+    caso_ = LeggiCasoPDL(Gen.FileDati);
+    lottiSalvati_ = caso_.NumeroLotti;
+    periodiSalvati_ = caso_.PeriodiLotto;
+    return caso_.Acconti;
 }
 
 // Lotto after lotto, each with its class and its periods. The rows of a saved
@@ -417,15 +354,7 @@ bool InputPDL::Collaudo() {
         caso_.Collaudo = "NO";
         return true;
     }
-    auto& domanda = Istanza<frmGEN_SiNo>();
-    domanda.setWindowTitle("ALTRE PRESTAZIONI");
-    domanda.Label1().setText("COLLAUDO o CERTIFICATO REGOLARE ESECUZIONE ?");
-    domanda.Risposta(Q(caso_.Collaudo));
-    domanda.Avvertenza().setPlainText("");
-    if (!Confermata(domanda))
-        return false;
-    caso_.Collaudo = S(domanda.Risposta());
-    return true;
+    return DomandaSiNo("ALTRE PRESTAZIONI", "COLLAUDO o CERTIFICATO REGOLARE ESECUZIONE ?", "", caso_.Collaudo);
 }
 
 }  // namespace

@@ -22,13 +22,12 @@ QGroupBox* Riquadro(QWidget* genitore, const char* nome, const QString& titolo) 
 }
 
 // Row `riga` of the frame: the label, then the box.
-Wholefield* Casella(QGroupBox* frame, int riga, const QString& nome, const char* nomeEtichetta,
-                    const QString& etichetta) {
+Wholefield* Casella(QGroupBox* frame, int riga, const QString& nome, const QString& etichetta) {
     auto* griglia = static_cast<QGridLayout*>(frame->layout());
     auto* casella = new Wholefield(frame);
     casella->setObjectName(nome);
     casella->setValoreMax(frmPPE_Dati::MassimoConteggio);  // the counts of a case are 16-bit
-    griglia->addWidget(Etichetta(frame, nomeEtichetta, etichetta), riga, 0);
+    griglia->addWidget(Etichetta(frame, etichetta), riga, 0);
     griglia->addWidget(casella, riga, 1);
     griglia->setColumnStretch(0, 1);
     return casella;
@@ -41,17 +40,17 @@ void frmPPE_Dati::CreaControlli() {
     auto* colonna = new QVBoxLayout(this);
 
     auto* Frame1 = Riquadro(this, "Frame1", "");
-    wfPP_[0] = Casella(Frame1, 0, "wfPP(0)", "Label1", "Numero PARTITE CATASTALI");
-    wfPP_[1] = Casella(Frame1, 1, "wfPP(1)", "Label2", "Numero PARTICELLE CATASTALI");
+    wfPP_[0] = Casella(Frame1, 0, "wfPP(0)", "Numero PARTITE CATASTALI");
+    wfPP_[1] = Casella(Frame1, 1, "wfPP(1)", "Numero PARTICELLE CATASTALI");
     colonna->addWidget(Frame1);
 
     auto* Frame2 = Riquadro(this, "Frame2", "VERBALE DI CONSISTENZA");
-    wfVC_[0] = Casella(Frame2, 0, "wfVC(0)", "Label3", "Numero delle PARTICELLE CATASTALI");
-    wfVC_[1] = Casella(Frame2, 1, "wfVC(1)", "Label4", "Numero FABBRICATI");
+    wfVC_[0] = Casella(Frame2, 0, "wfVC(0)", "Numero delle PARTICELLE CATASTALI");
+    wfVC_[1] = Casella(Frame2, 1, "wfVC(1)", "Numero FABBRICATI");
     colonna->addWidget(Frame2);
 
     auto* Frame3 = Riquadro(this, "Frame3", "");
-    wfFrazionamenti_ = Casella(Frame3, 0, "wfFrazionamenti", "Label5", "Numero dei FRAZIONAMENTI");
+    wfFrazionamenti_ = Casella(Frame3, 0, "wfFrazionamenti", "Numero dei FRAZIONAMENTI");
     colonna->addWidget(Frame3);
 
     cmdESCI_ = Pulsante(this, "cmdESCI", "&FINE INPUT DATI");
@@ -72,19 +71,10 @@ void frmPPE_Dati::cmdESCI_Click() {
     Nascondi();
 }
 
-Wholefield& frmPPE_Dati::wfPP(int indice) {
-    Carica();
-    return *wfPP_.at(indice);
-}
+Wholefield& frmPPE_Dati::wfPP(int indice) { return Controllo(wfPP_.at(indice)); }
 
-Wholefield& frmPPE_Dati::wfVC(int indice) {
-    Carica();
-    return *wfVC_.at(indice);
-}
+Wholefield& frmPPE_Dati::wfVC(int indice) { return Controllo(wfVC_.at(indice)); }
 
-Wholefield& frmPPE_Dati::wfFrazionamenti() {
-    Carica();
-    return *wfFrazionamenti_;
-}
+Wholefield& frmPPE_Dati::wfFrazionamenti() { return Controllo(wfFrazionamenti_); }
 
 }  // namespace velto

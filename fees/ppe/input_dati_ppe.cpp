@@ -5,15 +5,11 @@
 #include <cmath>
 #include <filesystem>
 
-#include "avviso_errore_file.h"
 #include "caso_ppe.h"
-#include "concludi_inserimento.h"
-#include "errore_file.h"
 #include "file_caso_ppe.h"
 #include "file_dati.h"
-#include "frmGEN_Intestazione.h"
-#include "frmGEN_NuovoCaso.h"
 #include "frmPPE_Dati.h"
+#include "inserimento_parcella.h"
 #include "velto_gen.h"
 #include "wholefield.h"
 
@@ -21,29 +17,20 @@ namespace velto {
 
 namespace {
 
-// The case to offer: the saved one on a change, none on a new case, the
-// counts of the run when there is no saved case. False when the entry ends.
+// Header, then new case or change: the saved case on a change, none on a
+// new case, the counts of the run when no case is saved.
 bool CasoDaProporre() {
-    RecordAcconti acconti;
-    if (std::filesystem::exists(Gen.FileDati)) {
-        auto& nuovo = Istanza<frmGEN_NuovoCaso>();
-        nuovo.Mostra();
-        if (nuovo.TipodiUscita() == 0)
-            return false;
-        if (nuovo.Risposta() == "VARIAZIONE") {
-            try {
-                CasoCorrentePPE = LeggiCasoPPE(Gen.FileDati);
-            } catch (const ErroreFile& errore) {
-                AvvisoErroreFile(errore);
-                return false;
-            }
-            acconti = CasoCorrentePPE.Acconti;
-        } else {
-            CasoCorrentePPE = CasoPPE{};
-        }
-    }
-    CasoCorrentePPE.Acconti = acconti;
-    ImpostaAcconti(Gen, acconti);
+    const bool salvato = std::filesystem::exists(Gen.FileDati);
+    bool letto = false;
+    if (!ApriInserimento([&letto] {
+            CasoCorrentePPE = LeggiCasoPPE(Gen.FileDati);
+            letto = true;
+            return CasoCorrentePPE.Acconti;
+        }))
+        return false;
+    if (salvato && !letto)
+        CasoCorrentePPE = CasoPPE{};  // "NUOVA"
+    CasoCorrentePPE.Acconti = AccontiDelCaso(Gen);
     return true;
 }
 
@@ -62,8 +49,7 @@ bool Conteggi() {
     const auto conteggi = CampiConteggio(CasoCorrentePPE);
     const auto preset = Caselle(dati);
     for (std::size_t i = 0; i < conteggi.size(); ++i) preset[i]->setValore(*conteggi[i]);
-    dati.Mostra();
-    if (dati.TipodiUscita() == 0)
+    if (!Confermata(dati))
         return false;
     // The boxes accept whole numbers from 0 to 32767 only.
     const auto letti = Caselle(dati);
@@ -77,10 +63,7 @@ bool Conteggi() {
 }  // namespace
 
 void InputDatiPPE() {
-    auto& intestazione = Istanza<frmGEN_Intestazione>();
-    intestazione.FileIntestazione(QString::fromStdString(Gen.NomeFileIntestazione));
-    intestazione.Mostra();
-    if (intestazione.TipodiUscita() == 0 || !CasoDaProporre() || !Conteggi())
+    if (!CasoDaProporre() || !Conteggi())
         return;
     ScritturaDati dati(Gen.FileDati);
     RecordCasoPPE(dati, CasoCorrentePPE);

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include "figlio.h"
+
 namespace velto::test {
 
 void ProvaControllo::SetUp() {
@@ -31,7 +33,7 @@ void ProvaControllo::Mostra() {
 }
 
 QLineEdit* ProvaControllo::Casella(ControlloBase* controllo) {
-    return controllo->findChild<QLineEdit*>("txtBase");
+    return Figlio<QLineEdit>(controllo, "txtBase");
 }
 
 void ProvaControllo::Digita(ControlloBase* controllo, const QString& tasti) {
@@ -49,7 +51,14 @@ void ProvaControllo::Digita(ControlloBase* controllo, const QString& tasti) {
         case u'⎘': QTest::keyClick(casella, Qt::Key_V, Qt::ControlModifier); break;
         case u'⇥': QTest::keyClick(casella, Qt::Key_Tab); break;
         case u'⎀': casella->paste(); break;
-        default: QTest::keyClicks(casella, QString(c)); break;
+        default:
+            // QTest types only ASCII by its own tables: any other character
+            // goes as the keyboard sends it, the key of its capital.
+            if (c.unicode() < 0x80)
+                QTest::keyClicks(casella, QString(c));
+            else
+                QTest::sendKeyEvent(QTest::Click, casella, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+            break;
         }
     }
 }

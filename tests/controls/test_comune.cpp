@@ -1,8 +1,10 @@
 // What the four boxes share: colours and selection on entering, the events a
-// window handles, Enter and Esc kept from the window's buttons, one refusal
+// window handles, Enter and Esc kept from the window, one refusal
 // message at a time, sizing and the about windows.
 #include "decifield.h"
+#include "figlio.h"
 #include "linefield.h"
+#include "modale.h"
 #include "rebarfield.h"
 #include "supporto_controlli.h"
 #include "wholefield.h"
@@ -16,6 +18,8 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
+#include <tuple>
 
 namespace velto::test {
 namespace {
@@ -27,14 +31,18 @@ struct Tipo {
     bool seleziona;
     Qt::Alignment allineamento;
     QString rifiutato;  // typed, it is refused on leaving (empty: never refused)
+    QString accettato;  // typed, it is accepted on leaving
 };
 
 const std::vector<Tipo> kTipi = {
-    {"Decifield", [](QWidget* p) { return new Decifield(p); }, QColor(0, 255, 0), true, Qt::AlignHCenter, "-5"},
-    {"Wholefield", [](QWidget* p) { return new Wholefield(p); }, QColor(255, 255, 0), true, Qt::AlignHCenter, "-5"},
-    {"Rebarfield", [](QWidget* p) { return new Rebarfield(p); }, QColor(0, 255, 0), false, Qt::AlignHCenter, "+"},
+    {"Decifield", [](QWidget* p) { return new Decifield(p); }, QColor(0, 255, 0), true, Qt::AlignHCenter, "-5",
+     "12,5"},
+    {"Wholefield", [](QWidget* p) { return new Wholefield(p); }, QColor(255, 255, 0), true, Qt::AlignHCenter, "-5",
+     "1234"},
+    {"Rebarfield", [](QWidget* p) { return new Rebarfield(p); }, QColor(0, 255, 0), false, Qt::AlignHCenter, "+",
+     "2d12"},
     {"Linefield", [](QWidget* p) { return new Linefield(p); }, QColor(0, 255, 255), true,
-     Qt::AlignLeft | Qt::AlignVCenter, ""},
+     Qt::AlignLeft | Qt::AlignVCenter, "", "testo"},
 };
 
 class ProvaComune : public ProvaControllo {
@@ -61,20 +69,6 @@ protected:
         return {primo, secondo};
     }
 };
-
-// Runs `azione` on the next modal window as soon as it shows.
-void AlProssimoModale(std::function<void(QWidget*)> azione) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, azione] {
-        if (QWidget* modale = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            azione(modale);
-        }
-    });
-    timer->start();
-}
 
 TEST_F(ProvaComune, ColoriESelezioneEntrandoEUscendo) {
     for (const auto& tipo : kTipi) {
@@ -132,6 +126,44 @@ TEST_F(ProvaComune, EventiPerLaFinestra) {
     }
 }
 
+// A window's O.K. on a refused text: the box says why in its own message and
+// keeps the focus; a box that a choice hides takes back the last text it
+// accepted.
+TEST_F(ProvaComune, RifiutoSegnalatoEUltimoTestoAccettato) {
+    for (const auto& tipo : kTipi) {
+        if (tipo.rifiutato.isEmpty())
+            continue;
+        SCOPED_TRACE(tipo.nome);
+        auto* controllo = Crea(tipo);
+        controllo->setProperty("ValoreMin", 0.0);
+        // What the box holds, as a window reads it.
+        const auto stato = [controllo] {
+            return QVariantList{Casella(controllo)->text(), controllo->property("Valore"), controllo->property("Testo")};
+        };
+        QVariantList accettato;
+        for (const QString& tasti : {tipo.accettato, tipo.rifiutato}) {
+            Entra(controllo);
+            Casella(controllo)->selectAll();
+            Digita(controllo, tasti);
+            Esci();
+            if (accettato.isEmpty())
+                accettato = stato();
+        }
+        EXPECT_EQ(Testi().size(), 1u);
+        EXPECT_TRUE(Casella(controllo)->hasFocus());
+        controllo->SegnalaRifiuto();
+        EXPECT_EQ(Testi().size(), 1u);
+        EXPECT_TRUE(Casella(controllo)->hasFocus());
+
+        controllo->RiprendiAccettato();
+        EXPECT_TRUE(controllo->Accettabile());
+        EXPECT_EQ(stato(), accettato);
+        Esci();
+        EXPECT_TRUE(altro_->hasFocus());
+        EXPECT_TRUE(Testi().empty());
+    }
+}
+
 // A window hidden with the focus in a box and shown again (the shared
 // dialogs only hide themselves): the box is entered afresh.
 TEST_F(ProvaComune, FinestraNascostaERimostrata) {
@@ -152,10 +184,16 @@ TEST_F(ProvaComune, FinestraNascostaERimostrata) {
     }
 }
 
-// Enter and Esc typed in a box never press a window's default or cancel button.
-// Enter stays in the box (its own message, never the default button); Esc is
-// the window's close box, whatever box holds the focus.
-TEST_F(ProvaComune, InvioRestaNellaCasellaEscChiudeLaFinestra) {
+// Enter and Esc typed in a box never press a window's default or cancel
+// button, nor close the window: each is a key of the box, refused with the
+// box's own message (the text box has none). Esc on the window itself, the
+// focus in no box, is its close box.
+TEST_F(ProvaComune, InvioEdEscRestanoNellaCasella) {
+    const std::map<QString, QString> kEsc = {
+        {"Decifield", "INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 ,"},
+        {"Wholefield", "INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 "},
+        {"Rebarfield", "INSERIRE SOLO I CARATTERI ACCETTABILI !\n       0 1 2 3 4 5 6 7 8 9 D d + . ,"},
+    };
     for (const auto& tipo : kTipi) {
         SCOPED_TRACE(tipo.nome);
         QDialog dialogo;
@@ -170,12 +208,20 @@ TEST_F(ProvaComune, InvioRestaNellaCasellaEscChiudeLaFinestra) {
         dialogo.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
         Entra(controllo);
+        const QString testo = Casella(controllo)->text();
         Digita(controllo, "⏎");
         EXPECT_EQ(premuto, 0);
         EXPECT_TRUE(dialogo.isVisible());
         Testi();
         Digita(controllo, "⎋");
-        EXPECT_TRUE(Testi().empty());
+        const auto esc = kEsc.find(tipo.nome);
+        EXPECT_EQ(Testi(), esc == kEsc.end() ? std::vector<QString>{} : std::vector<QString>{esc->second});
+        EXPECT_EQ(Casella(controllo)->text(), testo);
+        EXPECT_TRUE(Casella(controllo)->hasFocus());
+        EXPECT_EQ(premuto, 0);
+        EXPECT_TRUE(dialogo.isVisible());
+
+        QTest::keyClick(&dialogo, Qt::Key_Escape);
         EXPECT_EQ(premuto, 0);
         EXPECT_FALSE(dialogo.isVisible());
         EXPECT_EQ(dialogo.result(), QDialog::Rejected);
@@ -212,7 +258,9 @@ TEST_F(ProvaComune, TastiConAltNonScrivono) {
 // While a refusal's message is up, the focus moving (the message box takes
 // it, and gives it back) raises no second message in any box.
 TEST_F(ProvaComune, UnRifiutoAllaVolta) {
-    auto [primo, secondo] = DueCaselleNegative();
+    Decifield* primo = nullptr;  // no structured binding: the lambda below captures them
+    Decifield* secondo = nullptr;
+    std::tie(primo, secondo) = DueCaselleNegative();
     bool entrato = false;  // the box that the focus only passes through
     QObject::connect(secondo, &ControlloBase::GotFocus, [&] { entrato = true; });
     int mostrati = 0;
@@ -318,11 +366,11 @@ TEST_F(ProvaComune, FinestraInformazioni) {
                 EXPECT_NE(finestra, vista.data());  // "OK" discarded the previous one
                 vista = finestra;
                 EXPECT_EQ(finestra->windowTitle(), atteso.didascalia);
-                EXPECT_EQ(finestra->findChild<QLabel*>("lblTitle")->text(), atteso.titolo);
-                EXPECT_EQ(finestra->findChild<QLabel*>("lblVersion")->text(), atteso.versione);
-                EXPECT_EQ(finestra->findChild<QLabel*>("lblDescription")->text(), atteso.descrizione);
-                EXPECT_EQ(finestra->findChild<QLabel*>("lblDescription")->font().styleHint(), QFont::TypeWriter);
-                finestra->findChild<QPushButton*>("cmdOK")->click();
+                EXPECT_EQ(Figlio<QLabel>(finestra, "lblTitle")->text(), atteso.titolo);
+                EXPECT_EQ(Figlio<QLabel>(finestra, "lblVersion")->text(), atteso.versione);
+                EXPECT_EQ(Figlio<QLabel>(finestra, "lblDescription")->text(), atteso.descrizione);
+                EXPECT_EQ(Figlio<QLabel>(finestra, "lblDescription")->font().styleHint(), QFont::TypeWriter);
+                Figlio<QPushButton>(finestra, "cmdOK")->click();
             });
             ASSERT_TRUE(QMetaObject::invokeMethod(controllo, "VisualizzaInformazione"));
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

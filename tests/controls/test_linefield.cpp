@@ -37,6 +37,10 @@ TEST_F(ProvaLinefield, LunghezzaMassimaEVirgolette) {
         {"virgolette e troppo lungo", 3, "", "\"abcd", "⎘", "abc", 3, {kVirgolette, kTroppoLunga}},
         {"invio ed esc non toccano il testo", 256, "ab", "", "↘⏎⎋", "ab", 2, {}},
         {"massimo negativo: nessun carattere", -3, "", "", "a", "", 0, {kTroppoLunga}},
+        // What Windows-1252 lacks goes like the double quote; what it holds stays.
+        {"ł digitata", 256, "ab", "", "↖ł", "ab", 0, {"CARATTERE ł NON AMMESSO !"}},
+        {"ő e altri incollati", 256, "ab", "xőyłz\U0001F600", "↘⎘", "abxyz", 5, {"CARATTERE ő NON AMMESSO !"}},
+        {"€ e lettere accentate ammessi", 256, "", "€ àèìòù ÀÉ Šœ", "⎘", "€ àèìòù ÀÉ Šœ", 13, {}},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);

@@ -32,6 +32,22 @@ TEST(Cp1252, OgniByteTornaUguale) {
     EXPECT_EQ(velto::Utf8InCp1252(utf8), tutti);
 }
 
+// The text boxes refuse by InCp1252 what the files would write as '?': the
+// two agree, and no character beyond the code page's 256 passes.
+TEST(Cp1252, InCp1252SecondoLaConversione) {
+    const std::pair<char32_t, std::string> casi[] = {
+        {U'a', "a"}, {U'"', "\""}, {U'\u00E8', "\xC3\xA8"}, {U'\u00FF', "\xC3\xBF"},   // a " è ÿ
+        {U'\u20AC', "\xE2\x82\xAC"}, {U'\u0160', "\xC5\xA0"}, {U'\u0081', "\xC2\x81"},  // € Š, undefined byte
+        {U'\u0142', "\xC5\x82"}, {U'\u0151', "\xC5\x91"}, {U'\u017A', "\xC5\xBA"},   // ł ő ź
+        {U'\u0080', "\xC2\x80"}, {U'\u03A9', "\xCE\xA9"}, {U'\U0001F600', "\xF0\x9F\x98\x80"},
+    };
+    for (const auto& [carattere, utf8] : casi)
+        EXPECT_EQ(velto::InCp1252(carattere), velto::Utf8InCp1252(utf8) != "?") << utf8;
+    int ammessi = 0;
+    for (char32_t c = 0; c < 0x110000; ++c) ammessi += velto::InCp1252(c);
+    EXPECT_EQ(ammessi, 256);
+}
+
 TEST(Cp1252, CarattereMancanteDiventaPuntoInterrogativo) {
     const std::vector<std::pair<std::string, std::string>> casi = {
         {"\xCE\xA9", "?"},                    // Greek omega

@@ -83,11 +83,51 @@ TEST(ScritturaDati, RifiutaCioCheIlFileNonPuoTenere) {
     EXPECT_EQ(LeggiByte("UTENTE.DAG"), "\"buono\"\r\n");
 }
 
+// A file the user made read-only is not replaced, whoever runs the program
+// (the permission bits decide, also for the superuser); a replaced file keeps
+// the bits it had.
+TEST(ScritturaDati, PermessiDelFileRispettati) {
+    namespace fs = std::filesystem;
+    velto::test::CartellaTemporanea cartella;
+    const fs::perms solaLettura = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms riservato = fs::perms::owner_read | fs::perms::owner_write;
+    for (const auto& [nome, permessi] : {std::pair{"UTENTE.DAG", solaLettura}, std::pair{"EDITOR.PER", riservato}}) {
+        ScriviByte(nome, "\"prima\"\r\n");
+        fs::permissions(nome, permessi);
+    }
+    for (const auto modo : {ScritturaDati::Modo::Nuovo, ScritturaDati::Modo::Accoda}) {
+        ScritturaDati file("UTENTE.DAG", modo);
+        file.record({"dopo"});
+        try {
+            file.salva();
+            ADD_FAILURE() << "a read-only file was replaced";
+        } catch (const ErroreFile& e) {
+            EXPECT_EQ(e.messaggio(), "IL FILE UTENTE.DAG NON PUO' ESSERE SALVATO:\n\n"
+                                     "IL FILE E' IN SOLA LETTURA: TOGLIERE LA PROTEZIONE DA SCRITTURA PER SALVARLO");
+        }
+    }
+    EXPECT_EQ(LeggiByte("UTENTE.DAG"), "\"prima\"\r\n");
+    EXPECT_EQ(fs::status("UTENTE.DAG").permissions(), solaLettura);
+
+    ScritturaDati file("EDITOR.PER");
+    file.record({"dopo"});
+    file.salva();
+    EXPECT_EQ(LeggiByte("EDITOR.PER"), "\"dopo\"\r\n");
+    EXPECT_EQ(fs::status("EDITOR.PER").permissions(), riservato);
+    SoloFile({"EDITOR.PER", "UTENTE.DAG"});
+}
+
 TEST(ScritturaDati, CartellaMancanteLasciaTuttoComEra) {
     velto::test::CartellaTemporanea cartella;
     ScritturaDati file("manca/X.DAP");
     file.record({"x"});
-    EXPECT_THROW(file.salva(), ErroreFile);
+    try {
+        file.salva();
+        ADD_FAILURE() << "saved into a missing folder";
+    } catch (const ErroreFile& e) {
+        // The program's own words, not the system library's.
+        EXPECT_EQ(e.motivo(), "IMPOSSIBILE CREARE IL FILE: LA CARTELLA NON ESISTE");
+    }
     SoloFile({});
 }
 

@@ -1,13 +1,13 @@
 #include "rivalutazione_istat.h"
 
 #include "cartella_temporanea.h"
+#include "errore_calcolo.h"
 #include "errore_file.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -85,7 +85,6 @@ TEST(PercentualeRivalutazione, FileIllegibileODatiFuoriTabella)
         {"anno base non intero", FileIndici(2001, sostituisci(",1992,", ",\"1992\",")), 1993, 1, 1995, 1},
         {"indice zero", FileIndici(2001, sostituisci(",94,", ",0,")), 1993, 1, 1995, 1},
         {"base senza raccordo", FileIndici(2001, sostituisci(",1992,", ",1991,")), 1993, 1, 1996, 1},
-        {"all'indietro tra due basi", FileIndici(), 1996, 5, 1993, 2},
     };
     for (const auto& c : casi) {
         velto::test::CartellaTemporanea cartella;
@@ -102,15 +101,34 @@ TEST(PercentualeRivalutazione, FileIllegibileODatiFuoriTabella)
     }
 }
 
-TEST(PercentualeRivalutazione, MesiFuoriDagliAnniDelFile)
+// Dates the table cannot take are the case's, not the file's: the message
+// says which year or month, or that the start follows the end.
+TEST(PercentualeRivalutazione, DateFuoriTabellaDette)
 {
     velto::test::CartellaTemporanea cartella;
     velto::test::ScriviByte("IND.CFG", FileIndici());
-    double perc = 0;
-    EXPECT_THROW(velto::PercentualeRivalutazione(1980, 12, 1993, 1, perc), std::out_of_range);
-    EXPECT_THROW(velto::PercentualeRivalutazione(1993, 1, 2002, 1, perc), std::out_of_range);
-    EXPECT_THROW(velto::PercentualeRivalutazione(1993, 0, 1993, 1, perc), std::out_of_range);
-    EXPECT_THROW(velto::PercentualeRivalutazione(1993, 1, 1993, 13, perc), std::out_of_range);
+    struct Caso {
+        int anno1, mese1, anno2, mese2;
+        const char* messaggio;
+    };
+    const Caso casi[] = {
+        {1980, 12, 1993, 1, "L'ANNO 1980 NON E' NELLA TABELLA DEGLI INDICI ISTAT (IND.CFG), CHE VA DAL 1981 AL 2001"},
+        {1993, 1, 2002, 1, "L'ANNO 2002 NON E' NELLA TABELLA DEGLI INDICI ISTAT (IND.CFG), CHE VA DAL 1981 AL 2001"},
+        {1993, 0, 1993, 1, "IL MESE 0 DEL 1993 NON ESISTE"},
+        {1993, 1, 1993, 13, "IL MESE 13 DEL 1993 NON ESISTE"},
+        {1996, 5, 1993, 2, "LA DATA INIZIALE DELLA RIVALUTAZIONE ISTAT (05/1996) E' SUCCESSIVA ALLA DATA FINALE (02/1993)"},
+        {1995, 11, 1995, 10, "LA DATA INIZIALE DELLA RIVALUTAZIONE ISTAT (11/1995) E' SUCCESSIVA ALLA DATA FINALE (10/1995)"},
+    };
+    for (const Caso& c : casi) {
+        double perc = 12.5;
+        try {
+            velto::PercentualeRivalutazione(c.anno1, c.mese1, c.anno2, c.mese2, perc);
+            ADD_FAILURE() << c.messaggio << ": nessun errore";
+        } catch (const velto::ErroreCalcolo& e) {
+            EXPECT_STREQ(e.what(), c.messaggio);
+        }
+        EXPECT_EQ(perc, 12.5) << c.messaggio;
+    }
 }
 
 // The file that comes with the program reads as the routine expects.

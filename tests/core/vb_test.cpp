@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,17 @@ TEST(FormeNumero, InvarianteDeiFileDati) {
         // Exponent form from 1E+15 up and below 1E-04.
         {1e15, "1E+15"}, {1.5e16, "1.5E+16"}, {-2.5e300, "-2.5E+300"},
         {0.0001, ".0001"}, {0.000015, "1.5E-05"}, {-2.5e-7, "-2.5E-07"}, {1e-100, "1E-100"},
+    });
+}
+
+// The input controls' text: the same 15 digits as the invariant form,
+// written out in full with a zero before the point.
+TEST(FormeNumero, QuindiciCifreSenzaEsponente) {
+    Verifica(velto::Testo15Cifre, {
+        {0, "0"}, {-0.0, "0"}, {1234.5, "1234.5"}, {-3, "-3"}, {0.5, "0.5"}, {-0.25, "-0.25"},
+        {0.1 + 0.2, "0.3"}, {123456789012345.678, "123456789012346"}, {999999999999999.9, "1000000000000000"},
+        {1.5e16, "15000000000000000"}, {0.000015, "0.000015"}, {-2.5e-7, "-0.00000025"},
+        {std::numeric_limits<double>::infinity(), "NaN"}, {std::nan(""), "NaN"},
     });
 }
 

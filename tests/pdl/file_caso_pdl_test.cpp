@@ -112,5 +112,48 @@ TEST(FileCasoPDL, UnFileIlleggibileDaUnErroreCheLoNomina) {
     }
 }
 
+// What no dialog writes is refused as the file's error, naming the item: a
+// tariff period outside "1" to "5" (the dialog offers no other), an amount
+// beyond the amount boxes' 1E+12 either way. The limits themselves read.
+TEST(FileCasoPDL, CioCheNessunaFinestraScriveVieneRifiutato) {
+    struct Rifiuto {
+        const char* cosa;
+        std::string da, a;
+        const char* motivo;  // empty: the file reads
+    };
+    const Rifiuto casi[] = {
+        {"periodo 0 del lotto", "1,4\r\n5\r\n", "1,4\r\n0\r\n", "IL DATO N. 11 (RIGA 5) VALE \"0\""},
+        {"periodo 6 del lotto", "1,4\r\n5\r\n", "1,4\r\n6\r\n", "(RIGA 5) VALE \"6\", CHE NON E' UN PERIODO"},
+        {"periodo della riga", "\"a\",\"5\",100000000", "\"a\",\"7\",100000000", "(RIGA 9) VALE \"7\""},
+        {"periodo non numerico", "\"a\",\"4\",-30000000", "\"a\",\"x\",-30000000", "(RIGA 16) VALE \"x\""},
+        {"periodo massimo 6", "\"SI\",\"5\"", "\"SI\",\"6\"", "IL DATO N. 15 (RIGA 8) VALE \"6\""},
+        {"periodo massimo vuoto", "\"SI\",\"5\"", "\"SI\",\"\"", "(RIGA 8) VALE \"\""},
+        {"lavori 1E300", "100000000,0,0,0,120000000", "1E300,0,0,0,120000000",
+         "IL DATO N. 19 (RIGA 9) VALE 1E300, OLTRE IL MASSIMO DEGLI IMPORTI (1.000.000.000.000)"},
+        {"lavori 1.7E308", "100000000,0,0,0,120000000", "1.7E308,0,0,0,120000000", "VALE 1.7E308, OLTRE"},
+        {"lavori negativi", "-30000000,5000000", "-1000000000001,5000000", "VALE -1000000000001, OLTRE"},
+        {"direzione lavori", "0,0,0,120000000", "0,0,0,1000000000000.5", "VALE 1000000000000.5, OLTRE"},
+        {"perizia", "500000,1000000,250000", "500000,1E13,250000", "(RIGA 13) VALE 1E13, OLTRE"},
+        {"acconti", "10,1234.56", "10,-2E12", "(RIGA 28) VALE -2E12, OLTRE"},
+        {"ai limiti", "100000000,0,0,0,120000000", "1E12,0,0,0,1000000000000", ""},
+        {"ai limiti negativi", "-30000000,5000000", "-1E12,5000000", ""},
+    };
+    for (const Rifiuto& caso : casi) {
+        SCOPED_TRACE(caso.cosa);
+        test::CartellaTemporanea cartella;
+        std::string byte = Caso;
+        ASSERT_NE(byte.find(caso.da), std::string::npos);
+        test::ScriviByte("INP_PDL.DAP", byte.replace(byte.find(caso.da), caso.da.size(), caso.a));
+        try {
+            LeggiCasoPDL("INP_PDL.DAP");
+            EXPECT_STREQ(caso.motivo, "");
+        } catch (const ErroreFile& e) {
+            EXPECT_EQ(e.file(), "INP_PDL.DAP");
+            EXPECT_NE(caso.motivo[0], '\0') << e.motivo();
+            EXPECT_NE(e.motivo().find(caso.motivo), std::string::npos) << e.motivo();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velto

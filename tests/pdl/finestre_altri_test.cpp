@@ -1,5 +1,6 @@
 // Additional services, type of building works and multi-service windows.
 #include "catena_dialoghi.h"
+#include "figlio.h"
 #include "frmPDL_Altri.h"
 #include "frmPDL_Cont.h"
 #include "frmPLU_Dati.h"
@@ -14,9 +15,10 @@
 namespace {
 
 using velto::test::CatenaDialoghi;
+using velto::test::Figlio;
 using velto::test::Valori;
 
-bool Visibile(QWidget& f, const char* nome) { return f.findChild<QWidget*>(nome)->isVisible(); }
+bool Visibile(QWidget& f, const char* nome) { return Figlio<QWidget>(f, nome)->isVisible(); }
 
 struct CasoAltri {
     const char* codice;
@@ -50,7 +52,7 @@ TEST(frmPDL_Altri, RevisionePrezziSoloConContabilitaEDopoCodice) {
                                      "Label5"})
                 visibili += Visibile(f, nome) ? '1' : '0';
             EXPECT_EQ(visibili, caso.visibili);
-            EXPECT_EQ(f.findChild<QLabel*>("Label5")->text(), std::string(caso.codice) == "PDL"
+            EXPECT_EQ(Figlio<QLabel>(f, "Label5")->text(), std::string(caso.codice) == "PDL"
                                                                   ? "LAVORI PRIVATI e LL.PP. ante D.M. 4-4-2001"
                                                                   : "LAVORI PUBBLICI D.M. 4-4-2001");
         });
@@ -88,8 +90,8 @@ TEST(frmPDL_Cont, PreselezioneERisposta) {
         catena.Premi("frmPDL_Cont", caso.valori, "Command1").Controlla([&](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "PARCELLA PROGETTAZIONE E D.L. ");
             for (int i = 1; i <= 4; ++i)
-                EXPECT_EQ(f.findChild<QRadioButton*>(QString("Option%1").arg(i))->isChecked(), i == caso.selezionata);
-            EXPECT_EQ(f.findChild<QRadioButton*>("Option2")->text(),
+                EXPECT_EQ(Figlio<QRadioButton>(f, QString("Option%1").arg(i))->isChecked(), i == caso.selezionata);
+            EXPECT_EQ(Figlio<QRadioButton>(f, "Option2")->text(),
                       "RIPARAZIONI E TRASFORMAZIONI" + QString(20, ' ') + "1,20");
         });
         auto& cont = velto::Istanza<frmPDL_Cont>();
@@ -134,7 +136,7 @@ TEST(frmPLU_Dati, OKSenzaPrestazioniAvverteERestaAperta) {
     catena.Premi("frmPLU_Dati", {}, "Command1")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "PARCELLA PLURIPRESTAZIONE");
-            f.findChild<QAction*>("Avvertenze")->trigger();
+            Figlio<QAction>(f, "Avvertenze")->trigger();
         })
         .Messaggio("I dati relativi")
         .Messaggio("Non sono state specificate le singole prestazioni.")

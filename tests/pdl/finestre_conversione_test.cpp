@@ -1,6 +1,7 @@
 // The design and works-direction button of the Euro conversion window.
 #include "catena_dialoghi.h"
 #include "cartella_temporanea.h"
+#include "figlio.h"
 #include "frm_gen_conversione.h"
 #include "registra_pdl.h"
 
@@ -10,6 +11,7 @@
 namespace {
 
 using velto::test::CatenaDialoghi;
+using velto::test::Figlio;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
@@ -34,7 +36,7 @@ protected:
     static CatenaDialoghi& Converti(CatenaDialoghi& catena, const QString& esito) {
         return catena.Premi("frmGEN_Conversione", {}, "cmdConverti_4")
             .Controlla([](QWidget& f) {
-                EXPECT_EQ(f.findChild<QPushButton*>("cmdConverti_4")->text(), "PROGETTAZIONE E D.L. 1");
+                EXPECT_EQ(Figlio<QPushButton>(f, "cmdConverti_4")->text(), "PROGETTAZIONE E D.L. 1");
             })
             .Messaggio("I FILE DATI IN EURO VERRANNO SOVRASCRITTI")
             .Messaggio(esito)

@@ -1,11 +1,12 @@
 // Amount dialogs of a lotto period and of a variant report, and the number of
 // reports: the currency's set of boxes, their limits, the report kind.
 #include "catena_dialoghi.h"
-#include "finestre_supporto.h"
 #include "decifield.h"
+#include "figlio.h"
 #include "frmPDL_ImpPer.h"
 #include "frmPDL_Importi.h"
 #include "frmPDL_Perizie.h"
+#include "modale.h"
 #include "velto_gen.h"
 #include "wholefield.h"
 
@@ -17,8 +18,9 @@
 namespace {
 
 using velto::test::CatenaDialoghi;
+using velto::test::Figlio;
 
-bool Visibile(QWidget& f, const QString& nome) { return f.findChild<QWidget*>(nome)->isVisible(); }
+bool Visibile(QWidget& f, const QString& nome) { return Figlio<QWidget>(f, nome)->isVisible(); }
 
 // The boxes and the Euro sign shown: "w" Lire box, "d" Euro box, "E" sign.
 QString Mostrati(QWidget& f, const QStringList& caselle) {
@@ -42,9 +44,9 @@ TEST(frmPDL_Importi, InsiemeDellaValutaValoriScrittiELetti) {
             .Controlla([&](QWidget& f) {
                 EXPECT_EQ(f.windowTitle(), "PARCELLA PROGETTAZIONE E D.L.ante D.M. 4-4-01 : IMPORTI DEI LAVORI NEL LOTTO ");
                 EXPECT_EQ(Mostrati(f, caselle), lire ? "wwwww" : "dddddE");
-                EXPECT_EQ(f.findChild<QLabel*>("Label6")->text(), "D.M. 11-giugno-1987");
-                EXPECT_EQ(f.findChild<QGroupBox*>("Frame6")->title(), "ESPROPRI  IN  PERIZIE");
-                EXPECT_EQ(f.findChild<QGroupBox*>("Frame8")->title(), "IMPORTO ");
+                EXPECT_EQ(Figlio<QLabel>(f, "Label6")->text(), "D.M. 11-giugno-1987");
+                EXPECT_EQ(Figlio<QGroupBox>(f, "Frame6")->title(), "ESPROPRI  IN  PERIZIE");
+                EXPECT_EQ(Figlio<QGroupBox>(f, "Frame8")->title(), "IMPORTO ");
                 EXPECT_TRUE(Visibile(f, "Frame3"));
                 EXPECT_TRUE(Visibile(f, "Frame4"));
             });
@@ -102,7 +104,7 @@ TEST(frmPDL_Importi, ChiamanteConSoliImportiDiProgettoEDirezione) {
         EXPECT_FALSE(Visibile(f, "Frame3"));
         EXPECT_FALSE(Visibile(f, "Frame4"));
         EXPECT_TRUE(Visibile(f, "dfImporto1"));
-        EXPECT_EQ(f.findChild<QLabel*>("Label5")->text(), "");
+        EXPECT_EQ(Figlio<QLabel>(f, "Label5")->text(), "");
     });
     auto& importi = velto::Istanza<frmPDL_Importi>();
     catena.Esegui([&] {
@@ -125,8 +127,8 @@ TEST(frmPDL_Perizie, AlPiuDieciPerizie) {
     catena.Premi("frmPDL_Perizie", {{"wfNumeroPerizie", "11"}}, "Command1")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "PERIZIE DI VARIANTE");
-            EXPECT_EQ(f.findChild<QLabel*>("Label2")->text(), "NUMERO  PERIZIE NEL PERIODO TARIFFARIO");
-            EXPECT_EQ(f.findChild<velto::Wholefield*>("wfNumeroPerizie")->Valore(), 3);
+            EXPECT_EQ(Figlio<QLabel>(f, "Label2")->text(), "NUMERO  PERIZIE NEL PERIODO TARIFFARIO");
+            EXPECT_EQ(Figlio<velto::Wholefield>(f, "wfNumeroPerizie")->Valore(), 3);
             velto::test::AttendiAttiva(f);
         })
         .Messaggio("Troppo grande")
@@ -156,11 +158,13 @@ TEST(frmPDL_ImpPer, TipoMostratoDalPrimoCarattere) {
         {"2 - di assestamento", "2 - di assestamento"},
     };
     auto& impPer = velto::Istanza<frmPDL_ImpPer>();
-    for (const auto& [dato, mostrato] : casi) {
+    for (const auto& caso : casi) {
+        const char* dato = caso.first;  // no structured binding: the lambdas below capture them
+        const char* mostrato = caso.second;
         SCOPED_TRACE(dato);
         CatenaDialoghi catena;
         catena.Premi("frmPDL_ImpPer", {}, "Command1").Controlla([&](QWidget& f) {
-            EXPECT_EQ(f.findChild<QComboBox*>("Combo1")->currentText(), mostrato);
+            EXPECT_EQ(Figlio<QComboBox>(f, "Combo1")->currentText(), mostrato);
         });
         catena.Esegui([&] {
             impPer.TipoPerizia(dato);

@@ -2,6 +2,7 @@
 // dialogs, each checked against the case file it must leave.
 #include "catena_dialoghi.h"
 #include "cartella_temporanea.h"
+#include "figlio.h"
 #include "input_dati_pdl.h"
 #include "velto_gen.h"
 
@@ -15,11 +16,12 @@ namespace {
 
 using velto::Gen;
 using velto::test::CatenaDialoghi;
+using velto::test::Figlio;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
-double Valore(QWidget& f, const char* casella) { return f.findChild<QWidget*>(casella)->property("Valore").toDouble(); }
-bool Spuntata(QWidget& f, const char* nome) { return f.findChild<QAbstractButton*>(nome)->isChecked(); }
+double Valore(QWidget& f, const char* casella) { return Figlio<QWidget>(f, casella)->property("Valore").toDouble(); }
+bool Spuntata(QWidget& f, const char* nome) { return Figlio<QAbstractButton>(f, nome)->isChecked(); }
 
 class InputPDL : public ::testing::Test {
 protected:
@@ -49,27 +51,27 @@ TEST_F(InputPDL, UnLottoConLeProposte) {
         .Controlla([](QWidget& f) {
             // Partial assignment: "NO" proposed, with its warning.
             EXPECT_EQ(f.windowTitle(), "PARCELLA PER PROGETTAZIONE E D.L.");
-            EXPECT_EQ(f.findChild<QLabel*>("Label1")->text(), "MAGGIORAZIONE PER INCARICO PARZIALE ?");
+            EXPECT_EQ(Figlio<QLabel>(f, "Label1")->text(), "MAGGIORAZIONE PER INCARICO PARZIALE ?");
             EXPECT_TRUE(Spuntata(f, "OptionNO"));
-            EXPECT_TRUE(f.findChild<QWidget*>("Avvertenza")->isVisible());
+            EXPECT_TRUE(Figlio<QWidget>(f, "Avvertenza")->isVisible());
         })
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO n° 1");
-            EXPECT_EQ(f.findChild<QLabel*>("Label1")->text(), "NUOVO LOTTO");
-            EXPECT_EQ(f.findChild<QComboBox*>("comClasse")->currentText(), "1");
-            EXPECT_EQ(f.findChild<QComboBox*>("comCategoria")->currentText(), "a");
+            EXPECT_EQ(Figlio<QLabel>(f, "Label1")->text(), "NUOVO LOTTO");
+            EXPECT_EQ(Figlio<QComboBox>(f, "comClasse")->currentText(), "1");
+            EXPECT_EQ(Figlio<QComboBox>(f, "comCategoria")->currentText(), "a");
         })
         .Premi("frmPDL_Tariffe", {}, "Command1")
         .Controlla([](QWidget& f) {
             EXPECT_TRUE(Spuntata(f, "Option1(5)"));
-            EXPECT_EQ(f.findChild<QLabel*>("Label3")->text(), "1");
-            EXPECT_EQ(f.findChild<QLabel*>("Label4")->text(), "a");
+            EXPECT_EQ(Figlio<QLabel>(f, "Label3")->text(), "1");
+            EXPECT_EQ(Figlio<QLabel>(f, "Label4")->text(), "a");
         })
         .Premi("frmPDL_Importi", {{"wfImporto1", 100000000.0}}, "Command1")
         .Controlla([](QWidget& f) {
-            EXPECT_EQ(f.findChild<QLabel*>("Label6")->text(), "D.M. 11-giugno-1987");
-            EXPECT_TRUE(f.findChild<QWidget*>("wfImporto1")->isVisible());
+            EXPECT_EQ(Figlio<QLabel>(f, "Label6")->text(), "D.M. 11-giugno-1987");
+            EXPECT_TRUE(Figlio<QWidget>(f, "wfImporto1")->isVisible());
         })
         .Premi("frmPDL_Prestazio", {}, "Command1")
         .Controlla([](QWidget& f) { EXPECT_EQ(f.windowTitle(), "PRESTAZIONI DI TABELLA B EFFETTUATE"); })
@@ -96,7 +98,7 @@ TEST_F(InputPDL, UnLottoConLeProposte) {
 // proposal 5. A lotto ended at its first period is dropped and the class of
 // lotto 2 asked again. Lotto 2 (class 5, no category): proposal 5 (the one
 // showing when lotto 1 ended), period 4 chosen, then 5.
-TEST_F(InputPDL, DueLottiDueiPeriodiCiascunoELottoSenzaPeriodiLasciato) {
+TEST_F(InputPDL, DueLottiDiDuePeriodiELottoSenzaPeriodiScartato) {
     CatenaDialoghi catena;
     Inizio(catena)
         .Premi("frmGEN_Classe", {{"comCategoria", "c"}}, "cmdCONFERMA")
@@ -107,7 +109,7 @@ TEST_F(InputPDL, DueLottiDueiPeriodiCiascunoELottoSenzaPeriodiLasciato) {
         .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Option1(4)")); })
         .Premi("frmPDL_Importi", {{"wfImporto1", 20000000.0}}, "Command1")
         .Controlla([](QWidget& f) {
-            EXPECT_EQ(f.findChild<QLabel*>("Label6")->text(), "D.M. 29-giugno-1981");
+            EXPECT_EQ(Figlio<QLabel>(f, "Label6")->text(), "D.M. 29-giugno-1981");
             EXPECT_EQ(Valore(f, "wfImporto1"), 0);
         })
         .Premi("frmPDL_Prestazio", {}, "Command1")
@@ -120,8 +122,8 @@ TEST_F(InputPDL, DueLottiDueiPeriodiCiascunoELottoSenzaPeriodiLasciato) {
         .Premi("frmPDL_Tariffe", {{"Option1(4)", true}}, "Command1")
         .Controlla([](QWidget& f) {
             EXPECT_TRUE(Spuntata(f, "Option1(5)"));
-            EXPECT_EQ(f.findChild<QLabel*>("Label3")->text(), "5");
-            EXPECT_EQ(f.findChild<QLabel*>("Label4")->text(), " ");
+            EXPECT_EQ(Figlio<QLabel>(f, "Label3")->text(), "5");
+            EXPECT_EQ(Figlio<QLabel>(f, "Label4")->text(), " ");
         })
         .Premi("frmPDL_Importi", {{"wfImporto1", 7000000.0}}, "Command1")
         .Premi("frmPDL_Prestazio", {}, "Command1")
@@ -174,7 +176,7 @@ TEST_F(InputPDL, PrestazioniParzialiEAggiuntive) {
         .Premi("frmPDL_Altri", {{"Check1", true}, {"Check2", true}, {"Check3", true}}, "cmdOK")
         .Controlla([](QWidget& f) {
             for (const char* casella : {"Check1", "Check2", "Check3", "Check4"}) EXPECT_FALSE(Spuntata(f, casella));
-            EXPECT_FALSE(f.findChild<QWidget*>("Check3")->isVisible());
+            EXPECT_FALSE(Figlio<QWidget>(f, "Check3")->isVisible());
         })
         .Premi("frmPDL_Cont", {{"Option2", true}}, "Command1")
         .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Option1")); })
@@ -182,9 +184,9 @@ TEST_F(InputPDL, PrestazioniParzialiEAggiuntive) {
         .Premi("frmGEN_SiNo", {{"OptionSI", true}}, "Command1")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "ALTRE PRESTAZIONI");
-            EXPECT_EQ(f.findChild<QLabel*>("Label1")->text(), "COLLAUDO o CERTIFICATO REGOLARE ESECUZIONE ?");
+            EXPECT_EQ(Figlio<QLabel>(f, "Label1")->text(), "COLLAUDO o CERTIFICATO REGOLARE ESECUZIONE ?");
             EXPECT_TRUE(Spuntata(f, "OptionNO"));
-            EXPECT_FALSE(f.findChild<QWidget*>("Avvertenza")->isVisible());
+            EXPECT_FALSE(Figlio<QWidget>(f, "Avvertenza")->isVisible());
         })
         .Premi("frmGEN_Acconti",
                {{"wfAccontiRicevuti", 1000000.0},
@@ -244,7 +246,7 @@ TEST_F(InputPDL, PerizieDiVariante) {
         .Premi("frmPDL_ImpPer", {{"wfImportoLavSup", 30000000.0}, {"wfImportoLavVar", 50000000.0}}, "Command1")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(Valore(f, "wfImportoLavSup"), 0);
-            EXPECT_EQ(f.findChild<QComboBox*>("Combo1")->currentText(), "1 - di variante e suppletiva");
+            EXPECT_EQ(Figlio<QComboBox>(f, "Combo1")->currentText(), "1 - di variante e suppletiva");
         })
         .Premi("frmPDL_Prestazio", {{"Option2", true}, {"Check2", true}}, "Command1")
         .Controlla([](QWidget& f) {
@@ -277,9 +279,9 @@ TEST_F(InputPDL, VariazioneConfermataSenzaCambiamentiRiscriveGliStessiByte) {
         .Premi("frmGEN_SiNo", {}, "Command1")
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Controlla([](QWidget& f) {
-            EXPECT_EQ(f.findChild<QLabel*>("Label1")->text(), "");
-            EXPECT_EQ(f.findChild<QComboBox*>("comClasse")->currentText(), "3");
-            EXPECT_EQ(f.findChild<QComboBox*>("comCategoria")->currentText(), "b");
+            EXPECT_EQ(Figlio<QLabel>(f, "Label1")->text(), "");
+            EXPECT_EQ(Figlio<QComboBox>(f, "comClasse")->currentText(), "3");
+            EXPECT_EQ(Figlio<QComboBox>(f, "comCategoria")->currentText(), "b");
         })
         .Premi("frmPDL_Tariffe", {}, "Command1")
         .Premi("frmPDL_Importi", {}, "Command1")
@@ -296,7 +298,7 @@ TEST_F(InputPDL, VariazioneConfermataSenzaCambiamentiRiscriveGliStessiByte) {
         .Controlla([](QWidget& f) {
             // Services on varied works: the works-direction services are not offered.
             EXPECT_TRUE(Spuntata(f, "Check2"));
-            EXPECT_FALSE(f.findChild<QWidget*>("Check7")->isEnabled());
+            EXPECT_FALSE(Figlio<QWidget>(f, "Check7")->isEnabled());
         })
         .Premi("frmPDL_ImpPer", {}, "Command1")
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
@@ -305,10 +307,10 @@ TEST_F(InputPDL, VariazioneConfermataSenzaCambiamentiRiscriveGliStessiByte) {
         .Premi("frmPDL_Prestazio", {}, "Command1")
         .Controlla([](QWidget& f) {
             EXPECT_TRUE(Spuntata(f, "Check7"));
-            EXPECT_TRUE(f.findChild<QWidget*>("Check7")->isEnabled());
+            EXPECT_TRUE(Figlio<QWidget>(f, "Check7")->isEnabled());
         })
         .Premi("frmGEN_Classe", {}, "cmdFINE")
-        .Controlla([](QWidget& f) { EXPECT_EQ(f.findChild<QLabel*>("Label1")->text(), "NUOVO LOTTO"); })
+        .Controlla([](QWidget& f) { EXPECT_EQ(Figlio<QLabel>(f, "Label1")->text(), "NUOVO LOTTO"); })
         .Premi("frmGEN_SiNo", {}, "Command1")
         .Premi("frmGEN_Acconti", {}, "OK");
     Esegui(catena);
@@ -364,8 +366,8 @@ TEST_F(InputPDL, VariazioneCheInserisceUnPeriodo) {
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO n° 2");
-            EXPECT_EQ(f.findChild<QComboBox*>("comClasse")->currentText(), "2");
-            EXPECT_EQ(f.findChild<QComboBox*>("comCategoria")->currentText(), "b");
+            EXPECT_EQ(Figlio<QComboBox>(f, "comClasse")->currentText(), "2");
+            EXPECT_EQ(Figlio<QComboBox>(f, "comCategoria")->currentText(), "b");
         })
         .Premi("frmPDL_Tariffe", {}, "Command1")
         .Premi("frmPDL_Importi", {}, "Command1")
@@ -408,7 +410,7 @@ TEST_F(InputPDL, ChiusuraLasciaIlCasoSalvatoComEra) {
         bool esc;
         velto::test::Valori valori;  // typed before the close
     };
-    // Esc typed in an amount box closes its window as the close box does.
+    // Esc on the window after an amount typed closes it as the close box does.
     for (const Caso& caso : {Caso{"frmPDL_Tariffe", true, {}}, Caso{"frmPDL_Importi", false, {}},
                              Caso{"frmPDL_Importi", true, {{"wfImporto1", "5"}}}, Caso{"frmPDL_Prestazio", true, {}}}) {
         SCOPED_TRACE(caso.finestra);
@@ -505,8 +507,8 @@ TEST_F(InputPDL, InEuro) {
         .Premi("frmPDL_Tariffe", {}, "Command1")
         .Premi("frmPDL_Importi", {{"dfImporto1", "51645,69"}, {"dfImporto5", "1234,5"}}, "Command1")
         .Controlla([](QWidget& f) {
-            EXPECT_TRUE(f.findChild<QWidget*>("dfImporto1")->isVisible());
-            EXPECT_FALSE(f.findChild<QWidget*>("wfImporto1")->isVisible());
+            EXPECT_TRUE(Figlio<QWidget>(f, "dfImporto1")->isVisible());
+            EXPECT_FALSE(Figlio<QWidget>(f, "wfImporto1")->isVisible());
         })
         .Premi("frmPDL_Prestazio", {}, "Command1")
         .Premi("frmPDL_Altri", {}, "cmdOK")
@@ -545,7 +547,7 @@ TEST_F(InputPDL, PerizieInEuroResiduoMaiNegativo) {
         .Premi("frmPDL_ImpPer", {{"dfImportoLavSup", "150,25"}}, "Command1")
         .Premi("frmPDL_ImpPer", {}, "Command1")
         .Controlla([](QWidget& f) {
-            EXPECT_TRUE(f.findChild<QWidget*>("dfImportoLavSup")->isVisible());
+            EXPECT_TRUE(Figlio<QWidget>(f, "dfImportoLavSup")->isVisible());
             EXPECT_EQ(Valore(f, "dfImportoLavSup"), 0);
         })
         .Premi("frmGEN_Classe", {}, "cmdFINE")
@@ -617,7 +619,7 @@ TEST_F(InputPDL, VariazioneAVentiRigheNonOffreUnPeriodoInPiu) {
         .Premi("frmGEN_Classe", {}, "cmdFINE")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO n° 2");
-            EXPECT_EQ(f.findChild<QComboBox*>("comClasse")->currentText(), "3");
+            EXPECT_EQ(Figlio<QComboBox>(f, "comClasse")->currentText(), "3");
         })
         .Premi("frmGEN_Acconti", {}, "OK");
     Esegui(catena);
@@ -669,8 +671,8 @@ TEST_F(InputPDL, VariazioneLottoLasciatoAlPrimoPeriodo) {
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO n° 2");
-            EXPECT_EQ(f.findChild<QComboBox*>("comClasse")->currentText(), "2");
-            EXPECT_EQ(f.findChild<QComboBox*>("comCategoria")->currentText(), "b");
+            EXPECT_EQ(Figlio<QComboBox>(f, "comClasse")->currentText(), "2");
+            EXPECT_EQ(Figlio<QComboBox>(f, "comCategoria")->currentText(), "b");
         })
         .Premi("frmPDL_Tariffe", {}, "Command1")
         .Controlla(periodo(5))

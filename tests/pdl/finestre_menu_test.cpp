@@ -2,7 +2,9 @@
 // menus reach its case input with the case files of their currency.
 #include "catena_dialoghi.h"
 #include "cartella_temporanea.h"
+#include "figlio.h"
 #include "frm_gen_main.h"
+#include "parcella_atteso.h"
 #include "registra_pdl.h"
 #include "velto_gen.h"
 
@@ -16,12 +18,7 @@
 
 namespace {
 
-QAction* Voce(QWidget& finestra, const QString& nome) {
-    for (QAction* voce : finestra.findChildren<QAction*>())
-        if (voce->objectName() == nome)
-            return voce;
-    return nullptr;
-}
+using velto::test::Figlio;
 
 TEST(MenuPDL, VociInputDatiAttiveNelleDueValute) {
     velto::test::CartellaTemporanea cartella;
@@ -30,8 +27,7 @@ TEST(MenuPDL, VociInputDatiAttiveNelleDueValute) {
     for (const auto& [nome, modoLire, file] : {std::tuple{"PARCELLE_PDL_ID", -1, "INP_PDL.DAP"},
                                                std::tuple{"PARCELLE_PDL_E_ID", 0, "INP_PDL_E.DAP"}}) {
         SCOPED_TRACE(nome);
-        QAction* voce = Voce(principale, nome);
-        ASSERT_NE(voce, nullptr);
+        QAction* voce = Figlio<QAction>(principale, nome);
         EXPECT_TRUE(voce->isEnabled());
         velto::Gen.ModoLire = modoLire;
         velto::test::CatenaDialoghi catena;
@@ -50,22 +46,37 @@ namespace {
 
 // The "Calcolo" item runs the whole path: the criteria dialog, the statement
 // written whole to OUT_PDL.DOC, the word processor started on it. A case
-// file that does not read gives its message and no document at all.
+// file that does not read, or holds what no dialog writes, gives the file's
+// message and no document at all.
 TEST(MenuPDL, VoceCalcoloScriveLaParcellaEApreIlWordProcessor) {
     const std::string caso =  // one lotto 1/a, period 5, complete services
         "\"NORMALE\",\"NO\",1,1\r\n1,1\r\n5\r\n\"NO\",\"5\"\r\n"
         "\"1\",\"a\",\"5\",100000000,0,0,0,100000000\r\n\"T\",\"\"\r\n\"N\",\"N\",\"N\",\"N\"\r\n0,0\r\n0,0,\"\",1\r\n";
-    for (const bool leggibile : {true, false}) {
-        SCOPED_TRACE(leggibile ? "caso leggibile" : "caso troncato");
+    const auto con = [&caso](const std::string& da, const std::string& a) {
+        std::string byte = caso;
+        return byte.replace(byte.find(da), da.size(), a);
+    };
+    struct Variante {
+        const char* cosa;
+        std::string byte;
+        const char* messaggio;  // empty: the statement is written
+    };
+    const Variante varianti[] = {
+        {"caso leggibile", caso, ""},
+        {"caso troncato", caso.substr(0, 40), "IL FILE INP_PDL.DAP NON E' LEGGIBILE"},
+        {"periodo fuori tariffa", con("\"a\",\"5\"", "\"a\",\"8\""),
+         "IL FILE INP_PDL.DAP NON E' LEGGIBILE:\n\nIL DATO N. 12 (RIGA 5) VALE \"8\", CHE NON E' UN PERIODO DI TARIFFA"},
+        {"importo non finito nella parcella", con("100000000,0", "1.7E308,0"),
+         "IL FILE INP_PDL.DAP NON E' LEGGIBILE:\n\nIL DATO N. 13 (RIGA 5) VALE 1.7E308, OLTRE IL MASSIMO DEGLI IMPORTI"},
+        {"importo di 301 cifre", con("100000000,0", "1E300,0"), "(RIGA 5) VALE 1E300, OLTRE IL MASSIMO DEGLI IMPORTI"},
+    };
+    for (const Variante& variante : varianti) {
+        SCOPED_TRACE(variante.cosa);
+        const bool leggibile = variante.messaggio[0] == '\0';
         velto::test::CartellaTemporanea cartella;
-        velto::Gen = velto::StatoGenerale{};
+        velto::test::PreparaCartellaParcella("PDL", true);
         velto::Gen.PercorsoWordProcessor = "/usr/bin/xdg-open";
-        std::string utente = "\"Rossi Mario\"\r\n";
-        for (int voce = 2; voce <= 13; ++voce) utente += "\"\"\r\n";
-        velto::test::ScriviByte("UTENTE.DAG", utente + "\"Ingegnere\"\r\n");
-        velto::test::ScriviByte("INT_PDL.DAP", "\"Comune di Prova\"\r\n\"Scuola\"\r\n\"\"\r\n\"\"\r\n");
-        velto::test::ScriviByte("INP_PDL.DAP", leggibile ? caso : caso.substr(0, 40));
-        velto::test::ScriviByte("CAC.CFG", "1,\"tabella\"\r\n1000000000,30,\"fino a un miliardo\"\r\n");
+        velto::test::ScriviByte("INP_PDL.DAP", variante.byte);
         std::vector<QStringList> avvii;
         velto::ImpostaAvviatore([&](const QString& programma, const QStringList& argomenti) {
             avvii.push_back(QStringList{programma} + argomenti);
@@ -73,14 +84,13 @@ TEST(MenuPDL, VoceCalcoloScriveLaParcellaEApreIlWordProcessor) {
         });
         velto::RegistraPDL();
         velto::frmGEN_Main principale;
-        QAction* voce = Voce(principale, "PARCELLE_PDL_VS");
-        ASSERT_NE(voce, nullptr);
+        QAction* voce = Figlio<QAction>(principale, "PARCELLE_PDL_VS");
         ASSERT_TRUE(voce->isEnabled());
         velto::Gen.ModoLire = -1;
 
         velto::test::CatenaDialoghi catena;
         catena.Premi("frmPER_Criteri", {}, "btnOK");
-        if (!leggibile) catena.Messaggio("INP_PDL.DAP");
+        if (!leggibile) catena.Messaggio(QString::fromUtf8(variante.messaggio));
         catena.Esegui([voce] { voce->trigger(); });
         EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
         velto::ImpostaAvviatore({});

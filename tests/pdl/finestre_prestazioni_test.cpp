@@ -1,5 +1,6 @@
 // Tab. B services dialog: complete or partial services, varied-works mode.
 #include "catena_dialoghi.h"
+#include "figlio.h"
 #include "frmPDL_Prestazio.h"
 
 #include <QCheckBox>
@@ -10,9 +11,10 @@
 namespace {
 
 using velto::test::CatenaDialoghi;
+using velto::test::Figlio;
 using velto::test::Valori;
 
-QCheckBox& Casella(QWidget& f, int i) { return *f.findChild<QCheckBox*>(QString("Check%1").arg(i)); }
+QCheckBox& Casella(QWidget& f, int i) { return *Figlio<QCheckBox>(f, QString("Check%1").arg(i)); }
 
 // "a+b-" style picture of the ten boxes: letter when ticked, "-" otherwise,
 // upper case when enabled.
@@ -65,9 +67,9 @@ TEST(frmPDL_Prestazio, PresentazioneERisposta) {
         catena.Premi("frmPDL_Prestazio", caso.valori, "Command1").Controlla([&](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "PRESTAZIONI DI TABELLA B EFFETTUATE");
             EXPECT_EQ(Caselle(f), caso.caselle);
-            EXPECT_EQ(f.findChild<QRadioButton*>("Option1")->isChecked(), caso.complete);
-            EXPECT_EQ(f.findChild<QLabel*>("Label7")->text(), "DIREZIONE LAVORI");
-            EXPECT_EQ(f.findChild<QLabel*>("Label7")->isEnabled(), !caso.complete && *caso.lavori == 0);
+            EXPECT_EQ(Figlio<QRadioButton>(f, "Option1")->isChecked(), caso.complete);
+            EXPECT_EQ(Figlio<QLabel>(f, "Label7")->text(), "DIREZIONE LAVORI");
+            EXPECT_EQ(Figlio<QLabel>(f, "Label7")->isEnabled(), !caso.complete && *caso.lavori == 0);
         });
         auto& servizi = velto::Istanza<frmPDL_Prestazio>();
         catena.Esegui([&] {

@@ -1,5 +1,6 @@
 // Tariff-period dialog: proposal, hidden leading periods, the two buttons.
 #include "catena_dialoghi.h"
+#include "figlio.h"
 #include "frmPDL_Tariffe.h"
 
 #include <QLabel>
@@ -9,9 +10,10 @@
 namespace {
 
 using velto::test::CatenaDialoghi;
+using velto::test::Figlio;
 
 QRadioButton& Periodo(QWidget& finestra, int i) {
-    return *finestra.findChild<QRadioButton*>(QString("Option1(%1)").arg(i));
+    return *Figlio<QRadioButton>(finestra, QString("Option1(%1)").arg(i));
 }
 
 // One display with `proposta`; returns what the caller reads back.
@@ -35,8 +37,8 @@ TEST(frmPDL_Tariffe, TuttiIPeriodiConLeDateProposteSelezionataEOKLaRende) {
     CatenaDialoghi catena;
     catena.Premi("frmPDL_Tariffe", {}, "Command1").Controlla([](QWidget& f) {
         EXPECT_EQ(f.windowTitle(), "DATA DI ESECUZIONE DELLA PRESTAZIONE");
-        EXPECT_EQ(f.findChild<QLabel*>("Label3")->text(), "1");
-        EXPECT_EQ(f.findChild<QLabel*>("Label4")->text(), "c");
+        EXPECT_EQ(Figlio<QLabel>(f, "Label3")->text(), "1");
+        EXPECT_EQ(Figlio<QLabel>(f, "Label4")->text(), "c");
         const char* const testi[] = {"D.M. 25-febbraio-1965  dal 18-03-1965 al 18-12-1971",
                                      "D.M. 18-novembre-1971  dal 19-12-1971 al 05-05-1976",
                                      "D.M. 13-aprile-1976    dal 06-05-1976 al 18-07-1981",

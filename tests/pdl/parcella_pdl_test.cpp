@@ -9,11 +9,20 @@
 
 #include "errore_file.h"
 #include "parcella_atteso.h"
+#include "parcella_pdl.h"
 
 namespace velto::test {
 namespace {
 
-class ParcellaPDL : public ParcellaPDLTest {};
+class ParcellaPDL : public ProvaParcella {
+protected:
+    void Prepara(bool lire) { ProvaParcella::Prepara("PDL", lire); }
+    std::string Calcola(const std::string& caso) { return ProvaParcella::Calcola(caso, CalcoloParcellaPDL); }
+};
+
+// The heading's sentence and the first banner of the statement.
+const std::string kFrase = "Per le prestazioni sottoelencate relative a :";
+const std::string kSpecifica = "======================= SPECIFICA DEGLI IMPORTI ========================";
 
 // One lotto of class 1/a, one period of D.M. 1987 (period 5), complete
 // services: works 100,000,000 and works direction 100,000,000 Lire.
@@ -40,7 +49,7 @@ TEST_F(ParcellaPDL, UnLottoUnPeriodoPrestazioniComplete) {
     // Total 9,964,772; fees 9,964,772 / 1.3 = 7,665,209.23 -> 7,665,209,
     // compensations 2,299,563; in Euro 9,964,772 / 1936.27 = 5,146.384 -> 5.146,38.
     Atteso atteso(true);
-    atteso.Intestazione()
+    atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
         .lavori(" - LAVORI DI PROGETTO", "100.000.000")
         .lavori(" - LAVORI DIRETTI          ", "100.000.000")
@@ -89,7 +98,7 @@ TEST_F(ParcellaPDL, PrestazioniParzialiIncaricoParzialeRiduzioneEAcconti) {
     // Reduction 20 % of the fees: 402,422.8 -> 402,422; reduced 2,092,600;
     // less 500,000: 1,592,600, in Euro 822.508 -> 822,51.
     Atteso atteso(true);
-    atteso.Intestazione()
+    atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
         .lavori(" - LAVORI DI PROGETTO", "40.000.000")
         .lavori(" - LAVORI DIRETTI          ", "40.000.000")
@@ -197,7 +206,7 @@ TEST_F(ParcellaPDL, DueLottiOltreIlLimiteDiCinqueMiliardi) {
     const std::string L5 = atteso.Colonna("5.000.000.000", 16);
     const std::string L2 = atteso.Colonna("2.000.000.000", 16);
     const std::string L7 = atteso.Colonna("7.000.000.000", 16);
-    atteso.Intestazione()
+    atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
         .lavori(" - LAVORI DI PROGETTO", "7.000.000.000")
         .lavori(" - LAVORI DIRETTI          ", "7.000.000.000")
@@ -316,7 +325,7 @@ TEST_F(ParcellaPDL, SorveglianzaMisureEContabilitaRevisionePrezzi) {
         const auto destra = [](const std::string& t) { return std::string(15 - t.size(), ' ') + t; };
         return std::string("\n ") + perc + "% x " + coeff + " x " + destra(parte) + " = " + destra(onorario);
     };
-    atteso.Intestazione()
+    atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
         .lavori(" - LAVORI DI PROGETTO", "60.000.000")
         .lavori(" - LAVORI DIRETTI          ", "100.000.000")
@@ -416,7 +425,7 @@ TEST_F(ParcellaPDL, PerizieDiVarianteECertificato) {
         "0,5000000,0,\"2 - di assestamento\",\"T\",\"\"\r\n"
         "0,0,\"\",1\r\n";
     Atteso atteso(true);
-    atteso.Intestazione()
+    atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
         .lavori(" - LAVORI DI PROGETTO", "80.000.000")
         .lavori(" - LAVORI SUPPLETIVI", "10.000.000")
@@ -474,7 +483,7 @@ TEST_F(ParcellaPDL, UnLottoInEuro) {
         "0,0,\"\",1\r\n";
     Atteso atteso(false);
     const std::string E = atteso.Colonna("51.645,69", 16);
-    atteso.Intestazione()
+    atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
         .lavori(" - LAVORI DI PROGETTO", "51.645,69")
         .lavori(" - LAVORI DIRETTI          ", "51.645,69")
@@ -531,7 +540,7 @@ TEST_F(ParcellaPDL, InEuroMisurePrezziECertificato) {
         const auto destra = [](const std::string& t) { return std::string(15 - t.size(), ' ') + t; };
         return std::string("\n") + perc + "% x 1,00 x " + destra(parte) + " = " + destra(onorario);
     };
-    atteso.Intestazione()
+    atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
         .lavori(" - LAVORI DI PROGETTO", "51.645,69")
         .lavori(" - LAVORI DIRETTI          ", "51.645,69")
@@ -615,7 +624,9 @@ TEST_F(ParcellaPDL, CriteriDeiCompensiAccessori) {
         Gen.PercCompensiAssegnata = c.percentuale;
         if (c.cac) ScriviByte("CAC.CFG", c.cac);
         Atteso atteso(true);
-        atteso.Intestazione().riga("1 - CLASSE/CATEGORIA    1/a").lavori(" - LAVORI DI PROGETTO", "41.000.000");
+        atteso.Intestazione(kFrase, kSpecifica)
+            .riga("1 - CLASSE/CATEGORIA    1/a")
+            .lavori(" - LAVORI DI PROGETTO", "41.000.000");
         atteso.riga("=============== COMPENSI ACCESSORI CONGLOBATI (art. 13) ================");
         if (c.sezione.ends_with("su "))
             atteso.colonne({{1, c.sezione}, {48, atteso.Colonna("41.000.000", 16)}});
@@ -650,7 +661,7 @@ TEST_F(ParcellaPDL, SenzaImportoDeiLavoriIlCoefficienteNulloNonDivide) {
         "0,0\r\n"
         "0,0,\"\",1\r\n";
     Atteso atteso(true);
-    atteso.Intestazione()
+    atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
         .lavori(" - LAVORI DIRETTI          ", "2")
         .Onorari()
@@ -687,7 +698,7 @@ TEST_F(ParcellaPDL, ConsuntivaConLavoriEsclusi) {
         "0,0\r\n"
         "0,0,\"\",1\r\n";
     Atteso atteso(true);
-    atteso.Intestazione()
+    atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
         .lavori(" - LAVORI PROGETTO ORIGINARIO", "30.000.000")
         .lavori(" - IMPORTO CONSUNTIVO LORDO", "25.500.000")
@@ -728,7 +739,7 @@ TEST_F(ParcellaPDL, OltreIlLimiteInEuro) {
         "0,0\r\n"
         "0,0,\"\",1\r\n";
     Atteso atteso(false);
-    atteso.Intestazione()
+    atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
         .lavori(" - LAVORI DI PROGETTO", "3.000.000,00")
         .Onorari()
@@ -774,7 +785,7 @@ TEST_F(ParcellaPDL, ScissaSenzaEccedenzaEConEspropri) {
         "0,0\r\n"
         "0,0,\"\",1\r\n";
     Atteso atteso(true);
-    atteso.Intestazione()
+    atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
         .lavori(" - LAVORI DI PROGETTO", "100.000.000")
         .lavori(" - ESPROPRIAZIONI", "20.000.000")
@@ -823,7 +834,7 @@ TEST_F(ParcellaPDL, InterrottaPercentualeSuiLavoriDiretti) {
         "0,0\r\n"
         "0,0,\"\",1\r\n";
     Atteso atteso(true);
-    atteso.Intestazione()
+    atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
         .lavori(" - LAVORI DI PROGETTO", "100.000.000")
         .lavori(" - LAVORI DIRETTI          ", "40.000.000")
@@ -899,7 +910,7 @@ TEST_F(ParcellaPDL, PerizieOltreIlLimiteDiCinqueMiliardi) {
         "6000000000,1000000000,0,\"2 - di assestamento\",\"T\",\"\"\r\n"
         "0,0,\"\",1\r\n";
     Atteso atteso(true);
-    atteso.Intestazione()
+    atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
         .lavori(" - LAVORI DI PROGETTO", "1.900.000.000")
         .lavori(" - LAVORI SUPPLETIVI", "9.000.000.000")
@@ -985,7 +996,7 @@ TEST_F(ParcellaPDL, BaseDellaMaggiorazioneDirezioneNeiPeriodi) {
     const auto intestazioneRiga = [&](const char* numero) {
         atteso.colonne({{1, std::string(numero) + " - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 13-aprile-1976"}});
     };
-    atteso.Intestazione()
+    atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
         .lavori(" - LAVORI DI PROGETTO", "300.000.000")
         .lavori(" - LAVORI DIRETTI          ", "400.000.000")

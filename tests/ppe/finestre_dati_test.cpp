@@ -1,7 +1,8 @@
 // The data window of the expropriation-plan fee.
 #include "catena_dialoghi.h"
-#include "finestre_supporto.h"
+#include "figlio.h"
 #include "frmPPE_Dati.h"
+#include "modale.h"
 #include "wholefield.h"
 
 #include <QGroupBox>
@@ -29,14 +30,13 @@ TEST(frmPPE_Dati, CaselleEtichetteERiquadri) {
     CatenaDialoghi catena;
     catena.Premi("frmPPE_Dati", {}, "cmdESCI").Controlla([&](QWidget& f) {
         EXPECT_EQ(f.windowTitle(), "INPUT DATI PER ONORARIO PIANI PARTICELLARI DI ESPROPRIO");
-        EXPECT_EQ(f.findChild<QGroupBox*>("Frame1")->title(), "");
-        EXPECT_EQ(f.findChild<QGroupBox*>("Frame2")->title(), "VERBALE DI CONSISTENZA");
-        EXPECT_EQ(f.findChild<QGroupBox*>("Frame3")->title(), "");
-        EXPECT_EQ(f.findChild<QPushButton*>("cmdESCI")->text(), "&FINE INPUT DATI");
+        EXPECT_EQ(velto::test::Figlio<QGroupBox>(f, "Frame1")->title(), "");
+        EXPECT_EQ(velto::test::Figlio<QGroupBox>(f, "Frame2")->title(), "VERBALE DI CONSISTENZA");
+        EXPECT_EQ(velto::test::Figlio<QGroupBox>(f, "Frame3")->title(), "");
+        EXPECT_EQ(velto::test::Figlio<QPushButton>(f, "cmdESCI")->text(), "&FINE INPUT DATI");
         for (const auto& c : caselle) {
             SCOPED_TRACE(c.casella);
-            auto* casella = f.findChild<velto::Wholefield*>(c.casella);
-            ASSERT_NE(casella, nullptr);
+            auto* casella = velto::test::Figlio<velto::Wholefield>(f, c.casella);
             EXPECT_EQ(casella->parentWidget()->objectName(), c.riquadro);
             EXPECT_EQ(casella->ValoreMin(), 0);
             EXPECT_EQ(casella->ValoreMax(), 32767);

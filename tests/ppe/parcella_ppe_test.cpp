@@ -6,27 +6,20 @@
 // 20.658.. -> 20.66, 71.787.. -> 71.79, 14.977.. -> 14.98, 76.951.. -> 76.95,
 // 929.622.. -> 929.62.
 #include "caso_ppe.h"
-#include "documento_atteso.h"
 #include "errore_file.h"
+#include "parcella_atteso.h"
 #include "parcella_ppe.h"
 
 namespace velto::test {
 namespace {
 
-class AttesoPPE : public DocumentoAtteso {
-public:
-    using DocumentoAtteso::DocumentoAtteso;
-    DocumentoAtteso& Intestazione() {
-        return DocumentoAtteso::Intestazione(
-            "per le prestazioni di redazione di piani particellari di esproprio relative a :",
-            "======================= SPECIFICA DATI PARCELLA ========================");
-    }
-};
+const std::string Frase = "per le prestazioni di redazione di piani particellari di esproprio relative a :";
+const std::string SpecificaDati = "======================= SPECIFICA DATI PARCELLA ========================";
 
-class ParcellaPPE : public ParcellaTest {
+class ParcellaPPE : public ProvaParcella {
 protected:
     std::string Calcola(const std::string& caso) {
-        return ParcellaTest::Calcola(caso, [this] { CalcoloParcellaPPE(totale); });
+        return ProvaParcella::Calcola(caso, [this] { CalcoloParcellaPPE(totale); });
     }
     double totale = -1;  // the statement starts it from 0
 };
@@ -38,8 +31,8 @@ TEST_F(ParcellaPPE, TutteLeVociInLire) {
     // Report: 2 x 149,000 + 139,000 + 5 x 29,000 = 298,000 + 139,000 + 145,000
     // = 582,000. Subdivisions: 1 x 1,800,000.
     // Total 4,854,000; in Euro 4,854,000 / 1936.27 = 2506.8817.. -> 2.506,88.
-    AttesoPPE atteso(true);
-    atteso.Intestazione()
+    Atteso atteso(true);
+    atteso.Intestazione(Frase, SpecificaDati)
         .riga("Numero Partite catastali    :  12 ")
         .riga("Numero Particelle catastali :  30 ")
         .riga("Redazione verbale di consistenza")
@@ -66,8 +59,8 @@ TEST_F(ParcellaPPE, RecordEVerbaleInEuro) {
     Prepara("PPE", false);
     // Records: 12 x 54.74 = 656.88. Report: 2 x 76.95 + 71.79 + 5 x 14.98 =
     // 153.90 + 71.79 + 74.90 = 300.59. Total 957.47.
-    AttesoPPE atteso(false);
-    atteso.Intestazione()
+    Atteso atteso(false);
+    atteso.Intestazione(Frase, SpecificaDati)
         .riga("Numero Partite catastali    :  12 ")
         .riga("Redazione verbale di consistenza")
         .riga("relativo a Numero Particelle catastali :  5 ")
@@ -88,8 +81,8 @@ TEST_F(ParcellaPPE, VerbaleDiSoliFabbricatiConAcconti) {
     Prepara("PPE", true);
     // Report: 2 x 149,000 + 139,000 + 0 x 29,000 = 437,000. Less advances of
     // 100,000: 337,000; in Euro 337,000 / 1936.27 = 174.04597.. -> 174,05.
-    AttesoPPE atteso(true);
-    atteso.Intestazione()
+    Atteso atteso(true);
+    atteso.Intestazione(Frase, SpecificaDati)
         .riga("Redazione verbale di consistenza")
         .riga("relativo a Numero Fabbricati           :  2 ")
         .Onorari()
@@ -106,8 +99,8 @@ TEST_F(ParcellaPPE, VerbaleDiSoliFabbricatiConAcconti) {
 // No count: the heading, the two banners and the totals only.
 TEST_F(ParcellaPPE, NessunConteggio) {
     Prepara("PPE", true);
-    AttesoPPE atteso(true);
-    atteso.Intestazione().Onorari().Totali("0", "0");
+    Atteso atteso(true);
+    atteso.Intestazione(Frase, SpecificaDati).Onorari().Totali("0", "0");
     totale = 99;
     EXPECT_EQ(Calcola("0,0,0,0,0\r\n"), atteso.Byte());
     EXPECT_EQ(totale, 0);
@@ -118,8 +111,8 @@ TEST_F(ParcellaPPE, MassimoDeiRecordInLire) {
     Prepara("PPE", true);
     // 32,767 x 106,000 = 3,473,302,000; in Euro 3,473,302,000 / 1936.27 =
     // 1,793,810.7805.. -> 1.793.810,78.
-    AttesoPPE atteso(true);
-    atteso.Intestazione()
+    Atteso atteso(true);
+    atteso.Intestazione(Frase, SpecificaDati)
         .riga("Numero Partite catastali    :  32767 ")
         .Onorari()
         .riga("Onorario in funzione delle Partite ")
@@ -136,8 +129,8 @@ TEST_F(ParcellaPPE, MassimoDiOgniConteggioInEuro) {
     // 676,966.22. Report: 32,767 x 76.95 + 71.79 + 32,767 x 14.98 =
     // 2,521,420.65 + 71.79 + 490,849.66 = 3,012,342.10. Subdivisions:
     // 32,767 x 929.62 = 30,460,858.54. Total 35,943,832.44.
-    AttesoPPE atteso(false);
-    atteso.Intestazione()
+    Atteso atteso(false);
+    atteso.Intestazione(Frase, SpecificaDati)
         .riga("Numero Partite catastali    :  32767 ")
         .riga("Numero Particelle catastali :  32767 ")
         .riga("Redazione verbale di consistenza")

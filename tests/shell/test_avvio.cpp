@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "cartella_temporanea.h"
+#include "figlio.h"
 #include "frm_gen_main.h"
 #include "frm_gen_presentazione.h"
 #include "frm_per_editor.h"
@@ -21,6 +22,7 @@
 namespace {
 
 using velto::Gen;
+using velto::test::Figlio;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
@@ -57,8 +59,7 @@ TEST(Avvio, PrimoAvvioInUnaCartellaVuota) {
 
     // The 990 x 680 picture: centred across the 1024 x 768 screen, a
     // quarter of the free height from the top.
-    const auto* immagine = finestra.findChild<QLabel*>("Image1");
-    ASSERT_NE(immagine, nullptr);
+    const auto* immagine = Figlio<QLabel>(finestra, "Image1");
     EXPECT_EQ(immagine->geometry(), QRect(17, 22, 990, 680));
     EXPECT_EQ(immagine->pixmap().size(), QSize(990, 680));
 }
@@ -154,16 +155,16 @@ TEST(Avvio, PrimaAttivazionePresentazionePoiPercorsiFinoAProgrammiEsistenti) {
         velto::test::AlProssimoModale(
             [&](QWidget* percorsi) {
                 visti.push_back(percorsi->metaObject()->className());
-                EXPECT_EQ(percorsi->findChild<QLabel*>("Label3")->text(),
+                EXPECT_EQ(Figlio<QLabel>(percorsi, "Label3")->text(),
                           "I PROGRAMMI NON SONO RINTRACCIABILI NELLE POSIZIONI INDICATE\n"
                           "DARE I NOMI ED I PERCORSI ESATTI\n\noppure premi per ognuno CERCA...");
                 percorsi->close();
                 // 3. Again: two existing programs and O.K. end the loop.
                 velto::test::AlProssimoModale([&](QWidget* ancora) {
                     visti.push_back(ancora->metaObject()->className());
-                    ancora->findChild<velto::Linefield*>("linefield1")->setTesto("/bin/sh");
-                    ancora->findChild<velto::Linefield*>("linefield2")->setTesto("/bin/cat");
-                    ancora->findChild<QPushButton*>("cmdOK")->click();
+                    Figlio<velto::Linefield>(ancora, "linefield1")->setTesto("/bin/sh");
+                    Figlio<velto::Linefield>(ancora, "linefield2")->setTesto("/bin/cat");
+                    Figlio<QPushButton>(ancora, "cmdOK")->click();
                 });
             },
             splash);

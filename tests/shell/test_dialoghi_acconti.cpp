@@ -2,6 +2,7 @@
 // that still appends the preset values.
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
+#include "figlio.h"
 #include "finestra.h"
 #include "frmGEN_Acconti.h"
 #include "record_acconti.h"
@@ -17,13 +18,14 @@ namespace {
 
 using velto::frmGEN_Acconti;
 using velto::test::CatenaDialoghi;
+using velto::test::Figlio;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
 const std::string kCaso = "\"NORMALE\",\"NO\",1,1\r\n";  // a fee kind's own records
 
 bool Selezionata(QWidget& finestra, const QString& opzione) {
-    return finestra.findChild<QRadioButton*>(opzione)->isChecked();
+    return Figlio<QRadioButton>(finestra, opzione)->isChecked();
 }
 
 // Presets as every input routine writes them.
@@ -46,10 +48,10 @@ TEST(frmGEN_Acconti, NuovoCasoConfermatoAccodaZeroZeroVuotoUno) {
         EXPECT_TRUE(Selezionata(finestra, "optRiduzione2"));
         EXPECT_FALSE(Selezionata(finestra, "optRiduzione1"));
         EXPECT_TRUE(Selezionata(finestra, "optApplicazione1"));
-        EXPECT_EQ(finestra.findChild<QLabel*>("lblValuta")->text(), "EURO");
-        EXPECT_TRUE(finestra.findChild<QWidget*>("dfAccontiRicevuti")->isVisible());
-        EXPECT_FALSE(finestra.findChild<QWidget*>("wfAccontiRicevuti")->isVisible());
-        EXPECT_TRUE(finestra.findChild<QWidget*>("Image1")->isVisible());
+        EXPECT_EQ(Figlio<QLabel>(finestra, "lblValuta")->text(), "EURO");
+        EXPECT_TRUE(Figlio<QWidget>(finestra, "dfAccontiRicevuti")->isVisible());
+        EXPECT_FALSE(Figlio<QWidget>(finestra, "wfAccontiRicevuti")->isVisible());
+        EXPECT_TRUE(Figlio<QWidget>(finestra, "Image1")->isVisible());
     });
     catena.Esegui([&] {
         Preimposta(acconti, 0, 0, "", 1);
@@ -90,9 +92,9 @@ TEST(frmGEN_Acconti, ValoriConfermatiNelFileENelloStato) {
         CatenaDialoghi catena;
         catena.Premi("frmGEN_Acconti", caso.valori, "OK").Controlla([&](QWidget& finestra) {
             const bool lire = caso.modoLire != 0;
-            EXPECT_EQ(finestra.findChild<QLabel*>("lblValuta")->text(), lire ? "LIRE" : "EURO");
-            EXPECT_EQ(finestra.findChild<QWidget*>("wfAccontiRicevuti")->isVisible(), lire);
-            EXPECT_EQ(finestra.findChild<QWidget*>("Image1")->isVisible(), !lire);
+            EXPECT_EQ(Figlio<QLabel>(finestra, "lblValuta")->text(), lire ? "LIRE" : "EURO");
+            EXPECT_EQ(Figlio<QWidget>(finestra, "wfAccontiRicevuti")->isVisible(), lire);
+            EXPECT_EQ(Figlio<QWidget>(finestra, "Image1")->isVisible(), !lire);
         });
         catena.Esegui([&] {
             Preimposta(acconti, 0, 0, "", 1);
@@ -120,8 +122,8 @@ TEST(frmGEN_Acconti, ChiusuraOEscAccodanoIValoriPreimpostati) {
         .Controlla([](QWidget& finestra) {
             EXPECT_TRUE(Selezionata(finestra, "optRiduzione1"));
             EXPECT_TRUE(Selezionata(finestra, "optApplicazione3"));
-            EXPECT_EQ(finestra.findChild<QWidget*>("dfAccontiRicevuti")->property("Valore").toDouble(), 250.5);
-            EXPECT_EQ(finestra.findChild<QWidget*>("dfPercentualeRiduzione")->property("Valore").toDouble(), 5);
+            EXPECT_EQ(Figlio<QWidget>(finestra, "dfAccontiRicevuti")->property("Valore").toDouble(), 250.5);
+            EXPECT_EQ(Figlio<QWidget>(finestra, "dfPercentualeRiduzione")->property("Valore").toDouble(), 5);
         })
         // Any kind other than "CONCORDATA" is the legal reduction.
         .Esc("frmGEN_Acconti", {{"optApplicazione2", true}})

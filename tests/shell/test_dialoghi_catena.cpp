@@ -1,13 +1,14 @@
 // A case entry through the shared dialogs from start to end, as a fee kind's
-// input routine drives them: header, new or changed case, class, advances.
+// input routine drives them with the input-routine kit: header, new or
+// changed case, class, advances.
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
-#include "concludi_inserimento.h"
+#include "figlio.h"
 #include "file_dati.h"
 #include "finestra.h"
 #include "frmGEN_Classe.h"
-#include "frmGEN_Intestazione.h"
-#include "frmGEN_NuovoCaso.h"
+#include "frmGEN_Tipologia.h"
+#include "inserimento_parcella.h"
 #include "record_acconti.h"
 #include "velto_gen.h"
 
@@ -21,47 +22,34 @@
 namespace {
 
 using velto::frmGEN_Classe;
-using velto::frmGEN_Intestazione;
-using velto::frmGEN_NuovoCaso;
 using velto::Gen;
 using velto::Istanza;
 using velto::test::CatenaDialoghi;
+using velto::test::Figlio;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
-// The smallest input routine: one lotto whose class and category are the
-// case's own records.
+// The smallest input routine, on the input-routine kit: one lotto whose
+// class and category are the case's own records.
 void InputDiProva() {
-    auto& intestazione = Istanza<frmGEN_Intestazione>();
-    intestazione.FileIntestazione(QString::fromStdString(Gen.NomeFileIntestazione));
-    intestazione.Mostra();
-    if (intestazione.TipodiUscita() == 0)
-        return;
     std::string classeSalvata, categoriaSalvata;
-    velto::RecordAcconti acconti;
-    if (std::filesystem::exists(Gen.FileDati)) {
-        auto& nuovo = Istanza<frmGEN_NuovoCaso>();
-        nuovo.Mostra();
-        if (nuovo.TipodiUscita() == 0)
-            return;
-        if (nuovo.Risposta() == "VARIAZIONE") {
-            velto::LetturaDati salvato(Gen.FileDati);
-            classeSalvata = salvato.testo();
-            categoriaSalvata = salvato.testo();
-            acconti = velto::LeggiRecordAcconti(salvato);
-        }
-    }
-    velto::ImpostaAcconti(Gen, acconti);
+    const bool aperto = velto::ApriInserimento([&] {
+        velto::LetturaDati salvato(Gen.FileDati);
+        classeSalvata = salvato.testo();
+        categoriaSalvata = salvato.testo();
+        return velto::LeggiRecordAcconti(salvato);
+    });
+    if (!aperto)
+        return;
     auto& classe = Istanza<frmGEN_Classe>();
     classe.setWindowTitle("LOTTO N. 1");
     if (!classeSalvata.empty()) {
-        classe.Classe(QString::fromStdString(classeSalvata));
-        classe.Categoria(QString::fromStdString(categoriaSalvata));
+        classe.Classe(velto::Q(classeSalvata));
+        classe.Categoria(velto::Q(categoriaSalvata));
     }
-    classe.Mostra();
-    if (classe.TipodiUscita() == 0)
+    if (!velto::Confermata(classe))
         return;
-    const std::string scelta = classe.Classe().toStdString(), categoria = classe.Categoria().toStdString();
+    const std::string scelta = velto::S(classe.Classe()), categoria = velto::S(classe.Categoria());
     classe.Scarica();
     velto::ScritturaDati dati(Gen.FileDati);
     dati.record({scelta, categoria});
@@ -103,14 +91,14 @@ TEST_F(CatenaCaso, VariazioneRiproponeIlCasoESostituisceUnSoloRecordAcconti) {
         .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
         .Premi("frmGEN_Classe", {{"comCategoria", "c"}}, "cmdCONFERMA")
         .Controlla([](QWidget& finestra) {
-            EXPECT_EQ(finestra.findChild<QComboBox*>("comClasse")->currentText(), "7");
-            EXPECT_EQ(finestra.findChild<QComboBox*>("comCategoria")->currentText(), "b");
+            EXPECT_EQ(Figlio<QComboBox>(finestra, "comClasse")->currentText(), "7");
+            EXPECT_EQ(Figlio<QComboBox>(finestra, "comCategoria")->currentText(), "b");
         })
         .Chiudi("frmGEN_Acconti", {{"dfAccontiRicevuti", "1"}})
         .Controlla([](QWidget& finestra) {
-            EXPECT_EQ(finestra.findChild<QWidget*>("dfAccontiRicevuti")->property("Valore").toDouble(), 300.25);
-            EXPECT_TRUE(finestra.findChild<QRadioButton*>("optRiduzione1")->isChecked());
-            EXPECT_TRUE(finestra.findChild<QRadioButton*>("optApplicazione3")->isChecked());
+            EXPECT_EQ(Figlio<QWidget>(finestra, "dfAccontiRicevuti")->property("Valore").toDouble(), 300.25);
+            EXPECT_TRUE(Figlio<QRadioButton>(finestra, "optRiduzione1")->isChecked());
+            EXPECT_TRUE(Figlio<QRadioButton>(finestra, "optApplicazione3")->isChecked());
         });
     catena.Esegui(InputDiProva);
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
@@ -138,6 +126,34 @@ TEST_F(CatenaCaso, ChiusuraDiUnDialogoDatiLasciaIlCasoSalvatoComEra) {
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
     EXPECT_EQ(LeggiByte("INT_PDL_E.DAP"), intestazione);
     EXPECT_EQ(LeggiByte("INP_PDL_E.DAP"), dati);
+}
+
+// The statement kind of a fee kind without "SCISSA": the option and its help
+// greyed but shown, the proposal ticked; a close ends the entry and leaves
+// the kind as it was. The window is unloaded after each, so the next fee
+// kind finds "SCISSA" offered again.
+TEST_F(CatenaCaso, TipoDiParcellaSenzaScissa) {
+    std::string tipo = "CONSUNTIVA";
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Tipologia", {{"Option3", true}}, "OKButton")
+        .Controlla([](QWidget& finestra) {
+            const auto* scissa = finestra.findChild<QRadioButton*>("Option4");
+            EXPECT_FALSE(scissa->isEnabled());
+            EXPECT_TRUE(scissa->isVisible());
+            EXPECT_FALSE(finestra.findChild<QWidget*>("Help4")->isEnabled());
+            EXPECT_TRUE(finestra.findChild<QRadioButton*>("Option2")->isChecked());
+        })
+        .Chiudi("frmGEN_Tipologia");
+    bool primo = false, secondo = true;
+    catena.Esegui([&] {
+        primo = velto::TipoDiParcella(tipo, false);
+        secondo = velto::TipoDiParcella(tipo, false);
+    });
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    EXPECT_TRUE(primo);
+    EXPECT_FALSE(secondo);
+    EXPECT_EQ(tipo, "INTERROTTA");
+    EXPECT_FALSE(Istanza<velto::frmGEN_Tipologia>().Caricata());
 }
 
 TEST_F(CatenaCaso, InputNonSalvabileAvvisaESenzaAcconti) {

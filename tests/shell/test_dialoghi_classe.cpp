@@ -1,6 +1,7 @@
 // Class and category dialog: categories and descriptions of every class,
 // values stored by its buttons, hiding between lotti, the price-update amount.
 #include "catena_dialoghi.h"
+#include "figlio.h"
 #include "finestra.h"
 #include "frmGEN_Classe.h"
 #include "velto_gen.h"
@@ -13,19 +14,20 @@ namespace {
 
 using velto::frmGEN_Classe;
 using velto::test::CatenaDialoghi;
+using velto::test::Figlio;
 
 QStringList Voci(QWidget& finestra, const char* lista) {
-    auto* combo = finestra.findChild<QComboBox*>(lista);
+    auto* combo = Figlio<QComboBox>(finestra, lista);
     QStringList voci;
     for (int i = 0; i < combo->count(); ++i)
         voci << combo->itemText(i);
     return voci;
 }
 
-QString Testo(QWidget& finestra, const char* etichetta) { return finestra.findChild<QLabel*>(etichetta)->text(); }
+QString Testo(QWidget& finestra, const char* etichetta) { return Figlio<QLabel>(finestra, etichetta)->text(); }
 
 bool Visibile(QWidget& finestra, const char* nome) {
-    return finestra.findChild<QWidget*>(nome)->isVisibleTo(&finestra);
+    return Figlio<QWidget>(finestra, nome)->isVisibleTo(&finestra);
 }
 
 TEST(frmGEN_Classe, CategorieEDescrizioniDiOgniClasse) {
@@ -33,7 +35,7 @@ TEST(frmGEN_Classe, CategorieEDescrizioniDiOgniClasse) {
     auto& classe = velto::Istanza<frmGEN_Classe>();
     classe.Carica();
     // Loaded: class 1 and its category "a".
-    EXPECT_EQ(classe.findChild<QComboBox*>("comClasse")->currentText(), "1");
+    EXPECT_EQ(Figlio<QComboBox>(classe, "comClasse")->currentText(), "1");
     EXPECT_TRUE(Testo(classe, "lblCategoria").startsWith("a - Costruzioni  informate a grande semplicita'"));
     EXPECT_EQ(Voci(classe, "comClasse"), QString("123456789").split("", Qt::SkipEmptyParts));
     for (int n = 1; n <= 9; ++n) {
@@ -48,7 +50,7 @@ TEST(frmGEN_Classe, CategorieEDescrizioniDiOgniClasse) {
             EXPECT_EQ(Testo(classe, "lblCategoria"), "");
             continue;
         }
-        EXPECT_EQ(classe.findChild<QComboBox*>("comCategoria")->currentText(), "a");
+        EXPECT_EQ(Figlio<QComboBox>(classe, "comCategoria")->currentText(), "a");
         for (QChar lettera : lettere) {
             classe.Categoria(lettera);
             EXPECT_TRUE(Testo(classe, "lblCategoria").startsWith(QString(lettera) + " - ")) << lettera.toLatin1();
@@ -73,15 +75,15 @@ TEST(frmGEN_Classe, CategorieEDescrizioniDiOgniClasse) {
 }
 
 TEST(frmGEN_Classe, ScrittureCheNonSonoClassiOCategorieNonCambianoNulla) {
-    auto& classe = velto::Istanza<frmGEN_Classe>();
+    frmGEN_Classe classe;  // never confirmed: nothing stored yet
     classe.Classe("3");
     classe.Categoria("c");
     for (const char* scritta : {"0", "10", "", "x", "-3", "2.5"})
         classe.Classe(scritta);
     for (const char* scritta : {"d", "C", "", "ab", "`"})
         classe.Categoria(scritta);
-    EXPECT_EQ(classe.findChild<QComboBox*>("comClasse")->currentText(), "3");
-    EXPECT_EQ(classe.findChild<QComboBox*>("comCategoria")->currentText(), "c");
+    EXPECT_EQ(Figlio<QComboBox>(classe, "comClasse")->currentText(), "3");
+    EXPECT_EQ(Figlio<QComboBox>(classe, "comCategoria")->currentText(), "c");
     EXPECT_TRUE(Testo(classe, "lblCategoria").startsWith("c - Impianti di illuminazione"));
     EXPECT_EQ(classe.Classe(), "");  // nothing stored before a button
 }
@@ -103,15 +105,15 @@ TEST(frmGEN_Classe, PulsantiNascondonoEMemorizzanoChiusuraFinisce) {
         // Hidden, not unloaded: the next lotto starts from the last choice.
         .Premi("frmGEN_Classe", {{"comClasse", "8"}}, "cmdCONFERMA")
         .Controlla([](QWidget& finestra) {
-            EXPECT_EQ(finestra.findChild<QComboBox*>("comClasse")->currentText(), "1");
-            EXPECT_EQ(finestra.findChild<QComboBox*>("comCategoria")->currentText(), "g");
+            EXPECT_EQ(Figlio<QComboBox>(finestra, "comClasse")->currentText(), "1");
+            EXPECT_EQ(Figlio<QComboBox>(finestra, "comCategoria")->currentText(), "g");
         })
         .Premi("frmGEN_Classe", {{"comClasse", "2"}}, "cmdFINE")
         .Chiudi("frmGEN_Classe", {{"comClasse", "9"}})
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Controlla([](QWidget& finestra) {
-            EXPECT_EQ(finestra.findChild<QComboBox*>("comClasse")->currentText(), "1");
-            EXPECT_EQ(finestra.findChild<QComboBox*>("comCategoria")->currentText(), "a");
+            EXPECT_EQ(Figlio<QComboBox>(finestra, "comClasse")->currentText(), "1");
+            EXPECT_EQ(Figlio<QComboBox>(finestra, "comCategoria")->currentText(), "a");
         });
     catena.Esegui([&] {
         classe.setWindowTitle("LOTTO N. 1");
@@ -167,7 +169,7 @@ TEST(frmGEN_Classe, PrezzoAggiornatoChiedeUnImportoNonNullo) {
                 EXPECT_EQ(Visibile(finestra, "dfImporto"), !lire);
                 EXPECT_EQ(Visibile(finestra, "Image1"), !lire);
                 EXPECT_TRUE(Visibile(finestra, "Label4"));
-                EXPECT_EQ(finestra.findChild<QWidget*>(caso.casella)->property("Valore").toDouble(), 750);
+                EXPECT_EQ(Figlio<QWidget>(finestra, caso.casella)->property("Valore").toDouble(), 750);
             })
             .Messaggio("importo nullo")
             .Premi("frmGEN_Classe", {{caso.casella, caso.digitato}}, "cmdCONFERMA")

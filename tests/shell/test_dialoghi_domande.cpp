@@ -1,5 +1,6 @@
 // The question dialogs: new or changed case, statement kind, yes/no.
 #include "catena_dialoghi.h"
+#include "figlio.h"
 #include "finestra.h"
 #include "frmGEN_NuovoCaso.h"
 #include "frmGEN_SiNo.h"
@@ -18,20 +19,21 @@ using velto::frmGEN_NuovoCaso;
 using velto::frmGEN_SiNo;
 using velto::frmGEN_Tipologia;
 using velto::test::CatenaDialoghi;
+using velto::test::Figlio;
 
 bool Selezionata(QWidget& finestra, const char* opzione) {
-    return finestra.findChild<QRadioButton*>(opzione)->isChecked();
+    return Figlio<QRadioButton>(finestra, opzione)->isChecked();
 }
 
 TEST(frmGEN_NuovoCaso, RispostaDelPulsanteEChiusuraCheNonLaCambia) {
-    auto& nuovo = velto::Istanza<frmGEN_NuovoCaso>();
+    frmGEN_NuovoCaso nuovo;  // never answered
     EXPECT_EQ(nuovo.Risposta(), "");
     CatenaDialoghi catena;
     catena.Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
         .Controlla([](QWidget& finestra) {
             EXPECT_EQ(finestra.windowTitle(), " VELTO 2002 :  INTRODUZIONE DATI ");
-            EXPECT_EQ(finestra.findChild<QPushButton*>("cmdNuova")->text(), "NUOVA PARCELLA");
-            EXPECT_EQ(finestra.findChild<QPushButton*>("cmdVARIAZIONE")->text(), "VARIAZIONE DATI");
+            EXPECT_EQ(Figlio<QPushButton>(finestra, "cmdNuova")->text(), "NUOVA PARCELLA");
+            EXPECT_EQ(Figlio<QPushButton>(finestra, "cmdVARIAZIONE")->text(), "VARIAZIONE DATI");
         })
         .Esc("frmGEN_NuovoCaso")
         .Premi("frmGEN_NuovoCaso", {}, "cmdNuova");
@@ -51,7 +53,7 @@ TEST(frmGEN_NuovoCaso, RispostaDelPulsanteEChiusuraCheNonLaCambia) {
 }
 
 TEST(frmGEN_Tipologia, SceltaScrittaSelezionaLettaDopoOK) {
-    auto& tipologia = velto::Istanza<frmGEN_Tipologia>();
+    frmGEN_Tipologia tipologia;
     // Written before the first show: the window loads with no option selected.
     tipologia.Option4().setEnabled(false);
     tipologia.Help4().setEnabled(false);
@@ -66,20 +68,20 @@ TEST(frmGEN_Tipologia, SceltaScrittaSelezionaLettaDopoOK) {
                                         "INTERROTTA per risoluzione Incarico",
                                         "A Percentuali distinte per Prog. e D.L."};
             for (int i = 0; i < 4; ++i) {
-                auto* opzione = finestra.findChild<QRadioButton*>(QString("Option%1").arg(i + 1));
+                auto* opzione = Figlio<QRadioButton>(finestra, QString("Option%1").arg(i + 1));
                 EXPECT_EQ(opzione->text(), didascalie[i]);
                 EXPECT_EQ(opzione->isChecked(), i == 3);
                 EXPECT_EQ(opzione->isEnabled(), i != 3);
                 EXPECT_TRUE(opzione->isVisible());
             }
-            EXPECT_FALSE(finestra.findChild<QPushButton*>("Help4")->isEnabled());
+            EXPECT_FALSE(Figlio<QPushButton>(finestra, "Help4")->isEnabled());
         })
         // Loaded afresh: nothing selected; O.K. without a choice keeps the last kind.
         .Premi("frmGEN_Tipologia", {}, "OKButton")
         .Controlla([](QWidget& finestra) {
             for (const char* opzione : {"Option1", "Option2", "Option3", "Option4"})
                 EXPECT_FALSE(Selezionata(finestra, opzione)) << opzione;
-            EXPECT_TRUE(finestra.findChild<QRadioButton*>("Option4")->isEnabled());
+            EXPECT_TRUE(Figlio<QRadioButton>(finestra, "Option4")->isEnabled());
         })
         .Premi("frmGEN_Tipologia", {{"Option3", true}}, "OKButton")
         .Chiudi("frmGEN_Tipologia", {{"Option1", true}});
@@ -101,8 +103,8 @@ TEST(frmGEN_Tipologia, SceltaScrittaSelezionaLettaDopoOK) {
 }
 
 TEST(frmGEN_Tipologia, HelpMostraIlSuoTestoSenzaCambiareLaScelta) {
-    const char* inizi[] = {"È L'OPZIONE DA USARE NELLA MAGGIOR PARTE DELLE SITUAZIONI (PARCELLA IN CORSO D'OPERA).\n\n"
-                           "OCCORRE NECESSARIAMENTE",
+    const char* inizi[] = {("È L'OPZIONE DA USARE NELLA MAGGIOR PARTE DELLE SITUAZIONI (PARCELLA IN CORSO D'OPERA).\n\n"
+                            "OCCORRE NECESSARIAMENTE"),  // one text: Clang asks for the parentheses
                            "DA USARE PER IL CALCOLO DELL'ONORARIO A FINE LAVORI\n\n",
                            "DA USARE PER IL CALCOLO DELL'ONORARIO NEL CASO\n\n",
                            "DA USARE PER IL CALCOLO DELL'ONORARIO NEI CASI IN CUI\n\n"};
@@ -128,20 +130,20 @@ TEST(frmGEN_Tipologia, HelpMostraIlSuoTestoSenzaCambiareLaScelta) {
 }
 
 TEST(frmGEN_SiNo, RispostaScrittaSelezionaLettaDopoOKEAvvertenza) {
-    auto& domanda = velto::Istanza<frmGEN_SiNo>();
+    frmGEN_SiNo domanda;  // never answered
     CatenaDialoghi catena;
     catena.Premi("frmGEN_SiNo", {}, "Command1")
         .Controlla([](QWidget& finestra) {
             EXPECT_EQ(finestra.windowTitle(), "INCARICO PARZIALE");
-            EXPECT_EQ(finestra.findChild<QLabel*>("Label1")->text(), "Incarico parziale ?");
-            EXPECT_FALSE(finestra.findChild<QPlainTextEdit*>("Avvertenza")->isVisible());
-            EXPECT_EQ(finestra.findChild<QRadioButton*>("OptionSI")->text(), "- SI");
-            EXPECT_EQ(finestra.findChild<QRadioButton*>("OptionNO")->text(), "- NO");
+            EXPECT_EQ(Figlio<QLabel>(finestra, "Label1")->text(), "Incarico parziale ?");
+            EXPECT_FALSE(Figlio<QPlainTextEdit>(finestra, "Avvertenza")->isVisible());
+            EXPECT_EQ(Figlio<QRadioButton>(finestra, "OptionSI")->text(), "- SI");
+            EXPECT_EQ(Figlio<QRadioButton>(finestra, "OptionNO")->text(), "- NO");
             EXPECT_TRUE(Selezionata(finestra, "OptionNO"));  // "si" is not "SI"
         })
         .Premi("frmGEN_SiNo", {{"OptionSI", true}}, "Command1")
         .Controlla([](QWidget& finestra) {
-            auto* avvertenza = finestra.findChild<QPlainTextEdit*>("Avvertenza");
+            auto* avvertenza = Figlio<QPlainTextEdit>(finestra, "Avvertenza");
             EXPECT_TRUE(avvertenza->isVisible());
             EXPECT_TRUE(avvertenza->verticalScrollBar()->isVisible());
             EXPECT_TRUE(Selezionata(finestra, "OptionNO"));

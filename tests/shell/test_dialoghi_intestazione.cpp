@@ -2,24 +2,28 @@
 // close box and Esc end the entry and leave the file as it was.
 #include "catena_dialoghi.h"
 #include "cartella_temporanea.h"
+#include "figlio.h"
 #include "finestra.h"
 #include "frmGEN_Intestazione.h"
+#include "registro_messaggi.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
 using velto::frmGEN_Intestazione;
 using velto::test::CatenaDialoghi;
+using velto::test::Figlio;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
 QString Testo(QWidget& finestra, const char* casella) {
-    return finestra.findChild<QPlainTextEdit*>(casella)->toPlainText();
+    return Figlio<QPlainTextEdit>(finestra, casella)->toPlainText();
 }
 
 TEST(frmGEN_Intestazione, PrimaVoltaCaselleVuoteOKSalvaQuattroTesti) {
@@ -122,7 +126,7 @@ TEST(frmGEN_Intestazione, LeVirgoletteIncollateSonoRifiutate) {
     auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
     intestazione.FileIntestazione("INT_PDL.DAP");
     intestazione.Carica();
-    auto* note = intestazione.findChild<QPlainTextEdit*>("txtNote");
+    auto* note = Figlio<QPlainTextEdit>(intestazione, "txtNote");
     QApplication::clipboard()->setText("detto \"cosi\"");
     std::vector<velto::MessaggioMostrato> messaggi;
     velto::ImpostaRisponditore([&](const velto::MessaggioMostrato& messaggio) {
@@ -145,7 +149,7 @@ TEST(frmGEN_Intestazione, LeVirgoletteDaUnMetodoDiInputSonoRifiutate) {
     auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
     intestazione.FileIntestazione("INT_PDL.DAP");
     intestazione.Carica();
-    auto* committente = intestazione.findChild<QPlainTextEdit*>("txtCommittente");
+    auto* committente = Figlio<QPlainTextEdit>(intestazione, "txtCommittente");
     std::vector<velto::MessaggioMostrato> messaggi;
     velto::ImpostaRisponditore([&](const velto::MessaggioMostrato& messaggio) {
         messaggi.push_back(messaggio);
@@ -158,6 +162,50 @@ TEST(frmGEN_Intestazione, LeVirgoletteDaUnMetodoDiInputSonoRifiutate) {
     EXPECT_EQ(committente->toPlainText(), "Ditta Alfa");
     ASSERT_EQ(messaggi.size(), 1u);
     EXPECT_EQ(messaggi[0].testo, "CARATTERE \" NON AMMESSO !");
+    intestazione.Scarica();
+}
+
+// What Windows-1252 lacks would reach the file as "?": refused like the
+// double quote, typed, pasted or composed, naming the character.
+TEST(frmGEN_Intestazione, CaratteriCheIlFileNonTieneSonoRifiutati) {
+    velto::test::CartellaTemporanea cartella;
+    auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
+    intestazione.FileIntestazione("INT_PDL.DAP");
+    intestazione.Carica();
+    auto* committente = intestazione.findChild<QPlainTextEdit*>("txtCommittente");
+    velto::test::RegistroMessaggi registro;
+    auto& messaggi = registro.messaggi;
+    enum class Modo { Digitato, Incollato, Composto };
+    struct Caso {
+        Modo modo;
+        QString testo, risultato, carattere;
+    };
+    const Caso casi[] = {
+        {Modo::Digitato, "Łódź", "ód", "Ł"},  // one message a key: Ł, then ź
+        {Modo::Incollato, "Győr €", "Gyr €", "ő"},
+        {Modo::Composto, "Wrocław", "Wrocaw", "ł"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.testo.toStdString());
+        committente->clear();
+        messaggi.clear();
+        if (caso.modo == Modo::Digitato) {
+            for (const QChar c : caso.testo)  // as the keyboard sends it: QTest types only ASCII
+                QTest::sendKeyEvent(QTest::Click, committente, Qt::Key(c.toUpper().unicode()), QString(c),
+                                    Qt::NoModifier);
+        } else if (caso.modo == Modo::Incollato) {
+            QApplication::clipboard()->setText(caso.testo);
+            committente->paste();
+        } else {
+            QInputMethodEvent composto;
+            composto.setCommitString(caso.testo);
+            QApplication::sendEvent(committente, &composto);
+        }
+        EXPECT_EQ(committente->toPlainText(), caso.risultato);
+        ASSERT_FALSE(messaggi.empty());
+        EXPECT_EQ(messaggi[0].testo, "CARATTERE " + caso.carattere + " NON AMMESSO !");
+        EXPECT_EQ(messaggi[0].titolo, " VALORE NON ACCETTABILE ");
+    }
     intestazione.Scarica();
 }
 

@@ -3,12 +3,16 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "cartella_temporanea.h"
 #include "dispatch_parcelle.h"
 #include "errore_file.h"
 #include "modale.h"
 #include "registro.h"
 #include "registro_messaggi.h"
+#include "rivalutazione_istat.h"
 #include "velto_gen.h"
 
 namespace {
@@ -160,6 +164,46 @@ TEST_F(CalcoloCompleto, CalcoloFallitoNonVaAlWordProcessor) {
     EXPECT_TRUE(registro.avvii.empty());
     EXPECT_FALSE(Gen.CanaleDocumento.Aperto());
     EXPECT_EQ(LeggiByte("OUT_PPE_E.DOC"), "statement of an earlier calculation");
+}
+
+// A calculation stopped by anything but a file speaks the program's words:
+// data that a table of the program cannot take are named; a failure no
+// check foresaw never shows the text of the routine or library that failed.
+TEST_F(CalcoloCompleto, CalcoloFallitoDettoConLeParoleDelProgramma) {
+    std::string indici = "\"indici\"\r\n";
+    for (int anno = 1981; anno <= 2001; ++anno) indici += "\"\",1995,1,2,3,4,5,6,7,8,9,10,11,12\r\n";
+    ScriviByte("IND.CFG", indici);
+    struct Caso {
+        std::function<void()> calcolo;
+        QString testo;
+    };
+    const Caso casi[] = {
+        {[] {
+             Gen.CanaleDocumento.riga("half a statement");
+             throw std::domain_error("FormattaNumero: valore non finito");
+         },
+         "IL CALCOLO NON È POSSIBILE CON I DATI DELLA PARCELLA"},
+        {[] {
+             double perc = 0;
+             velto::PercentualeRivalutazione(1993, 1, 2003, 6, perc);
+         },
+         "IL CALCOLO NON È POSSIBILE CON I DATI DELLA PARCELLA:\n\n"
+         "L'ANNO 2003 NON E' NELLA TABELLA DEGLI INDICI ISTAT (IND.CFG), CHE VA DAL 1981 AL 2001"},
+    };
+    Gen.CodiceParcella = "PPE";
+    Gen.ModoLire = 0;
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.testo.toStdString());
+        velto::RegistraCalcolo("CalcoloParcellaPPE", [&caso](double&) { caso.calcolo(); });
+        registro.messaggi.clear();
+        ChiudiCriteri();
+        velto::CalcolaParcella();
+        ASSERT_EQ(registro.messaggi.size(), 1u);
+        EXPECT_EQ(registro.messaggi[0].testo, caso.testo);
+        EXPECT_EQ(registro.messaggi[0].titolo, "  ATTENZIONE !! ");
+        EXPECT_TRUE(registro.avvii.empty());
+        EXPECT_FALSE(std::filesystem::exists("OUT_PPE_E.DOC"));
+    }
 }
 
 TEST_F(CalcoloCompleto, CodiceSenzaVoceDocumentoVuotoSenzaCriteri) {

@@ -1,8 +1,10 @@
 // The calculation criteria window: what it shows, what it hides, what O.K.
 // stores and saves, and its warnings by fee code.
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "criteri_per.h"
 #include "decifield.h"
 #include "frm_per_criteri.h"
 #include "prova_finestra.h"
@@ -21,6 +24,7 @@ namespace {
 
 using velto::Gen;
 using velto::test::LeggiByte;
+using velto::test::ScriviByte;
 
 const std::string kPredefiniti =
     "\"CALCOLATA\",\"UNITE\",\"ENTRO100KM\",0\r\n"
@@ -31,6 +35,13 @@ const std::string kPredefiniti =
 class FinestraCriteri : public velto::test::ProvaFinestra<velto::frmPER_Criteri> {
 protected:
     void SetUp() override { Gen = velto::StatoGenerale{}; }
+    // The window system gives the shown window the keyboard, so that the
+    // focus moves as the user moves it.
+    void Attiva() {
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        EXPECT_TRUE(f.isActiveWindow());
+    }
 };
 
 TEST_F(FinestraCriteri, PrimaAperturaMostraIPredefinitiEOKLiScrive) {
@@ -55,6 +66,31 @@ TEST_F(FinestraCriteri, PrimaAperturaMostraIPredefinitiEOKLiScrive) {
     EXPECT_FALSE(f.Caricata());
     EXPECT_EQ(LeggiByte("CRITERI.PER"), kPredefiniti);
     EXPECT_TRUE(registro_.messaggi.empty());
+}
+
+// A CRITERI.PER the user made read-only stays as it is, protection included;
+// the window says why and stays open, the criteria in use unchanged.
+TEST_F(FinestraCriteri, UnFileInSolaLetturaNonVieneSostituito) {
+    const std::string salvato =
+        "\"CALABRIA\",\"SEPARATE\",\"OLTRE100KM\",0\r\n3,10,\"NO\",\"SI\"\r\n\"NO\",0,0,\"\"\r\n"
+        "\"NO\",\"NO\",\"NO\",\"NO\",\"NO\",2,4,20\r\n";
+    velto::test::ScriviByte("CRITERI.PER", salvato);
+    namespace fs = std::filesystem;
+    const fs::perms solaLettura = fs::perms::owner_read | fs::perms::group_read;
+    fs::permissions("CRITERI.PER", solaLettura);
+    Apri([&] {
+        Clic("Option1");
+        Clic("btnOK");
+        ASSERT_EQ(registro_.messaggi.size(), 1u);
+        EXPECT_EQ(registro_.messaggi[0].testo.toStdString(),
+                  "IL FILE CRITERI.PER NON PUO' ESSERE SALVATO:\n\n"
+                  "IL FILE E' IN SOLA LETTURA: TOGLIERE LA PROTEZIONE DA SCRITTURA PER SALVARLO");
+        EXPECT_TRUE(f.isVisible());
+        f.close();
+    });
+    EXPECT_EQ(LeggiByte("CRITERI.PER"), salvato);
+    EXPECT_EQ(fs::status("CRITERI.PER").permissions(), solaLettura);
+    EXPECT_EQ(Gen.CriterioCompensi, "CALCOLATA");
 }
 
 TEST_F(FinestraCriteri, IlCriterioMostraENascondeISuoiRiquadri) {
@@ -159,6 +195,100 @@ TEST_F(FinestraCriteri, ValoreRifiutatoOChiusuraNonCambianoNulla) {
     EXPECT_EQ(Gen.PercCompensiAssegnata, 0);
     EXPECT_EQ(Gen.PercIVA, 20);
     EXPECT_EQ(Gen.ContributoInarcassa, "NO");
+}
+
+// O.K. pressed by its access key or a click leaves the box first: a value
+// above the box's maximum shows the box's message at every press and keeps
+// the window open; once corrected, Alt+O saves it.
+TEST_F(FinestraCriteri, AltOEClicLascianoPrimaLaCasella) {
+    Apri([&] {
+        Attiva();
+        Clic("Option2");
+        auto* casella = C("Percentualecompensi")->findChild<QLineEdit*>();
+        casella->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(casella, "70");
+        QTest::keyClick(casella, Qt::Key_O, Qt::AltModifier);
+        QTest::mouseClick(C("btnOK"), Qt::LeftButton);
+        QTest::mouseClick(C("btnOK"), Qt::LeftButton);
+        QTest::qWait(200);  // longer than an access key's press
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(casella->hasFocus());
+        EXPECT_EQ(registro_.messaggi.size(), 3u);
+        for (const auto& m : registro_.messaggi) EXPECT_EQ(m.testo, "Troppo grande !");
+        casella->selectAll();
+        QTest::keyClicks(casella, "12");
+        QTest::keyClick(casella, Qt::Key_O, Qt::AltModifier);
+    });
+    EXPECT_FALSE(f.Caricata());
+    EXPECT_TRUE(LeggiByte("CRITERI.PER").starts_with("\"ASSEGNATA\",\"UNITE\",\"ENTRO100KM\",12\r\n"));
+}
+
+// Values that no box would accept, read from a hand-edited file: O.K. says
+// why in the box's own words, with the focus in that box, and saves nothing.
+TEST_F(FinestraCriteri, ValoreFuoriLimiteDalFileLoDiceLaSuaCasella) {
+    const std::string scritto = "\"CALCOLATA\",\"UNITE\",\"ENTRO100KM\",0\r\n"
+                                "15,0,\"SI\",\"SI\"\r\n"
+                                "\"NO\",0,0,\"\"\r\n"
+                                "\"NO\",\"NO\",\"NO\",\"NO\",\"NO\",2,4,150\r\n";
+    ScriviByte("CRITERI.PER", scritto);
+    velto::LeggiCriteriPer();
+    Apri([&] {
+        Attiva();
+        for (const char* casella : {"wholefield1", "dfPercentualeAggiuntive_3"}) {
+            registro_.messaggi.clear();
+            QTest::mouseClick(C("btnOK"), Qt::LeftButton);
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_TRUE(C(casella)->findChild<QLineEdit*>()->hasFocus()) << casella;
+            EXPECT_EQ(registro_.messaggi.size(), 1u) << casella;
+            for (const auto& m : registro_.messaggi) EXPECT_EQ(m.testo, "Troppo grande !");
+            QTest::keyClicks(C(casella)->findChild<QLineEdit*>(), "2");  // over the selected text
+        }
+        f.close();
+    });
+    EXPECT_EQ(LeggiByte("CRITERI.PER"), scritto);
+}
+
+// A box that a choice hides holds nothing O.K. may refuse: it takes back the
+// last value it accepted, whether the refused one was typed before the choice
+// or read from the file.
+TEST_F(FinestraCriteri, CasellaNascostaRiprendeLUltimoValoreAccettato) {
+    struct Caso {
+        const char* nome;
+        std::uint8_t decimaliCompensi;  // read from the file
+        const char* digitato;           // then typed into the box, or nothing
+        const char* salvato;            // the decimals saved under "ASSEGNATA"
+    };
+    const Caso casi[] = {
+        {"digitato", 3, "15", "0,3"},
+        {"dal file", 15, nullptr, "0,0"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        Gen = velto::StatoGenerale{};
+        Gen.DecimaliCompensi = caso.decimaliCompensi;
+        if (!caso.digitato) Gen.CriterioCompensi = "ASSEGNATA";
+        registro_.messaggi.clear();
+        Apri([&] {
+            Attiva();
+            if (caso.digitato) {
+                auto* casella = C("wholefield2")->findChild<QLineEdit*>();
+                casella->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(casella, caso.digitato);
+                // The box refuses, and the choice is made all the same.
+                QTest::mouseClick(C("Option2"), Qt::LeftButton, {}, QPoint(5, C("Option2")->height() / 2));
+                EXPECT_EQ(registro_.messaggi.size(), 1u);
+            }
+            EXPECT_FALSE(Visibile("wholefield2"));
+            QTest::mouseClick(C("btnOK"), Qt::LeftButton);
+            if (f.isVisible()) {
+                ADD_FAILURE() << "O.K. did not save";
+                f.close();
+            }
+        });
+        EXPECT_TRUE(LeggiByte("CRITERI.PER").starts_with(std::string("\"ASSEGNATA\",\"UNITE\",\"ENTRO100KM\",0\r\n") +
+                                                         caso.salvato));
+        EXPECT_EQ(registro_.messaggi.size(), caso.digitato ? 1u : 0u);
+    }
 }
 
 // O.K. is no default button: Enter on a check box or an option neither

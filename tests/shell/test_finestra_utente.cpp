@@ -63,16 +63,23 @@ TEST_F(FinestraUtente, FileDellAvvioRiaprePerVociESalvaQuattordiciRighe) {
     EXPECT_TRUE(LeggiByte("UTENTE.DAG").starts_with("\"Rossi Mario\"\r\n"));
 }
 
-TEST_F(FinestraUtente, ProfessioneDiversaDaIngegnereApreArchitetto) {
-    for (const std::string professione : {"ingegnere", ""}) {
+// The profession opens as the statements print it: an empty one is an
+// engineer's, any other text but "Ingegnere" an architect's.
+TEST_F(FinestraUtente, ProfessioneApreComeSiStampa) {
+    struct Caso {
+        const char* letta;
+        const char* opzione;
+        const char* salvata;
+    };
+    for (const Caso& caso : {Caso{"ingegnere", "option2", "Architetto"}, Caso{"", "Option1", "Ingegnere"}}) {
         std::string file;
         for (int i = 0; i < 13; ++i) file += "\"x\"\r\n";
-        ScriviByte("UTENTE.DAG", file + "\"" + professione + "\"\r\n");
+        ScriviByte("UTENTE.DAG", file + "\"" + caso.letta + "\"\r\n");
         Apri([&] {
-            EXPECT_TRUE(C<QRadioButton>("option2")->isChecked()) << professione;
+            EXPECT_TRUE(C<QRadioButton>(caso.opzione)->isChecked()) << caso.letta;
             C<QPushButton>("Command1")->click();
         });
-        EXPECT_EQ(LeggiByte("UTENTE.DAG"), file + "\"Architetto\"\r\n");
+        EXPECT_EQ(LeggiByte("UTENTE.DAG"), file + "\"" + caso.salvata + "\"\r\n");
     }
 }
 

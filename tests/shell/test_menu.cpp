@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "cartella_temporanea.h"
+#include "figlio.h"
 #include "frm_gen_main.h"
 #include "modale.h"
 #include "registro.h"
@@ -17,6 +18,7 @@
 namespace {
 
 using velto::Gen;
+using velto::test::Figlio;
 
 // Items as "name|caption", submenu items indented, separators as "-".
 void Elenca(const QList<QAction*>& voci, const QString& rientro, QString& testo) {
@@ -30,15 +32,9 @@ void Elenca(const QList<QAction*>& voci, const QString& rientro, QString& testo)
     }
 }
 
-QAction* Voce(QWidget& finestra, const char* nome) {
-    for (QAction* voce : finestra.findChildren<QAction*>())
-        if (voce->objectName() == nome) return voce;
-    ADD_FAILURE() << "no item " << nome;
-    static QAction nessuna;
-    return &nessuna;
-}
+QAction* Voce(QWidget& finestra, const char* nome) { return Figlio<QAction>(finestra, nome); }
 
-QMenu* Menu(QWidget& finestra, const char* nome) { return finestra.findChild<QMenu*>(nome); }
+QMenu* Menu(QWidget& finestra, const char* nome) { return Figlio<QMenu>(finestra, nome); }
 
 const char* const ALBERO = R"(FILE|FILE
   File_Esci|ESCI
@@ -244,7 +240,6 @@ TEST(Menu, IlTitoloApertoFissaLaValuta) {
         SCOPED_TRACE(caso.menu);
         Gen.ModoLire = caso.prima;
         QMenu* menu = Menu(finestra, caso.menu);
-        ASSERT_NE(menu, nullptr);
         menu->popup(QPoint(0, 0));
         EXPECT_EQ(Gen.ModoLire, caso.dopo);
         menu->hide();
@@ -391,7 +386,7 @@ TEST(Menu, GuideInHtmlAccantoAlFileHlp) {
         if (w->isVisible() && w->findChild<QTextBrowser*>()) guida = w;
     ASSERT_NE(guida, nullptr);
     EXPECT_EQ(guida->windowTitle(), "Norme tariffarie");
-    EXPECT_TRUE(guida->findChild<QTextBrowser*>()->toPlainText().contains("L. 143/1949"));
+    EXPECT_TRUE(Figlio<QTextBrowser>(guida)->toPlainText().contains("L. 143/1949"));
 }
 
 }  // namespace
@@ -403,7 +398,7 @@ TEST(Menu, InformazioniConLaVersione) {
     QString titolo, versione;
     velto::test::AlProssimoModale([&](QWidget* w) {
         titolo = w->windowTitle();
-        versione = w->findChild<QLabel*>("Label2")->text();
+        versione = Figlio<QLabel>(w, "Label2")->text();
         w->close();
     });
     Voce(finestra, "Informa_Informazioni")->trigger();

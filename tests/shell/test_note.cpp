@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "cartella_temporanea.h"
+#include "figlio.h"
 #include "frm_gen_main.h"
 #include "frm_gen_visualizza_rtf.h"
 #include "modale.h"
@@ -14,6 +15,7 @@
 
 namespace {
 
+using velto::test::Figlio;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
@@ -22,7 +24,7 @@ using velto::test::ScriviByte;
 void ApriMemo(velto::frmGEN_Main& principale, std::function<void(QPlainTextEdit*)> f, bool esc = false) {
     velto::test::AlProssimoModale([f, esc](QWidget* finestra) {
         EXPECT_EQ(finestra->windowTitle(), "MEMO");
-        auto* box = finestra->findChild<QPlainTextEdit*>();
+        auto* box = Figlio<QPlainTextEdit>(finestra);
         f(box);
         if (esc) {
             QKeyEvent tasto(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -31,8 +33,7 @@ void ApriMemo(velto::frmGEN_Main& principale, std::function<void(QPlainTextEdit*
             finestra->close();
         }
     });
-    for (QAction* voce : principale.findChildren<QAction*>())
-        if (voce->objectName() == "INFORMA_Note") voce->trigger();
+    Figlio<QAction>(principale, "INFORMA_Note")->trigger();
 }
 
 const std::string INIZIO = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 MS Sans Serif;}}\r\n"
@@ -76,11 +77,11 @@ TEST(Note, SalvataggioImpossibileNonPerdeIlTesto) {
     velto::frmGEN_VisualizzaRTF finestra;
     finestra.NomeFile = "sottocartella/MEMO.RTF";  // a folder that does not exist
     velto::test::AlProssimoModale([&](QWidget* w) {
-        w->findChild<QPlainTextEdit*>()->setPlainText("da non perdere");
+        Figlio<QPlainTextEdit>(w)->setPlainText("da non perdere");
         w->close();
         // Refused to close without saving: still there with the text.
         EXPECT_TRUE(w->isVisible());
-        EXPECT_EQ(w->findChild<QPlainTextEdit*>()->toPlainText(), "da non perdere");
+        EXPECT_EQ(Figlio<QPlainTextEdit>(w)->toPlainText(), "da non perdere");
         finestra.Scarica();
     });
     finestra.Mostra();

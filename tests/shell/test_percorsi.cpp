@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "cartella_temporanea.h"
+#include "editor_per.h"
+#include "figlio.h"
 #include "frm_gen_listafile.h"
 #include "frm_per_editor.h"
 #include "linefield.h"
@@ -18,11 +20,12 @@
 namespace {
 
 using velto::Gen;
+using velto::test::Figlio;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
-QString Testo(QWidget* w, const char* nome) { return w->findChild<velto::Linefield*>(nome)->Testo(); }
-QString Stato(QWidget* w) { return w->findChild<QLabel*>("Label3")->text(); }
+QString Testo(QWidget* w, const char* nome) { return Figlio<velto::Linefield>(w, nome)->Testo(); }
+QString Stato(QWidget* w) { return Figlio<QLabel>(w, "Label3")->text(); }
 
 const char* const MANCA_WORD = "IL PROGRAMMA DI WORD PROCESSOR PROPOSTO NON È RINTRACCIABILE NELLA POSIZIONE INDICATA\n"
                                "DARE IL NOME ED IL PERCORSO ESATTO\n\noppure premi CERCA...";
@@ -57,8 +60,8 @@ TEST(Percorsi, TestoDiStatoEConfermaSoloConIDueProgrammi) {
             EXPECT_EQ(Testo(w, "linefield3"), "/usr/bin/lettore pdf");
             EXPECT_EQ(Stato(w), caso.stato);
             // O.K. refuses, and the paths in use stay as they were.
-            w->findChild<velto::Linefield*>("linefield3")->setTesto("/altro/pdf");
-            w->findChild<QPushButton*>("cmdOK")->click();
+            Figlio<velto::Linefield>(w, "linefield3")->setTesto("/altro/pdf");
+            Figlio<QPushButton>(w, "cmdOK")->click();
             EXPECT_TRUE(w->isVisible());
             EXPECT_EQ(Stato(w), caso.stato);
             EXPECT_EQ(Gen.PercorsoLettorePDF, "/usr/bin/xdg-open");
@@ -72,8 +75,8 @@ TEST(Percorsi, TestoDiStatoEConfermaSoloConIDueProgrammi) {
     // empty PDF reader is saved as the empty text.
     velto::test::AlProssimoModale([&](QWidget* w) {
         EXPECT_EQ(Stato(w), "");
-        w->findChild<velto::Linefield*>("linefield3")->setTesto("");
-        w->findChild<QPushButton*>("cmdOK")->click();
+        Figlio<velto::Linefield>(w, "linefield3")->setTesto("");
+        Figlio<QPushButton>(w, "cmdOK")->click();
     });
     ScriviByte("EDITOR.PER", "\"/bin/sh\",\"/bin/cat\",\"x\"\r\n");
     finestra.Mostra();
@@ -83,20 +86,37 @@ TEST(Percorsi, TestoDiStatoEConfermaSoloConIDueProgrammi) {
     EXPECT_TRUE(registro.messaggi.empty());
 }
 
-// Without EDITOR.PER the boxes are empty; closing the window keeps the
-// program's paths (the platform's defaults), so documents still open.
-TEST(Percorsi, SenzaEditorPerLeCaselleSonoVuote) {
-    velto::test::CartellaTemporanea cartella;
-    Gen.PercorsoWordProcessor = Gen.PercorsoEditor = "/usr/bin/xdg-open";
-    velto::test::AlProssimoModale([](QWidget* w) {
-        for (const char* box : {"linefield1", "linefield2", "linefield3"}) EXPECT_EQ(Testo(w, box), "") << box;
-        EXPECT_EQ(Stato(w), MANCANO);
-        w->close();
-    });
-    velto::Istanza<velto::frmPER_Editor>().Mostra();
-    EXPECT_FALSE(std::filesystem::exists("EDITOR.PER"));
-    EXPECT_EQ(Gen.PercorsoWordProcessor, "/usr/bin/xdg-open");
-    EXPECT_EQ(Gen.PercorsoEditor, "/usr/bin/xdg-open");
+// Without a readable EDITOR.PER the boxes show the paths in use, the
+// desktop's opener that start-up gives every program, and the window says
+// that it may be chosen; closing the window keeps them, so documents still
+// open.
+TEST(Percorsi, SenzaEditorPerMostraIProgrammiInUso) {
+    const char* const apritore = velto::APRITORE_DESKTOP;
+    EXPECT_STREQ(apritore, "/usr/bin/xdg-open");
+    for (const bool illeggibile : {false, true}) {
+        SCOPED_TRACE(illeggibile ? "illeggibile" : "mancante");
+        velto::test::CartellaTemporanea cartella;
+        velto::test::RegistroMessaggi registro;
+        if (illeggibile) ScriviByte("EDITOR.PER", "\"/bin/sh\"\r\n");
+        Gen.PercorsoWordProcessor = Gen.PercorsoEditor = Gen.PercorsoLettorePDF = apritore;
+        velto::test::AlProssimoModale([&](QWidget* w) {
+            for (const char* box : {"linefield1", "linefield2", "linefield3"})
+                EXPECT_EQ(Testo(w, box), apritore) << box;
+            EXPECT_EQ(Stato(w), velto::EsisteProgramma(apritore) ? "" : MANCANO);
+            const auto* desktop = w->findChild<QLabel*>("lblDesktop");
+            EXPECT_NE(desktop, nullptr);
+            if (desktop) {
+                EXPECT_EQ(desktop->text(), "Si può indicare anche /usr/bin/xdg-open, che apre ogni file con il "
+                                           "programma scelto nel desktop");
+            }
+            w->close();
+        });
+        velto::Istanza<velto::frmPER_Editor>().Mostra();
+        EXPECT_EQ(registro.messaggi.size(), illeggibile ? 1u : 0u);
+        EXPECT_EQ(std::filesystem::exists("EDITOR.PER"), illeggibile);
+        EXPECT_EQ(Gen.PercorsoWordProcessor, apritore);
+        EXPECT_EQ(Gen.PercorsoEditor, apritore);
+    }
 }
 
 TEST(Percorsi, CercaMetteNellaCasellaIlProgrammaScelto) {
@@ -114,18 +134,18 @@ TEST(Percorsi, CercaMetteNellaCasellaIlProgrammaScelto) {
                 auto& picker = dynamic_cast<velto::frmGEN_LISTAFILE&>(*w);
                 EXPECT_EQ(picker.windowTitle(), "SELEZIONE DEL PROGRAMMA DA USARE");
                 picker.ApriCartella(cartellaProgrammi);
-                auto* file = picker.findChild<QListWidget*>("File1");
+                auto* file = Figlio<QListWidget>(picker, "File1");
                 ASSERT_EQ(file->count(), 1);  // executables only
                 emit file->itemClicked(file->item(0));
-                picker.findChild<QPushButton*>("cmdOK")->click();
+                Figlio<QPushButton>(picker, "cmdOK")->click();
             },
             percorsi);
-        percorsi->findChild<QPushButton*>("cmdCercaWord")->click();
+        Figlio<QPushButton>(percorsi, "cmdCercaWord")->click();
         EXPECT_EQ(Testo(percorsi, "linefield1"), cartellaProgrammi + "/scrivi");
 
         // Second search, closed without a click: the previous pick again.
         velto::test::AlProssimoModale([](QWidget* w) { w->close(); }, percorsi);
-        percorsi->findChild<QPushButton*>("cmdCercaPDF")->click();
+        Figlio<QPushButton>(percorsi, "cmdCercaPDF")->click();
         EXPECT_EQ(Testo(percorsi, "linefield3"), cartellaProgrammi + "/scrivi");
         percorsi->close();
     });
@@ -155,7 +175,7 @@ TEST(Percorsi, IlSceltoDaTastieraVaNellaCasella) {
             [&](QWidget* w) {
                 auto& picker = dynamic_cast<velto::frmGEN_LISTAFILE&>(*w);
                 picker.ApriCartella(QString::fromStdString(cartella.percorso().string()));
-                auto* cartelle = picker.findChild<QListWidget*>("Dir1");
+                auto* cartelle = Figlio<QListWidget>(picker, "Dir1");
                 cartelle->setFocus();
                 for (const char* nome : {".local", "programmi"}) {
                     const auto trovate = cartelle->findItems(nome, Qt::MatchExactly);
@@ -164,16 +184,16 @@ TEST(Percorsi, IlSceltoDaTastieraVaNellaCasella) {
                     Tasto(cartelle, Qt::Key_Return);
                     ASSERT_TRUE(picker.isVisible()) << "Enter on a folder closed the picker";
                 }
-                auto* file = picker.findChild<QListWidget*>("File1");
+                auto* file = Figlio<QListWidget>(picker, "File1");
                 ASSERT_EQ(file->count(), 2);
                 file->setFocus();
                 Tasto(file, Qt::Key_Down);
                 Tasto(file, Qt::Key_Down);
                 EXPECT_EQ(file->currentItem()->text(), "scrivi");
-                picker.findChild<QPushButton*>("cmdOK")->click();
+                Figlio<QPushButton>(picker, "cmdOK")->click();
             },
             percorsi);
-        percorsi->findChild<QPushButton*>("cmdCercaEditor")->click();
+        Figlio<QPushButton>(percorsi, "cmdCercaEditor")->click();
         EXPECT_EQ(Testo(percorsi, "linefield2"), cartellaProgrammi + "/scrivi");
         percorsi->close();
     });

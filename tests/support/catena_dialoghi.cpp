@@ -1,5 +1,7 @@
 #include "catena_dialoghi.h"
 
+#include "figlio.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -123,8 +125,15 @@ void CatenaDialoghi::ChiudiInattesa(QWidget& finestra) {
 
 void CatenaDialoghi::Rispondi(QWidget& finestra, const Passo& passo) {
     finestra.activateWindow();
-    if (passo.verifica)
-        passo.verifica(finestra);
+    if (passo.verifica) {
+        try {
+            passo.verifica(finestra);
+        } catch (const FiglioMancante& mancante) {
+            Errore(QString::fromStdString(mancante.what()));
+            finestra.close();
+            return;
+        }
+    }
     const int erroriPrima = errori_.size();
     for (const auto& [nome, valore] : passo.valori)
         Imposta(finestra, nome, valore);
@@ -136,7 +145,8 @@ void CatenaDialoghi::Rispondi(QWidget& finestra, const Passo& passo) {
     case Azione::Pulsante: {
         auto* pulsante = finestra.findChild<QAbstractButton*>(passo.pulsante);
         if (!pulsante || !pulsante->isVisible() || !pulsante->isEnabled()) {
-            Errore(QString("%1: no button %2 that can be pressed").arg(finestra.objectName(), passo.pulsante));
+            Errore(QString("%1: no button %2 that can be pressed; its named children: %3")
+                       .arg(finestra.objectName(), passo.pulsante, NomiDeiFigli(finestra)));
             finestra.close();
             return;
         }
@@ -145,11 +155,7 @@ void CatenaDialoghi::Rispondi(QWidget& finestra, const Passo& passo) {
         break;
     }
     case Azione::Chiusura: finestra.close(); break;
-    case Azione::Esc: {
-        QWidget* fuoco = finestra.focusWidget() ? finestra.focusWidget() : &finestra;
-        QTest::keyClick(fuoco, Qt::Key_Escape);
-        break;
-    }
+    case Azione::Esc: QTest::keyClick(&finestra, Qt::Key_Escape); break;
     case Azione::Messaggio: break;
     }
 }
@@ -157,7 +163,8 @@ void CatenaDialoghi::Rispondi(QWidget& finestra, const Passo& passo) {
 void CatenaDialoghi::Imposta(QWidget& finestra, const QString& nome, const QVariant& valore) {
     auto* controllo = finestra.findChild<QWidget*>(nome);
     if (!controllo || !controllo->isVisible() || !controllo->isEnabled()) {
-        Errore(QString("%1: no control %2 that can be used").arg(finestra.objectName(), nome));
+        Errore(QString("%1: no control %2 that can be used; its named children: %3")
+                   .arg(finestra.objectName(), nome, NomiDeiFigli(finestra)));
         return;
     }
     if (auto* opzione = qobject_cast<QAbstractButton*>(controllo)) {

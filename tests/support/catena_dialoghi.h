@@ -39,9 +39,10 @@
 // script. Every box shown is kept in Messaggi(), with title, icon, buttons.
 //
 // Whatever does not match the script (another window, a message not
-// expected, a step left over, a control missing or disabled) is recorded in
-// Rapporto(); the unexpected window is closed from its close box so that the
-// routine unwinds instead of waiting forever.
+// expected, a step left over, a control missing or disabled, with the names
+// of the window's children) is recorded in Rapporto(); the unexpected window
+// is closed from its close box so that the routine unwinds instead of
+// waiting forever.
 #include "messaggio.h"
 
 #include <QString>
@@ -68,12 +69,14 @@ public:
     CatenaDialoghi& Premi(const QString& finestra, Valori valori, const QString& pulsante);
     // The window appears: put `valori` in, then close it from its close box.
     CatenaDialoghi& Chiudi(const QString& finestra, Valori valori = {});
-    // The window appears: put `valori` in, then press Esc where the focus is.
+    // The window appears: put `valori` in, then press Esc on the window itself
+    // (Esc typed inside an input box is a key of the box, not a close).
     CatenaDialoghi& Esc(const QString& finestra, Valori valori = {});
     // A message box whose text contains `testo` appears; answer `risposta`.
     CatenaDialoghi& Messaggio(const QString& testo, velto::Risposta risposta = velto::Risposta::OK);
     // Runs `verifica` on the window of the last step when it appears, before
-    // its values go in (presets, captions, what is shown or hidden).
+    // its values go in (presets, captions, what is shown or hidden). A child
+    // look-up in it that fails (figlio.h) closes the window.
     CatenaDialoghi& Controlla(std::function<void(QWidget&)> verifica);
 
     // Runs the routine, answering its windows. The message responder is the

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "../registro_messaggi.h"
+#include "registro_messaggi.h"
 #include "cartella_temporanea.h"
 #include "frm_gen_main.h"
 

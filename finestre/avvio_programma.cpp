@@ -1,0 +1,66 @@
+#include "avvio_programma.h"
+
+#include "messaggio.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+#include <unistd.h>
+
+namespace velto {
+
+namespace {
+
+Avviatore& avviatoreAttivo() {
+    static Avviatore avviatore;
+    return avviatore;
+}
+
+// Where the user finds the file to open it by hand.
+QString DoveSiTrova(const QString& file) {
+    const QFileInfo info(file);
+    return QStringLiteral("IL FILE ") + info.fileName() + QStringLiteral(" È SALVATO NELLA CARTELLA\n\n") +
+           info.absolutePath() + QStringLiteral("\n\nE PUÒ ESSERE APERTO A MANO");
+}
+
+// The program runs on its own: in a session of its own, so that neither the
+// end of this program nor its terminal ends it, and with no pipe to this
+// program. The QProcess only watches for its end: it is deleted when the
+// program ends, never before, because deleting a QProcess kills its program
+// (one still running when this program quits is simply left behind).
+bool Avvia(const QString& programma, const QString& file) {
+    auto* processo = new QProcess;
+    processo->setProgram(programma);
+    processo->setArguments({file});
+    processo->setProcessChannelMode(QProcess::ForwardedChannels);
+    processo->setStandardInputFile(QProcess::nullDevice());
+    processo->setChildProcessModifier([] { ::setsid(); });
+    const QString dove = DoveSiTrova(file);
+    QObject::connect(processo, &QProcess::finished, processo,
+                     [processo, programma, dove](int codice, QProcess::ExitStatus stato) {
+                         processo->deleteLater();
+                         if (stato != QProcess::NormalExit || codice != 0)
+                             Attenzione(QStringLiteral("IL PROGRAMMA\n\n") + programma +
+                                    QStringLiteral("\n\nÈ TERMINATO CON UN ERRORE\n\n") + dove);
+                     });
+    processo->start();
+    // Only as long as the start takes, as the system reports it.
+    if (processo->waitForStarted())
+        return true;
+    delete processo;  // nothing runs
+    return false;
+}
+
+}  // namespace
+
+bool AvviaProgramma(const QString& programma, const QString& file) {
+    const bool avviato = avviatoreAttivo() ? avviatoreAttivo()(programma, {file}) : Avvia(programma, file);
+    if (!avviato)
+        Attenzione(QStringLiteral("NON È STATO POSSIBILE AVVIARE IL PROGRAMMA\n\n") + programma + "\n\n" +
+               DoveSiTrova(file));
+    return avviato;
+}
+
+void ImpostaAvviatore(Avviatore avviatore) { avviatoreAttivo() = std::move(avviatore); }
+
+}  // namespace velto

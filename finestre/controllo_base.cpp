@@ -1,0 +1,222 @@
+#include "controllo_base.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace velto {
+
+namespace {
+
+// Refusals in progress (message up, focus being put back) in any control.
+int rifiutiInCorso = 0;
+
+struct Rifiuto {
+    Rifiuto() { ++rifiutiInCorso; }
+    ~Rifiuto() { --rifiutiInCorso; }
+    Rifiuto(const Rifiuto&) = delete;
+    Rifiuto& operator=(const Rifiuto&) = delete;
+};
+
+// Focus moves that are no leaving and no entering: another window (a message
+// box, another program) or a menu of the box itself took the keyboard.
+bool SoloFinestra(Qt::FocusReason motivo) {
+    return motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+// The inner text box hands its keys and focus changes to its control.
+class TestoBase : public QLineEdit {
+public:
+    explicit TestoBase(ControlloBase* controllo) : QLineEdit(controllo), controllo_(controllo) {}
+
+protected:
+    bool event(QEvent* evento) override {
+        // Enter and Esc belong to the box, never to a window's button or
+        // shortcut.
+        if (evento->type() == QEvent::ShortcutOverride) {
+            const int tasto = static_cast<QKeyEvent*>(evento)->key();
+            if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter || tasto == Qt::Key_Escape) {
+                evento->accept();
+                return true;
+            }
+        }
+        return QLineEdit::event(evento);
+    }
+    void keyPressEvent(QKeyEvent* evento) override {
+        // Esc typed in the box is a key like any other, refused by the box's
+        // key filter: a stray Esc neither closes the window nor throws away a
+        // case entry. Esc on the window itself still closes it.
+        if (evento->key() == Qt::Key_Escape) {
+            controllo_->TastoPremuto(evento);
+            evento->accept();
+            return;
+        }
+        if (controllo_->TastoPremuto(evento))
+            evento->accept();
+        else
+            QLineEdit::keyPressEvent(evento);
+    }
+    void focusInEvent(QFocusEvent* evento) override {
+        QLineEdit::focusInEvent(evento);
+        controllo_->Entrata(evento->reason());
+    }
+    void focusOutEvent(QFocusEvent* evento) override {
+        QLineEdit::focusOutEvent(evento);
+        controllo_->Uscita(evento->reason());
+    }
+
+private:
+    ControlloBase* controllo_;
+};
+
+ControlloBase::ControlloBase(const Aspetto& aspetto, QWidget* parent)
+    : QWidget(parent), txtBase_(new TestoBase(this)), aspetto_(aspetto) {
+    txtBase_->setObjectName("txtBase");
+    txtBase_->setAlignment(aspetto.allineamento);
+    txtBase_->setGeometry(rect());
+    paletteNormale_ = txtBase_->palette();
+    Colori(false);
+    setFocusProxy(txtBase_);
+}
+
+QSize ControlloBase::sizeHint() const { return txtBase_->sizeHint(); }
+
+QSize ControlloBase::minimumSizeHint() const { return txtBase_->minimumSizeHint(); }
+
+int ControlloBase::Posizione() const {
+    return txtBase_->hasSelectedText() ? txtBase_->selectionStart() : txtBase_->cursorPosition();
+}
+
+int ControlloBase::LunghezzaSelezione() const { return txtBase_->selectedText().size(); }
+
+void ControlloBase::MessaggioControllo(const QString& testo, Icona icona, const QString& titolo) {
+    Rifiuto rifiuto;
+    Messaggio(testo, Pulsanti::OK, icona, titolo);
+}
+
+void ControlloBase::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    txtBase_->setGeometry(rect());
+}
+
+void ControlloBase::hideEvent(QHideEvent* evento) {
+    QWidget::hideEvent(evento);
+    // A window hidden with the focus in the box: shown again, the box is
+    // entered afresh.
+    if (!evento->spontaneous() && dentro_) {
+        dentro_ = false;
+        Colori(false);
+    }
+}
+
+bool ControlloBase::TastoPremuto(QKeyEvent* evento) {
+    const int tasto = evento->key();
+    const auto modificatori = evento->modifiers();
+    if (tasto == Qt::Key_Tab || tasto == Qt::Key_Backtab)
+        return false;
+    // A window's access key, which no button took: it types nothing, as the
+    // text box would otherwise insert its character past the key filter.
+    if ((modificatori & Qt::AltModifier) && !(modificatori & Qt::ControlModifier))
+        return true;
+
+    QChar carattere;
+    if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter)
+        carattere = QChar(13);
+    else if (tasto == Qt::Key_Escape)
+        carattere = QChar(27);
+    else if (tasto == Qt::Key_Backspace)
+        carattere = QChar(8);
+    else if (tasto == Qt::Key_Delete)
+        ;  // a key, not a character, whatever text the platform attaches
+    else if ((modificatori & Qt::ControlModifier) && tasto >= Qt::Key_A && tasto <= Qt::Key_Z)
+        carattere = QChar(tasto - Qt::Key_A + 1);
+    else if (!evento->text().isEmpty() && evento->text().at(0).unicode() != 127)
+        carattere = evento->text().at(0);
+
+    if (carattere.isNull()) {
+        TastoGiu(tasto);
+        return false;
+    }
+    const QChar digitato = carattere;
+    if (!Carattere(carattere))
+        return true;
+    if (carattere.unicode() == 13)
+        return true;
+    if (carattere != digitato) {
+        txtBase_->insert(QString(carattere));
+        return true;
+    }
+    return false;
+}
+
+void ControlloBase::Entrata(Qt::FocusReason motivo) {
+    Q_UNUSED(motivo);
+    if (rifiutiInCorso > 0 || dentro_)
+        return;
+    dentro_ = true;
+    Colori(true);
+    if (aspetto_.selezionaEntrando)
+        txtBase_->selectAll();
+    else
+        txtBase_->deselect();
+    emit GotFocus();
+}
+
+void ControlloBase::SegnalaRifiuto() {
+    txtBase_->setFocus(Qt::OtherFocusReason);
+    Rifiuto rifiuto;
+    if (!VerificaUscita())
+        RiportaFocus();
+}
+
+bool ControlloBase::LasciaFocus(QWidget& finestra) {
+    QWidget* fuoco = finestra.window()->focusWidget();
+    auto* controllo = fuoco ? qobject_cast<ControlloBase*>(fuoco->parentWidget()) : nullptr;
+    return !controllo || controllo->txtBase_ != fuoco || controllo->Lascia();
+}
+
+void ControlloBase::Uscita(Qt::FocusReason motivo) {
+    if (!SoloFinestra(motivo))
+        Lascia();
+}
+
+bool ControlloBase::Lascia() {
+    if (rifiutiInCorso > 0 || !dentro_)
+        return true;
+    // A box made unusable under the focus cannot take it back: it is left
+    // without its tests.
+    if (txtBase_->isEnabled() && txtBase_->isVisible()) {
+        Rifiuto rifiuto;
+        if (!VerificaUscita()) {
+            RiportaFocus();
+            return false;
+        }
+        bool annulla = false;
+        emit Validate(annulla);
+        if (annulla) {
+            RiportaFocus();
+            return false;
+        }
+    }
+    dentro_ = false;
+    Colori(false);
+    emit LostFocus();
+    return true;
+}
+
+void ControlloBase::RiportaFocus() {
+    txtBase_->setFocus(Qt::OtherFocusReason);
+    if (aspetto_.selezionaEntrando)
+        txtBase_->selectAll();
+}
+
+void ControlloBase::Colori(bool focus) {
+    QPalette palette = paletteNormale_;
+    if (focus)
+        palette.setColor(QPalette::Base, aspetto_.coloreFocus);
+    palette.setColor(QPalette::Text, Qt::black);
+    txtBase_->setPalette(palette);
+}
+
+}  // namespace velto

@@ -1,0 +1,111 @@
+#pragma once
+// What the four input controls have in common: the inner text box `txtBase`
+// that always fills the control, the colours on focus, the routing of the
+// keys typed, the tests on leaving the box, the events that a window handles
+// for every control (got focus, lost focus, validation with a cancel flag),
+// and the rule that refusals show one message at a time.
+#include "controllo_proprieta.h"
+#include "messaggio.h"
+
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+
+class QLineEdit;
+
+namespace velto {
+
+class ControlloBase : public QWidget {
+    Q_OBJECT
+
+public:
+    // Whether the present text would pass the tests on leaving the box: a
+    // window's O.K. refuses to close while one of its controls says no.
+    Q_INVOKABLE virtual bool Accettabile() const = 0;
+
+    // The saved properties: a value equal to its default is not stored; a
+    // stored value that cannot be read leaves its property as it was.
+    virtual BorsaProprieta SalvaProprieta() const = 0;
+    virtual void CaricaProprieta(const BorsaProprieta& borsa) = 0;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // A window's O.K. that will not take the present text (one the window
+    // wrote, never left by the user) says why: the box takes the focus and
+    // shows the message of its tests on leaving.
+    void SegnalaRifiuto();
+    // A box that a choice has hidden holds nothing a window may refuse: it
+    // takes back the last value it accepted (left by the user or written by
+    // the window). Boxes that never hold a refused text keep it.
+    virtual void RiprendiAccettato() {}
+
+    // The box that holds the focus of `finestra`'s window, if one does, is
+    // left as when the focus moves on: its tests, Validate and LostFocus. A
+    // window's button calls it before it acts, also when pressed by its
+    // access key, which moves no focus. False when the box refuses: its
+    // message is shown and it keeps the focus.
+    static bool LasciaFocus(QWidget& finestra);
+
+signals:
+    // The focus enters the control.
+    void GotFocus();
+    // The focus leaves the control after its own tests passed and no
+    // handler of Validate cancelled.
+    void LostFocus();
+    // The focus is about to leave the control, whose own tests passed;
+    // setting Cancel keeps the focus in the box.
+    void Validate(bool& Cancel);
+
+protected:
+    struct Aspetto {
+        QColor coloreFocus;         // background of txtBase while the control has the focus
+        bool selezionaEntrando;     // getting the focus selects the whole text
+        Qt::Alignment allineamento;
+    };
+    ControlloBase(const Aspetto& aspetto, QWidget* parent);
+
+    QLineEdit* txtBase() const { return txtBase_; }
+
+    // A character typed, as the keyboard gives it (Backspace 8, Enter 13,
+    // Esc 27, Ctrl+letter its control code). Returns whether it goes into the
+    // text; the control may change it (the changed character is inserted).
+    // Enter and Esc stay in the box: no window button answers them, and Esc
+    // does not close the window.
+    virtual bool Carattere(QChar& carattere) { Q_UNUSED(carattere); return true; }
+    // A key pressed down that types no character (arrows, Delete, ...),
+    // before the text box moves the caret.
+    virtual void TastoGiu(int tasto) { Q_UNUSED(tasto); }
+    // The tests on leaving the box; false keeps the focus in it. A refusal
+    // shows its message through MessaggioControllo.
+    virtual bool VerificaUscita() { return true; }
+
+    // Caret position as the user sees it: the start of the selection when
+    // there is one.
+    int Posizione() const;
+    int LunghezzaSelezione() const;
+
+    // Every message of a control goes through here: while it is up, and
+    // while a refusal puts the focus back, no control reacts to the focus
+    // moving, so one refusal never raises a second message or a loop.
+    static void MessaggioControllo(const QString& testo, Icona icona, const QString& titolo);
+
+    void resizeEvent(QResizeEvent* evento) override;
+    void hideEvent(QHideEvent* evento) override;
+
+private:
+    friend class TestoBase;
+    bool TastoPremuto(class QKeyEvent* evento);
+    void Entrata(Qt::FocusReason motivo);
+    void Uscita(Qt::FocusReason motivo);
+    bool Lascia();
+    void RiportaFocus();
+    void Colori(bool focus);
+
+    QLineEdit* txtBase_;
+    Aspetto aspetto_;
+    QPalette paletteNormale_;
+    bool dentro_ = false;  // the focus entered and has not left
+};
+
+}  // namespace velto

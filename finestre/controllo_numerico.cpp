@@ -1,0 +1,254 @@
+#include "controllo_numerico.h"
+#include "controllo_numero.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <QLineEdit>
+
+namespace velto {
+
+namespace {
+
+const QString kTitoloValore = QStringLiteral(" VALORE NON ACCETTABILE ");
+const QString kTitoloTasto = QStringLiteral(" ATTENZIONE ");
+
+}  // namespace
+
+ControlloNumerico::ControlloNumerico(const Aspetto& aspetto, double valoreMin, QWidget* parent)
+    : ControlloBase(aspetto, parent), valoreMin_(valoreMin) {
+    connect(txtBase(), &QLineEdit::textChanged, this, &ControlloNumerico::TestoCambiato);
+}
+
+void ControlloNumerico::TestoCambiato() {
+    if (inCiclo_) {
+        emit change();
+        return;
+    }
+    inCiclo_ = true;
+    emit change();
+    Ciclo();
+    inCiclo_ = false;
+}
+
+void ControlloNumerico::setValore(double valore) {
+    // A write from a handler of `change` is the window's, not a rewrite of the
+    // control: it gets a cycle of its own, and the cycle under way goes on
+    // with the text that this one leaves.
+    const bool inCiclo = inCiclo_;
+    inCiclo_ = false;
+    txtBase()->setText(TestoBreve(valore));
+    inCiclo_ = inCiclo;
+    RicordaSeAccettabile();
+}
+
+void ControlloNumerico::RicordaSeAccettabile() {
+    if (Accettabile())
+        valoreAccettato_ = valore_;
+}
+
+void ControlloNumerico::setValoreMin(double valore) {
+    if (valore > valoreMax_) {
+        MessaggioControllo("il minimo non puo superare il massimo", Icona::Nessuna, QString());
+        return;
+    }
+    valoreMin_ = valore;
+}
+
+void ControlloNumerico::setValoreMax(double valore) {
+    if (valore < valoreMin_) {
+        MessaggioControllo("il minimo non puo superare il massimo", Icona::Nessuna, QString());
+        return;
+    }
+    valoreMax_ = valore;
+}
+
+bool ControlloNumerico::Locked() const { return txtBase()->isReadOnly(); }
+
+void ControlloNumerico::setLocked(bool locked) { txtBase()->setReadOnly(locked); }
+
+QString ControlloNumerico::PUNTEGGIA(QString& Stringa) const {
+    const qsizetype virgola = Stringa.indexOf(QLatin1Char(','));
+    QString interi = virgola < 0 ? Stringa : Stringa.left(virgola);
+    QString gruppi;
+    while (interi.size() >= 4) {
+        gruppi.prepend(QLatin1Char('.') + interi.right(3));
+        interi.chop(3);
+    }
+    if (virgola >= 0)
+        return interi + gruppi + Stringa.mid(virgola);
+    Stringa = interi;
+    return interi + gruppi;
+}
+
+QString ControlloNumerico::ConPunti(double numero) const {
+    QString testo = TestoBreve(numero);
+    if (testo.startsWith(QLatin1Char('-'))) {
+        QString cifre = testo.mid(1);
+        return QLatin1Char('-') + PUNTEGGIA(cifre);
+    }
+    return PUNTEGGIA(testo);
+}
+
+void ControlloNumerico::ImpostaTesto(const QString& testo) {
+    if (txtBase()->text() != testo)
+        txtBase()->setText(testo);
+}
+
+void ControlloNumerico::RicordaDestra() {
+    caratteriADestra_ = int(txtBase()->text().size()) - Posizione() - LunghezzaSelezione();
+}
+
+bool ControlloNumerico::CifraOBack(QChar carattere) {
+    const char16_t c = carattere.unicode();
+    if (c != 8 && (c < u'0' || c > u'9'))
+        return false;
+    RicordaDestra();
+    ultimaAzione_ = c == 8 ? Azione::Back : Azione::Inserimento;
+    return true;
+}
+
+int ControlloNumerico::Meno() {
+    if (Posizione() != 0)
+        return 2;
+    if (segnoNegativo_)
+        return 3;
+    segnoNegativo_ = true;
+    posizioneCursore_ = Posizione();
+    return 0;
+}
+
+void ControlloNumerico::Riscrivi(const QString& testo) {
+    posizioneCursore_ = Posizione();
+    ImpostaTesto(testo);
+    const int lunghezza = int(txtBase()->text().size());
+    int posizione = posizioneCursore_;
+    switch (ultimaAzione_) {
+    case Azione::Back:
+    case Azione::CancellaSelezione:
+    case Azione::Inserimento: posizione = lunghezza - caratteriADestra_; break;
+    case Azione::Cancella: posizione = lunghezza - caratteriADestra_ + 1; break;
+    case Azione::Nessuna: break;
+    }
+    txtBase()->setCursorPosition(std::clamp(posizione, 0, lunghezza));
+    ultimaAzione_ = Azione::Nessuna;
+}
+
+void ControlloNumerico::TastoGiu(int tasto) {
+    const int lunghezza = int(txtBase()->text().size());
+    switch (tasto) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        ultimaAzione_ = Azione::Nessuna;
+        if (posizioneCursore_ != lunghezza) {
+            posizioneCursore_ = Posizione() + 1;
+        } else {
+            posizioneCursore_ = Posizione();
+            QApplication::beep();
+        }
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        ultimaAzione_ = Azione::Nessuna;
+        if (posizioneCursore_ != 0) {
+            posizioneCursore_ = Posizione() - 1;
+        } else {
+            posizioneCursore_ = Posizione();
+            QApplication::beep();
+        }
+        break;
+    case Qt::Key_Delete:
+        ultimaAzione_ = txtBase()->hasSelectedText() ? Azione::CancellaSelezione : Azione::Cancella;
+        RicordaDestra();
+        break;
+    default: break;
+    }
+}
+
+bool ControlloNumerico::VerificaUscita() {
+    // A locked box shows what the window put there: the user cannot correct
+    // it, so it is never refused.
+    if (Locked())
+        return true;
+    const QString testo = txtBase()->text();
+    if (testo.isEmpty()) {
+        valore_ = valoreAccettato_ = 0;
+        return true;
+    }
+    bool accettato = true;
+    double v = 0;
+    if (!LeggiNumero(testo, v)) {
+        SegnalaValoreNonAccettabile(NonNumerico);
+        if (testo != QLatin1String("-"))
+            return false;
+        txtBase()->setText("0");
+        v = 0;
+        accettato = false;
+    }
+    // The text may be one that the cycle leaves unparsed ("-0"): the value
+    // left in the box is the value of its text.
+    valore_ = v;
+    if (v < valoreMin_) {
+        SegnalaValoreNonAccettabile(valoreMin_ == 0 ? Negativo : TroppoPiccolo);
+        accettato = false;
+    }
+    if (v > valoreMax_) {
+        SegnalaValoreNonAccettabile(TroppoGrande);
+        accettato = false;
+    }
+    if (accettato)
+        valoreAccettato_ = valore_;
+    return accettato;
+}
+
+void ControlloNumerico::RiprendiAccettato() { setValore(valoreAccettato_); }
+
+bool ControlloNumerico::Accettabile() const {
+    if (Locked())
+        return true;
+    const QString testo = txtBase()->text();
+    if (testo.isEmpty())
+        return true;
+    double v = 0;
+    return LeggiNumero(testo, v) && v >= valoreMin_ && v <= valoreMax_;
+}
+
+void ControlloNumerico::SegnalaValoreNonAccettabile(int codice) {
+    QString testo;
+    switch (codice) {
+    case TroppoPiccolo: testo = "Troppo piccolo !"; break;
+    case TroppoGrande: testo = "Troppo grande !"; break;
+    case NonNumerico: testo = "Non numerico !"; break;
+    case Negativo: testo = "Negativo !"; break;
+    case 5: testo = TestoTroppeCifre(); break;
+    default: return;
+    }
+    MessaggioControllo(testo, Icona::Critica, kTitoloValore);
+}
+
+void ControlloNumerico::SegnalaTastoNonAmmesso(int codice) {
+    MessaggioControllo(TestoTasto(codice), Icona::Critica, kTitoloTasto);
+}
+
+void ControlloNumerico::SalvaComuni(BorsaProprieta& borsa, double minimoPredefinito) const {
+    borsa.Scrivi("ValoreMin", valoreMin_, minimoPredefinito);
+    borsa.Scrivi("ValoreMax", valoreMax_, 1e12);
+    borsa.Scrivi("Valore", valore_, 0.0);
+    borsa.Scrivi("Locked", Locked(), false);
+}
+
+void ControlloNumerico::CaricaComuni(const BorsaProprieta& borsa, double minimoPredefinito) {
+    // The fields are set directly, without the tests of the property writes.
+    borsa.Leggi("ValoreMin", valoreMin_, minimoPredefinito);
+    borsa.Leggi("ValoreMax", valoreMax_, 1e12);
+    borsa.Leggi("Valore", valore_, 0.0);
+    bool locked = Locked();
+    if (borsa.Leggi("Locked", locked, false))
+        setLocked(locked);
+}
+
+void ControlloNumerico::MostraValore() {
+    txtBase()->setText(TestoBreve(valore_));
+    RicordaSeAccettabile();
+}
+
+}  // namespace velto

@@ -1,0 +1,131 @@
+#include "finestra.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+
+#include <vector>
+
+namespace velto {
+
+namespace {
+
+std::vector<Finestra*>& Istanze() {
+    static std::vector<Finestra*> istanze;
+    return istanze;
+}
+
+}  // namespace
+
+Finestra::Finestra(QWidget* genitore) : QDialog(genitore) {}
+
+void Finestra::Carica() {
+    if (caricata_)
+        return;
+    tipodiUscita_ = -1;
+    caricata_ = true;
+    // Scripts and tests find a window by its class name, as the program names it.
+    if (objectName().isEmpty())
+        setObjectName(QString::fromLatin1(metaObject()->className()).section(QLatin1String("::"), -1));
+    CreaControlli();
+    AlCaricamento();
+}
+
+void Finestra::Mostra() {
+    Carica();
+    if (!caricata_ || isVisible())
+        return;  // unloaded by its own load handler, or already on screen
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    AllAttivazione();
+    if (isVisible())
+        exec();  // returns when the window is hidden or unloaded
+}
+
+void Finestra::MostraNonModale() {
+    Carica();
+    if (!caricata_)
+        return;
+    if (!isVisible())
+        setWindowModality(Qt::NonModal);
+    show();
+    raise();
+    activateWindow();
+    AllAttivazione();
+}
+
+void Finestra::Nascondi() {
+    chiusuraDaCodice_ = true;
+    hide();
+    chiusuraDaCodice_ = false;
+}
+
+void Finestra::Scarica() {
+    if (!caricata_)
+        return;
+    AlloScaricamento();
+    Nascondi();
+    distruggiControlli();
+    caricata_ = false;
+}
+
+void Finestra::closeEvent(QCloseEvent* evento) {
+    if (chiusuraDaCodice_ || !isVisible()) {
+        evento->accept();
+        return;
+    }
+    // The layer hides or keeps the window itself: Qt must not do it again.
+    evento->ignore();
+    chiusuraDallUtente();
+}
+
+void Finestra::reject() { chiusuraDallUtente(); }
+
+void Finestra::chiusuraDallUtente() {
+    if (AllaChiusuraDallUtente()) {
+        tipodiUscita_ = 0;
+        Scarica();
+    } else if (!isVisible()) {
+        tipodiUscita_ = 0;  // the handler hid the window: still the user's end
+    }
+}
+
+void Finestra::distruggiControlli() {
+    delete layout();
+    // The controls may be in the middle of their own signal (an O.K. that
+    // unloads its window): detach them now, delete them when it is safe.
+    const auto figli = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* figlio : figli) {
+        if (figlio->isWindow())
+            continue;
+        figlio->hide();
+        figlio->setParent(nullptr);
+        figlio->deleteLater();
+    }
+}
+
+Finestra* TieniIstanza(Finestra* finestra) {
+    Istanze().push_back(finestra);
+    return finestra;
+}
+
+void ScaricaFinestre() {
+    // By index: an unload may create another shared instance.
+    for (std::size_t i = 0; i < Istanze().size(); ++i)
+        Istanze()[i]->Scarica();
+}
+
+void CentraForm(QWidget& finestra) {
+    const QScreen* schermo = QGuiApplication::primaryScreen();
+    if (!schermo)
+        return;
+    if (!finestra.testAttribute(Qt::WA_Resized))
+        finestra.adjustSize();
+    const QRect area = schermo->geometry();
+    const QSize dimensione = finestra.frameGeometry().size();
+    finestra.move(area.x() + (area.width() - dimensione.width()) / 2,
+                  area.y() + (area.height() - dimensione.height()) / 2);
+}
+
+}  // namespace velto

@@ -1,0 +1,128 @@
+#pragma once
+// The window layer every dialog of the program stands on.
+//
+// A window is one object for the whole run; its controls come and go:
+//
+//   Carica()      load: builds the controls in their initial state
+//                 (CreaControlli) and runs the load handler (AlCaricamento).
+//                 Does nothing when the window is already loaded.
+//   Mostra()      modal show: loads when needed, shows, runs the activation
+//                 handler (AllAttivazione) once, and returns when the window
+//                 has been hidden or unloaded.
+//   Nascondi()    hide: the modal show ends, controls keep their values.
+//   Scarica()     unload by code: the modal show ends and the controls are
+//                 destroyed, so the next load starts them afresh. The
+//                 window's own members (its public properties) stay as they
+//                 are: what a dialog collected outlives its unload.
+//
+// A close from the close box and the Esc key on the window are the same
+// user action (Esc typed inside an input box is a key of the box): the
+// handler AllaChiusuraDallUtente runs (it may refuse, and then the window
+// stays open), `TipodiUscita` becomes 0 and the window unloads. A close by
+// code (Scarica, Nascondi) never runs that handler. `TipodiUscita` is -1
+// from every load on, so a caller tells the two kinds of end apart.
+//
+// Writing a window:
+//
+//   class frmXXX_Nome : public velto::Finestra {
+//   public:
+//       QString Risposta;                      // public property, kept
+//   protected:
+//       void CreaControlli() override {        // controls, parent `this`, built
+//           auto* colonna = new QVBoxLayout(this);  // with controlli_nominati.h
+//           ok_ = velto::PiedeOK(this, colonna, "cmdOK");
+//           connect(ok_, &QPushButton::clicked, this, [this] {
+//               Risposta = "SI";
+//               Scarica();                     // or Nascondi()
+//           });
+//       }
+//       void AlCaricamento() override { velto::CentraForm(*this); }
+//   private:
+//       QPushButton* ok_ = nullptr;
+//   };
+//
+//   auto& f = velto::Istanza<frmXXX_Nome>();   // the one shared instance
+//   f.Mostra();
+//   if (f.TipodiUscita() == 0) ...             // closed from the close box
+//
+// Windows do not call QDialog::accept/reject/done/close themselves: the
+// layer's calls above say what kind of end it is. Tests close a window as
+// the user would with close() or an Esc key press.
+#include <QDialog>
+
+namespace velto {
+
+class Finestra : public QDialog {
+    Q_OBJECT
+public:
+    explicit Finestra(QWidget* genitore = nullptr);
+
+    void Carica();
+    void Mostra();
+    // Modeless show (the main window stays usable); showing it again brings
+    // the same window forward. The activation handler runs on each call.
+    void MostraNonModale();
+    void Nascondi();
+    void Scarica();
+
+    bool Caricata() const { return caricata_; }
+    // -1 from every load on; 0 after a close from the close box or Esc.
+    int TipodiUscita() const { return tipodiUscita_; }
+
+protected:
+    // Builds the controls in their initial state, with `this` as parent.
+    // Runs at every load; the previous controls are gone by then.
+    virtual void CreaControlli() = 0;
+    // Load handler: runs after CreaControlli at every load.
+    virtual void AlCaricamento() {}
+    // Activation handler: runs once per show, after the window is visible.
+    virtual void AllAttivazione() {}
+    // The user closes the window (close box or Esc). Return false to keep it
+    // open; a handler may also hide the window itself and return false.
+    virtual bool AllaChiusuraDallUtente() { return true; }
+    // Unload handler: runs at every unload, by code or by the user.
+    virtual void AlloScaricamento() {}
+
+    // A control handed to the window's callers: the window loads first when
+    // needed, so the control exists (QLabel& Label3() { return
+    // Controllo(Label3_); }).
+    template <class T>
+    T& Controllo(T* const& controllo) {
+        Carica();
+        return *controllo;
+    }
+
+    void closeEvent(QCloseEvent* evento) override;
+
+public slots:
+    void reject() override;  // Esc and the close box end up here
+
+private:
+    void chiusuraDallUtente();
+    void distruggiControlli();
+
+    bool caricata_ = false;
+    bool chiusuraDaCodice_ = false;
+    int tipodiUscita_ = -1;
+};
+
+// Keeps a shared instance in the list that ScaricaFinestre goes through.
+Finestra* TieniIstanza(Finestra* finestra);
+
+// The one shared instance of a window, created on first use and kept for the
+// whole run (never destroyed: windows outlive every caller).
+template <class T>
+T& Istanza() {
+    static T* istanza = static_cast<T*>(TieniIstanza(new T()));
+    return *istanza;
+}
+
+// Unloads every loaded shared instance by code (Scarica): tests start each
+// case with no window loaded. The instances' own members stay as they are.
+void ScaricaFinestre();
+
+// Moves a window so that it stands in the middle of the primary screen,
+// without changing its size; a window never sized yet takes its natural size.
+void CentraForm(QWidget& finestra);
+
+}  // namespace velto

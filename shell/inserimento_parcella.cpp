@@ -1,0 +1,96 @@
+#include "inserimento_parcella.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <filesystem>
+
+#include "avviso_errore_file.h"
+#include "errore_file.h"
+#include "file_dati.h"
+#include "frmGEN_Acconti.h"
+#include "frmGEN_Intestazione.h"
+#include "frmGEN_NuovoCaso.h"
+#include "frmGEN_SiNo.h"
+#include "frmGEN_Tipologia.h"
+#include "velto_gen.h"
+
+namespace velto {
+
+bool ApriInserimento(const std::function<RecordAcconti()>& leggiCaso) {
+    auto& intestazione = Istanza<frmGEN_Intestazione>();
+    intestazione.FileIntestazione(Q(Gen.NomeFileIntestazione));
+    if (!Confermata(intestazione))
+        return false;
+    RecordAcconti acconti;
+    if (std::filesystem::exists(Gen.FileDati)) {
+        auto& nuovo = Istanza<frmGEN_NuovoCaso>();
+        if (!Confermata(nuovo))
+            return false;
+        if (nuovo.Risposta() == "VARIAZIONE") {
+            try {
+                acconti = leggiCaso();
+            } catch (const ErroreFile& errore) {
+                AvvisoErroreFile(errore);
+                return false;
+            }
+        }
+    }
+    ImpostaAcconti(Gen, acconti);
+    return true;
+}
+
+bool TipoDiParcella(std::string& tipo, bool scissa) {
+    auto& tipologia = Istanza<frmGEN_Tipologia>();
+    if (!scissa) {
+        tipologia.Option4().setEnabled(false);
+        tipologia.Help4().setEnabled(false);
+    }
+    tipologia.Scelta(Q(tipo));
+    if (!Confermata(tipologia))
+        return false;
+    tipo = S(tipologia.Scelta());
+    tipologia.Scarica();
+    return true;
+}
+
+bool DomandaSiNo(const QString& titolo, const QString& domanda, const QString& avvertenza, std::string& risposta) {
+    auto& finestra = Istanza<frmGEN_SiNo>();
+    finestra.setWindowTitle(titolo);
+    finestra.Label1().setText(domanda);
+    finestra.Risposta(Q(risposta));
+    finestra.Avvertenza().setPlainText(avvertenza);
+    if (!Confermata(finestra))
+        return false;
+    risposta = S(finestra.Risposta());
+    return true;
+}
+
+bool IncaricoParziale(const QString& titolo, std::string& risposta) {
+    return DomandaSiNo(titolo, "MAGGIORAZIONE PER INCARICO PARZIALE ?",
+                       "ATTENZIONE !\n"
+                       "La procedura non esegue alcun controllo di leggittimità : \n"
+                       "per cui se indebitamente richiesta, la maggiorazione potrebbe essere applicata "
+                       "contemporaneamente sia alla Progettazione sia alla Direzione Lavori.",
+                       risposta);
+}
+
+bool ConcludiInserimento(const ScritturaDati& dati) {
+    try {
+        Istanza<frmGEN_Intestazione>().SalvaIntestazione();
+        dati.salva();
+    } catch (const ErroreFile& errore) {
+        AvvisoErroreFile(errore);
+        return false;
+    }
+    auto& acconti = Istanza<frmGEN_Acconti>();
+    acconti.Acconto(Gen.Acconti);
+    acconti.PercDiRiduzione(Gen.PercRiduzione);
+    acconti.TipoDiRiduzione(Q(Gen.TipoRiduzione));
+    acconti.TipoDiApplicazione(Gen.BaseRiduzione);
+    acconti.Mostra();
+    return true;
+}
+
+}  // namespace velto

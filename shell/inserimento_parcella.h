@@ -1,0 +1,79 @@
+#pragma once
+// The input-routine kit: what every fee kind's case input (InputDati<CODE>)
+// shares, from its first dialog to its last. Nothing of the case reaches the
+// disk before ConcludiInserimento, so an entry ended earlier (a data dialog
+// closed from its close box or with Esc) leaves the saved case exactly as it
+// was. Every step returns false when the entry ends there.
+//
+//   bool InputXXX::Esegui() {
+//       caso_ = CasoXXX{};
+//       if (!ApriInserimento([this] {
+//               caso_ = LeggiCasoXXX(Gen.FileDati);   // the saved case
+//               return caso_.Acconti;
+//           }) ||
+//           !TipoDiParcella(caso_.TipoParcella) ||
+//           !IncaricoParziale("PARCELLA PER ...", caso_.IncaricoParziale) ||
+//           !...the fee kind's own dialogs, each through Confermata...)
+//           return false;
+//       ScritturaDati dati(Gen.FileDati);
+//       RecordCasoXXX(dati, caso_);                   // its own records
+//       return ConcludiInserimento(dati);
+//   }
+#include <QString>
+#include <functional>
+#include <string>
+
+#include "record_acconti.h"
+
+namespace velto {
+
+class ScritturaDati;
+
+// Texts between the case (std::string, UTF-8) and the dialogs.
+inline QString Q(const std::string& testo) { return QString::fromStdString(testo); }
+inline std::string S(const QString& testo) { return testo.toStdString(); }
+
+// Shows a dialog of the entry; false when the user closed it (close box or
+// Esc), which ends the entry.
+template <class F>
+bool Confermata(F& finestra) {
+    finestra.Mostra();
+    return finestra.TipodiUscita() != 0;
+}
+
+// The header dialog on Gen.NomeFileIntestazione; then, when the input file
+// Gen.FileDati exists, the question new case or change. For a change
+// `leggiCaso` reads the saved case and returns its advances; a case that
+// cannot be read (ErroreFile) gives a message naming the file and ends the
+// entry. Gen's advances become those of the case, or a new case's.
+bool ApriInserimento(const std::function<RecordAcconti()>& leggiCaso);
+
+// The kind of statement: `tipo` is proposed ("NORMALE", "CONSUNTIVA",
+// "INTERROTTA", "SCISSA") and receives the choice. Without `scissa` the
+// option "SCISSA" and its help stay visible but greyed.
+bool TipoDiParcella(std::string& tipo, bool scissa = true);
+
+// A yes/no question under `titolo`, with a warning text ("" for none):
+// `risposta` is proposed ("SI" ticks yes, anything else no) and receives
+// "SI" or "NO".
+bool DomandaSiNo(const QString& titolo, const QString& domanda, const QString& avvertenza, std::string& risposta);
+
+// The partial-assignment question under the fee kind's caption, with the
+// warning that the program does not check whether the surcharge is due.
+bool IncaricoParziale(const QString& titolo, std::string& risposta);
+
+// The end of the entry, once all its data dialogs have been confirmed:
+//
+//   ScritturaDati dati(Gen.FileDati);
+//   dati.record({...});                      // the fee kind's own records
+//   ConcludiInserimento(dati);
+//
+// In order: the header texts confirmed in frmGEN_Intestazione go to its
+// FileIntestazione; the input file is saved whole, replacing the saved case;
+// frmGEN_Acconti is shown, preset with the advances of the case in Gen
+// (new-case values, or those read from the saved case), and appends the
+// advances record to Gen.FileDati. A file that cannot be saved gives a
+// message naming it and ends the entry there: the result is false.
+bool ConcludiInserimento(const ScritturaDati& dati);
+
+}  // namespace velto

@@ -1,0 +1,55 @@
+#pragma once
+// Drives modal windows from a test: `f` runs inside the next modal window's
+// event loop, once a modal window other than `tranne` is on screen. A child
+// look-up of `f` that fails (figlio.h) closes the window, so that the code
+// that showed it goes on. Waits still pending when a test ends are dropped
+// before the next one starts (stato_pulito.h).
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "figlio.h"
+
+namespace velto::test {
+
+// The waits hang on this object: deleting it drops them.
+inline QObject*& AttesaModali() {
+    static QObject* attesa = new QObject;
+    return attesa;
+}
+
+inline void AnnullaAttesaModali() {
+    delete AttesaModali();
+    AttesaModali() = new QObject;
+}
+
+inline void AlProssimoModale(std::function<void(QWidget*)> f, QWidget* tranne = nullptr, int tentativi = 500) {
+    QTimer::singleShot(5, AttesaModali(), [f, tranne, tentativi] {
+        QWidget* modale = QApplication::activeModalWidget();
+        if (modale && modale != tranne && modale->isVisible()) {
+            try {
+                f(modale);
+            } catch (const FiglioMancante&) {  // already a failure of the test
+                modale->close();
+                if (modale->isVisible())
+                    modale->hide();
+            }
+        } else if (tentativi > 0) {
+            AlProssimoModale(f, tranne, tentativi - 1);
+        }
+    });
+}
+
+// A box refuses a value when the focus leaves it, and focus moves only in the
+// active window: a step that expects the refusal's message makes sure the
+// window shown is the active one.
+inline void AttendiAttiva(QWidget& finestra) {
+    finestra.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &finestra; }));
+}
+
+}  // namespace velto::test
