@@ -35,7 +35,8 @@ Valori Conteggi(std::initializer_list<double> valori) {
 std::function<void(QWidget&)> Mostra(std::vector<double> attesi) {
     return [attesi](QWidget& f) {
         std::vector<double> mostrati;
-        for (const char* casella : Caselle) mostrati.push_back(velto::test::Figlio(f, casella)->property("Valore").toDouble());
+        for (const char* casella : Caselle)
+            mostrati.push_back(velto::test::Figlio(f, casella)->property("Valore").toDouble());
         EXPECT_EQ(mostrati, attesi);
     };
 }
