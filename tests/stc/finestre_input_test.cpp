@@ -3,7 +3,8 @@
 #include "catena_dialoghi.h"
 #include "cartella_temporanea.h"
 #include "figlio.h"
-#include "input_dati_stc.h"
+#include "dispatch_parcelle.h"
+#include "registra_stc.h"
 #include "selettore_data.h"
 #include "velto_gen.h"
 
@@ -33,14 +34,14 @@ void Mostrato(QWidget& f, const std::array<double, 5>& quantita, QDate data, boo
 const std::string kIntestazione = "\"Comune di Roma\"\r\n\"Rilievo\"\r\n\"\"\r\n\"\"\r\n";
 const std::string kSalvato = "3000,2,10,600,0,2000,11,.25\r\n10,500000,\"CONCORDATA\",2\r\n";
 
+// Entries start from the menu's dispatch, which names the case files of
+// the currency and calls the registered input.
 class InputSTC : public ::testing::Test {
 protected:
-    void SetUp() override { Valuta(-1); }
-    void Valuta(int modoLire) {
-        Gen.ModoLire = modoLire;
+    void SetUp() override {
+        velto::RegistraSTC();
         Gen.CodiceParcella = "STC";
-        Gen.NomeFileIntestazione = modoLire ? "INT_STC.DAP" : "INT_STC_E.DAP";
-        Gen.FileDati = modoLire ? "INP_STC.DAP" : "INP_STC_E.DAP";
+        Gen.ModoLire = -1;
     }
     // A saved Lire case with the increase and an agreed reduction.
     static void Salvato() {
@@ -48,7 +49,7 @@ protected:
         ScriviByte("INP_STC.DAP", kSalvato);
     }
     static void Esegui(CatenaDialoghi& catena) {
-        catena.Esegui(velto::InputDatiSTC);
+        catena.Esegui(velto::InputParcella);
         EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
     }
     velto::test::CartellaTemporanea cartella;
@@ -153,7 +154,7 @@ TEST_F(InputSTC, ChiusuraLasciaIFileComErano) {
 
 // A Euro case: the same window, the same layout, the Euro files.
 TEST_F(InputSTC, CasoInEuro) {
-    Valuta(0);
+    Gen.ModoLire = 0;
     Salvato();
     CatenaDialoghi catena;
     catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}}, "Command1")
