@@ -4,6 +4,7 @@
 #include "registra_agp.h"
 #include "registra_pdl.h"
 #include "registra_ppe.h"
+#include "registra_stc.h"
 
 namespace velto {
 
@@ -13,6 +14,7 @@ void RegistraModuli() {
     RegistraCOA();
     RegistraAGP();
     RegistraPPE();
+    RegistraSTC();
 }
 
 }  // namespace velto
