@@ -178,9 +178,24 @@ std::uint8_t LetturaDati::byte() { return static_cast<std::uint8_t>(interoTra(0,
 
 std::int16_t LetturaDati::intero() { return static_cast<std::int16_t>(interoTra(-32768, 32767)); }
 
+std::int16_t LetturaDati::conteggio() { return static_cast<std::int16_t>(interoTra(0, 32767)); }
+
 std::int32_t LetturaDati::lungo() { return static_cast<std::int32_t>(interoTra(-2147483648LL, 2147483647LL)); }
 
 double LetturaDati::reale() { return numero(voceNumerica()); }
+
+std::int16_t LetturaDati::intero(std::int16_t minimo, std::int16_t massimo) {
+    return static_cast<std::int16_t>(interoTra(minimo, massimo));
+}
+
+double LetturaDati::reale(double minimo, double massimo) {
+    const std::string_view voce = voceNumerica();
+    const double valore = numero(voce);
+    if (valore < minimo || valore > massimo)
+        rifiuta("VALE " + std::string(voce) + ", FUORI DAI LIMITI DA " + TestoInvariante(minimo) + " A " +
+                TestoInvariante(massimo));
+    return valore;
+}
 
 double LetturaDati::importo() {
     const std::string_view voce = voceNumerica();

@@ -92,7 +92,12 @@ public:
     // halves to the even one.
     std::uint8_t byte();           // 0 to 255
     std::int16_t intero();         // -32768 to 32767
+    std::int16_t conteggio();      // a count of things: 0 to 32767
     std::int32_t lungo();
+    // The same within limits that the case's dialogs keep: a value outside
+    // them (a hand-edited file) is refused like an item that does not convert.
+    std::int16_t intero(std::int16_t minimo, std::int16_t massimo);
+    double reale(double minimo, double massimo);
 
     // True when no item is left: only blanks and line breaks remain.
     bool fineFile() const;

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kColonnaImporti = 56;
 constexpr std::size_t kVoceLunga = 54;
+constexpr std::size_t kCalcoloLungo = 44;
 
 }  // namespace
 
@@ -40,6 +41,15 @@ void StampaVoceImporto(DocumentoParcella& canale, std::string& voce, double& imp
     if (ContaCaratteri(voce) >= kVoceLunga) voce = voce.substr(0, iniziali) + TogliSpazi(voce.substr(iniziali));
     canale.scrivi(voce);
     if (ContaCaratteri(voce) < kVoceLunga) canale.colonna(kColonnaImporti);
+    else canale.scrivi(" ");
+    canale.riga(ColonnaImporto(testo, "ONORARI"));
+}
+
+void StampaVoceCalcolo(DocumentoParcella& canale, const std::string& voce, double& importo) {
+    std::string testo;
+    FormattaNumero(importo, testo, Gen.InLire() ? 0 : -2);
+    canale.scrivi(voce);
+    if (ContaCaratteri(voce) < kCalcoloLungo) canale.colonna(kColonnaImporti);
     else canale.scrivi(" ");
     canale.riga(ColonnaImporto(testo, "ONORARI"));
 }

@@ -28,6 +28,13 @@ std::string ColonnaImporto(std::string_view testo, std::string_view tipo, bool i
 // longer the column follows it after one blank, unaligned.
 void StampaVoceImporto(DocumentoParcella& canale, std::string& voce, double& importo);
 
+// A fee line whose label is its calculation ("0,1 x 1.234.567 ="): it
+// continues the line in progress (a caller may have indented it) with
+// `voce`, then the fee column of `importo` at column 56 when `voce` is
+// shorter than 44 characters, otherwise after one blank. `importo` receives
+// the value shown (0 decimals in Lire, exactly 2 in Euro).
+void StampaVoceCalcolo(DocumentoParcella& canale, const std::string& voce, double& importo);
+
 // A line holding only the number text `testo`, placed so that its first
 // comma stands in `colonna` (without a comma it ends in `colonna` - 1).
 // By default a line in progress is ended first; `continuaRiga` places the

@@ -230,14 +230,23 @@ TEST(LetturaDati, LimitiDeiNumeriInteri) {
     };
     const auto byte = [](LetturaDati& in) { return in.byte(); };
     const auto intero = [](LetturaDati& in) { return in.intero(); };
+    const auto conteggio = [](LetturaDati& in) { return in.conteggio(); };
     const auto lungo = [](LetturaDati& in) { return in.lungo(); };
+    const auto periodo = [](LetturaDati& in) { return in.intero(3, 5); };
+    const auto percento = [](LetturaDati& in) { return in.reale(0, 30); };
     const std::vector<Caso> casi = {
         {"0", byte, true, 0}, {"255", byte, true, 255}, {"256", byte, false, 0}, {"-1", byte, false, 0},
         {"-1", intero, true, -1}, {"-32768", intero, true, -32768}, {"32767", intero, true, 32767},
         {"32768", intero, false, 0}, {"-32769", intero, false, 0}, {"1E+5", intero, false, 0},
         {"2.5", intero, true, 2}, {"3.5", intero, true, 4}, {"-.5", intero, true, 0},  // halves to even
+        {"0", conteggio, true, 0}, {"32767", conteggio, true, 32767}, {"-1", conteggio, false, 0},
+        {"32768", conteggio, false, 0},
         {"2147483647", lungo, true, 2147483647}, {"-2147483648", lungo, true, -2147483648.0},
         {"2147483648", lungo, false, 0},
+        // Within the limits a case's dialog keeps.
+        {"3", periodo, true, 3}, {"5", periodo, true, 5}, {"2", periodo, false, 0}, {"6", periodo, false, 0},
+        {"5.4", periodo, true, 5}, {"30", percento, true, 30}, {"", percento, true, 0},
+        {"30.01", percento, false, 0}, {"-.01", percento, false, 0},
     };
     for (const auto& caso : casi) {
         velto::test::ScriviByte("N.DAP", std::string(caso.voce) + "\r\n");

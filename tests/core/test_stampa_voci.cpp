@@ -87,6 +87,38 @@ TEST_F(StampaVoci, StampaVoceImporto) {
     }
 }
 
+// A label that is its calculation: under 44 characters the fee column stands
+// at 56, from 44 on it follows the label after one blank; the label is never
+// compacted, and a line begun by the caller goes on.
+TEST_F(StampaVoci, StampaVoceCalcolo) {
+    const std::string x43(43, 'x');
+    struct Caso {
+        bool lire;
+        std::string rientro;  // written by the caller first
+        std::string voce;
+        double importo;
+        double importoDopo;
+        std::string riga;
+    };
+    const Caso casi[] = {
+        {true, "", "0,1 x 458.378 =", 45837.8, 45837,
+         "0,1 x 458.378 =" + std::string(40, ' ') + "L.         45.837\r\n"},
+        {true, "", x43, 7, 7, x43 + "            L.              7\r\n"},
+        {true, "", x43 + " ", 7, 7, x43 + "  L.              7\r\n"},
+        {false, "", "a b " + x43, 141039.389, 141039.38, "a b " + x43 + " \x80    141.039,38\r\n"},
+        {true, " ", x43, 1000, 1000, " " + x43 + "           L.          1.000\r\n"},
+    };
+    for (const Caso& caso : casi) {
+        Gen.CanaleDocumento.Apri("OUT.DOC");
+        Gen.ModoLire = caso.lire ? -1 : 0;
+        Gen.CanaleDocumento.scrivi(caso.rientro);
+        double importo = caso.importo;
+        velto::StampaVoceCalcolo(Gen.CanaleDocumento, caso.voce, importo);
+        EXPECT_DOUBLE_EQ(importo, caso.importoDopo) << caso.voce;
+        EXPECT_EQ(Documento(), caso.riga) << caso.voce;
+    }
+}
+
 TEST_F(StampaVoci, StampaAllineataVirgola) {
     velto::StampaAllineataVirgola("12,50", 40);  // comma in 40: starts in 38
     velto::StampaAllineataVirgola("125", 40);    // ends in 39: starts in 37

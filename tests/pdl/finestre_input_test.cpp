@@ -19,12 +19,12 @@ using velto::test::CatenaDialoghi;
 using velto::test::Figlio;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
+using velto::test::Spuntata;
+using velto::test::Valore;
 
-double Valore(QWidget& f, const char* casella) { return Figlio<QWidget>(f, casella)->property("Valore").toDouble(); }
-bool Spuntata(QWidget& f, const char* nome) { return Figlio<QAbstractButton>(f, nome)->isChecked(); }
 // The period dialog with no period ticked: O.K. ends the lotto.
 void NessunPeriodo(QWidget& f) {
-    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(Spuntata(f, QString("Option1(%1)").arg(i).toLatin1())) << i;
+    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(Spuntata(f, QString("Option1(%1)").arg(i))) << i;
 }
 
 class InputPDL : public ::testing::Test {

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -187,6 +188,13 @@ void CatenaDialoghi::Imposta(QWidget& finestra, const QString& nome, const QVari
         }
         lista->setCurrentIndex(voce);
         emit lista->activated(voce);
+        return;
+    }
+    if (auto* data = qobject_cast<QDateEdit*>(controllo); data && valore.typeId() == QMetaType::QDate) {
+        data->setFocus(Qt::MouseFocusReason);
+        data->setDate(valore.toDate());
+        if (data->date() != valore.toDate())
+            Errore(QString("%1: %2 cannot show %3").arg(finestra.objectName(), nome, valore.toDate().toString()));
         return;
     }
     if (controllo->property("Valore").isValid() && valore.typeId() != QMetaType::QString) {

@@ -28,7 +28,9 @@
 //     box's own key filter applies;
 //   - input control (a widget with the property "Valore"): a text is typed
 //     into its box key by key (Italian form, "1234,56"); a number is
-//     written into "Valore" directly.
+//     written into "Valore" directly;
+//   - date box (QDateEdit, the date picker), QDate: the date is picked, as
+//     from its calendar (one it cannot show is an error of the script).
 // A button is pressed as a user presses it: the box being left runs its
 // tests first, so a value out of its limits complains, and a box that
 // refuses keeps the focus while the button does nothing.

@@ -7,6 +7,7 @@
 // under test unwinds.
 //
 //   Figlio<QPushButton>(finestra, "cmdOK")->click();
+#include <QAbstractButton>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -50,6 +51,16 @@ T* Figlio(const QObject* genitore, const QString& nome = {}) {
         throw FiglioMancante("no window");
     }
     return Figlio<T>(*genitore, nome);
+}
+
+// The number shown by the input control `nome` of `finestra` (its Valore).
+inline double Valore(const QObject& finestra, const QString& nome) {
+    return Figlio(finestra, nome)->property("Valore").toDouble();
+}
+
+// Whether the option button or check box `nome` of `finestra` is ticked.
+inline bool Spuntata(const QObject& finestra, const QString& nome) {
+    return Figlio<QAbstractButton>(finestra, nome)->isChecked();
 }
 
 }  // namespace velto::test

@@ -105,8 +105,10 @@ public:
         testo_ += t;
         return *this;
     }
+    // A money column; an amount wider than its column is not cut.
     std::string Colonna(const std::string& importo, std::size_t larghezza) const {
-        return (lire_ ? "L. " : "€") + std::string(larghezza - ContaCaratteri(importo), ' ') + importo;
+        const std::size_t caratteri = ContaCaratteri(importo);
+        return (lire_ ? "L. " : "€") + std::string(caratteri < larghezza ? larghezza - caratteri : 0, ' ') + importo;
     }
 
     // The heading of every statement from the files of PreparaCartellaParcella:

@@ -1,0 +1,7 @@
+#include "caso_ppe.h"
+
+namespace velto {
+
+CasoPPE CasoCorrentePPE;
+
+}  // namespace velto

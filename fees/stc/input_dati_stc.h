@@ -1,0 +1,15 @@
+#pragma once
+// Case input of the condition-survey fee: header, new case or change of the
+// saved one, the data window frmSTC_Dati, then the case file
+// velto::Gen.FileDati with the advances record.
+//
+// A close box or Esc on any of its dialogs ends the entry: nothing is
+// written and a saved case stays as it was. A saved case that cannot be read,
+// or whose month of service the data window cannot show (before January
+// 1993 or after March 2001), gives a message naming the file and ends the
+// entry too.
+namespace velto {
+
+void InputDatiSTC();
+
+}  // namespace velto

@@ -1,0 +1,189 @@
+// Whole entries of a condition-survey case through the real dialogs, each
+// checked against the case file it must leave.
+#include "catena_dialoghi.h"
+#include "cartella_temporanea.h"
+#include "figlio.h"
+#include "dispatch_parcelle.h"
+#include "registra_stc.h"
+#include "selettore_data.h"
+#include "velto_gen.h"
+
+#include <QCheckBox>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using velto::Gen;
+using velto::test::CatenaDialoghi;
+using velto::test::Figlio;
+using velto::test::LeggiByte;
+using velto::test::ScriviByte;
+
+double Valore(QWidget& f, const QString& casella) { return Figlio<QWidget>(f, casella)->property("Valore").toDouble(); }
+
+// The window as a case fills it: the five quantities, the first day of the
+// month of service, the increase.
+void Mostrato(QWidget& f, const std::array<double, 5>& quantita, QDate data, bool maggiorazione) {
+    for (int n = 1; n <= 5; ++n) EXPECT_EQ(Valore(f, "wholefield" + QString::number(n)), quantita[n - 1]) << n;
+    EXPECT_EQ(Figlio<velto::SelettoreData>(f, "DTPicker1")->Valore(), data);
+    EXPECT_EQ(Figlio<QCheckBox>(f, "Check1")->isChecked(), maggiorazione);
+}
+
+const std::string kIntestazione = "\"Comune di Roma\"\r\n\"Rilievo\"\r\n\"\"\r\n\"\"\r\n";
+const std::string kSalvato = "3000,2,10,600,0,2000,11,.25\r\n10,500000,\"CONCORDATA\",2\r\n";
+
+// Entries start from the menu's dispatch, which names the case files of
+// the currency and calls the registered input.
+class InputSTC : public ::testing::Test {
+protected:
+    void SetUp() override {
+        velto::RegistraSTC();
+        Gen.CodiceParcella = "STC";
+        Gen.ModoLire = -1;
+    }
+    // A saved Lire case with the increase and an agreed reduction.
+    static void Salvato() {
+        ScriviByte("INT_STC.DAP", kIntestazione);
+        ScriviByte("INP_STC.DAP", kSalvato);
+    }
+    static void Esegui(CatenaDialoghi& catena) {
+        catena.Esegui(velto::InputParcella);
+        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    }
+    velto::test::CartellaTemporanea cartella;
+};
+
+TEST_F(InputSTC, NuovoCasoConfermatoComEra) {
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}}, "Command1")
+        .Premi("frmSTC_Dati", {}, "Command1")
+        .Controlla([](QWidget& f) { Mostrato(f, {0, 0, 0, 0, 0}, QDate(1999, 6, 1), false); })
+        .Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INT_STC.DAP"), "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+    EXPECT_EQ(LeggiByte("INP_STC.DAP"), "0,0,0,0,0,1999,6,0\r\n0,0,\"\",1\r\n");
+}
+
+TEST_F(InputSTC, NuovoCasoConTutteLeVoci) {
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Intestazione", {}, "Command1")
+        .Premi("frmSTC_Dati",
+               {{"wholefield1", "3000"},
+                {"wholefield2", "2"},
+                {"wholefield3", "10"},
+                {"wholefield4", "600"},
+                {"Check1", true}},
+               "Command1")
+        .Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_STC.DAP"), "3000,2,10,600,0,1999,6,.25\r\n0,0,\"\",1\r\n");
+}
+
+// The saved case comes back, with its increase ticked and its advances; any
+// day of March 2001 stores the month; the increase confirmed stays .25.
+TEST_F(InputSTC, VariazioneRiproponeIlCaso) {
+    Salvato();
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Intestazione", {}, "Command1")
+        .Controlla([](QWidget& f) {
+            EXPECT_EQ(Figlio<QWidget>(f, "txtCommittente")->property("plainText"), "Comune di Roma");
+        })
+        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+        .Premi("frmSTC_Dati", {{"wholefield5", "1500"}, {"DTPicker1", QDate(2001, 3, 31)}}, "Command1")
+        .Controlla([](QWidget& f) { Mostrato(f, {3000, 2, 10, 600, 0}, QDate(2000, 11, 1), true); })
+        .Premi("frmGEN_Acconti", {}, "OK")
+        .Controlla([](QWidget& f) {
+            EXPECT_EQ(Valore(f, "wfAccontiRicevuti"), 500000);
+            EXPECT_EQ(Valore(f, "dfPercentualeRiduzione"), 10);
+            EXPECT_TRUE(Figlio<QAbstractButton>(f, "optRiduzione1")->isChecked());
+            EXPECT_TRUE(Figlio<QAbstractButton>(f, "optApplicazione2")->isChecked());
+        });
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_STC.DAP"), "3000,2,10,600,1500,2001,3,.25\r\n10,500000,\"CONCORDATA\",2\r\n");
+}
+
+// "NUOVA PARCELLA" starts from nothing: quantities, date, increase and
+// advances of a new case.
+TEST_F(InputSTC, NuovaScartaIlCasoSalvato) {
+    Salvato();
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Intestazione", {}, "Command1")
+        .Premi("frmGEN_NuovoCaso", {}, "cmdNuova")
+        .Premi("frmSTC_Dati", {}, "Command1")
+        .Controlla([](QWidget& f) { Mostrato(f, {0, 0, 0, 0, 0}, QDate(1999, 6, 1), false); })
+        .Premi("frmGEN_Acconti", {}, "OK")
+        .Controlla([](QWidget& f) {
+            EXPECT_EQ(Valore(f, "wfAccontiRicevuti"), 0);
+            EXPECT_EQ(Valore(f, "dfPercentualeRiduzione"), 0);
+        });
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_STC.DAP"), "0,0,0,0,0,1999,6,0\r\n0,0,\"\",1\r\n");
+}
+
+// A close box or Esc on the header, the question or the data window ends
+// the entry: both files stay byte for byte as they were.
+TEST_F(InputSTC, ChiusuraLasciaIFileComErano) {
+    const std::function<void(CatenaDialoghi&)> chiusure[] = {
+        [](CatenaDialoghi& c) { c.Chiudi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}}); },
+        [](CatenaDialoghi& c) {
+            c.Premi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}}, "Command1").Chiudi("frmGEN_NuovoCaso");
+        },
+        [](CatenaDialoghi& c) {
+            c.Premi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}}, "Command1")
+                .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+                .Chiudi("frmSTC_Dati", {{"wholefield1", "7"}});
+        },
+        [](CatenaDialoghi& c) {
+            c.Premi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}}, "Command1")
+                .Premi("frmGEN_NuovoCaso", {}, "cmdNuova")
+                .Esc("frmSTC_Dati", {{"wholefield1", "7"}});
+        },
+    };
+    for (std::size_t i = 0; i < std::size(chiusure); ++i) {
+        SCOPED_TRACE(i);
+        Salvato();
+        CatenaDialoghi catena;
+        chiusure[i](catena);
+        Esegui(catena);
+        EXPECT_EQ(LeggiByte("INT_STC.DAP"), kIntestazione);
+        EXPECT_EQ(LeggiByte("INP_STC.DAP"), kSalvato);
+    }
+}
+
+// A Euro case: the same window, the same layout, the Euro files.
+TEST_F(InputSTC, CasoInEuro) {
+    Gen.ModoLire = 0;
+    Salvato();
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}}, "Command1")
+        .Premi("frmSTC_Dati", {{"wholefield1", "2500"}, {"DTPicker1", QDate(1993, 1, 15)}}, "Command1")
+        .Premi("frmGEN_Acconti", {{"dfAccontiRicevuti", 258.23}}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_STC_E.DAP"), "2500,0,0,0,0,1993,1,0\r\n0,258.23,\"\",1\r\n");
+    EXPECT_EQ(LeggiByte("INT_STC_E.DAP"), "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+    EXPECT_EQ(LeggiByte("INP_STC.DAP"), kSalvato);
+}
+
+// A saved month the date picker cannot show (only a hand-edited file holds
+// one) is refused naming the file, never moved into range: nothing written.
+TEST_F(InputSTC, DataSalvataFuoriCalendarioRifiutata) {
+    for (const char* caso : {"3000,0,0,0,0,1992,12,0\r\n0,0,\"\",1\r\n", "3000,0,0,0,0,2001,4,0\r\n0,0,\"\",1\r\n"}) {
+        SCOPED_TRACE(caso);
+        ScriviByte("INT_STC.DAP", kIntestazione);
+        ScriviByte("INP_STC.DAP", caso);
+        CatenaDialoghi catena;
+        catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}}, "Command1")
+            .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+            .Messaggio("INP_STC.DAP");
+        Esegui(catena);
+        ASSERT_EQ(catena.Messaggi().size(), 1u);
+        const QString testo = catena.Messaggi()[0].testo;
+        EXPECT_TRUE(testo.contains("DA 1-1993 A 3-2001")) << testo.toStdString();
+        EXPECT_EQ(LeggiByte("INP_STC.DAP"), caso);
+        EXPECT_EQ(LeggiByte("INT_STC.DAP"), kIntestazione);
+    }
+}
+
+}  // namespace
