@@ -218,10 +218,11 @@ TEST_F(InputAGP, InEuro) {
 }
 
 // A close box on any dialog of the entry, or Esc on a window whose focus is
-// on a button, ends it: the saved case and its header stay byte for byte as
-// they were, no advances dialog follows.
+// on a button, ends it: the saved case stays byte for byte as it was, no
+// advances dialog follows; the header keeps what its own O.K. saved.
 TEST_F(InputAGP, ChiusuraDiOgniDialogoLasciaIFileComErano) {
     const std::string intestazione = "\"Comune di Roma\"\r\n\"Strada\"\r\n\"\"\r\n\"\"\r\n";
+    const std::string confermata = "\"Comune di Roma\"\r\n\"Strada\"\r\n\"\"\r\n\"cambiata\"\r\n";
     struct Passo {
         const char* finestra;
         velto::test::Valori valori;
@@ -251,22 +252,23 @@ TEST_F(InputAGP, ChiusuraDiOgniDialogoLasciaIFileComErano) {
                 catena.Chiudi(passi[chiusa].finestra);
             Esegui(catena);
             EXPECT_EQ(LeggiByte("INP_AGP.DAP"), CasoTreLotti);
-            EXPECT_EQ(LeggiByte("INT_AGP.DAP"), intestazione);
+            EXPECT_EQ(LeggiByte("INT_AGP.DAP"), chiusa == 0 ? intestazione : confermata);
         }
     }
 }
 
-// A new case closed at its class dialog writes no file at all.
-TEST_F(InputAGP, CasoNuovoChiusoNonScriveNulla) {
+// A new case closed at its class dialog writes no case file, only the
+// header confirmed before.
+TEST_F(InputAGP, CasoNuovoChiusoNonScriveIlCaso) {
     CatenaDialoghi catena;
     Inizio(catena).Premi("frmGEN_Classe", {{"wfImporto", 5.0}}, "cmdCONFERMA").Chiudi("frmGEN_Classe");
     Esegui(catena);
     EXPECT_FALSE(std::filesystem::exists("INP_AGP.DAP"));
-    EXPECT_FALSE(std::filesystem::exists("INT_AGP.DAP"));
+    EXPECT_EQ(LeggiByte("INT_AGP.DAP"), "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
 }
 
 // A saved case the statement could not use (a 1/h lotto): the message names
-// the file, and nothing is written.
+// the file, and the case is not written (the header is, by its own O.K.).
 TEST_F(InputAGP, CasoSalvatoIlleggibileLoDiceENonCambiaNulla) {
     const std::string rotto = "\"NUOVE ANALISI\",\"SI\",\"4\",1\r\n\"1\",\"h\",125900000\r\n0,0,\"\",1\r\n";
     ScriviByte("INP_AGP.DAP", rotto);
@@ -276,7 +278,7 @@ TEST_F(InputAGP, CasoSalvatoIlleggibileLoDiceENonCambiaNulla) {
         .Messaggio("INP_AGP.DAP");
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_AGP.DAP"), rotto);
-    EXPECT_FALSE(std::filesystem::exists("INT_AGP.DAP"));
+    EXPECT_EQ(LeggiByte("INT_AGP.DAP"), "\"Altro\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
 }
 
 // "NUOVA PARCELLA" over a saved case starts from the new-case values and the

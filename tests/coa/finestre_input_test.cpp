@@ -196,7 +196,7 @@ TEST_F(InputCOA, InEuroConICentesimi) {
 }
 
 // A saved case that no window writes: "VARIAZIONE" tells the file and ends
-// the entry with nothing written.
+// the entry with the case not written; the header confirmed is kept.
 TEST_F(InputCOA, CasoSalvatoIllegibile) {
     const std::string caso = "7,100000000,1,0,0\r\n0,0,\"\",1\r\n";
     ScriviByte("INT_COA.DAP", kIntestazione);
@@ -207,7 +207,7 @@ TEST_F(InputCOA, CasoSalvatoIllegibile) {
         .Messaggio("INP_COA.DAP");
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_COA.DAP"), caso);
-    EXPECT_EQ(LeggiByte("INT_COA.DAP"), kIntestazione);
+    EXPECT_EQ(LeggiByte("INT_COA.DAP"), "\"Altro\"\r\n\"Collaudo scuola\"\r\n\"\"\r\n\"\"\r\n");
 }
 
 }  // namespace

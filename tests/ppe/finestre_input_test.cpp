@@ -124,9 +124,11 @@ TEST_F(InputPPE, CasoEuroSenzaFileProponeIConteggiDellaSessione) {
     EXPECT_EQ(LeggiByte("INP_PPE.DAP"), "12,30,5,2,1\r\n0,100000,\"\",1\r\n");
 }
 
-// A close box or Esc on any dialog of the entry ends it: the saved case and
-// its header stay as they were, no advances dialog follows.
+// A close box or Esc on any dialog of the entry ends it: the saved case
+// stays as it was, no advances dialog follows; the header keeps what its own
+// O.K. saved.
 TEST_F(InputPPE, ChiusuraLasciaIlCasoSalvatoComEra) {
+    const std::string confermata = "\"Comune di Roma\"\r\n\"Variante SP 12\"\r\n\"\"\r\n\"cambiata\"\r\n";
     const struct {
         const char* finestra;
         Valori valori;  // put in before the close
@@ -148,22 +150,22 @@ TEST_F(InputPPE, ChiusuraLasciaIlCasoSalvatoComEra) {
             else
                 catena.Chiudi(passi[chiusa].finestra, passi[chiusa].valori);
             Esegui(catena);
-            EXPECT_EQ(LeggiByte("INT_PPE.DAP"), Intestazione);
+            EXPECT_EQ(LeggiByte("INT_PPE.DAP"), chiusa == 0 ? Intestazione : confermata);
             EXPECT_EQ(LeggiByte("INP_PPE.DAP"), CasoSalvato);
         }
     }
 }
 
-TEST_F(InputPPE, CasoNuovoChiusoNonScriveNulla) {
+TEST_F(InputPPE, CasoNuovoChiusoNonScriveIlCaso) {
     CatenaDialoghi catena;
     catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}}, "Command1")
         .Esc("frmPPE_Dati", Conteggi({1, 2, 3, 4, 5}));
     Esegui(catena);
     EXPECT_FALSE(std::filesystem::exists("INP_PPE.DAP"));
-    EXPECT_FALSE(std::filesystem::exists("INT_PPE.DAP"));
+    EXPECT_EQ(LeggiByte("INT_PPE.DAP"), "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");  // its own O.K.
 }
 
-// A saved case that does not read: its message, and nothing written.
+// A saved case that does not read: its message, and the case not written.
 TEST_F(InputPPE, CasoSalvatoIlleggibileLoDiceENonCambiaNulla) {
     for (const char* rotto : {"12,30,5\r\n", "12,30,5,2,40000\r\n", "12,30,5,2,1\r\n0,\"x\",\"\",1\r\n"}) {
         SCOPED_TRACE(rotto);
@@ -174,7 +176,7 @@ TEST_F(InputPPE, CasoSalvatoIlleggibileLoDiceENonCambiaNulla) {
             .Messaggio("INP_PPE.DAP");
         Esegui(catena);
         EXPECT_EQ(LeggiByte("INP_PPE.DAP"), rotto);
-        EXPECT_FALSE(std::filesystem::exists("INT_PPE.DAP"));
+        EXPECT_EQ(LeggiByte("INT_PPE.DAP"), "\"Altro\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");  // its own O.K.
     }
 }
 

@@ -32,6 +32,8 @@ void Mostrato(QWidget& f, const std::array<double, 5>& quantita, QDate data, boo
 }
 
 const std::string kIntestazione = "\"Comune di Roma\"\r\n\"Rilievo\"\r\n\"\"\r\n\"\"\r\n";
+// The same header with the client corrected to "Altro" and confirmed.
+const std::string kIntestazioneAltro = "\"Altro\"\r\n\"Rilievo\"\r\n\"\"\r\n\"\"\r\n";
 const std::string kSalvato = "3000,2,10,600,0,2000,11,.25\r\n10,500000,\"CONCORDATA\",2\r\n";
 
 // Entries start from the menu's dispatch, which names the case files of
@@ -123,7 +125,8 @@ TEST_F(InputSTC, NuovaScartaIlCasoSalvato) {
 }
 
 // A close box or Esc on the header, the question or the data window ends
-// the entry: both files stay byte for byte as they were.
+// the entry: the case file stays byte for byte as it was, the header too
+// unless its own O.K. saved it.
 TEST_F(InputSTC, ChiusuraLasciaIFileComErano) {
     const std::function<void(CatenaDialoghi&)> chiusure[] = {
         [](CatenaDialoghi& c) { c.Chiudi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}}); },
@@ -147,7 +150,7 @@ TEST_F(InputSTC, ChiusuraLasciaIFileComErano) {
         CatenaDialoghi catena;
         chiusure[i](catena);
         Esegui(catena);
-        EXPECT_EQ(LeggiByte("INT_STC.DAP"), kIntestazione);
+        EXPECT_EQ(LeggiByte("INT_STC.DAP"), i == 0 ? kIntestazione : kIntestazioneAltro);
         EXPECT_EQ(LeggiByte("INP_STC.DAP"), kSalvato);
     }
 }
@@ -167,7 +170,8 @@ TEST_F(InputSTC, CasoInEuro) {
 }
 
 // A saved month the date picker cannot show (only a hand-edited file holds
-// one) is refused naming the file, never moved into range: nothing written.
+// one) is refused naming the file, never moved into range: the case is not
+// written.
 TEST_F(InputSTC, DataSalvataFuoriCalendarioRifiutata) {
     for (const char* caso : {"3000,0,0,0,0,1992,12,0\r\n0,0,\"\",1\r\n", "3000,0,0,0,0,2001,4,0\r\n0,0,\"\",1\r\n"}) {
         SCOPED_TRACE(caso);
@@ -182,7 +186,7 @@ TEST_F(InputSTC, DataSalvataFuoriCalendarioRifiutata) {
         const QString testo = catena.Messaggi()[0].testo;
         EXPECT_TRUE(testo.contains("DA 1-1993 A 3-2001")) << testo.toStdString();
         EXPECT_EQ(LeggiByte("INP_STC.DAP"), caso);
-        EXPECT_EQ(LeggiByte("INT_STC.DAP"), kIntestazione);
+        EXPECT_EQ(LeggiByte("INT_STC.DAP"), kIntestazioneAltro);
     }
 }
 
