@@ -105,7 +105,7 @@ void frmCOA_Dati::cmdProsegui_Click() {
                                                                wfNUMEROPAGINE_};
     for (ControlloNumerico* casella : caselle) {
         if (!casella->isHidden() && !casella->Accettabile()) {
-            casella->setFocus(Qt::OtherFocusReason);  // a refused value is never handed to the caller
+            casella->SegnalaRifiuto();  // a refused value is never handed to the caller
             return;
         }
     }

@@ -60,11 +60,12 @@ void frmPPE_Dati::CreaControlli() {
 
 void frmPPE_Dati::AlCaricamento() { CentraForm(*this); }
 
-// A box still holding a value it refused keeps the window open, with the focus.
+// A box still holding a value it refused keeps the window open: it says why
+// and takes the focus.
 void frmPPE_Dati::cmdESCI_Click() {
     for (Wholefield* casella : {wfPP_[0], wfPP_[1], wfVC_[0], wfVC_[1], wfFrazionamenti_}) {
         if (!casella->Accettabile()) {
-            casella->setFocus(Qt::OtherFocusReason);
+            casella->SegnalaRifiuto();
             return;
         }
     }

@@ -76,7 +76,7 @@ void frmSTC_Dati::AllAttivazione() { Check1_->setChecked(maggiorazione_ == 0.25)
 void frmSTC_Dati::Command1_Click() {
     for (Wholefield* casella : wholefield_) {
         if (!casella->Accettabile()) {
-            casella->setFocus(Qt::OtherFocusReason);
+            casella->SegnalaRifiuto();
             return;
         }
     }

@@ -7,6 +7,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -80,6 +81,25 @@ TEST(frmPPE_Dati, FineNonChiudeSuUnValoreRifiutato) {
     });
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
     EXPECT_EQ(letti, (std::vector<double>{12, 0, 0, 32767, 0}));
+}
+
+// The same value written by the caller from a saved case, in a box never
+// entered: FINE shows the box's message and puts the focus on it.
+TEST(frmPPE_Dati, FineSuUnValoreRifiutatoMaiDigitatoLoDiceLaCasella) {
+    CatenaDialoghi catena;
+    catena.Premi("frmPPE_Dati", {}, "cmdESCI")
+        .Controlla(velto::test::AttendiAttiva)
+        .Messaggio("Troppo grande")
+        .Chiudi("frmPPE_Dati")
+        .Controlla([](QWidget& f) {
+            EXPECT_TRUE(velto::test::Figlio(f, "wfVC(1)")->findChild<QLineEdit*>()->hasFocus());
+        });
+    auto& dati = velto::Istanza<velto::frmPPE_Dati>();
+    catena.Esegui([&] {
+        dati.wfVC(1).setValore(40000);
+        dati.Mostra();
+    });
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
 }
 
 }  // namespace
