@@ -195,14 +195,13 @@ QGroupBox* frmRIM_DATI::Blocco(QWidget* genitore, const QString& nome, int etich
         riga.c = new QCheckBox(blocco);
         riga.c->setObjectName(nomi.c);
         riga.quantita->setFixedHeight(kAltezzaRiga);
-        riga.b->setFixedHeight(kAltezzaRiga);
+        riga.b->setFixedSize(60, kAltezzaRiga);
         griglia->addWidget(riga.quantita, 3 + k, 0);
         griglia->addWidget(riga.a, 3 + k, 1, Qt::AlignCenter);
         griglia->addWidget(riga.b, 3 + k, 2);
         griglia->addWidget(riga.c, 3 + k, 3, Qt::AlignCenter);
     }
     griglia->setColumnMinimumWidth(0, 110);
-    griglia->setColumnMinimumWidth(2, 50);
     griglia->setRowStretch(3 + quante, 1);
     return blocco;
 }
@@ -222,7 +221,7 @@ Wholefield* frmRIM_DATI::Conteggio(QWidget* genitore, const QString& nome) {
     auto* conteggio = new Wholefield(genitore);
     conteggio->setObjectName(nome);
     conteggio->setValoreMax(32767);
-    conteggio->setFixedWidth(80);
+    conteggio->setFixedSize(80, kAltezzaRiga);
     return conteggio;
 }
 
