@@ -2,6 +2,30 @@
 
 namespace velto {
 
+namespace {
+
+// The fields of the elevations and of the sections: regular, then irregular.
+struct CampiCoppia {
+    int prima;  // the row of the regular one
+    std::array<double CasoRIM::*, 2> quantita;
+    std::array<std::int16_t CasoRIM::*, 2> a, b, c;
+};
+
+const CampiCoppia kCoppie[] = {
+    {RigaProspetti,
+     {&CasoRIM::MQ_PRO_REG, &CasoRIM::MQ_PRO_IRR},
+     {&CasoRIM::MAGG_PRO_A_REG, &CasoRIM::MAGG_PRO_A_IRR},
+     {&CasoRIM::MAGG_PRO_B_REG, &CasoRIM::MAGG_PRO_B_IRR},
+     {&CasoRIM::MAGG_PRO_C_REG, &CasoRIM::MAGG_PRO_C_IRR}},
+    {RigaSezioni,
+     {&CasoRIM::MC_SEZ_REG, &CasoRIM::MC_SEZ_IRR},
+     {&CasoRIM::MAGG_SEZ_A_REG, &CasoRIM::MAGG_SEZ_A_IRR},
+     {&CasoRIM::MAGG_SEZ_B_REG, &CasoRIM::MAGG_SEZ_B_IRR},
+     {&CasoRIM::MAGG_SEZ_C_REG, &CasoRIM::MAGG_SEZ_C_IRR}},
+};
+
+}  // namespace
+
 std::array<RigaRIM, RigheRIM> RigheDelCaso(const CasoRIM& caso) {
     std::array<RigaRIM, RigheRIM> righe{};
     for (int i = 0; i < ScaleRIM; ++i) {
@@ -10,11 +34,11 @@ std::array<RigaRIM, RigheRIM> RigheDelCaso(const CasoRIM& caso) {
         righe[RigaPianta(i, true)] = {caso.MQ_PIANTA_IRR[i], caso.MAGG_PIA_A_IRR[i], caso.MAGG_PIA_B_IRR[i],
                                       caso.MAGG_PIA_C_IRR[i]};
     }
-    righe[RigaProspetti] = {caso.MQ_PRO_REG, caso.MAGG_PRO_A_REG, double(caso.MAGG_PRO_B_REG), caso.MAGG_PRO_C_REG};
-    righe[RigaProspetti + 1] = {caso.MQ_PRO_IRR, caso.MAGG_PRO_A_IRR, double(caso.MAGG_PRO_B_IRR),
-                                caso.MAGG_PRO_C_IRR};
-    righe[RigaSezioni] = {caso.MC_SEZ_REG, caso.MAGG_SEZ_A_REG, double(caso.MAGG_SEZ_B_REG), caso.MAGG_SEZ_C_REG};
-    righe[RigaSezioni + 1] = {caso.MC_SEZ_IRR, caso.MAGG_SEZ_A_IRR, double(caso.MAGG_SEZ_B_IRR), caso.MAGG_SEZ_C_IRR};
+    for (const CampiCoppia& coppia : kCoppie) {
+        for (std::size_t k = 0; k < 2; ++k)
+            righe[coppia.prima + k] = {caso.*coppia.quantita[k], caso.*coppia.a[k], double(caso.*coppia.b[k]),
+                                       caso.*coppia.c[k]};
+    }
     return righe;
 }
 
@@ -31,27 +55,15 @@ void ImpostaRighe(CasoRIM& caso, const std::array<RigaRIM, RigheRIM>& righe) {
         caso.MAGG_PIA_B_IRR[i] = irr.B;
         caso.MAGG_PIA_C_IRR[i] = irr.C;
     }
-    auto conteggio = [](double b) { return static_cast<std::int16_t>(b); };
-    const RigaRIM& proReg = righe[RigaProspetti];
-    const RigaRIM& proIrr = righe[RigaProspetti + 1];
-    caso.MQ_PRO_REG = proReg.Quantita;
-    caso.MQ_PRO_IRR = proIrr.Quantita;
-    caso.MAGG_PRO_A_REG = proReg.A;
-    caso.MAGG_PRO_A_IRR = proIrr.A;
-    caso.MAGG_PRO_B_REG = conteggio(proReg.B);
-    caso.MAGG_PRO_B_IRR = conteggio(proIrr.B);
-    caso.MAGG_PRO_C_REG = proReg.C;
-    caso.MAGG_PRO_C_IRR = proIrr.C;
-    const RigaRIM& sezReg = righe[RigaSezioni];
-    const RigaRIM& sezIrr = righe[RigaSezioni + 1];
-    caso.MC_SEZ_REG = sezReg.Quantita;
-    caso.MC_SEZ_IRR = sezIrr.Quantita;
-    caso.MAGG_SEZ_A_REG = sezReg.A;
-    caso.MAGG_SEZ_A_IRR = sezIrr.A;
-    caso.MAGG_SEZ_B_REG = conteggio(sezReg.B);
-    caso.MAGG_SEZ_B_IRR = conteggio(sezIrr.B);
-    caso.MAGG_SEZ_C_REG = sezReg.C;
-    caso.MAGG_SEZ_C_IRR = sezIrr.C;
+    for (const CampiCoppia& coppia : kCoppie) {
+        for (std::size_t k = 0; k < 2; ++k) {
+            const RigaRIM& riga = righe[coppia.prima + k];
+            caso.*coppia.quantita[k] = riga.Quantita;
+            caso.*coppia.a[k] = riga.A;
+            caso.*coppia.b[k] = static_cast<std::int16_t>(riga.B);
+            caso.*coppia.c[k] = riga.C;
+        }
+    }
 }
 
 CasoRIM& CampiCasoRIM() {
