@@ -67,85 +67,22 @@ void frmRIM_DATI::CreaControlli() {
         regolari[i] = RigaPianta(i, false);
         irregolari[i] = RigaPianta(i, true);
     }
-    QGroupBox* piante = Gruppo(0, "PIANTE");
-    auto* scale = new QGroupBox(piante);
-    scale->setObjectName("Frame3");
-    auto* righeScale = new QVBoxLayout(scale);
-    righeScale->addSpacing(kAltezzaTitolo + kAltezzaIntestazione + righeScale->spacing());
-    righeScale->addWidget(Intestazione(scale, "lbl4_PIANTE", "SCALA"));
-    const char* const testiScale[ScaleRIM] = {"1 : 10", "1 : 20", "1 : 50", "1 : 100", "1 : 200", "1 : 500"};
-    for (int i = 0; i < ScaleRIM; ++i) {
-        QLabel* etichetta = Etichetta(scale, Indice("lblSCALA", i), testiScale[i]);
-        etichetta->setFixedHeight(kAltezzaRiga);
-        righeScale->addWidget(etichetta);
-    }
-    righeScale->addStretch();
-    auto* blocchiPiante = new QHBoxLayout;
-    blocchiPiante->addWidget(scale);
-    blocchiPiante->addWidget(Blocco(piante, "Frame2(0)", 0,
-                                    "Pianta di semplice disposizione e con ambienti in prevalenza regolari",
-                                    "METRI QUADRI", regolari, ScaleRIM));
-    blocchiPiante->addWidget(Blocco(piante, "Frame2(1)", 1,
-                                    "Pianta complicata e con ambienti di varia forma e grandezza", "METRI QUADRI",
-                                    irregolari, ScaleRIM));
-    auto* piedePiante = new QHBoxLayout;
-    piedePiante->addWidget(Legenda(piante, "Frame4"));
-    piedePiante->addStretch();
-    piedePiante->addWidget(Etichetta(piante, "Numero dei Piani"));
-    wfNumeroPiani_ = Conteggio(piante, "wfNumeroPiani");
-    piedePiante->addWidget(wfNumeroPiani_);
-    auto* colonnaPiante = new QVBoxLayout(piante);
-    colonnaPiante->addLayout(blocchiPiante);
-    colonnaPiante->addLayout(piedePiante);
-
-    QGroupBox* prospetti = Gruppo(1, "PROSPETTI");
-    auto* blocchiProspetti = new QHBoxLayout;
-    blocchiProspetti->addWidget(Blocco(prospetti, "Frame2(3)", 3, "Prospetti semplici ed in prevalenza regolari",
-                                       "METRI QUADRI", {RigaProspetti}, 1));
-    blocchiProspetti->addWidget(
-        Blocco(prospetti, "Frame2(2)", 2, "Prospetti complicati", "METRI QUADRI", {RigaProspetti + 1}, 1));
-    auto* piedeProspetti = new QHBoxLayout;
-    piedeProspetti->addWidget(Legenda(prospetti, "Frame1"));
-    piedeProspetti->addStretch();
-    piedeProspetti->addWidget(Etichetta(prospetti, "Numero dei Prospetti"));
-    wfNumeroProspetti_ = Conteggio(prospetti, "wfNumeroProspetti");
-    piedeProspetti->addWidget(wfNumeroProspetti_);
-    auto* colonnaProspetti = new QVBoxLayout(prospetti);
-    colonnaProspetti->addLayout(blocchiProspetti);
-    colonnaProspetti->addLayout(piedeProspetti);
-    colonnaProspetti->addStretch();
-
-    QGroupBox* sezioni = Gruppo(2, "SEZIONI");
-    auto* blocchiSezioni = new QHBoxLayout;
-    blocchiSezioni->addWidget(Blocco(sezioni, "frmSEZ_1", 4, "Sezioni semplici e in prevalenza regolari",
-                                     "METRI CUBI", {RigaSezioni}, 1));
-    blocchiSezioni->addWidget(
-        Blocco(sezioni, "fraSEZ_2", 5, "Sezioni complicate", "METRI CUBI", {RigaSezioni + 1}, 1));
-    auto* colonnaSezioni = new QVBoxLayout(sezioni);
-    colonnaSezioni->addLayout(blocchiSezioni);
-    colonnaSezioni->addWidget(Legenda(sezioni, "fraSEZ_3"), 0, Qt::AlignLeft);
-    colonnaSezioni->addStretch();
-
-    auto* sequenza = new QGroupBox("SEQUENZA INPUT DATI", this);
-    sequenza->setObjectName("Frame5");
-    auto* opzioni = new QHBoxLayout(sequenza);
-    const char* const nomiOpzioni[3] = {"optPIANTE", "optPROSPETTI", "optSEZIONI"};
-    const char* const testiOpzioni[3] = {"PIANTE", "PROSPETTI", "SEZIONI"};
-    for (int g = 0; g < 3; ++g) {
-        opzioni_[g] = new QRadioButton(testiOpzioni[g], sequenza);
-        opzioni_[g]->setObjectName(nomiOpzioni[g]);
-        // Clicked, it takes the focus itself once the box being left accepts.
-        opzioni_[g]->setFocusPolicy(Qt::TabFocus);
-        opzioni->addWidget(opzioni_[g]);
-        connect(opzioni_[g], &QRadioButton::clicked, this, [this, g] { Scegli(g); });
-    }
-    auto* piede = new QHBoxLayout;
-    piede->addWidget(sequenza);
-    piede->addStretch();
-    cmdESCI_ = Pulsante(this, "cmdESCI", "&FINE INPUT DATI");
-    piede->addWidget(cmdESCI_, 0, Qt::AlignBottom);
-    colonna->addLayout(piede);
-    connect(cmdESCI_, &QPushButton::clicked, this, &frmRIM_DATI::cmdESCI_Click);
+    wfNumeroPiani_ = Gruppo("PIANTE",
+           {Scale(),
+            Blocco("Frame2(0)", 0, "Pianta di semplice disposizione e con ambienti in prevalenza regolari",
+                   "METRI QUADRI", regolari, ScaleRIM),
+            Blocco("Frame2(1)", 1, "Pianta complicata e con ambienti di varia forma e grandezza", "METRI QUADRI",
+                   irregolari, ScaleRIM)},
+           "Frame4", "Numero dei Piani", "wfNumeroPiani");
+    wfNumeroProspetti_ = Gruppo("PROSPETTI",
+           {Blocco("Frame2(3)", 3, "Prospetti semplici ed in prevalenza regolari", "METRI QUADRI", {RigaProspetti}, 1),
+            Blocco("Frame2(2)", 2, "Prospetti complicati", "METRI QUADRI", {RigaProspetti + 1}, 1)},
+           "Frame1", "Numero dei Prospetti", "wfNumeroProspetti");
+    Gruppo("SEZIONI",
+           {Blocco("frmSEZ_1", 4, "Sezioni semplici e in prevalenza regolari", "METRI CUBI", {RigaSezioni}, 1),
+            Blocco("fraSEZ_2", 5, "Sezioni complicate", "METRI CUBI", {RigaSezioni + 1}, 1)},
+           "fraSEZ_3");
+    colonna->addLayout(Piede());
 
     for (int riga = 0; riga < RigheRIM; ++riga) Collega(riga);
     for (Wholefield* conteggio : {wfNumeroPiani_, wfNumeroProspetti_})
@@ -158,18 +95,82 @@ void frmRIM_DATI::AlCaricamento() {
     opzioni_[0]->setChecked(true);
 }
 
-QGroupBox* frmRIM_DATI::Gruppo(int indice, const QString& titolo) {
+// A group of fraFRAME_INPUT, in the order of the options: its blocks side by
+// side, under them its legend and the box of its count, if it has one
+// (`conteggio` names it): the result.
+Wholefield* frmRIM_DATI::Gruppo(const QString& titolo, std::initializer_list<QWidget*> blocchi,
+                                const QString& legenda, const QString& etichetta, const QString& conteggio) {
     auto* gruppo = new QGroupBox(titolo, this);
-    gruppo->setObjectName(Indice("fraFRAME_INPUT", indice));
+    gruppo->setObjectName(Indice("fraFRAME_INPUT", gruppi_->count()));
+    auto* fila = new QHBoxLayout;
+    for (QWidget* blocco : blocchi) fila->addWidget(blocco);
+    auto* piede = new QHBoxLayout;
+    piede->addWidget(Legenda(legenda));
+    piede->addStretch();
+    Wholefield* casella = nullptr;
+    if (!conteggio.isEmpty()) {
+        // A 16-bit field of the case.
+        casella = new Wholefield(this);
+        casella->setObjectName(conteggio);
+        casella->setValoreMax(32767);
+        casella->setFixedSize(80, kAltezzaRiga);
+        piede->addWidget(Etichetta(this, etichetta));
+        piede->addWidget(casella);
+    }
+    auto* colonna = new QVBoxLayout(gruppo);
+    colonna->addLayout(fila);
+    colonna->addLayout(piede);
+    colonna->addStretch();
     gruppi_->addWidget(gruppo);
-    return gruppo;
+    return casella;
+}
+
+// The scales beside the rows of the plan blocks.
+QGroupBox* frmRIM_DATI::Scale() {
+    auto* scale = new QGroupBox(this);
+    scale->setObjectName("Frame3");
+    auto* righe = new QVBoxLayout(scale);
+    righe->addSpacing(kAltezzaTitolo + kAltezzaIntestazione + righe->spacing());
+    righe->addWidget(Intestazione(scale, "lbl4_PIANTE", "SCALA"));
+    const char* const testi[ScaleRIM] = {"1 : 10", "1 : 20", "1 : 50", "1 : 100", "1 : 200", "1 : 500"};
+    for (int i = 0; i < ScaleRIM; ++i) {
+        QLabel* etichetta = Etichetta(scale, Indice("lblSCALA", i), testi[i]);
+        etichetta->setFixedHeight(kAltezzaRiga);
+        righe->addWidget(etichetta);
+    }
+    righe->addStretch();
+    return scale;
+}
+
+// The options that choose the group, and the end button.
+QHBoxLayout* frmRIM_DATI::Piede() {
+    auto* sequenza = new QGroupBox("SEQUENZA INPUT DATI", this);
+    sequenza->setObjectName("Frame5");
+    auto* opzioni = new QHBoxLayout(sequenza);
+    const char* const nomi[3] = {"optPIANTE", "optPROSPETTI", "optSEZIONI"};
+    const char* const testi[3] = {"PIANTE", "PROSPETTI", "SEZIONI"};
+    for (int g = 0; g < 3; ++g) {
+        opzioni_[g] = new QRadioButton(testi[g], sequenza);
+        opzioni_[g]->setObjectName(nomi[g]);
+        // Clicked, it takes the focus itself once the box being left accepts.
+        opzioni_[g]->setFocusPolicy(Qt::TabFocus);
+        opzioni->addWidget(opzioni_[g]);
+        connect(opzioni_[g], &QRadioButton::clicked, this, [this, g] { Scegli(g); });
+    }
+    auto* piede = new QHBoxLayout;
+    piede->addWidget(sequenza);
+    piede->addStretch();
+    cmdESCI_ = Pulsante(this, "cmdESCI", "&FINE INPUT DATI");
+    piede->addWidget(cmdESCI_, 0, Qt::AlignBottom);
+    connect(cmdESCI_, &QPushButton::clicked, this, &frmRIM_DATI::cmdESCI_Click);
+    return piede;
 }
 
 // A block of rows under its title, unit and surcharge headings; `righe`
 // lists the case rows of its first `quante` rows of controls.
-QGroupBox* frmRIM_DATI::Blocco(QWidget* genitore, const QString& nome, int etichette, const QString& titolo,
-                               const QString& unita, const std::array<int, ScaleRIM>& righe, int quante) {
-    auto* blocco = new QGroupBox(genitore);
+QGroupBox* frmRIM_DATI::Blocco(const QString& nome, int etichette, const QString& titolo, const QString& unita,
+                               const std::array<int, ScaleRIM>& righe, int quante) {
+    auto* blocco = new QGroupBox(this);
     blocco->setObjectName(nome);
     auto* griglia = new QGridLayout(blocco);
     QLabel* testata = Etichetta(blocco, Indice("Label8", etichette), titolo);
@@ -206,23 +207,14 @@ QGroupBox* frmRIM_DATI::Blocco(QWidget* genitore, const QString& nome, int etich
     return blocco;
 }
 
-QGroupBox* frmRIM_DATI::Legenda(QWidget* genitore, const QString& nome) {
-    auto* legenda = new QGroupBox("LEGENDA MAGGIORAZIONI", genitore);
+QGroupBox* frmRIM_DATI::Legenda(const QString& nome) {
+    auto* legenda = new QGroupBox("LEGENDA MAGGIORAZIONI", this);
     legenda->setObjectName(nome);
     auto* righe = new QVBoxLayout(legenda);
     righe->addWidget(Etichetta(legenda, " a  -  Rilievo delle strutture"));
     righe->addWidget(Etichetta(legenda, " b  -  Numero di impianti tecnologici complessi rilevati"));
     righe->addWidget(Etichetta(legenda, " c  -  Rilievo di manufatti soggetti a vincolo"));
     return legenda;
-}
-
-// The number of floors or elevations: a 16-bit field of the case.
-Wholefield* frmRIM_DATI::Conteggio(QWidget* genitore, const QString& nome) {
-    auto* conteggio = new Wholefield(genitore);
-    conteggio->setObjectName(nome);
-    conteggio->setValoreMax(32767);
-    conteggio->setFixedSize(80, kAltezzaRiga);
-    return conteggio;
 }
 
 void frmRIM_DATI::Collega(int r) {

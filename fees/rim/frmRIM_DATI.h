@@ -26,12 +26,14 @@
 // Rows are numbered as the case's (caso_rim.h: RigaPianta, RigaProspetti,
 // RigaSezioni); controls are named as "dfMQ_PIANTA_REG(0)", "dfmq_PRO_REG".
 #include <array>
+#include <initializer_list>
 
 #include "caso_rim.h"
 #include "finestra.h"
 
 class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
 class QPushButton;
 class QRadioButton;
 class QStackedLayout;
@@ -66,11 +68,13 @@ private:
         QCheckBox* c = nullptr;
     };
 
-    QGroupBox* Gruppo(int indice, const QString& titolo);
-    QGroupBox* Blocco(QWidget* genitore, const QString& nome, int etichette, const QString& titolo,
-                      const QString& unita, const std::array<int, ScaleRIM>& righe, int quante);
-    QGroupBox* Legenda(QWidget* genitore, const QString& nome);
-    Wholefield* Conteggio(QWidget* genitore, const QString& nome);
+    Wholefield* Gruppo(const QString& titolo, std::initializer_list<QWidget*> blocchi, const QString& legenda,
+                       const QString& etichetta = {}, const QString& conteggio = {});
+    QGroupBox* Scale();
+    QGroupBox* Blocco(const QString& nome, int etichette, const QString& titolo, const QString& unita,
+                      const std::array<int, ScaleRIM>& righe, int quante);
+    QGroupBox* Legenda(const QString& nome);
+    QHBoxLayout* Piede();
     void Collega(int riga);
 
     void Scegli(int gruppo);
