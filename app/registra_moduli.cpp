@@ -5,6 +5,7 @@
 #include "registra_pdl.h"
 #include "registra_ppe.h"
 #include "registra_stc.h"
+#include "registra_rim.h"
 
 namespace velto {
 
@@ -15,6 +16,7 @@ void RegistraModuli() {
     RegistraAGP();
     RegistraPPE();
     RegistraSTC();
+    RegistraRIM();
 }
 
 }  // namespace velto
