@@ -5,7 +5,7 @@ namespace velto {
 namespace {
 
 // Rate sets of Tab. B in the order a, b, c, d, e, f, g, h, i, l; each sums to 1.
-constexpr std::array<AliquoteServizi, 12> InsiemiTabB = {{
+constexpr std::array<AliquoteServizi, 12> kInsiemiTabB = {{
     {{0.10, 0.02, 0.25, 0.10, 0.15, 0.03, 0.25, 0, 0.03, 0.07}},  // 1 with category a, b, c or d
     {{0.08, 0.02, 0.28, 0.08, 0.04, 0.05, 0.35, 0, 0.03, 0.07}},  // 1 with category f or g
     {{0.12, 0.02, 0.28, 0.08, 0.20, 0.03, 0.20, 0, 0.02, 0.05}},  // 1 with any other category (e)
@@ -58,7 +58,7 @@ void AliquoteTabB(std::string_view classe, std::string_view categoria, const Sce
                   AliquoteServizi& aliquote, double& sommaProgetto, double& sommaDirezione)
 {
     if (const int insieme = InsiemeTabB(classe, categoria); insieme >= 0)
-        aliquote = InsiemiTabB[insieme];
+        aliquote = kInsiemiTabB[insieme];
     sommaProgetto = 0;
     for (std::size_t i = 0; i < 6; ++i)
         sommaProgetto += scelte[i] * aliquote[i];

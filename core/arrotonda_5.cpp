@@ -1,6 +1,6 @@
 #include "arrotonda_5.h"
 
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 
 #include <cmath>
 #include <stdexcept>

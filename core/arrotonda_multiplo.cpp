@@ -1,6 +1,6 @@
 #include "arrotonda_multiplo.h"
 
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 
 #include <cmath>
 

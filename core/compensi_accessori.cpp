@@ -9,7 +9,7 @@
 #include "lire_euro.h"
 #include "stampa_voci.h"
 #include "testo_numero.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 
 namespace velto {

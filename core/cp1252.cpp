@@ -68,7 +68,7 @@ std::string Cp1252InUtf8(std::string_view byte) {
         i += ascii;
         if (i == byte.size()) break;
         const auto b = static_cast<unsigned char>(byte[i]);
-        AccodaUtf8(out, b < 0xA0 ? Cp1252Alti[b - 0x80] : char32_t(b));
+        AccodaUtf8(out, b < 0xA0 ? kCp1252Alti[b - 0x80] : char32_t(b));
     }
     return out;
 }
@@ -87,7 +87,7 @@ std::string Utf8InCp1252(std::string_view testo) {
             b = static_cast<char>(c);
         } else {
             for (int k = 0; k < 32; ++k)
-                if (Cp1252Alti[k] == c) b = static_cast<char>(0x80 + k);
+                if (kCp1252Alti[k] == c) b = static_cast<char>(0x80 + k);
         }
         out += b;
     }

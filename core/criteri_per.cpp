@@ -29,9 +29,9 @@ void CopiaCriteri(const StatoGenerale& da, StatoGenerale& a) { Criteri(a) = Crit
 
 bool LeggiCriteriPer(StatoGenerale& stato) {
     StatoGenerale letto;
-    const bool esiste = std::filesystem::exists(FILE_CRITERI);
+    const bool esiste = std::filesystem::exists(kFileCriteri);
     if (esiste) {
-        LetturaDati file(FILE_CRITERI);
+        LetturaDati file(kFileCriteri);
         std::apply([&](auto&... voce) { (Leggi(file, voce), ...); }, Criteri(letto));
     }
     CopiaCriteri(letto, stato);
@@ -39,7 +39,7 @@ bool LeggiCriteriPer(StatoGenerale& stato) {
 }
 
 void ScriviCriteriPer(const StatoGenerale& s) {
-    ScritturaDati file(FILE_CRITERI);
+    ScritturaDati file(kFileCriteri);
     file.record({s.CriterioCompensi, s.AliquoteDL, s.ResidenzaCollaudatore, s.PercCompensiAssegnata});
     file.record({Voce::Byte(s.DecimaliTabelle), Voce::Byte(s.DecimaliCompensi), s.CompensiSuMaggiorazione,
                  s.CompensiSuSorveglianza});

@@ -7,7 +7,7 @@
 #include "cp1252.h"
 #include "errore_file.h"
 #include "salvataggio.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 
 namespace velto {
 
@@ -200,7 +200,7 @@ double LetturaDati::reale(double minimo, double massimo) {
 double LetturaDati::importo() {
     const std::string_view voce = voceNumerica();
     const double valore = numero(voce);
-    if (std::fabs(valore) > ImportoMassimo)
+    if (std::fabs(valore) > kImportoMassimo)
         rifiuta("VALE " + std::string(voce) + ", OLTRE IL MASSIMO DEGLI IMPORTI (1.000.000.000.000)");
     return valore;
 }

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "testo_numero.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 
 namespace velto {
 

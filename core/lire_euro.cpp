@@ -16,7 +16,7 @@ double UltimaCifra(double x) { return std::fmod(std::floor(x), 10.0); }
 // (51.645 Euro lies just below 51.645) goes the way the arithmetic gives it.
 double LireInEuro(double lire)
 {
-    const double e = lire / LirePerEuro;
+    const double e = lire / kLirePerEuro;
     const double a = std::fabs(e);
     double centesimi = std::floor(a * 100);
     if (UltimaCifra(a * 1000) >= 5)
@@ -27,7 +27,7 @@ double LireInEuro(double lire)
 
 double EuroInLire(double euro)
 {
-    const double l = euro * LirePerEuro;
+    const double l = euro * kLirePerEuro;
     const double a = std::fabs(l);
     double lire = std::floor(a);
     if (UltimaCifra(a * 10) >= 5)

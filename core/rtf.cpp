@@ -11,7 +11,7 @@ namespace velto {
 
 namespace {
 
-const char* const CIFRE_ESA = "0123456789abcdef";
+const char* const kCifreEsa = "0123456789abcdef";
 
 // Length of the UTF-8 sequence that starts with `c` (1 for a stray byte).
 std::size_t LunghezzaUtf8(unsigned char c) {
@@ -56,13 +56,13 @@ void AggiungiUnicode(std::string& out, int16_t unita) {
 
 // Destinations whose text is not part of the document.
 const std::set<std::string, std::less<>>& DestinazioniIgnorate() {
-    static const std::set<std::string, std::less<>> nomi{
+    static const std::set<std::string, std::less<>> kNomi{
         "fonttbl",  "colortbl", "stylesheet", "info",     "pict",      "object",           "header",
         "headerl",  "headerr",  "headerf",    "footer",   "footerl",   "footerr",          "footerf",
         "footnote", "fldinst",  "listtable",  "listoverridetable",     "rsidtbl",          "generator",
         "xmlnstbl", "themedata", "colorschememapping",    "latentstyles", "datastore",     "pgdsctbl",
         "revtbl",   "filetbl",  "private",    "xe",       "tc",        "bkmkstart",        "bkmkend"};
-    return nomi;
+    return kNomi;
 }
 
 class LettoreRtf {
@@ -155,9 +155,9 @@ private:
             int valore = 0, cifre = 0;
             while (cifre < 2 && p_ < r_.size()) {
                 const char h = static_cast<char>(r_[p_] | 0x20);
-                const char* pos = std::char_traits<char>::find(CIFRE_ESA, 16, h);
+                const char* pos = std::char_traits<char>::find(kCifreEsa, 16, h);
                 if (!pos) break;
-                valore = valore * 16 + static_cast<int>(pos - CIFRE_ESA);
+                valore = valore * 16 + static_cast<int>(pos - kCifreEsa);
                 ++cifre;
                 ++p_;
             }
@@ -263,8 +263,8 @@ std::string TestoInRtf(std::string_view testo) {
             if (byte != "?" && static_cast<unsigned char>(byte[0]) >= 0x80) {
                 const auto b = static_cast<unsigned char>(byte[0]);
                 rtf += "\\'";
-                rtf += CIFRE_ESA[b >> 4];
-                rtf += CIFRE_ESA[b & 0xF];
+                rtf += kCifreEsa[b >> 4];
+                rtf += kCifreEsa[b & 0xF];
             } else {
                 const char32_t codice = CodiceUtf8(car);
                 if (codice >= 0x10000) {

@@ -10,7 +10,7 @@
 #include "file_dati.h"
 #include "lettera_dag.h"
 #include "scrivi_professionista.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 
 namespace velto {
 
@@ -73,7 +73,7 @@ EsitoLettera STAMPALETTERA() {
     doc.riga("E-mail : " + u[7]);
     doc.riga("C.F. : " + u[8] + "  - Part. IVA : " + u[9]);
     if (!intestazione) {
-        doc.salva(FILE_OUT_LETTERA);
+        doc.salva(kFileOutLettera);
         return EsitoLettera::MancaIntestazione;
     }
 
@@ -122,7 +122,7 @@ EsitoLettera STAMPALETTERA() {
     const int n = static_cast<int>(ContaCaratteri(firma));
     doc.riga(static_cast<int>(Int((n - 18) / 2.0)) + 58 - n, "IL PROFESSIONISTA");
     doc.riga(58 - n, firma);
-    doc.salva(FILE_OUT_LETTERA);
+    doc.salva(kFileOutLettera);
     return EsitoLettera::Completa;
 }
 

@@ -75,7 +75,7 @@ void PercentualeTabA(double& importo, int decreto, std::string_view classe, std:
 
 void PercentualeTabAEuro(double importo, int decreto, std::string_view classe, std::string_view categoria, double& perc)
 {
-    double lire = std::round(importo * LirePerEuro);
+    double lire = std::round(importo * kLirePerEuro);
     PercentualeTabA(lire, decreto, classe, categoria, perc);
 }
 

@@ -16,7 +16,7 @@ struct Coefficienti {
 
 // Tab. A of D.M. 4-4-2001: percentage = 10^a x V^b + c, by column (see
 // classe_categoria.h).
-constexpr std::array<Coefficienti, ColonneTariffa> CoefficientiTabA2001 = {{
+constexpr std::array<Coefficienti, kColonneTariffa> CoefficientiTabA2001 = {{
     {3.796119632, -0.362475797, 2.3301},  // 1/a
     {3.756586012, -0.348087186, 2.7961},  // 1/b
     {4.129804521, -0.380099837, 2.9689},  // 1/c
@@ -66,7 +66,7 @@ void PercentualeTabA2001(double& importo, std::string_view classe, std::string_v
 
 void PercentualeTabA2001Euro(double importo, std::string_view classe, std::string_view categoria, double& perc)
 {
-    double lire = std::round(importo * LirePerEuro);
+    double lire = std::round(importo * kLirePerEuro);
     PercentualeTabA2001(lire, classe, categoria, perc);
 }
 

@@ -1,6 +1,6 @@
 #include "testo_numero.h"
 
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 
 #include <algorithm>
 #include <charconv>

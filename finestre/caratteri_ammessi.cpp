@@ -26,7 +26,7 @@ QString SoloAmmessi(const QString& testo) {
 }
 
 QString CarattereNonAmmesso(const QString& carattere) {
-    return QStringLiteral("CARATTERE ") + carattere + QStringLiteral(" NON AMMESSO !");
+    return QString("CARATTERE ") + carattere + " NON AMMESSO !";
 }
 
 }  // namespace velto

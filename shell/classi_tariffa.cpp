@@ -13,7 +13,7 @@ struct Classe {
 };
 
 // Texts exactly as the tariff dialog has always shown them, spelling included.
-const std::array<Classe, 9> classi = {{
+const std::array<Classe, 9> kClassi = {{
     {"1 - COSTRUZIONI RURALI , INDUSTRIALI , CIVILI , ARTISTICHE E DECORATIVE.",
      {
       "a - Costruzioni  informate a grande semplicita', fabbricati rurali, magazzini , edifici industriali semplici e senza particolari esigenze tecniche, capannoni, baracche , edifici provvisori senza importanza e simili. Solai in  cemento armato o solettoni in laterizi per case di abitazione appogiate su muraturea ordinarie per portate normali fino a 5 metri.",
@@ -70,17 +70,17 @@ const std::array<Classe, 9> classi = {{
 }  // namespace
 
 int NumeroCategorie(int classe) {
-    return classe >= 1 && classe <= 9 ? static_cast<int>(classi[classe - 1].categorie.size()) : 0;
+    return classe >= 1 && classe <= 9 ? static_cast<int>(kClassi[classe - 1].categorie.size()) : 0;
 }
 
 std::string_view TestoClasse(int classe) {
-    return classe >= 1 && classe <= 9 ? classi[classe - 1].testo : std::string_view();
+    return classe >= 1 && classe <= 9 ? kClassi[classe - 1].testo : std::string_view();
 }
 
 std::string_view TestoCategoria(int classe, int categoria) {
     if (categoria < 0 || categoria >= NumeroCategorie(classe))
         return {};
-    return classi[classe - 1].categorie[categoria];
+    return kClassi[classe - 1].categorie[categoria];
 }
 
 }  // namespace velto

@@ -7,7 +7,7 @@
 #include "avviso_errore_file.h"
 #include "errore_calcolo.h"
 #include "file_iniziali.h"
-#include "frm_per_criteri.h"
+#include "frmPER_Criteri.h"
 #include "messaggio.h"
 #include "registro.h"
 #include "velto_gen.h"
@@ -24,7 +24,7 @@ struct RigaDispatch {
 };
 
 // Order of the comparisons; the first equal code wins.
-const RigaDispatch TABELLA[] = {
+const RigaDispatch kTabella[] = {
     {"AGP", "InputDatiAGP", "CalcoloParcellaAGP", false},
     {"COA", "InputDatiCOA", "CalcoloParcellaCOA", false},
     {"CS1", "InputDatiCOS", "CalcoloParcellaCOS", false},
@@ -44,7 +44,7 @@ const RigaDispatch TABELLA[] = {
 };
 
 const RigaDispatch* Riga(const std::string& codice) {
-    for (const RigaDispatch& riga : TABELLA)
+    for (const RigaDispatch& riga : kTabella)
         if (codice == riga.codice) return &riga;
     return nullptr;
 }
@@ -60,7 +60,7 @@ bool Esiste(const std::string& file) { return std::filesystem::exists(file); }
 // No statement rather than a wrong one, and the program goes on.
 void NonCalcolabile(const QString& perche) {
     Gen.CanaleDocumento.Scarta();
-    Attenzione(QStringLiteral("IL CALCOLO NON È POSSIBILE CON I DATI DELLA PARCELLA") + perche);
+    Attenzione(QString("IL CALCOLO NON È POSSIBILE CON I DATI DELLA PARCELLA") + perche);
 }
 
 }  // namespace
@@ -91,7 +91,7 @@ void InputParcella() {
 void CalcolaParcella() {
     ImpostaNomiCaso();
     const std::string documento = "OUT_" + Gen.CodiceParcella + (Gen.InLire() ? ".DOC" : "_E.DOC");
-    if (!Esiste(FILE_UTENTE)) {
+    if (!Esiste(kFileUtente)) {
         AvvisoMancaUtente();
         return;
     }
@@ -122,7 +122,7 @@ void CalcolaParcella() {
         AvvisoErroreFile(errore);
         return;
     } catch (const ErroreCalcolo& errore) {
-        NonCalcolabile(QStringLiteral(":\n\n") + QString::fromStdString(errore.what()));
+        NonCalcolabile(QString(":\n\n") + QString::fromStdString(errore.what()));
         return;
     } catch (const std::exception&) {
         // A failure no check foresaw: its own text names routines and

@@ -57,8 +57,8 @@ protected:
     void AlCaricamento() override;
 
 private:
-    void CambioClasse();
-    void CambioCategoria();
+    void comClasse_Click();
+    void comCategoria_Click();
     void cmdCONFERMA_Click();
     void cmdFINE_Click();
     int ClasseScelta() const;

@@ -19,13 +19,13 @@ namespace {
 // CR LF, as the statement heading prints it.
 std::string TestoPerFile(const QString& testo) {
     QString righe = testo;
-    righe.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    righe.replace(QLatin1Char('\n'), "\r\n");
     return righe.toStdString();
 }
 
 QString TestoDaFile(const std::string& testo) {
     QString righe = QString::fromStdString(testo);
-    righe.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    righe.replace("\r\n", "\n");
     righe.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return righe;
 }

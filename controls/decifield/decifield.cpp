@@ -26,8 +26,8 @@ QPointer<InformaControllo> frmInforma;
 
 // Texts left unparsed while the user types: the value keeps its last figure.
 bool NonAncoraNumero(const QString& testo) {
-    return testo.isEmpty() || testo == QLatin1String("-") || testo == QLatin1String("-0") ||
-           testo == QLatin1String("-,");
+    return testo.isEmpty() || testo == "-" || testo == "-0" ||
+           testo == "-,";
 }
 
 }  // namespace
@@ -144,7 +144,7 @@ void Decifield::Ciclo() {
         segnoNegativo_ = valore_ < 0 || segnoDaTenere;
         LeggiVirgola();
     }
-    Riscrivi((segnoDaTenere ? QStringLiteral("-") : QString()) + Mettipunti(valore_, qint16(zeriDaMostrare_)));
+    Riscrivi((segnoDaTenere ? "-" : QString()) + Mettipunti(valore_, qint16(zeriDaMostrare_)));
 }
 
 QString Decifield::TestoTasto(int codice) const {

@@ -17,7 +17,7 @@
 #include "tabella_a.h"
 #include "testi_parcella.h"
 #include "testo_numero.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 
 namespace velto {

@@ -24,7 +24,7 @@ struct StatoParcellaPDL {
     std::int16_t decimali;  // of money: 0 Lire, -2 Euro
     double limite;          // 5,000,000,000 Lire or its Euro value
 
-    std::array<BasiLottoPDL, MassimoLottiPDL + 1> basi{};
+    std::array<BasiLottoPDL, kMassimoLottiPDL + 1> basi{};
     double SommaDirezioneLavori = 0;
     double CoeffCompensi = 0;
     std::string TestoCoeffCompensi;

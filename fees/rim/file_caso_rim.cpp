@@ -4,13 +4,13 @@
 #include <string>
 
 #include "file_dati.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 
 namespace velto {
 
 namespace {
 
-// An area or volume: what a quantity box takes, 0 up to ImportoMassimo.
+// An area or volume: what a quantity box takes, 0 up to kImportoMassimo.
 double Quantita(LetturaDati& lettura) {
     const double quantita = lettura.importo();
     if (quantita < 0)

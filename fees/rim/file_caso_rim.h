@@ -23,7 +23,7 @@ class ScritturaDati;
 // new case (0, 0, "", 1). Throws ErroreFile naming the file when it is
 // missing, ends early or holds an item of the wrong kind, or what the data
 // window cannot hold: a negative area or volume (or one beyond
-// ImportoMassimo), a surcharge a or c other than 0 and 1, a count b that is
+// kImportoMassimo), a surcharge a or c other than 0 and 1, a count b that is
 // not a whole number from 0 to 100, a number of floors or elevations below 0.
 CasoRIM LeggiCasoRIM(const std::filesystem::path& file);
 // The same from a reader already open (the Euro conversion reads through

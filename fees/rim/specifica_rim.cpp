@@ -7,7 +7,7 @@
 #include "cp1252.h"
 #include "documento.h"
 #include "formato_migliaia.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 
 namespace velto {
 

@@ -10,7 +10,7 @@
 #include "stampa_totali.h"
 #include "stampa_voci.h"
 #include "testo_numero.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 
 namespace velto {

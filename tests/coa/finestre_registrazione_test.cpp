@@ -4,8 +4,8 @@
 #include "catena_dialoghi.h"
 #include "figlio.h"
 #include "cartella_temporanea.h"
-#include "frm_gen_conversione.h"
-#include "frm_gen_main.h"
+#include "frmGEN_Conversione.h"
+#include "frmGEN_Main.h"
 #include "registra_coa.h"
 #include "velto_gen.h"
 

@@ -11,7 +11,7 @@
 namespace {
 
 // Raising factors: 1.15, 1.15 x 1.15, x 1.2, x 1.2; 1.587 leaves out the last.
-const double K2 = 1.15, K3 = 1.15 * 1.15, K4 = 1.15 * 1.15 * 1.2, K5 = 1.15 * 1.15 * 1.2 * 1.2;
+const double kRialzo2 = 1.15, kRialzo3 = 1.15 * 1.15, kRialzo4 = 1.15 * 1.15 * 1.2, kRialzo5 = 1.15 * 1.15 * 1.2 * 1.2;
 
 TEST(TabellaA, PercentualeInterpolataERialzata)
 {
@@ -26,12 +26,12 @@ TEST(TabellaA, PercentualeInterpolataERialzata)
         {250'000, 1, "1", "a", 11.27},
         {125'000, 1, "1", "a", 5.635},        // half of 11.27, from 0 % at 0 Lire
         {375'000, 1, "1", "a", 10.8675},      // 11.27 - 0.805 / 2
-        {750'000, 2, "1", "a", 10.0625 * K2}, // (10.465 - 0.805 / 2) x 1.15
+        {750'000, 2, "1", "a", 10.0625 * kRialzo2}, // (10.465 - 0.805 / 2) x 1.15
         {5'000'000'000, 1, "1", "a", 1.6905},
         {6'000'000'000, 1, "1", "a", 1.6905},
-        {5'000'000'000, 5, "1", "a", 1.6905 * K5},
-        {5'000'000'001, 5, "1", "a", 1.6905 * K4},
-        {6'000'000'000, 4, "1", "a", 1.6905 * K4},
+        {5'000'000'000, 5, "1", "a", 1.6905 * kRialzo5},
+        {5'000'000'001, 5, "1", "a", 1.6905 * kRialzo4},
+        {6'000'000'000, 4, "1", "a", 1.6905 * kRialzo4},
         {-250'000, 1, "1", "a", 11.27},
         {0, 1, "1", "a", 0},
         {250'000, 6, "1", "a", 0},
@@ -45,7 +45,7 @@ TEST(TabellaA, PercentualeInterpolataERialzata)
         {250'000, 1, "5", "x", 32.2},
         {250'000, 1, "5", "", 32.2},
         {1'000'000, 1, "6", "b", 10.8675},
-        {600'000'000, 3, "7", "c", 2.63005 * K3},
+        {600'000'000, 3, "7", "c", 2.63005 * kRialzo3},
         {5'000'000'000, 1, "8", "", 1.69165},
         {250'000, 1, "9", "c", 18.7726},
         {250'000, 1, "7", "d", 0},
@@ -110,10 +110,10 @@ TEST(TabellaC, PercentualeInterpolataERialzata)
         {1, 600'000'000, 0.07889},
         {1, 0, 0},
         {1, -1'500'000, 1.5134},
-        {2, 1'500'000, 1.5134 * K2},
-        {5, 5'000'000'000, 0.07889 * K5},
-        {5, 6'000'000'000, 0.07889 * K4},
-        {4, 6'000'000'000, 0.07889 * K4},
+        {2, 1'500'000, 1.5134 * kRialzo2},
+        {5, 5'000'000'000, 0.07889 * kRialzo5},
+        {5, 6'000'000'000, 0.07889 * kRialzo4},
+        {4, 6'000'000'000, 0.07889 * kRialzo4},
         {6, 1'500'000, 0},
     };
     for (const auto& [decreto, importo, atteso] : casi) {
@@ -125,10 +125,10 @@ TEST(TabellaC, PercentualeInterpolataERialzata)
 
 TEST(Decreti, FattoriNomiEValidita)
 {
-    const std::pair<int, double> fattori[] = {{1, 1}, {2, K2}, {3, K3}, {4, K4}, {5, K5}, {6, 0}, {0, 0}, {7, 0}};
+    const std::pair<int, double> fattori[] = {{1, 1}, {2, kRialzo2}, {3, kRialzo3}, {4, kRialzo4}, {5, kRialzo5}, {6, 0}, {0, 0}, {7, 0}};
     for (const auto& [decreto, fattore] : fattori)
         EXPECT_EQ(velto::FattoreDecreto(decreto, 1.2), fattore) << decreto;
-    EXPECT_EQ(velto::FattoreDecreto(5, 1), K4);
+    EXPECT_EQ(velto::FattoreDecreto(5, 1), kRialzo4);
 
     const std::tuple<const char*, const char*, const char*> testi[] = {
         {"1", "D.M. 25-febbraio-1965", "D.M. 25-febbraio-1965  dal 18-03-1965 al 18-12-1971"},

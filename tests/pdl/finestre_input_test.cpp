@@ -224,7 +224,7 @@ TEST_F(InputPDL, PrestazioniParzialiEAggiuntive) {
 // entered. The second, last report proposes 100,000,000 - 30,000,000 =
 // 70,000,000; it has no varied works, so its services are complete without
 // asking. Lotto 2 after the reports: its services offer all ten again.
-const std::string CasoPerizie =
+const std::string kCasoPerizie =
     "\"NORMALE\",\"NO\",2,2\r\n"
     "1,1\r\n"
     "1,2\r\n"
@@ -276,14 +276,14 @@ TEST_F(InputPDL, PerizieDiVariante) {
         .Premi("frmGEN_SiNo", {}, "Command1")
         .Premi("frmGEN_Acconti", {}, "OK");
     Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), CasoPerizie);
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), kCasoPerizie);
 }
 
 // A saved case changed and confirmed as it is: every dialog proposes what was
 // saved, and the file comes back byte for byte.
 TEST_F(InputPDL, VariazioneConfermataSenzaCambiamentiRiscriveGliStessiByte) {
     ScriviByte("INT_PDL.DAP", "\"Comune di Roma\"\r\n\"Scuola\"\r\n\"\"\r\n\"\"\r\n");
-    ScriviByte("INP_PDL.DAP", CasoPerizie);
+    ScriviByte("INP_PDL.DAP", kCasoPerizie);
     CatenaDialoghi catena;
     catena.Premi("frmGEN_Intestazione", {}, "Command1")
         .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
@@ -326,7 +326,7 @@ TEST_F(InputPDL, VariazioneConfermataSenzaCambiamentiRiscriveGliStessiByte) {
         .Premi("frmGEN_SiNo", {}, "Command1")
         .Premi("frmGEN_Acconti", {}, "OK");
     Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), CasoPerizie);
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), kCasoPerizie);
     EXPECT_EQ(LeggiByte("INT_PDL.DAP"), "\"Comune di Roma\"\r\n\"Scuola\"\r\n\"\"\r\n\"\"\r\n");
 }
 
@@ -362,7 +362,7 @@ TEST_F(InputPDL, VariazioneConfermataConservaIPeriodiEIncaricoParziale) {
 // Lotto 1 saved with one period (row 1), lotto 2 with one (row 2). Lotto 1
 // is given a second period: a row is inserted for it, lotto 2's row moves to
 // 3 and is still offered, preselected, as lotto 2, then a new lotto.
-const std::string CasoDueLotti =
+const std::string kCasoDueLotti =
     "\"INTERROTTA\",\"SI\",2,2\r\n"
     "1,1\r\n"
     "1,2\r\n"
@@ -381,7 +381,7 @@ const std::string CasoDueLotti =
 
 TEST_F(InputPDL, VariazioneCheInserisceUnPeriodo) {
     ScriviByte("INT_PDL.DAP", "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
-    ScriviByte("INP_PDL.DAP", CasoDueLotti);
+    ScriviByte("INP_PDL.DAP", kCasoDueLotti);
     CatenaDialoghi catena;
     catena.Premi("frmGEN_Intestazione", {}, "Command1")
         .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
@@ -445,7 +445,7 @@ TEST_F(InputPDL, VariazioneCheInserisceUnPeriodo) {
 // Lotto 1 ends at its saved period 4: the period dialog comes back with
 // nothing ticked, O.K. ends the lotto and lotto 2 follows as saved.
 TEST_F(InputPDL, VariazioneConfermataDiDueLottiRiscriveGliStessiByte) {
-    ScriviByte("INP_PDL.DAP", CasoDueLotti);
+    ScriviByte("INP_PDL.DAP", kCasoDueLotti);
     CatenaDialoghi catena;
     InizioVariazione(catena)
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
@@ -462,7 +462,7 @@ TEST_F(InputPDL, VariazioneConfermataDiDueLottiRiscriveGliStessiByte) {
         .Premi("frmGEN_Classe", {}, "cmdFINE")
         .Premi("frmGEN_Acconti", {}, "OK");
     Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), CasoDueLotti);
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), kCasoDueLotti);
 }
 
 // A close box or Esc on any data dialog ends the entry: the saved case stays
@@ -481,7 +481,7 @@ TEST_F(InputPDL, ChiusuraLasciaIlCasoSalvatoComEra) {
                              Caso{"frmPDL_Importi", true, {{"wfImporto1", "5"}}}, Caso{"frmPDL_Prestazio", true, {}}}) {
         SCOPED_TRACE(caso.finestra);
         ScriviByte("INT_PDL.DAP", intestazione);
-        ScriviByte("INP_PDL.DAP", CasoDueLotti);
+        ScriviByte("INP_PDL.DAP", kCasoDueLotti);
         CatenaDialoghi catena;
         catena.Premi("frmGEN_Intestazione", {{"txtNote", "cambiata"}}, "Command1")
             .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
@@ -500,7 +500,7 @@ TEST_F(InputPDL, ChiusuraLasciaIlCasoSalvatoComEra) {
             break;
         }
         Esegui(catena);
-        EXPECT_EQ(LeggiByte("INP_PDL.DAP"), CasoDueLotti);
+        EXPECT_EQ(LeggiByte("INP_PDL.DAP"), kCasoDueLotti);
         EXPECT_EQ(LeggiByte("INT_PDL.DAP"), confermata);
     }
 }
@@ -546,7 +546,7 @@ TEST_F(InputPDL, ChiusuraDeiDialoghiDellaDirezioneLavoriNonScriveNulla) {
 }
 
 TEST_F(InputPDL, CasoSalvatoIlleggibileLoDiceENonCambiaNulla) {
-    const std::string rotto = CasoDueLotti.substr(0, CasoDueLotti.find("\"2\",\"b\""));
+    const std::string rotto = kCasoDueLotti.substr(0, kCasoDueLotti.find("\"2\",\"b\""));
     ScriviByte("INP_PDL.DAP", rotto);
     CatenaDialoghi catena;
     catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}}, "Command1")

@@ -3,7 +3,7 @@
 #include "catena_dialoghi.h"
 #include "cartella_temporanea.h"
 #include "figlio.h"
-#include "frm_gen_main.h"
+#include "frmGEN_Main.h"
 #include "parcella_atteso.h"
 #include "registra_pdl.h"
 #include "velto_gen.h"

@@ -26,7 +26,7 @@ const std::string kSpecifica = "======================= SPECIFICA DEGLI IMPORTI 
 
 // One lotto of class 1/a, one period of D.M. 1987 (period 5), complete
 // services: works 100,000,000 and works direction 100,000,000 Lire.
-const std::string CasoSemplice =
+const std::string kCasoSemplice =
     "\"NORMALE\",\"NO\",1,1\r\n"
     "1,1\r\n"
     "5\r\n"
@@ -68,7 +68,7 @@ TEST_F(ParcellaPDL, UnLottoUnPeriodoPrestazioniComplete) {
         .voce("Per PROGETTAZIONE   ", "6.477.102")
         .voce("Per DIREZIONE LAVORI", "3.487.670")
         .Totali("9.964.772", "5.146,38");
-    EXPECT_EQ(Calcola(CasoSemplice), atteso.Byte());
+    EXPECT_EQ(Calcola(kCasoSemplice), atteso.Byte());
 }
 
 // Partial services a+c+g+i, partial assignment, separate works-direction
@@ -1036,7 +1036,7 @@ TEST_F(ParcellaPDL, BaseDellaMaggiorazioneDirezioneNeiPeriodi) {
 TEST_F(ParcellaPDL, UnFileDatiIlleggibileNonDaParcella) {
     Prepara(true);
     // The advances record is cut short after its first item.
-    std::string caso = CasoSemplice;
+    std::string caso = kCasoSemplice;
     caso.resize(caso.rfind("0,\"\",1"));
     ScriviByte(Gen.FileDati, caso);
     try {

@@ -2,7 +2,7 @@
 #include "catena_dialoghi.h"
 #include "cartella_temporanea.h"
 #include "figlio.h"
-#include "frm_gen_conversione.h"
+#include "frmGEN_Conversione.h"
 #include "registra_stc.h"
 
 #include <QPushButton>

@@ -9,7 +9,7 @@
 
 #include "cartella_temporanea.h"
 #include "figlio.h"
-#include "frm_gen_main.h"
+#include "frmGEN_Main.h"
 #include "modale.h"
 #include "registro.h"
 #include "registro_messaggi.h"
@@ -36,7 +36,7 @@ QAction* Voce(QWidget& finestra, const char* nome) { return Figlio<QAction>(fine
 
 QMenu* Menu(QWidget& finestra, const char* nome) { return Figlio<QMenu>(finestra, nome); }
 
-const char* const ALBERO = R"(FILE|FILE
+const char* const kAlbero = R"(FILE|FILE
   File_Esci|ESCI
 CONF|CONFIGURAZIONE
   CONF_EDITOR|SCELTA DEGLI EDITOR
@@ -219,7 +219,7 @@ TEST(Menu, OgniVoceConNomeEDidascalia) {
     velto::frmGEN_Main finestra;
     QString albero;
     Elenca(finestra.menuBar()->actions(), "", albero);
-    EXPECT_EQ(albero.toStdString(), ALBERO);
+    EXPECT_EQ(albero.toStdString(), kAlbero);
     for (QAction* voce : finestra.findChildren<QAction*>())
         EXPECT_TRUE(voce->shortcut().isEmpty()) << voce->objectName().toStdString();
 }

@@ -17,11 +17,11 @@ protected:
     void AllAttivazione() override;
 
 private:
-    void conferma();
+    void Command1_Click();
 
-    Linefield* linefield[14] = {};  // 1 to 13
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* option2 = nullptr;
+    Linefield* linefield_[14] = {};  // 1 to 13
+    QRadioButton* Option1_ = nullptr;
+    QRadioButton* option2_ = nullptr;
 };
 
 }  // namespace velto

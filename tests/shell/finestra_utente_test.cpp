@@ -10,7 +10,7 @@
 
 #include "cartella_temporanea.h"
 
-#include "frm_per_utente.h"
+#include "frmPER_Utente.h"
 #include "linefield.h"
 #include "prova_finestra.h"
 
@@ -21,8 +21,8 @@ using velto::test::ScriviByte;
 
 class FinestraUtente : public velto::test::ProvaFinestra<velto::frmPER_Utente> {
 protected:
-    QString Box(int i) { return C<velto::Linefield>(QStringLiteral("linefield%1").arg(i))->Testo(); }
-    void Scrivi(int i, const QString& testo) { ProvaFinestra::Scrivi(QStringLiteral("linefield%1").arg(i), testo); }
+    QString Box(int i) { return C<velto::Linefield>(QString("linefield%1").arg(i))->Testo(); }
+    void Scrivi(int i, const QString& testo) { ProvaFinestra::Scrivi(QString("linefield%1").arg(i), testo); }
 };
 
 TEST_F(FinestraUtente, SenzaFileCaselleVuoteEIngegnere) {

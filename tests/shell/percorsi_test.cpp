@@ -10,8 +10,8 @@
 #include "cartella_temporanea.h"
 #include "editor_per.h"
 #include "figlio.h"
-#include "frm_gen_listafile.h"
-#include "frm_per_editor.h"
+#include "frmGEN_LISTAFILE.h"
+#include "frmPER_Editor.h"
 #include "linefield.h"
 #include "modale.h"
 #include "registro_messaggi.h"
@@ -27,11 +27,11 @@ using velto::test::ScriviByte;
 QString Testo(QWidget* w, const char* nome) { return Figlio<velto::Linefield>(w, nome)->Testo(); }
 QString Stato(QWidget* w) { return Figlio<QLabel>(w, "Label3")->text(); }
 
-const char* const MANCA_WORD = "IL PROGRAMMA DI WORD PROCESSOR PROPOSTO NON È RINTRACCIABILE NELLA POSIZIONE INDICATA\n"
+const char* const kMancaWord = "IL PROGRAMMA DI WORD PROCESSOR PROPOSTO NON È RINTRACCIABILE NELLA POSIZIONE INDICATA\n"
                                "DARE IL NOME ED IL PERCORSO ESATTO\n\noppure premi CERCA...";
-const char* const MANCA_EDITOR = "IL PROGRAMMA DI EDITOR PROPOSTO NON È RINTRACCIABILE NELLA POSIZIONE INDICATA\n"
+const char* const kMancaEditor = "IL PROGRAMMA DI EDITOR PROPOSTO NON È RINTRACCIABILE NELLA POSIZIONE INDICATA\n"
                                  "DARE IL NOME ED IL PERCORSO ESATTO\n\noppure premi CERCA...";
-const char* const MANCANO = "I PROGRAMMI NON SONO RINTRACCIABILI NELLE POSIZIONI INDICATE\n"
+const char* const kMancano = "I PROGRAMMI NON SONO RINTRACCIABILI NELLE POSIZIONI INDICATE\n"
                             "DARE I NOMI ED I PERCORSI ESATTI\n\noppure premi per ognuno CERCA...";
 
 TEST(Percorsi, TestoDiStatoEConfermaSoloConIDueProgrammi) {
@@ -43,9 +43,9 @@ TEST(Percorsi, TestoDiStatoEConfermaSoloConIDueProgrammi) {
         const char* stato;
     };
     const Caso casi[] = {
-        {"/non/esiste/wordpad.exe", "/bin/cat", MANCA_WORD},
-        {"/bin/sh", "/non/esiste/notepad.exe", MANCA_EDITOR},
-        {"", "/bin", MANCANO},  // an empty path and a folder are no programs
+        {"/non/esiste/wordpad.exe", "/bin/cat", kMancaWord},
+        {"/bin/sh", "/non/esiste/notepad.exe", kMancaEditor},
+        {"", "/bin", kMancano},  // an empty path and a folder are no programs
     };
     auto& finestra = velto::Istanza<velto::frmPER_Editor>();
     Gen.PercorsoWordProcessor = Gen.PercorsoEditor = Gen.PercorsoLettorePDF = "/usr/bin/xdg-open";
@@ -91,7 +91,7 @@ TEST(Percorsi, TestoDiStatoEConfermaSoloConIDueProgrammi) {
 // that it may be chosen; closing the window keeps them, so documents still
 // open.
 TEST(Percorsi, SenzaEditorPerMostraIProgrammiInUso) {
-    const char* const apritore = velto::APRITORE_DESKTOP;
+    const char* const apritore = velto::kApritoreDesktop;
     EXPECT_STREQ(apritore, "/usr/bin/xdg-open");
     for (const bool illeggibile : {false, true}) {
         SCOPED_TRACE(illeggibile ? "illeggibile" : "mancante");
@@ -102,7 +102,7 @@ TEST(Percorsi, SenzaEditorPerMostraIProgrammiInUso) {
         velto::test::AlProssimoModale([&](QWidget* w) {
             for (const char* box : {"linefield1", "linefield2", "linefield3"})
                 EXPECT_EQ(Testo(w, box), apritore) << box;
-            EXPECT_EQ(Stato(w), velto::EsisteProgramma(apritore) ? "" : MANCANO);
+            EXPECT_EQ(Stato(w), velto::EsisteProgramma(apritore) ? "" : kMancano);
             const auto* desktop = w->findChild<QLabel*>("lblDesktop");
             EXPECT_NE(desktop, nullptr);
             if (desktop) {

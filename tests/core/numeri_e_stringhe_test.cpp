@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 
 namespace {
 

@@ -5,15 +5,15 @@
 
 #include "avvio_programma.h"
 #include "dispatch_parcelle.h"
-#include "frm_gen_guida.h"
-#include "frm_gen_conversione.h"
-#include "frm_gen_informa.h"
-#include "frm_gen_lettera.h"
-#include "frm_gen_main.h"
-#include "frm_gen_visualizza_rtf.h"
-#include "frm_per_criteri.h"
-#include "frm_per_editor.h"
-#include "frm_per_utente.h"
+#include "frmGEN_Guida.h"
+#include "frmGEN_Conversione.h"
+#include "frmGEN_Informa.h"
+#include "frmGEN_Lettera.h"
+#include "frmGEN_Main.h"
+#include "frmGEN_VisualizzaRTF.h"
+#include "frmPER_Criteri.h"
+#include "frmPER_Editor.h"
+#include "frmPER_Utente.h"
 #include "messaggio.h"
 #include "registro.h"
 #include "velto_gen.h"
@@ -67,8 +67,8 @@ void ApriConEditor(const char* file) { AvviaProgramma(QString::fromStdString(Gen
 
 void ApriMemo() {
     frmGEN_VisualizzaRTF finestra;  // a new window each time: the file is read afresh
-    finestra.NomeFile = QStringLiteral("MEMO.RTF");
-    finestra.setWindowTitle(QStringLiteral("MEMO"));
+    finestra.NomeFile = "MEMO.RTF";
+    finestra.setWindowTitle("MEMO");
     finestra.Mostra();
 }
 
@@ -85,7 +85,7 @@ struct VoceParcella {
     bool euroInerte = false;   // the Euro items do nothing
 };
 
-const VoceParcella PARCELLE[] = {
+const VoceParcella kParcelle[] = {
     {1, "PARCELLE_AGP", " 1 - AGGIORNAMENTO PREZZI ( £ )", "PARCELLE_AGP_E", " 1 - AGGIORNAMENTO PREZZI ( € )", "AGP"},
     {2, "PARCELLE_COA", " 2 - COLLAUDO AMMINISTRATIVO ( £ )", "PARCELLE_COA_E", " 2 - COLLAUDO AMMINISTRATIVO ( € )",
      "COA"},
@@ -135,7 +135,7 @@ void VoceDispatch(QMenu* menu, const std::string& nome, const char* didascalia, 
 
 void frmGEN_Main::creaMenuParcelle(QMenu* menu, bool euro) {
     int gruppo = 0;
-    for (const VoceParcella& v : PARCELLE) {
+    for (const VoceParcella& v : kParcelle) {
         const char* nome = euro ? v.nomeEuro : v.nome;
         if (!nome) continue;
         if (gruppo != 0 && v.gruppo != gruppo) menu->addSeparator();
@@ -176,7 +176,7 @@ void frmGEN_Main::creaMenu() {
         Messaggio(Testo("I file di configurazione, necessari al calcolo di alcune tipologie di parcelle, \n\n"
                         "possono essere personalizzati seguendo le indicazioni contenute negli stessi    \n\n"
                         "file forniti come esempio assieme alla procedura ed editabili dal presente menù."),
-                  Pulsanti::OK, Icona::Informazione, QStringLiteral("NOTA SUI FILE DI CONFIGURAZIONE"));
+                  Pulsanti::OK, Icona::Informazione, "NOTA SUI FILE DI CONFIGURAZIONE");
     });
     QMenu* configurazioni = Sottomenu(conf, "CONF_FILE", "I FILE di CONFIGURAZIONE");
     Voce(configurazioni, "CONFIG_COMPACCES", "Compensi Accessori", [] { ApriConEditor("CAC.CFG"); });
@@ -197,7 +197,7 @@ void frmGEN_Main::creaMenu() {
     });
     pers->addSeparator();
     Voce(pers, "PERS_EDITMEMO", "Edita MEMO",
-         [] { AvviaProgramma(QString::fromStdString(Gen.PercorsoWordProcessor), QStringLiteral("MEMO.RTF")); });
+         [] { AvviaProgramma(QString::fromStdString(Gen.PercorsoWordProcessor), "MEMO.RTF"); });
 
     QMenu* utilita = titolo("Mnu_Utilita_Item", "UTILITA'");
     connect(utilita, &QMenu::aboutToShow, this, [] { Gen.ModoLire = -1; });
@@ -239,16 +239,16 @@ void frmGEN_Main::creaMenu() {
     VoceRegistrata(solai, "VER_SBALZI_P", "sbalzi A PUTRELLE E TAVELLONI", "frmVER_SBALZI_P");
 
     QMenu* aiuto = titolo("INFORMA", "AIUTO");
-    Voce(aiuto, "INFORMA_Avvertenze", "NOTE OPERATIVE", [] { ApriGuida(QStringLiteral("avvertenze.hlp")); });
+    Voce(aiuto, "INFORMA_Avvertenze", "NOTE OPERATIVE", [] { ApriGuida("avvertenze.hlp"); });
     Voce(aiuto, "INFORMA_Note", "MEMO", &ApriMemo);
-    Voce(aiuto, "INFORMA_Norme", "NORME TARIFFARIE", [] { ApriGuida(QStringLiteral("NORME.HLP")); });
-    Voce(aiuto, "Informa_INAR", "NORME INARCASSA", [] { ApriGuida(QStringLiteral("inarcassa.hlp")); });
+    Voce(aiuto, "INFORMA_Norme", "NORME TARIFFARIE", [] { ApriGuida("NORME.HLP"); });
+    Voce(aiuto, "Informa_INAR", "NORME INARCASSA", [] { ApriGuida("inarcassa.hlp"); });
     aiuto->addSeparator();
-    Voce(aiuto, "INFORMA_MANUALE", "MANUALE VELTO2002", [] { ApriGuida(QStringLiteral("manuale.hlp")); });
+    Voce(aiuto, "INFORMA_MANUALE", "MANUALE VELTO2002", [] { ApriGuida("manuale.hlp"); });
     aiuto->addSeparator();
     QMenu* note = Sottomenu(aiuto, "INFORMA_GADGETS", "NOTE TECNICHE SUI GADGETS");
-    Voce(note, "INFORMA_BALCONI", "BALCONI IN PIETRA", [] { ApriPdf(QStringLiteral("BALCONI.PDF")); });
-    Voce(note, "INFORMA_SOLAIT", "SOLAI A TRALICCIO", [] { ApriPdf(QStringLiteral("SOLAIATRALICCIO.PDF")); });
+    Voce(note, "INFORMA_BALCONI", "BALCONI IN PIETRA", [] { ApriPdf("BALCONI.PDF"); });
+    Voce(note, "INFORMA_SOLAIT", "SOLAI A TRALICCIO", [] { ApriPdf("SOLAIATRALICCIO.PDF"); });
     aiuto->addSeparator();
     Voce(aiuto, "Informa_Informazioni", "INFORMAZIONI su VELTO2002", [] { Istanza<frmGEN_Informa>().Mostra(); });
 }

@@ -1,4 +1,4 @@
-#include "frm_gen_guida.h"
+#include "frmGEN_Guida.h"
 
 #include <QFileInfo>
 #include <QTextBrowser>
@@ -27,9 +27,9 @@ void frmGEN_Guida::AllAttivazione() {
 }
 
 void ApriGuida(const QString& fileHlp) {
-    const QString pagina = QFileInfo(fileHlp).completeBaseName() + QStringLiteral(".html");
+    const QString pagina = QFileInfo(fileHlp).completeBaseName() + ".html";
     if (!QFileInfo(pagina).isFile()) {
-        Attenzione(QStringLiteral("NON ESISTE IL FILE DI GUIDA ") + pagina);
+        Attenzione(QString("NON ESISTE IL FILE DI GUIDA ") + pagina);
         return;
     }
     auto& guida = Istanza<frmGEN_Guida>();

@@ -23,10 +23,10 @@ protected:
     void AlCaricamento() override;
 
 private:
-    QComboBox* Drive1 = nullptr;
+    QComboBox* Drive1_ = nullptr;
     QLabel* percorso_ = nullptr;
-    QListWidget* Dir1 = nullptr;
-    QListWidget* File1 = nullptr;
+    QListWidget* Dir1_ = nullptr;
+    QListWidget* File1_ = nullptr;
     QString cartella_;
 };
 

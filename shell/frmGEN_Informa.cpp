@@ -1,4 +1,4 @@
-#include "frm_gen_informa.h"
+#include "frmGEN_Informa.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -9,13 +9,13 @@
 namespace velto {
 
 void frmGEN_Informa::CreaControlli() {
-    setWindowTitle(QStringLiteral("VELTO 2002 - INFORMAZIONI"));
+    setWindowTitle("VELTO 2002 - INFORMAZIONI");
     auto* colonna = new QVBoxLayout(this);
     auto* immagine = Etichetta(this, "Image1", QString());
     immagine->setPixmap(ImmaginePrincipale().scaledToWidth(495, Qt::SmoothTransformation));
     colonna->addWidget(immagine);
     auto* programma =
-        Etichetta(this, "Label1", QStringLiteral("VELTO 2002 - Parcelle professionali di ingegneri e architetti"));
+        Etichetta(this, "Label1", "VELTO 2002 - Parcelle professionali di ingegneri e architetti");
     programma->setAlignment(Qt::AlignCenter);
     colonna->addWidget(programma);
     auto* versione = Etichetta(this, "Label2", QString());
@@ -28,7 +28,7 @@ void frmGEN_Informa::CreaControlli() {
 
 void frmGEN_Informa::AlCaricamento() {
     CentraForm(*this);
-    findChild<QLabel*>("Label2")->setText(QStringLiteral(" VERSIONE : ") + QStringLiteral("3.02.02"));
+    findChild<QLabel*>("Label2")->setText(QString(" VERSIONE : ") + "3.02.02");
 }
 
 }  // namespace velto

@@ -1,4 +1,4 @@
-#include "frm_gen_main.h"
+#include "frmGEN_Main.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -15,8 +15,8 @@
 #include "criteri_per.h"
 #include "editor_per.h"
 #include "file_iniziali.h"
-#include "frm_gen_presentazione.h"
-#include "frm_per_editor.h"
+#include "frmGEN_Presentazione.h"
+#include "frmPER_Editor.h"
 #include "immagine_principale.h"
 #include "messaggio.h"
 #include "velto_gen.h"
@@ -32,15 +32,15 @@ bool SchermoSufficiente() {
 }
 
 bool CartellaScrivibile() {
-    QTemporaryFile prova(QDir::current().filePath(QStringLiteral(".velto-prova-XXXXXX")));
+    QTemporaryFile prova(QDir::current().filePath(".velto-prova-XXXXXX"));
     return prova.open();
 }
 
 void CaricaPercorsiProgrammi() {
     // On this system every document, configuration file and PDF goes to the
     // desktop's opener, unless EDITOR.PER names other programs.
-    Gen.PercorsoWordProcessor = Gen.PercorsoEditor = Gen.PercorsoLettorePDF = APRITORE_DESKTOP;
-    if (!std::filesystem::exists(FILE_EDITOR)) return;
+    Gen.PercorsoWordProcessor = Gen.PercorsoEditor = Gen.PercorsoLettorePDF = kApritoreDesktop;
+    if (!std::filesystem::exists(kFileEditor)) return;
     try {
         ImpostaPercorsiInUso(LeggiEditorPer());
     } catch (const ErroreFile& errore) {
@@ -62,33 +62,33 @@ void CaricaCriteri() {
 
 frmGEN_Main::frmGEN_Main() {
     setObjectName("frmGEN_Main");
-    setWindowTitle(QStringLiteral("VELTO 2002 - Parcelle professionali di ingegneri e architetti"));
+    setWindowTitle("VELTO 2002 - Parcelle professionali di ingegneri e architetti");
     auto* fondo = new QWidget(this);
     setCentralWidget(fondo);
-    Image1 = Etichetta(fondo, "Image1", QString());
-    Image1->setPixmap(ImmaginePrincipale());
-    Image1->setFixedSize(LARGHEZZA_IMMAGINE, ALTEZZA_IMMAGINE);
+    Image1_ = Etichetta(fondo, "Image1", QString());
+    Image1_->setPixmap(ImmaginePrincipale());
+    Image1_->setFixedSize(kLarghezzaImmagine, kAltezzaImmagine);
     creaMenu();
 }
 
 bool frmGEN_Main::Carica() {
     if (!SchermoSufficiente()) {
-        Messaggio(QStringLiteral("La risoluzione dello schermo non permette una corretta visione della procedura\n\n"
+        Messaggio("La risoluzione dello schermo non permette una corretta visione della procedura\n\n"
                                  "Si prega di impostare la risoluzione ad almeno 1024x768\n\n"
-                                 "e poi far ripartire la procedura"),
-                  Pulsanti::OK, Icona::Informazione, QStringLiteral("ATTENZIONE"));
+                                 "e poi far ripartire la procedura",
+                  Pulsanti::OK, Icona::Informazione, "ATTENZIONE");
         return false;
     }
     if (!CartellaScrivibile()) {
-        Messaggio(QStringLiteral("NON È POSSIBILE SCRIVERE NELLA CARTELLA DI LAVORO\n\n") + QDir::currentPath() +
-                      QStringLiteral("\n\nLA PROCEDURA VIENE CHIUSA"),
-                  Pulsanti::OK, Icona::Esclamativa, QStringLiteral("ATTENZIONE"));
+        Messaggio(QString("NON È POSSIBILE SCRIVERE NELLA CARTELLA DI LAVORO\n\n") + QDir::currentPath() +
+                      "\n\nLA PROCEDURA VIENE CHIUSA",
+                  Pulsanti::OK, Icona::Esclamativa, "ATTENZIONE");
         return false;
     }
 
     // Across the middle, a quarter of the free height from the top.
     const QSize schermo = QGuiApplication::primaryScreen()->size();
-    Image1->move((schermo.width() - LARGHEZZA_IMMAGINE) / 2, (schermo.height() - ALTEZZA_IMMAGINE) / 4);
+    Image1_->move((schermo.width() - kLarghezzaImmagine) / 2, (schermo.height() - kAltezzaImmagine) / 4);
 
     CaricaPercorsiProgrammi();
     CaricaCriteri();

@@ -1,4 +1,4 @@
-#include "frm_gen_visualizza_rtf.h"
+#include "frmGEN_VisualizzaRTF.h"
 
 #include <QPlainTextEdit>
 #include <filesystem>
@@ -29,14 +29,14 @@ void frmGEN_VisualizzaRTF::AlCaricamento() {
     }
     const std::filesystem::path file = NomeFile.toStdString();
     if (!std::filesystem::exists(file)) {
-        testo_->setPlainText(QStringLiteral("NON ESISTE UN FILE MEMO :\n\nLO SI PUÓ CREARE ADESSO"));
+        testo_->setPlainText("NON ESISTE UN FILE MEMO :\n\nLO SI PUÓ CREARE ADESSO");
         return;
     }
     std::ifstream in(file, std::ios::binary);
     const std::string byte(std::istreambuf_iterator<char>(in), {});
     if (in.bad() || !in.is_open()) {
         // Not readable: shown empty, and left alone unless the user writes.
-        Attenzione(QStringLiteral("IL FILE ") + NomeFile + QStringLiteral(" NON E' LEGGIBILE"));
+        Attenzione(QString("IL FILE ") + NomeFile + " NON E' LEGGIBILE");
         daFile_ = true;
         caricato_.clear();
         return;
@@ -54,7 +54,7 @@ bool frmGEN_VisualizzaRTF::AllaChiusuraDallUtente() {
         SalvaFile(NomeFile.toStdString(), TestoInRtf(testo.toStdString()));
     } catch (const ErroreFile& errore) {
         // The user's text stays on screen unless they choose to drop it.
-        return Attenzione(QString::fromStdString(errore.messaggio()) + QStringLiteral("\n\nCHIUDERE SENZA SALVARE ?"),
+        return Attenzione(QString::fromStdString(errore.messaggio()) + "\n\nCHIUDERE SENZA SALVARE ?",
                           Icona::Esclamativa, Pulsanti::SiNo) == Risposta::Si;
     }
     return true;

@@ -8,8 +8,8 @@
 
 #include "cartella_temporanea.h"
 #include "figlio.h"
-#include "frm_gen_main.h"
-#include "frm_gen_visualizza_rtf.h"
+#include "frmGEN_Main.h"
+#include "frmGEN_VisualizzaRTF.h"
 #include "modale.h"
 #include "registro_messaggi.h"
 
@@ -36,7 +36,7 @@ void ApriMemo(velto::frmGEN_Main& principale, std::function<void(QPlainTextEdit*
     Figlio<QAction>(principale, "INFORMA_Note")->trigger();
 }
 
-const std::string INIZIO = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 MS Sans Serif;}}\r\n"
+const std::string kInizio = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 MS Sans Serif;}}\r\n"
                            "\\viewkind4\\uc1\\pard\\f0\\fs17 ";
 
 TEST(Note, MemoCreatoAllaChiusuraEPoiRiletto) {
@@ -49,13 +49,13 @@ TEST(Note, MemoCreatoAllaChiusuraEPoiRiletto) {
         EXPECT_EQ(box->toPlainText(), "NON ESISTE UN FILE MEMO :\n\nLO SI PUÓ CREARE ADESSO");
     });
     EXPECT_EQ(LeggiByte("MEMO.RTF"),
-              INIZIO + "NON ESISTE UN FILE MEMO :\\par\r\n\\par\r\nLO SI PU\\'d3 CREARE ADESSO\\par\r\n}\r\n");
+              kInizio + "NON ESISTE UN FILE MEMO :\\par\r\n\\par\r\nLO SI PU\\'d3 CREARE ADESSO\\par\r\n}\r\n");
 
     // The user writes, closes with Esc; the next opening shows the text.
     const QString scritto = "Parcella Rossi: € 1.250,00\n\n\tsollecitare entro venerdì\nultima riga";
     ApriMemo(principale, [&](QPlainTextEdit* box) { box->setPlainText(scritto); }, true);
     ApriMemo(principale, [&](QPlainTextEdit* box) { EXPECT_EQ(box->toPlainText(), scritto); });
-    EXPECT_EQ(LeggiByte("MEMO.RTF"), INIZIO +
+    EXPECT_EQ(LeggiByte("MEMO.RTF"), kInizio +
                                          "Parcella Rossi: \\'80 1.250,00\\par\r\n\\par\r\n\\tab sollecitare entro "
                                          "venerd\\'ec\\par\r\nultima riga\\par\r\n}\r\n");
     EXPECT_TRUE(registro.messaggi.empty());

@@ -11,9 +11,9 @@
 
 #include "cartella_temporanea.h"
 #include "figlio.h"
-#include "frm_gen_main.h"
-#include "frm_gen_presentazione.h"
-#include "frm_per_editor.h"
+#include "frmGEN_Main.h"
+#include "frmGEN_Presentazione.h"
+#include "frmPER_Editor.h"
 #include "linefield.h"
 #include "modale.h"
 #include "registro_messaggi.h"
@@ -26,9 +26,9 @@ using velto::test::Figlio;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
-const std::string REDDITI = "\"01/01/1940\",\"01/01/1979\",\"M\",0\r\n"
+const std::string kRedditi = "\"01/01/1940\",\"01/01/1979\",\"M\",0\r\n"
                             "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
-const std::string UTENTE = "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
+const std::string kUtente = "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
                            "\"\",\"\",\"\",\"Ingegnere\"\r\n";
 
 std::vector<std::string> FileDellaCartella() {
@@ -47,8 +47,8 @@ TEST(Avvio, PrimoAvvioInUnaCartellaVuota) {
 
     EXPECT_TRUE(registro.messaggi.empty());
     EXPECT_EQ(FileDellaCartella(), (std::vector<std::string>{"REDDITI.PER", "UTENTE.DAG"}));
-    EXPECT_EQ(LeggiByte("REDDITI.PER"), REDDITI);
-    EXPECT_EQ(LeggiByte("UTENTE.DAG"), UTENTE);
+    EXPECT_EQ(LeggiByte("REDDITI.PER"), kRedditi);
+    EXPECT_EQ(LeggiByte("UTENTE.DAG"), kUtente);
 
     EXPECT_EQ(Gen.PercorsoWordProcessor, "/usr/bin/xdg-open");
     EXPECT_EQ(Gen.PercorsoEditor, "/usr/bin/xdg-open");

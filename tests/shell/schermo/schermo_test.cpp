@@ -6,7 +6,7 @@
 
 #include "registro_messaggi.h"
 #include "cartella_temporanea.h"
-#include "frm_gen_main.h"
+#include "frmGEN_Main.h"
 
 namespace {
 

@@ -19,7 +19,7 @@ protected:
     void AlCaricamento() override;
 
 private:
-    QPushButton* cmdConverti[15] = {};
+    QPushButton* cmdConverti_[15] = {};
 };
 
 }  // namespace velto

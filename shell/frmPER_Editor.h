@@ -27,12 +27,12 @@ protected:
 
 private:
     void mostraStato(int stato);
-    void conferma();
+    void cmdOK_Click();
 
-    Linefield* linefield1 = nullptr;
-    Linefield* linefield2 = nullptr;
-    Linefield* linefield3 = nullptr;
-    QLabel* Label3 = nullptr;
+    Linefield* linefield1_ = nullptr;
+    Linefield* linefield2_ = nullptr;
+    Linefield* linefield3_ = nullptr;
+    QLabel* Label3_ = nullptr;
 };
 
 }  // namespace velto

@@ -1,4 +1,4 @@
-#include "frm_per_utente.h"
+#include "frmPER_Utente.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,20 +18,20 @@
 namespace velto {
 
 void frmPER_Utente::CreaControlli() {
-    setWindowTitle(QStringLiteral("UTILIZZATORE DELLA PROCEDURA"));
+    setWindowTitle("UTILIZZATORE DELLA PROCEDURA");
     auto* griglia = new QGridLayout(this);
     const char* etichette[] = {"",       "Cognome e Nome", "Indirizzo", "Cap",   "Citta'",
                                "Provincia", "Tel.",         "FAX",       "E-MAIL", "Codice Fiscale",
                                "PART. I.V.A.", "Ordine di appartenenza", "N° di Iscrizione", "Data di iscrizione"};
     for (int i = 1; i <= 13; ++i) {
-        linefield[i] = new Linefield(this);
-        linefield[i]->setObjectName(QStringLiteral("linefield%1").arg(i));
-        linefield[i]->setLunghezzaMax(256);
+        linefield_[i] = new Linefield(this);
+        linefield_[i]->setObjectName(QString("linefield%1").arg(i));
+        linefield_[i]->setLunghezzaMax(256);
     }
     // A box under its label; `riga` and `colonna` count label-and-box cells.
     const auto metti = [&](int i, int riga, int colonna, int larghezza) {
         griglia->addWidget(Etichetta(this, QString::fromUtf8(etichette[i])), 2 * riga, colonna, 1, larghezza);
-        griglia->addWidget(linefield[i], 2 * riga + 1, colonna, 1, larghezza);
+        griglia->addWidget(linefield_[i], 2 * riga + 1, colonna, 1, larghezza);
     };
     metti(1, 0, 0, 6);
     metti(2, 1, 0, 6);
@@ -47,25 +47,25 @@ void frmPER_Utente::CreaControlli() {
     metti(12, 6, 3, 3);
     metti(13, 7, 3, 3);
 
-    auto* frame = new QGroupBox(QStringLiteral("PROFESSIONE"), this);
+    auto* frame = new QGroupBox("PROFESSIONE", this);
     auto* v = new QVBoxLayout(frame);
-    Option1 = new QRadioButton(QStringLiteral("INGEGNERE"), frame);
-    Option1->setObjectName("Option1");
-    option2 = new QRadioButton(QStringLiteral("ARCHITETTO"), frame);
-    option2->setObjectName("option2");
-    v->addWidget(Option1);
-    v->addWidget(option2);
+    Option1_ = new QRadioButton("INGEGNERE", frame);
+    Option1_->setObjectName("Option1");
+    option2_ = new QRadioButton("ARCHITETTO", frame);
+    option2_->setObjectName("option2");
+    v->addWidget(Option1_);
+    v->addWidget(option2_);
     griglia->addWidget(frame, 10, 0, 6, 3);
 
-    auto* Command1 = Pulsante(this, "Command1", QStringLiteral("&O.K."));
+    auto* Command1 = Pulsante(this, "Command1", "&O.K.");
     griglia->addWidget(Command1, 16, 5);
-    connect(Command1, &QPushButton::clicked, this, &frmPER_Utente::conferma);
+    connect(Command1, &QPushButton::clicked, this, &frmPER_Utente::Command1_Click);
 }
 
 void frmPER_Utente::AlCaricamento() {
     DatiProfessionista dati;
     dati[13] = "Ingegnere";
-    if (std::filesystem::exists(FILE_UTENTE)) {
+    if (std::filesystem::exists(kFileUtente)) {
         try {
             dati = LeggiDatiProfessionista();
         } catch (const ErroreFile& errore) {
@@ -75,23 +75,23 @@ void frmPER_Utente::AlCaricamento() {
             return;
         }
     }
-    for (int i = 1; i <= 13; ++i) linefield[i]->setTesto(QString::fromStdString(dati[static_cast<std::size_t>(i - 1)]));
+    for (int i = 1; i <= 13; ++i) linefield_[i]->setTesto(QString::fromStdString(dati[static_cast<std::size_t>(i - 1)]));
     // As the statements print it: an empty profession is an engineer's.
-    (ProfessioneStampata(dati) == "Ingegnere" ? Option1 : option2)->setChecked(true);
+    (ProfessioneStampata(dati) == "Ingegnere" ? Option1_ : option2_)->setChecked(true);
 }
 
 void frmPER_Utente::AllAttivazione() { CentraForm(*this); }
 
-void frmPER_Utente::conferma() {
+void frmPER_Utente::Command1_Click() {
     DatiProfessionista dati;
     for (int i = 1; i <= 13; ++i) {
-        if (!linefield[i]->Accettabile()) {
-            linefield[i]->SegnalaRifiuto();
+        if (!linefield_[i]->Accettabile()) {
+            linefield_[i]->SegnalaRifiuto();
             return;
         }
-        dati[static_cast<std::size_t>(i - 1)] = linefield[i]->Testo().toStdString();
+        dati[static_cast<std::size_t>(i - 1)] = linefield_[i]->Testo().toStdString();
     }
-    dati[13] = Option1->isChecked() ? "Ingegnere" : "Architetto";
+    dati[13] = Option1_->isChecked() ? "Ingegnere" : "Architetto";
     try {
         ScriviDatiProfessionista(dati);
     } catch (const ErroreFile& errore) {

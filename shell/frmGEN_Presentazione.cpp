@@ -1,4 +1,4 @@
-#include "frm_gen_presentazione.h"
+#include "frmGEN_Presentazione.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -26,11 +26,11 @@ void frmGEN_Presentazione::CreaControlli() {
         if (colore) label->setStyleSheet(QString("color: %1;").arg(colore));
         colonna->addWidget(label);
     };
-    etichetta(QStringLiteral("PROCEDURA"), 14, false);
-    etichetta(QStringLiteral("VELTO"), 40, true, "#ffd65a");
-    etichetta(QStringLiteral("2002"), 20, true, "#ffd65a");
+    etichetta("PROCEDURA", 14, false);
+    etichetta("VELTO", 40, true, "#ffd65a");
+    etichetta("2002", 20, true, "#ffd65a");
     colonna->addSpacing(20);
-    etichetta(QStringLiteral("Per iniziare premere un tasto"), 11, false);
+    etichetta("Per iniziare premere un tasto", 11, false);
     setFixedSize(460, 300);
 }
 

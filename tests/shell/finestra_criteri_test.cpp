@@ -15,7 +15,7 @@
 
 #include "criteri_per.h"
 #include "decifield.h"
-#include "frm_per_criteri.h"
+#include "frmPER_Criteri.h"
 #include "prova_finestra.h"
 #include "velto_gen.h"
 #include "wholefield.h"

@@ -1,4 +1,4 @@
-#include "frm_gen_conversione.h"
+#include "frmGEN_Conversione.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -47,19 +47,19 @@ const int kDestra[] = {7, 8, 9, 10, 11, 12, 13};
 }  // namespace
 
 void frmGEN_Conversione::CreaControlli() {
-    setWindowTitle(QStringLiteral("Conversione file DATI da LIRE ad EURO"));
+    setWindowTitle("Conversione file DATI da LIRE ad EURO");
     auto* colonna = new QVBoxLayout(this);
     auto* frame = new QGroupBox(this);
     auto* griglia = new QGridLayout(frame);
     for (int i = 0; i < 15; ++i) {
-        cmdConverti[i] = Pulsante(frame, QStringLiteral("cmdConverti_%1").arg(i), QString(), true);
-        cmdConverti[i]->setMinimumWidth(260);
-        connect(cmdConverti[i], &QPushButton::clicked, this, [this, i] { ConvertiParcella(i); });
+        cmdConverti_[i] = Pulsante(frame, QString("cmdConverti_%1").arg(i), QString(), true);
+        cmdConverti_[i]->setMinimumWidth(260);
+        connect(cmdConverti_[i], &QPushButton::clicked, this, [this, i] { ConvertiParcella(i); });
     }
-    for (int r = 0; r < 8; ++r) griglia->addWidget(cmdConverti[kSinistra[r]], r, 0);
-    for (int r = 0; r < 7; ++r) griglia->addWidget(cmdConverti[kDestra[r]], r, 1);
+    for (int r = 0; r < 8; ++r) griglia->addWidget(cmdConverti_[kSinistra[r]], r, 0);
+    for (int r = 0; r < 7; ++r) griglia->addWidget(cmdConverti_[kDestra[r]], r, 1);
     colonna->addWidget(frame);
-    auto* cmdESCI = Pulsante(this, "cmdESCI", QStringLiteral("ESCI"), true);
+    auto* cmdESCI = Pulsante(this, "cmdESCI", "ESCI", true);
     colonna->addWidget(cmdESCI, 0, Qt::AlignHCenter);
     connect(cmdESCI, &QPushButton::clicked, this, &frmGEN_Conversione::Scarica);
 }
@@ -68,16 +68,16 @@ void frmGEN_Conversione::AlCaricamento() {
     CentraForm(*this);
     for (int i = 0; i < 15; ++i) {
         const std::string codice = kTipi[i].codice;
-        cmdConverti[i]->setText(QString::fromUtf8(kTipi[i].didascalia));
-        cmdConverti[i]->setEnabled(std::filesystem::exists("INP_" + codice + ".DAP") &&
+        cmdConverti_[i]->setText(QString::fromUtf8(kTipi[i].didascalia));
+        cmdConverti_[i]->setEnabled(std::filesystem::exists("INP_" + codice + ".DAP") &&
                                    ConvertitoreRegistrato(codice));
     }
 }
 
 void frmGEN_Conversione::ConvertiParcella(int indice) {
     if (indice < 0 || indice >= 15) return;
-    if (Messaggio(QStringLiteral("I FILE DATI IN EURO VERRANNO SOVRASCRITTI"), Pulsanti::OKAnnulla,
-                  Icona::Esclamativa, QStringLiteral("ATTENZIONE")) == Risposta::Annulla)
+    if (Messaggio("I FILE DATI IN EURO VERRANNO SOVRASCRITTI", Pulsanti::OKAnnulla,
+                  Icona::Esclamativa, "ATTENZIONE") == Risposta::Annulla)
         return;
     const Tipo& tipo = kTipi[indice];
     if (tipo.impostaCodice) Gen.CodiceParcella = tipo.codice;
@@ -87,7 +87,7 @@ void frmGEN_Conversione::ConvertiParcella(int indice) {
         AvvisoErroreFile(errore);
         return;
     }
-    Messaggio(QStringLiteral("CONVERSIONE ESEGUITA"), Pulsanti::OK, Icona::Informazione, QStringLiteral("MESSAGGIO"));
+    Messaggio("CONVERSIONE ESEGUITA", Pulsanti::OK, Icona::Informazione, "MESSAGGIO");
 }
 
 }  // namespace velto

@@ -15,7 +15,7 @@
 
 #include "cartella_temporanea.h"
 #include "data_odierna.h"
-#include "frm_gen_lettera.h"
+#include "frmGEN_Lettera.h"
 #include "linefield.h"
 #include "prova_finestra.h"
 #include "registro_messaggi.h"
@@ -27,9 +27,9 @@ namespace {
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
-const QString kFotocopia = QStringLiteral("Fotocopia parcella già liquidata");
-const QString kDocente = QStringLiteral("Autorizzazione all'esercizio della libera professione");
-const QString kDipendente = QStringLiteral("Autorizzazione all'espletamento dell'atto professionale");
+const QString kFotocopia = "Fotocopia parcella già liquidata";
+const QString kDocente = "Autorizzazione all'esercizio della libera professione";
+const QString kDipendente = "Autorizzazione all'espletamento dell'atto professionale";
 
 class FinestraLettera : public velto::test::ProvaFinestra<velto::frmGEN_Lettera> {
 protected:

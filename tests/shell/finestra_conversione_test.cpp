@@ -8,7 +8,7 @@
 
 #include "conversione_euro.h"
 #include "file_dati.h"
-#include "frm_gen_conversione.h"
+#include "frmGEN_Conversione.h"
 #include "prova_finestra.h"
 #include "registro_messaggi.h"
 #include "velto_gen.h"
@@ -44,7 +44,7 @@ protected:
         ScriviByte("INT_SC1.DAP", kIntestazione);  // a header alone offers nothing
         ScriviByte("INP_PDL_E.DAP", "vecchio");
     }
-    QPushButton* Pulsante(int i) { return C<QPushButton>(QStringLiteral("cmdConverti_%1").arg(i)); }
+    QPushButton* Pulsante(int i) { return C<QPushButton>(QString("cmdConverti_%1").arg(i)); }
 };
 
 TEST_F(FinestraConversione, PulsantiSecondoIFileInLireEIConvertitori) {

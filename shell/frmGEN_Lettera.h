@@ -20,23 +20,23 @@ protected:
     void AlCaricamento() override;
 
 private:
-    void sceltoRiferimento();
-    void conferma();
+    void cmbRiferimento_Click();
+    void cmdOK_Click();
 
     DatiLettera dati_;  // the eight values while the window is open
 
-    Linefield* lfOrdine = nullptr;
-    QComboBox* cmbRiferimento = nullptr;
-    QGroupBox* frmParcellaPrecedente = nullptr;
-    Linefield* lfNumero = nullptr;
-    Linefield* lfData = nullptr;
-    QRadioButton* Option1 = nullptr;
-    QRadioButton* Option2 = nullptr;
-    QRadioButton* Option3 = nullptr;
-    QRadioButton* Op_tipo[15] = {};
-    QRadioButton* optValuta1 = nullptr;
-    QRadioButton* optValuta2 = nullptr;
-    TestoMultiriga* Text1 = nullptr;
+    Linefield* lfOrdine_ = nullptr;
+    QComboBox* cmbRiferimento_ = nullptr;
+    QGroupBox* frmParcellaPrecedente_ = nullptr;
+    Linefield* lfNumero_ = nullptr;
+    Linefield* lfData_ = nullptr;
+    QRadioButton* Option1_ = nullptr;
+    QRadioButton* Option2_ = nullptr;
+    QRadioButton* Option3_ = nullptr;
+    QRadioButton* Op_tipo_[15] = {};
+    QRadioButton* optValuta1_ = nullptr;
+    QRadioButton* optValuta2_ = nullptr;
+    TestoMultiriga* Text1_ = nullptr;
 };
 
 // "Visualizzazione e Stampa ": the checks, the letter, the word processor.

@@ -1,4 +1,4 @@
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 
 #include <algorithm>
 #include <array>

@@ -33,7 +33,7 @@ private:
     void creaMenu();
     void creaMenuParcelle(QMenu* menu, bool euro);
 
-    QLabel* Image1 = nullptr;
+    QLabel* Image1_ = nullptr;
     bool attivata_ = false;
 };
 
