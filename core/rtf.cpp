@@ -56,12 +56,14 @@ void AggiungiUnicode(std::string& out, int16_t unita) {
 
 // Destinations whose text is not part of the document.
 const std::set<std::string, std::less<>>& DestinazioniIgnorate() {
+    // clang-format off
     static const std::set<std::string, std::less<>> kNomi{
         "fonttbl",  "colortbl", "stylesheet", "info",     "pict",      "object",           "header",
         "headerl",  "headerr",  "headerf",    "footer",   "footerl",   "footerr",          "footerf",
         "footnote", "fldinst",  "listtable",  "listoverridetable",     "rsidtbl",          "generator",
         "xmlnstbl", "themedata", "colorschememapping",    "latentstyles", "datastore",     "pgdsctbl",
         "revtbl",   "filetbl",  "private",    "xe",       "tc",        "bkmkstart",        "bkmkend"};
+    // clang-format on
     return kNomi;
 }
 

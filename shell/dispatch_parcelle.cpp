@@ -24,6 +24,7 @@ struct RigaDispatch {
 };
 
 // Order of the comparisons; the first equal code wins.
+// clang-format off
 const RigaDispatch kTabella[] = {
     {"AGP", "InputDatiAGP", "CalcoloParcellaAGP", false},
     {"COA", "InputDatiCOA", "CalcoloParcellaCOA", false},
@@ -42,6 +43,7 @@ const RigaDispatch kTabella[] = {
     {"STC", "InputDatiSTC", "CalcoloParcellaSTC", false},
     {"SUP", "InputDatiSUP", "CalcoloParcellaSUP", false},
 };
+// clang-format on
 
 const RigaDispatch* Riga(const std::string& codice) {
     for (const RigaDispatch& riga : kTabella)

@@ -19,6 +19,7 @@ TEST(StringaFerri, CodiciDiValidazione) {
         int codice;
         QString diametri = kDiametriPredefiniti;
     };
+    // clang-format off
     const std::vector<Caso> casi = {
         {"2Ø12+3Ø16", 0},  {"", 0},           {"0", 0},           {"12,5", 0},      {",", 0},
         {"212", 0},        {"2Ø0", 0},        {"2Ø012", 0},       {"12,5,3", 1},    {"2Ø12A", 2},
@@ -30,6 +31,7 @@ TEST(StringaFerri, CodiciDiValidazione) {
         {"40000Ø12", 17},  {"99999999999999999999Ø12", 17}, {"2Ø40000", 16}, {"2Ø40000", 16, "40000"},
         {"32767Ø12", 0},
     };
+    // clang-format on
     for (const auto& caso : casi)
         EXPECT_EQ(ValidaStringaFerri(caso.testo, caso.diametri), caso.codice) << caso.testo.toStdString();
 

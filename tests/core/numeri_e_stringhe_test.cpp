@@ -19,6 +19,7 @@ void Verifica(std::string (*forma)(double), const std::vector<Forma>& casi) {
 }
 
 TEST(FormeNumero, InvarianteDeiFileDati) {
+    // clang-format off
     Verifica(velto::TestoInvariante, {
         {0, "0"}, {-0.0, "0"}, {2, "2"}, {20, "20"}, {1500000, "1500000"},
         {0.5, ".5"}, {0.05, ".05"}, {-0.25, "-.25"}, {1936.27, "1936.27"}, {1234.56, "1234.56"},
@@ -31,20 +32,24 @@ TEST(FormeNumero, InvarianteDeiFileDati) {
         {1e15, "1E+15"}, {1.5e16, "1.5E+16"}, {-2.5e300, "-2.5E+300"},
         {0.0001, ".0001"}, {0.000015, "1.5E-05"}, {-2.5e-7, "-2.5E-07"}, {1e-100, "1E-100"},
     });
+    // clang-format on
 }
 
 // The input controls' text: the same 15 digits as the invariant form,
 // written out in full with a zero before the point.
 TEST(FormeNumero, QuindiciCifreSenzaEsponente) {
+    // clang-format off
     Verifica(velto::Testo15Cifre, {
         {0, "0"}, {-0.0, "0"}, {1234.5, "1234.5"}, {-3, "-3"}, {0.5, "0.5"}, {-0.25, "-0.25"},
         {0.1 + 0.2, "0.3"}, {123456789012345.678, "123456789012346"}, {999999999999999.9, "1000000000000000"},
         {1.5e16, "15000000000000000"}, {0.000015, "0.000015"}, {-2.5e-7, "-0.00000025"},
         {std::numeric_limits<double>::infinity(), "NaN"}, {std::nan(""), "NaN"},
     });
+    // clang-format on
 }
 
 TEST(FormeNumero, GeneraleConSegnoEStampato) {
+    // clang-format off
     Verifica(velto::FormaGenerale, {
         {12.5, "12,5"}, {20, "20"}, {0, "0"}, {0.5, "0,5"}, {-0.25, "-0,25"}, {1936.27, "1936,27"},
         {0.1 + 0.2, "0,3"}, {1e15, "1E+15"}, {0.000015, "1,5E-05"},
@@ -55,6 +60,7 @@ TEST(FormeNumero, GeneraleConSegnoEStampato) {
     Verifica(velto::NumeroStampato, {
         {10, " 10 "}, {20, " 20 "}, {12.5, " 12,5 "}, {0, " 0 "}, {-2.5, "-2,5 "}, {0.5, " 0,5 "},
     });
+    // clang-format on
 }
 
 TEST(ConversioniVb, IntArrotondaVersoIlBasso) {
@@ -65,6 +71,7 @@ TEST(ConversioniVb, IntArrotondaVersoIlBasso) {
 }
 
 TEST(ConversioniVb, ValLeggeIlNumeroIniziale) {
+    // clang-format off
     const std::vector<std::pair<const char*, double>> casi = {
         {"123", 123}, {"1.5", 1.5}, {"-.5", -0.5}, {"+7", 7}, {".25", 0.25},
         {" 12 34 ", 1234}, {"\t5\n", 5},          // blanks, tabs and line feeds are dropped
@@ -73,13 +80,16 @@ TEST(ConversioniVb, ValLeggeIlNumeroIniziale) {
         {"", 0}, {"abc", 0}, {"-", 0}, {".", 0}, {"€ 5", 0},
         {"1e999", 0},                             // beyond a double
     };
+    // clang-format on
     for (const auto& [testo, atteso] : casi) EXPECT_EQ(velto::Val(testo), atteso) << '"' << testo << '"';
 }
 
 TEST(ConversioniVb, CarattereSingolo) {
+    // clang-format off
     const std::vector<std::pair<const char*, const char*>> casi = {
         {"", " "}, {"a", "a"}, {"abc", "a"}, {" x", " "}, {"\xC3\x88" "1", "\xC3\x88"}, {"\xE2\x82\xAC", "\xE2\x82\xAC"},
     };
+    // clang-format on
     for (const auto& [testo, atteso] : casi) EXPECT_EQ(velto::CarattereSingolo(testo), atteso) << testo;
 }
 

@@ -134,6 +134,7 @@ TEST(ArrotondaA5, MultipliDiCinque)
         std::uint8_t scala, perEccesso;
         double atteso;
     };
+    // clang-format off
     const Caso casi[] = {
         {12.3, 0, 1, 15},   {12.3, 0, 0, 10},    {15, 0, 1, 15},     {15, 0, 0, 15},
         {15.2, 0, 1, 20},   {15.2, 0, 0, 15},    {-12.3, 0, 1, -15}, {0.123, 2, 1, 0.15},
@@ -144,6 +145,7 @@ TEST(ArrotondaA5, MultipliDiCinque)
         {0.55, 2, 1, 0.55}, // 0.55 x 100 is 55.00000000000001 in binary
         {3.55, 2, 1, 3.55}, {3.551, 2, 1, 3.6}, {3.549, 2, 0, 3.5},
     };
+    // clang-format on
     for (const auto& c : casi)
         EXPECT_EQ(velto::ArrotondaA5(c.valore, c.scala, c.perEccesso), c.atteso)
             << c.valore << " " << int(c.scala) << " " << int(c.perEccesso);

@@ -160,6 +160,7 @@ TEST_F(Totali, SpeseEParereDiArchitetto) {
     Gen.PresidenteOrdine = "Verdi Luigi";
     velto::StampaTotali(1000, 200);
     const std::string p = std::string(14, ' ');
+    // clang-format off
     EXPECT_EQ(Documento(),
               kBanner + A56("TOTALE (Onorari e Compensi)", "\x80      1.200,00") + A56(kCompetenze, "\x80      1.200,00") +
                   kUguali17 + Col(43, "IL  PROFESSIONISTA") + Col(40, "Dott. Arch. Bianchi Anna") +
@@ -181,6 +182,7 @@ TEST_F(Totali, SpeseEParereDiArchitetto) {
                   p + "Oltre 2% INARCASSA e I.V.A.\r\n" +
                   p + "Tassa Rilascio parere Ordine Euro 43,00\r\n" +
                   Col(17, "Milano, li 13/12/2002") + Col(45, "IL  PRESIDENTE") + Col(41, "Dott. Arch. Verdi Luigi"));
+    // clang-format on
 }
 
 // Lire, 10,000,000 due = 5,164.57 Euro (as above). Only VAT: 20 % of 5,164.57
@@ -196,6 +198,7 @@ TEST_F(Totali, LireSoloIVAEParereDiIngegnere) {
     Gen.StampaParere = "SI";
     velto::StampaTotali(10000000, 0);
     const std::string p = std::string(14, ' ');
+    // clang-format off
     EXPECT_EQ(Documento(),
               kBanner + A56("TOTALE (Onorari e Compensi)", "L.     10.000.000") + A56(kCompetenze, "L.     10.000.000") +
                   Col(6, "ed in EURO" + std::string(48, ' ') + "5.164,57") + kUguali17 + "Roma, li 13/12/2002\r\n" +
@@ -216,6 +219,7 @@ TEST_F(Totali, LireSoloIVAEParereDiIngegnere) {
                   p + "Oltre 2% INARCASSA e I.V.A.\r\n" +
                   p + "Tassa Rilascio parere Ordine Euro 0\r\n" +
                   Col(17, "Roma, li 13/12/2002") + Col(51, "IL  PRESIDENTE") + Col(53, "Dott. Ing. "));
+    // clang-format on
 }
 
 // Advances above the total: -1,000,000 Lire due, -516.46 Euro (1936.27 x 516
