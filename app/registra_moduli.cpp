@@ -1,11 +1,11 @@
 #include "registra_moduli.h"
 
-#include "registra_coa.h"
 #include "registra_agp.h"
+#include "registra_coa.h"
 #include "registra_pdl.h"
 #include "registra_ppe.h"
-#include "registra_stc.h"
 #include "registra_rim.h"
+#include "registra_stc.h"
 
 namespace velto {
 

@@ -21,9 +21,11 @@ inline constexpr char32_t kCp1252Alti[32] = {
 // Whether the code page has a byte for `c`. Header only: the text boxes of
 // the window layer refuse what it lacks without linking the core.
 constexpr bool InCp1252(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return true;
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return true;
     for (char32_t alto : kCp1252Alti)
-        if (alto == c) return true;
+        if (alto == c)
+            return true;
     return false;
 }
 

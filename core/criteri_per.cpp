@@ -14,9 +14,9 @@ template <class Stato>
 auto Criteri(Stato& s) {
     return std::tie(s.CriterioCompensi, s.AliquoteDL, s.ResidenzaCollaudatore, s.PercCompensiAssegnata,
                     s.DecimaliTabelle, s.DecimaliCompensi, s.CompensiSuMaggiorazione, s.CompensiSuSorveglianza,
-                    s.StampaParere, s.QuotaFissaOrdine, s.QuotaPercOrdine, s.PresidenteOrdine,
-                    s.StampaSpeseAggiuntive, s.ContributoInarcassa, s.ContributoINPS, s.ApplicaIVA, s.TassaOrdine,
-                    s.PercInarcassa, s.PercINPS, s.PercIVA);
+                    s.StampaParere, s.QuotaFissaOrdine, s.QuotaPercOrdine, s.PresidenteOrdine, s.StampaSpeseAggiuntive,
+                    s.ContributoInarcassa, s.ContributoINPS, s.ApplicaIVA, s.TassaOrdine, s.PercInarcassa, s.PercINPS,
+                    s.PercIVA);
 }
 
 void Leggi(LetturaDati& file, std::string& voce) { voce = file.testo(); }

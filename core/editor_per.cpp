@@ -20,9 +20,7 @@ void ScriviEditorPer(const PercorsiProgrammi& percorsi) {
     file.salva();
 }
 
-PercorsiProgrammi PercorsiInUso() {
-    return {Gen.PercorsoWordProcessor, Gen.PercorsoEditor, Gen.PercorsoLettorePDF};
-}
+PercorsiProgrammi PercorsiInUso() { return {Gen.PercorsoWordProcessor, Gen.PercorsoEditor, Gen.PercorsoLettorePDF}; }
 
 void ImpostaPercorsiInUso(const PercorsiProgrammi& percorsi) {
     Gen.PercorsoWordProcessor = percorsi.WordProcessor;

@@ -83,16 +83,16 @@ class LetturaDati {
 public:
     explicit LetturaDati(std::filesystem::path file);
 
-    std::string testo();           // UTF-8; unquoted items lose their outer blanks
-    double reale();                // an empty numeric item reads as 0
+    std::string testo();  // UTF-8; unquoted items lose their outer blanks
+    double reale();       // an empty numeric item reads as 0
     // A money amount of a case or scratch file, read as reale() and refused
     // beyond kImportoMassimo in magnitude. Every reader of amounts uses it.
     double importo();
     // Whole numbers: a written fraction goes to the nearest whole value,
     // halves to the even one.
-    std::uint8_t byte();           // 0 to 255
-    std::int16_t intero();         // -32768 to 32767
-    std::int16_t conteggio();      // a count of things: 0 to 32767
+    std::uint8_t byte();       // 0 to 255
+    std::int16_t intero();     // -32768 to 32767
+    std::int16_t conteggio();  // a count of things: 0 to 32767
     std::int32_t lungo();
     // The same within limits that the case's dialogs keep: a value outside
     // them (a hand-edited file) is refused like an item that does not convert.
@@ -118,7 +118,7 @@ private:
     std::string testo_;  // the file as UTF-8
     std::size_t pos_ = 0;
     int riga_ = 1;
-    int voce_ = 0;       // items read so far
+    int voce_ = 0;  // items read so far
 };
 
 }  // namespace velto

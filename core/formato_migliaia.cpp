@@ -4,8 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "testo_numero.h"
 #include "numeri_e_stringhe.h"
+#include "testo_numero.h"
 
 namespace velto {
 

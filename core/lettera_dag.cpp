@@ -28,7 +28,8 @@ const std::array<TipoParcellaLettera, 15> kTipiParcellaLettera{{
 
 DatiLettera LeggiLettera() {
     DatiLettera dati;
-    if (!std::filesystem::exists(kFileLettera)) return dati;
+    if (!std::filesystem::exists(kFileLettera))
+        return dati;
     LetturaDati file(kFileLettera);
     dati.Ordine = file.testo();
     dati.Riferimento = file.testo();

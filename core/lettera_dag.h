@@ -10,14 +10,14 @@ namespace velto {
 inline constexpr const char* kFileLettera = "LETTERA.DAG";
 
 struct DatiLettera {
-    std::string Ordine;           // province of the order
-    std::string Riferimento;      // "SI": the statement refers to one already paid
-    std::string Numero;           // number and date of that statement
+    std::string Ordine;       // province of the order
+    std::string Riferimento;  // "SI": the statement refers to one already paid
+    std::string Numero;       // number and date of that statement
     std::string Data;
-    std::string Stato = "Libero"; // "Libero", "Docente" or "Dipendente"
+    std::string Stato = "Libero";   // "Libero", "Docente" or "Dipendente"
     std::int16_t TipoParcella = 5;  // index into kTipiParcellaLettera
-    std::string Valuta = "EURO";  // "LIRE" or "EURO"
-    std::string Documenti;        // attached documents, may hold line breaks
+    std::string Valuta = "EURO";    // "LIRE" or "EURO"
+    std::string Documenti;          // attached documents, may hold line breaks
 };
 
 // The fee kinds the letter can accompany, by index: option caption and the

@@ -11,7 +11,6 @@
 #include <string>
 #include <system_error>
 
-
 namespace velto {
 
 namespace {
@@ -31,7 +30,8 @@ bool QuindiciCifreEsatte(double x, char (&cifre)[16], int& esponente) {
         for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 5;
         return p;
     }();
-    if (!(x >= kPotenze[0] && x < 1e15)) return false;
+    if (!(x >= kPotenze[0] && x < 1e15))
+        return false;
     // A normal double: the stored 52 bits below an implicit 1, biased exponent.
     const auto bit = std::bit_cast<std::uint64_t>(x);
     const std::uint64_t m = (bit & ((std::uint64_t(1) << 52) - 1)) | (std::uint64_t(1) << 52);
@@ -41,24 +41,38 @@ bool QuindiciCifreEsatte(double x, char (&cifre)[16], int& esponente) {
     constexpr U128 kMin = 100000000000000, kMax = kMin * 10;
     for (int prova = 0; prova < 3; ++prova) {
         const int k = 14 - e;
-        if (k < 0 || k > 27) return false;
+        if (k < 0 || k > 27)
+            return false;
         const U128 a = U128(m) * kCinque[static_cast<std::size_t>(k)];
         const int s = q + k;
         U128 intero, resto = 0, meta = 0;
         if (s >= 0) {
-            if (s > 60 || (a >> (127 - s)) != 0) return false;
+            if (s > 60 || (a >> (127 - s)) != 0)
+                return false;
             intero = a << s;
         } else {
-            if (-s > 120) return false;
+            if (-s > 120)
+                return false;
             intero = a >> -s;
             resto = a & ((U128(1) << -s) - 1);
             meta = U128(1) << (-s - 1);
         }
-        if (intero < kMin) { --e; continue; }
-        if (intero >= kMax) { ++e; continue; }
-        if (s < 0 && resto == meta) return false;
-        if (resto > meta) ++intero;
-        if (intero == kMax) { intero = kMin; ++e; }
+        if (intero < kMin) {
+            --e;
+            continue;
+        }
+        if (intero >= kMax) {
+            ++e;
+            continue;
+        }
+        if (s < 0 && resto == meta)
+            return false;
+        if (resto > meta)
+            ++intero;
+        if (intero == kMax) {
+            intero = kMin;
+            ++e;
+        }
         auto n = static_cast<std::uint64_t>(intero);
         for (int i = 14; i >= 0; --i, n /= 10) cifre[i] = static_cast<char>('0' + n % 10);
         esponente = e;
@@ -72,7 +86,8 @@ bool QuindiciCifreEsatte(double x, char (&cifre)[16], int& esponente) {
 // the magnitude is below 1, `esponenziale` for the exponent form from 1E+15
 // up and below 1E-04 (without it the digits are written out in full).
 std::string Cifre(double x, char virgola, bool zero, bool esponenziale) {
-    if (x == 0) return "0";
+    if (x == 0)
+        return "0";
     if (!std::isfinite(x)) {
         char buf[8];
         return std::string(buf, std::to_chars(buf, buf + sizeof buf, std::fabs(x)).ptr);
@@ -80,7 +95,8 @@ std::string Cifre(double x, char virgola, bool zero, bool esponenziale) {
     // A whole number below 10^15 has at most 15 digits: they are its text.
     if (std::fabs(x) < 1e15 && std::trunc(x) == x) {
         char intero[16];
-        return std::string(intero, std::to_chars(intero, intero + sizeof intero, static_cast<long long>(std::fabs(x))).ptr);
+        return std::string(intero,
+                           std::to_chars(intero, intero + sizeof intero, static_cast<long long>(std::fabs(x))).ptr);
     }
     char testoCifre[16];
     std::size_t n = 15;
@@ -92,7 +108,8 @@ std::string Cifre(double x, char virgola, bool zero, bool esponenziale) {
         n = 0;
         const char* p = buf;
         for (; *p != 'e'; ++p)
-            if (*p != '.') testoCifre[n++] = *p;
+            if (*p != '.')
+                testoCifre[n++] = *p;
         std::from_chars(p + (p[1] == '+' ? 2 : 1), fine, esponente);
     }
     while (n > 1 && testoCifre[n - 1] == '0') --n;
@@ -107,11 +124,13 @@ std::string Cifre(double x, char virgola, bool zero, bool esponenziale) {
         }
         out += esponente < 0 ? "E-" : "E+";
         const int e = std::abs(esponente);
-        if (e < 10) out += '0';
+        if (e < 10)
+            out += '0';
         char ebuf[8];
         out.append(ebuf, std::to_chars(ebuf, ebuf + sizeof ebuf, e).ptr);
     } else if (esponente < 0) {
-        if (zero) out = "0";
+        if (zero)
+            out = "0";
         out += virgola;
         out.append(static_cast<std::size_t>(-esponente - 1), '0');
         out += cifre;
@@ -135,7 +154,8 @@ double Int(double x) { return std::floor(x); }
 double Val(std::string_view testo) {
     std::string s;
     for (char c : testo)
-        if (c != ' ' && c != '\t' && c != '\n') s += c;
+        if (c != ' ' && c != '\t' && c != '\n')
+            s += c;
 
     std::size_t i = 0;
     const auto cifre = [&] {
@@ -145,7 +165,8 @@ double Val(std::string_view testo) {
     };
     std::string numero;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-') numero = "-";
+        if (s[i] == '-')
+            numero = "-";
         ++i;
     }
     std::size_t inizio = i;
@@ -155,16 +176,20 @@ double Val(std::string_view testo) {
         inizio = ++i;
         const std::size_t decimali = cifre();
         quante += decimali;
-        if (decimali > 0) numero += "." + s.substr(inizio, decimali);
+        if (decimali > 0)
+            numero += "." + s.substr(inizio, decimali);
     }
-    if (quante == 0) return 0;
+    if (quante == 0)
+        return 0;
     if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
         std::size_t j = i + 1;
         std::string esponente = "e";
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) esponente += s[j++];
+        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
+            esponente += s[j++];
         i = j;
         inizio = j;
-        if (cifre() > 0) numero += esponente + s.substr(inizio, i - inizio);
+        if (cifre() > 0)
+            numero += esponente + s.substr(inizio, i - inizio);
     }
     double valore = 0;
     const auto [fine, errore] = std::from_chars(numero.data(), numero.data() + numero.size(), valore);
@@ -173,14 +198,17 @@ double Val(std::string_view testo) {
 
 std::string TestoInvariante(double x) {
     std::string testo = Cifre(x, '.', false, true);
-    if (!Segno(x).empty()) testo.insert(testo.begin(), '-');
+    if (!Segno(x).empty())
+        testo.insert(testo.begin(), '-');
     return testo;
 }
 
 std::string Testo15Cifre(double x) {
-    if (!std::isfinite(x)) return "NaN";
+    if (!std::isfinite(x))
+        return "NaN";
     std::string testo = Cifre(x, '.', true, false);
-    if (!Segno(x).empty()) testo.insert(testo.begin(), '-');
+    if (!Segno(x).empty())
+        testo.insert(testo.begin(), '-');
     return testo;
 }
 
@@ -191,7 +219,8 @@ std::string FormaConSegno(double x) { return (Segno(x).empty() ? " " : "") + Tes
 std::string NumeroStampato(double x) { return (Segno(x).empty() ? " " : "-") + Cifre(x, ',', true, true) + " "; }
 
 std::string CarattereSingolo(std::string_view testo) {
-    if (testo.empty()) return " ";
+    if (testo.empty())
+        return " ";
     std::size_t n = 1;
     while (n < testo.size() && (static_cast<unsigned char>(testo[n]) & 0xC0) == 0x80) ++n;
     return std::string(testo.substr(0, n));

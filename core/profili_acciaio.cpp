@@ -37,16 +37,14 @@ constexpr std::array<RigaINP, 18> kProfiliINP = {{
 
 }  // namespace
 
-ProfiloINP DatiProfiloINP(std::string_view altezza)
-{
+ProfiloINP DatiProfiloINP(std::string_view altezza) {
     for (const RigaINP& riga : kProfiliINP)
         if (riga.altezza == altezza)
             return riga.profilo;
     return {1, 1, 1, 1, 1, 1, 1, 1};
 }
 
-TensioniAmmissibili TensioniAcciaio(std::string_view tipo)
-{
+TensioniAmmissibili TensioniAcciaio(std::string_view tipo) {
     if (tipo == "Fe 360")
         return {1600, 924};
     if (tipo == "Fe 430")

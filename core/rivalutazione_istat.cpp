@@ -22,8 +22,16 @@ struct Raccordo {
 };
 
 constexpr std::array<Raccordo, 10> CoefficientiRaccordo = {{
-    {1980, 1985, 1.907}, {1980, 1989, 2.3685}, {1980, 1992, 2.8186}, {1980, 1995, 3.216}, {1985, 1989, 1.242},
-    {1985, 1992, 1.478}, {1985, 1995, 1.6864}, {1989, 1992, 1.1901}, {1989, 1995, 1.3579}, {1992, 1995, 1.141},
+    {1980, 1985, 1.907},
+    {1980, 1989, 2.3685},
+    {1980, 1992, 2.8186},
+    {1980, 1995, 3.216},
+    {1985, 1989, 1.242},
+    {1985, 1992, 1.478},
+    {1985, 1995, 1.6864},
+    {1989, 1992, 1.1901},
+    {1989, 1995, 1.3579},
+    {1992, 1995, 1.141},
 }};
 
 struct Indici {
@@ -31,29 +39,25 @@ struct Indici {
     std::array<std::array<double, 12>, kAnni> IndiciMensili{};
 };
 
-Indici LeggiIndici()
-{
+Indici LeggiIndici() {
     LetturaDati file(kFileIndici);
     Indici indici;
     file.testo();
     for (int r = 0; r < kAnni; ++r) {
         file.testo();
         indici.AnnoBase[r] = file.intero();
-        for (double& indice : indici.IndiciMensili[r])
-            indice = file.reale();
+        for (double& indice : indici.IndiciMensili[r]) indice = file.reale();
     }
     if (!file.fineFile())
         throw ErroreFile(kFileIndici, "CONTIENE PIU' DATI DEI 21 ANNI DAL 1981 AL 2001");
     return indici;
 }
 
-std::string Data(int anno, int mese)
-{
+std::string Data(int anno, int mese) {
     return (mese < 10 ? "0" : "") + std::to_string(mese) + "/" + std::to_string(anno);
 }
 
-void ControllaMese(int anno, int mese)
-{
+void ControllaMese(int anno, int mese) {
     if (anno < kPrimoAnno || anno >= kPrimoAnno + kAnni)
         throw ErroreCalcolo("L'ANNO " + std::to_string(anno) +
                             " NON E' NELLA TABELLA DEGLI INDICI ISTAT (IND.CFG), CHE VA DAL 1981 AL 2001");
@@ -61,8 +65,7 @@ void ControllaMese(int anno, int mese)
         throw ErroreCalcolo("IL MESE " + std::to_string(mese) + " DEL " + std::to_string(anno) + " NON ESISTE");
 }
 
-double Indice(const Indici& indici, int anno, int mese)
-{
+double Indice(const Indici& indici, int anno, int mese) {
     const double valore = indici.IndiciMensili[anno - kPrimoAnno][mese - 1];
     if (valore <= 0)
         throw ErroreFile(kFileIndici,
@@ -72,8 +75,7 @@ double Indice(const Indici& indici, int anno, int mese)
 
 }  // namespace
 
-void PercentualeRivalutazione(int anno1, int mese1, int anno2, int mese2, double& perc)
-{
+void PercentualeRivalutazione(int anno1, int mese1, int anno2, int mese2, double& perc) {
     ControllaMese(anno1, mese1);
     ControllaMese(anno2, mese2);
     if (anno1 * 12 + mese1 > anno2 * 12 + mese2)
@@ -98,7 +100,7 @@ void PercentualeRivalutazione(int anno1, int mese1, int anno2, int mese2, double
             }
         if (!raccordo)
             throw ErroreFile(kFileIndici, "NESSUN COEFFICIENTE DI RACCORDO DALLA BASE " + std::to_string(B1) +
-                                             " ALLA BASE " + std::to_string(B2));
+                                              " ALLA BASE " + std::to_string(B2));
         K = raccordo->coefficiente;
         if (raccordo->daBase == 1989 && !(anno1 == 1990 || anno1 == 1991 || (anno1 == 1992 && mese1 == 1)))
             K = K / kCorrezioneBase1989;

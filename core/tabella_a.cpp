@@ -54,8 +54,7 @@ constexpr std::array<std::array<double, 26>, 30> PercentualiTabA = {{
 
 }  // namespace
 
-void PercentualeTabA(double& importo, int decreto, std::string_view classe, std::string_view categoria, double& perc)
-{
+void PercentualeTabA(double& importo, int decreto, std::string_view classe, std::string_view categoria, double& perc) {
     importo = std::fabs(importo);
     const auto colonna = ColonnaClasseCategoria(classe, categoria);
     if (importo == 0 || !colonna) {
@@ -63,8 +62,7 @@ void PercentualeTabA(double& importo, int decreto, std::string_view classe, std:
         return;
     }
     std::size_t j = 1;  // 0-based: points 2..29 are 1..28
-    while (j <= 28 && ImportiTabA[j] < importo)
-        ++j;
+    while (j <= 28 && ImportiTabA[j] < importo) ++j;
     if (j == 29) {
         perc = FattoreDecreto(decreto, 1) * PercentualiTabA[29][*colonna];
         return;
@@ -75,15 +73,14 @@ void PercentualeTabA(double& importo, int decreto, std::string_view classe, std:
     perc = p0 - (p0 - p1) * (importo - ImportiTabA[j - 1]) / (ImportiTabA[j] - ImportiTabA[j - 1]);
 }
 
-void PercentualeTabAEuro(double importo, int decreto, std::string_view classe, std::string_view categoria, double& perc)
-{
+void PercentualeTabAEuro(double importo, int decreto, std::string_view classe, std::string_view categoria,
+                         double& perc) {
     double lire = std::round(importo * kLirePerEuro);
     PercentualeTabA(lire, decreto, classe, categoria, perc);
 }
 
 void PercentualeTabATesto(std::string_view classe, std::string_view categoria, int decreto, double& importo,
-                          double& perc, std::string& testo, std::int16_t decimaliTabelle)
-{
+                          double& perc, std::string& testo, std::int16_t decimaliTabelle) {
     if (importo == 0) {
         perc = 0;
         testo = "0 %";

@@ -20,19 +20,17 @@ constexpr std::array<double, 21> PercentualiTabC = {1.61, 1.61, 1.4168, 1.288, 1
 
 // A negative amount is outside the table; it is taken by its magnitude, as
 // Tab. A does.
-void PercentualeTabC(int decreto, double importo, double& perc)
-{
+void PercentualeTabC(int decreto, double importo, double& perc) {
     importo = std::fabs(importo);
     if (importo == 0) {
         perc = 0;
         return;
     }
     std::size_t j = 1;  // 0-based: points 2..21 are 1..20
-    while (j <= 19 && ImportiTabC[j] < importo)
-        ++j;
-    const double p = PercentualiTabC[j - 1] -
-                     (PercentualiTabC[j - 1] - PercentualiTabC[j]) * (importo - ImportiTabC[j - 1]) /
-                         (ImportiTabC[j] - ImportiTabC[j - 1]);
+    while (j <= 19 && ImportiTabC[j] < importo) ++j;
+    const double p = PercentualiTabC[j - 1] - (PercentualiTabC[j - 1] - PercentualiTabC[j]) *
+                                                  (importo - ImportiTabC[j - 1]) /
+                                                  (ImportiTabC[j] - ImportiTabC[j - 1]);
     const double k4 = importo <= 5'000'000'000 || decreto < 5 ? 1.2 : 1;
     perc = p * FattoreDecreto(decreto, k4);
 }

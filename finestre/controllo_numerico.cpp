@@ -2,8 +2,8 @@
 #include "controllo_numero.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace velto {
 

@@ -112,8 +112,7 @@ Finestra* TieniIstanza(Finestra* finestra) {
 
 void ScaricaFinestre() {
     // By index: an unload may create another shared instance.
-    for (std::size_t i = 0; i < Istanze().size(); ++i)
-        Istanze()[i]->Scarica();
+    for (std::size_t i = 0; i < Istanze().size(); ++i) Istanze()[i]->Scarica();
 }
 
 void CentraForm(QWidget& finestra) {

@@ -18,9 +18,9 @@ namespace {
 
 struct RigaDispatch {
     const char* codice;
-    const char* input;       // empty: no input routine
+    const char* input;  // empty: no input routine
     const char* calcolo;
-    bool conTotale;          // the routine takes ValoreAppoggio
+    bool conTotale;  // the routine takes ValoreAppoggio
 };
 
 // Order of the comparisons; the first equal code wins.
@@ -47,7 +47,8 @@ const RigaDispatch kTabella[] = {
 
 const RigaDispatch* Riga(const std::string& codice) {
     for (const RigaDispatch& riga : kTabella)
-        if (codice == riga.codice) return &riga;
+        if (codice == riga.codice)
+            return &riga;
     return nullptr;
 }
 
@@ -73,16 +74,18 @@ RoutineParcella RoutineDelCodice(const std::string& codice) {
 }
 
 void AvvisoMancaUtente() {
-    Attenzione("NON ESISTE IL FILE DEI DATI DEL PROFESSIONISTA\n\n"
-               "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA     \n\n"
-               "OPZIONE DEL MENÚ PERSONALIZZAZIONE            ");
+    Attenzione(
+        "NON ESISTE IL FILE DEI DATI DEL PROFESSIONISTA\n\n"
+        "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA     \n\n"
+        "OPZIONE DEL MENÚ PERSONALIZZAZIONE            ");
 }
 
 void InputParcella() {
     ImpostaNomiCaso();
     const RigaDispatch* riga = Riga(Gen.CodiceParcella);
     const Azione* input = riga ? TrovaAzione(riga->input) : nullptr;
-    if (!input) return;
+    if (!input)
+        return;
     try {
         (*input)();
     } catch (const ErroreFile& errore) {
@@ -98,15 +101,17 @@ void CalcolaParcella() {
         return;
     }
     if (!Esiste(Gen.NomeFileIntestazione)) {
-        Attenzione("NON ESISTE IL FILE DEI DATI DI INTESTAZIONE DELLA PARCELLA\n\n"
-                   "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA                 \n\n"
-                   "OPZIONE DEL MENÚ PARCELLE                                 ");
+        Attenzione(
+            "NON ESISTE IL FILE DEI DATI DI INTESTAZIONE DELLA PARCELLA\n\n"
+            "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA                 \n\n"
+            "OPZIONE DEL MENÚ PARCELLE                                 ");
         return;
     }
     if (!Esiste(Gen.FileDati)) {
-        Attenzione("NON ESISTE IL FILE DEI DATI DELLA PARCELLA\n\n"
-                   "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA     \n\n"
-                   "OPZIONE DEL MENÚ PARCELLE                                 ");
+        Attenzione(
+            "NON ESISTE IL FILE DEI DATI DELLA PARCELLA\n\n"
+            "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA     \n\n"
+            "OPZIONE DEL MENÚ PARCELLE                                 ");
         return;
     }
 

@@ -4,9 +4,7 @@
 
 namespace velto {
 
-EmblemaEuro::EmblemaEuro(QWidget* genitore) : QWidget(genitore) {
-    setFixedSize(sizeHint());
-}
+EmblemaEuro::EmblemaEuro(QWidget* genitore) : QWidget(genitore) { setFixedSize(sizeHint()); }
 
 void EmblemaEuro::paintEvent(QPaintEvent*) {
     QPainter pittore(this);

@@ -44,8 +44,7 @@ void frmGEN_Classe::CreaControlli() {
     Label4_ = Etichetta(this, "Label4", "IMPORTO");
     comClasse_ = new QComboBox(this);
     comClasse_->setObjectName("comClasse");
-    for (int classe = 1; classe <= 9; ++classe)
-        comClasse_->addItem(QString::number(classe));
+    for (int classe = 1; classe <= 9; ++classe) comClasse_->addItem(QString::number(classe));
     comCategoria_ = new QComboBox(this);
     comCategoria_->setObjectName("comCategoria");
     lblClasse_ = descrizione("lblClasse");

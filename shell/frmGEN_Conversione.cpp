@@ -70,17 +70,19 @@ void frmGEN_Conversione::AlCaricamento() {
         const std::string codice = kTipi[i].codice;
         cmdConverti_[i]->setText(QString::fromUtf8(kTipi[i].didascalia));
         cmdConverti_[i]->setEnabled(std::filesystem::exists("INP_" + codice + ".DAP") &&
-                                   ConvertitoreRegistrato(codice));
+                                    ConvertitoreRegistrato(codice));
     }
 }
 
 void frmGEN_Conversione::ConvertiParcella(int indice) {
-    if (indice < 0 || indice >= 15) return;
-    if (Messaggio("I FILE DATI IN EURO VERRANNO SOVRASCRITTI", Pulsanti::OKAnnulla,
-                  Icona::Esclamativa, "ATTENZIONE") == Risposta::Annulla)
+    if (indice < 0 || indice >= 15)
+        return;
+    if (Messaggio("I FILE DATI IN EURO VERRANNO SOVRASCRITTI", Pulsanti::OKAnnulla, Icona::Esclamativa, "ATTENZIONE") ==
+        Risposta::Annulla)
         return;
     const Tipo& tipo = kTipi[indice];
-    if (tipo.impostaCodice) Gen.CodiceParcella = tipo.codice;
+    if (tipo.impostaCodice)
+        Gen.CodiceParcella = tipo.codice;
     try {
         ConvertiInEuro(tipo.codice);
     } catch (const ErroreFile& errore) {

@@ -14,8 +14,7 @@ void frmGEN_Informa::CreaControlli() {
     auto* immagine = Etichetta(this, "Image1", QString());
     immagine->setPixmap(ImmaginePrincipale().scaledToWidth(495, Qt::SmoothTransformation));
     colonna->addWidget(immagine);
-    auto* programma =
-        Etichetta(this, "Label1", "VELTO 2002 - Parcelle professionali di ingegneri e architetti");
+    auto* programma = Etichetta(this, "Label1", "VELTO 2002 - Parcelle professionali di ingegneri e architetti");
     programma->setAlignment(Qt::AlignCenter);
     colonna->addWidget(programma);
     auto* versione = Etichetta(this, "Label2", QString());

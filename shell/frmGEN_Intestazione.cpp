@@ -61,8 +61,7 @@ void frmGEN_Intestazione::AlCaricamento() {
         try {
             LetturaDati lettura(file);
             std::array<QString, 4> letti;
-            for (QString& testo : letti)
-                testo = TestoDaFile(lettura.testo());
+            for (QString& testo : letti) testo = TestoDaFile(lettura.testo());
             intestazione_ = letti;
         } catch (const ErroreFile& errore) {
             AvvisoErroreFile(errore);
@@ -83,8 +82,7 @@ void frmGEN_Intestazione::Command1_Click() {
                                           txtDocumenti_->toPlainText(), txtNote_->toPlainText()};
     try {
         ScritturaDati scrittura(fileIntestazione_.toStdString());
-        for (const QString& testo : testi)
-            scrittura.record({Voce(TestoPerFile(testo))});
+        for (const QString& testo : testi) scrittura.record({Voce(TestoPerFile(testo))});
         scrittura.salva();
     } catch (const ErroreFile& errore) {
         AvvisoErroreFile(errore);

@@ -45,7 +45,8 @@ void frmGEN_LISTAFILE::CreaControlli() {
     };
     connect(File1_, &QListWidget::itemClicked, this, scegli);
     connect(File1_, &QListWidget::itemSelectionChanged, this, [this, scegli] {
-        if (const auto scelti = File1_->selectedItems(); !scelti.isEmpty()) scegli(scelti.front());
+        if (const auto scelti = File1_->selectedItems(); !scelti.isEmpty())
+            scegli(scelti.front());
     });
     connect(ok, &QPushButton::clicked, this, &Finestra::Scarica);
 }
@@ -57,11 +58,13 @@ void frmGEN_LISTAFILE::AlCaricamento() {
 
 void frmGEN_LISTAFILE::ApriCartella(const QString& cartella) {
     const QDir dir(cartella);
-    if (!dir.exists()) return;
+    if (!dir.exists())
+        return;
     cartella_ = QDir::cleanPath(dir.absolutePath());
     percorso_->setText(cartella_);
     Dir1_->clear();
-    if (!dir.isRoot()) Dir1_->addItem("..");
+    if (!dir.isRoot())
+        Dir1_->addItem("..");
     // Hidden folders too: ~/.local/bin holds the user's own programs.
     Dir1_->addItems(dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name));
     File1_->clear();

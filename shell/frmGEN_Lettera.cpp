@@ -28,9 +28,7 @@ QString Testo(const std::string& testo) { return QString::fromStdString(testo); 
 
 // The letter's files hold CR LF inside a multi-line text, the box LF.
 QString PerLaCasella(const std::string& testo) { return Testo(testo).replace("\r\n", "\n"); }
-std::string PerIlFile(const QString& testo) {
-    return QString(testo).replace("\n", "\r\n").toStdString();
-}
+std::string PerIlFile(const QString& testo) { return QString(testo).replace("\n", "\r\n").toStdString(); }
 
 Linefield* Casella(QWidget* genitore, const char* nome) {
     auto* casella = new Linefield(genitore);
@@ -84,7 +82,8 @@ void frmGEN_Lettera::CreaControlli() {
     for (QRadioButton* opzione : {Option1_, Option2_, Option3_}) {
         vs->addWidget(opzione);
         connect(opzione, &QRadioButton::toggled, this, [this, testo = testiStato[i++]](bool scelta) {
-            if (scelta) Text1_->setPlainText(testo);
+            if (scelta)
+                Text1_->setPlainText(testo);
         });
     }
     griglia->addWidget(frmStato, 3, 0, 1, 2);
@@ -106,10 +105,12 @@ void frmGEN_Lettera::CreaControlli() {
     h4->addWidget(optValuta1_);
     h4->addWidget(optValuta2_);
     connect(optValuta1_, &QRadioButton::toggled, this, [this](bool scelta) {
-        if (scelta) dati_.Valuta = "LIRE";
+        if (scelta)
+            dati_.Valuta = "LIRE";
     });
     connect(optValuta2_, &QRadioButton::toggled, this, [this](bool scelta) {
-        if (scelta) dati_.Valuta = "EURO";
+        if (scelta)
+            dati_.Valuta = "EURO";
     });
     griglia->addWidget(Frame4, 4, 2);
 
@@ -173,7 +174,8 @@ void frmGEN_Lettera::cmdOK_Click() {
     nuovi.Data = lfData_->Testo().toStdString();
     nuovi.Stato = Option1_->isChecked() ? "Libero" : Option2_->isChecked() ? "Docente" : "Dipendente";
     for (std::int16_t k = 0; k < 15; ++k)
-        if (Op_tipo_[k]->isChecked()) nuovi.TipoParcella = k;
+        if (Op_tipo_[k]->isChecked())
+            nuovi.TipoParcella = k;
     nuovi.Documenti = PerIlFile(Text1_->toPlainText());
     try {
         ScriviLettera(nuovi);
@@ -191,17 +193,19 @@ void StampaLetteraDaMenu() {
         return;
     }
     if (!std::filesystem::exists(kFileLettera)) {
-        Attenzione("NON ESISTE IL FILE DEI DATI RELATIVO ALLA LETTERA DI TRASMISSIONE\n\n"
-                                  "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA                        \n\n"
-                                  "OPZIONE DEL MENÚ UTILITÁ                                         ");
+        Attenzione(
+            "NON ESISTE IL FILE DEI DATI RELATIVO ALLA LETTERA DI TRASMISSIONE\n\n"
+            "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA                        \n\n"
+            "OPZIONE DEL MENÚ UTILITÁ                                         ");
         return;
     }
     try {
         if (STAMPALETTERA() == EsitoLettera::MancaIntestazione)
-            Attenzione("NON ESISTE IL FILE DATI DI INTESTAZIONE PER LA PARCELLA RICHIESTA\n\n"
-                                      "PROVVEDERE A FORNIRE I RELATIVI DATI\n\n"
-                                      "RICHIAMANDO L'APPOSITA OPZIONE DEL MENÚ PARCELLE",
-                       Icona::Informazione);
+            Attenzione(
+                "NON ESISTE IL FILE DATI DI INTESTAZIONE PER LA PARCELLA RICHIESTA\n\n"
+                "PROVVEDERE A FORNIRE I RELATIVI DATI\n\n"
+                "RICHIAMANDO L'APPOSITA OPZIONE DEL MENÚ PARCELLE",
+                Icona::Informazione);
     } catch (const ErroreFile& errore) {
         AvvisoErroreFile(errore);
         return;  // no letter, or the older one: nothing to show

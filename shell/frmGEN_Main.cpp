@@ -40,7 +40,8 @@ void CaricaPercorsiProgrammi() {
     // On this system every document, configuration file and PDF goes to the
     // desktop's opener, unless EDITOR.PER names other programs.
     Gen.PercorsoWordProcessor = Gen.PercorsoEditor = Gen.PercorsoLettorePDF = kApritoreDesktop;
-    if (!std::filesystem::exists(kFileEditor)) return;
+    if (!std::filesystem::exists(kFileEditor))
+        return;
     try {
         ImpostaPercorsiInUso(LeggiEditorPer());
     } catch (const ErroreFile& errore) {
@@ -73,10 +74,11 @@ frmGEN_Main::frmGEN_Main() {
 
 bool frmGEN_Main::Carica() {
     if (!SchermoSufficiente()) {
-        Messaggio("La risoluzione dello schermo non permette una corretta visione della procedura\n\n"
-                                 "Si prega di impostare la risoluzione ad almeno 1024x768\n\n"
-                                 "e poi far ripartire la procedura",
-                  Pulsanti::OK, Icona::Informazione, "ATTENZIONE");
+        Messaggio(
+            "La risoluzione dello schermo non permette una corretta visione della procedura\n\n"
+            "Si prega di impostare la risoluzione ad almeno 1024x768\n\n"
+            "e poi far ripartire la procedura",
+            Pulsanti::OK, Icona::Informazione, "ATTENZIONE");
         return false;
     }
     if (!CartellaScrivibile()) {
@@ -102,17 +104,18 @@ bool frmGEN_Main::Carica() {
 }
 
 void frmGEN_Main::PrimaAttivazione() {
-    if (attivata_) return;
+    if (attivata_)
+        return;
     attivata_ = true;
     Istanza<frmGEN_Presentazione>().Mostra();
-    while (StatoProgrammi() != 11)
-        Istanza<frmPER_Editor>().Mostra();
+    while (StatoProgrammi() != 11) Istanza<frmPER_Editor>().Mostra();
 }
 
 void frmGEN_Main::showEvent(QShowEvent* evento) {
     QMainWindow::showEvent(evento);
     // Once the window is on screen and the event loop runs.
-    if (!attivata_) QTimer::singleShot(0, this, &frmGEN_Main::PrimaAttivazione);
+    if (!attivata_)
+        QTimer::singleShot(0, this, &frmGEN_Main::PrimaAttivazione);
 }
 
 void frmGEN_Main::closeEvent(QCloseEvent* evento) {

@@ -5,8 +5,8 @@
 
 #include "avvio_programma.h"
 #include "dispatch_parcelle.h"
-#include "frmGEN_Guida.h"
 #include "frmGEN_Conversione.h"
+#include "frmGEN_Guida.h"
 #include "frmGEN_Informa.h"
 #include "frmGEN_Lettera.h"
 #include "frmGEN_Main.h"
@@ -34,7 +34,8 @@ QMenu* Sottomenu(QMenu* menu, const char* nome, const char* didascalia) {
 QAction* Voce(QMenu* menu, const char* nome, const char* didascalia, std::function<void()> azione = {}) {
     QAction* voce = menu->addAction(Testo(didascalia));
     voce->setObjectName(nome);
-    if (azione) QObject::connect(voce, &QAction::triggered, menu, std::move(azione));
+    if (azione)
+        QObject::connect(voce, &QAction::triggered, menu, std::move(azione));
     return voce;
 }
 
@@ -44,20 +45,23 @@ QAction* VoceRegistrata(QMenu* menu, const char* nome, const char* didascalia, c
     const Azione* azione = TrovaAzione(registrata);
     QAction* voce = Voce(menu, nome, didascalia);
     voce->setEnabled(azione != nullptr);
-    if (azione) QObject::connect(voce, &QAction::triggered, menu, [azione] { (*azione)(); });
+    if (azione)
+        QObject::connect(voce, &QAction::triggered, menu, [azione] { (*azione)(); });
     return voce;
 }
 
 void ApriPdf(const QString& documento) {
     const QString lettore = QString::fromStdString(Gen.PercorsoLettorePDF);
     if (lettore.isEmpty()) {
-        Attenzione("NON È INDICATO IL PROGRAMMA DI VISUALIZZAZIONE DEI FILE PDF DA UTILIZZARE\n\n"
-                   "RICHIAMARE L'APPOSITA OPZIONE - SCELTA DEGLI EDITOR - E INSERIRE I DATI RICHIESTI     \n\n");
+        Attenzione(
+            "NON È INDICATO IL PROGRAMMA DI VISUALIZZAZIONE DEI FILE PDF DA UTILIZZARE\n\n"
+            "RICHIAMARE L'APPOSITA OPZIONE - SCELTA DEGLI EDITOR - E INSERIRE I DATI RICHIESTI     \n\n");
         return;
     }
     if (!EsisteProgramma(lettore)) {
-        Attenzione("IL PROGRAMMA DI VISUALIZZAZIONE DEI FILE PDF NON SI TROVA NELLA POSIZIONE INDICATA\n\n"
-                   "RICHIAMARE L'APPOSITA OPZIONE - SCELTA DEGLI EDITOR - E INSERIRE I DATI ESATTI     \n\n");
+        Attenzione(
+            "IL PROGRAMMA DI VISUALIZZAZIONE DEI FILE PDF NON SI TROVA NELLA POSIZIONE INDICATA\n\n"
+            "RICHIAMARE L'APPOSITA OPZIONE - SCELTA DEGLI EDITOR - E INSERIRE I DATI ESATTI     \n\n");
         return;
     }
     AvviaProgramma(lettore, documento);
@@ -75,14 +79,14 @@ void ApriMemo() {
 // One fee kind in the two fee menus.
 struct VoceParcella {
     int gruppo;
-    const char* nome;          // Lire menu; nullptr: not in the Lire menu
+    const char* nome;  // Lire menu; nullptr: not in the Lire menu
     const char* didascalia;
-    const char* nomeEuro;      // Euro menu; nullptr: not in the Euro menu
+    const char* nomeEuro;  // Euro menu; nullptr: not in the Euro menu
     const char* didascaliaEuro;
-    const char* codice;        // nullptr: a heading, without items
+    const char* codice;                 // nullptr: a heading, without items
     const char* nomeInput = nullptr;    // Lire items named otherwise than
     const char* nomeCalcolo = nullptr;  // the entry's name + _ID / _VS
-    bool euroInerte = false;   // the Euro items do nothing
+    bool euroInerte = false;            // the Euro items do nothing
 };
 
 const VoceParcella kParcelle[] = {
@@ -122,7 +126,8 @@ const VoceParcella kParcelle[] = {
 void VoceDispatch(QMenu* menu, const std::string& nome, const char* didascalia, const char* codice,
                   const std::string& routine, void (*dispatch)(), bool inerte) {
     QAction* voce = Voce(menu, nome.c_str(), didascalia);
-    if (inerte) return;
+    if (inerte)
+        return;
     voce->setEnabled(TrovaAzione(routine) || TrovaCalcolo(routine));
     const std::string codiceParcella = codice;
     QObject::connect(voce, &QAction::triggered, menu, [codiceParcella, dispatch] {
@@ -137,8 +142,10 @@ void frmGEN_Main::creaMenuParcelle(QMenu* menu, bool euro) {
     int gruppo = 0;
     for (const VoceParcella& v : kParcelle) {
         const char* nome = euro ? v.nomeEuro : v.nome;
-        if (!nome) continue;
-        if (gruppo != 0 && v.gruppo != gruppo) menu->addSeparator();
+        if (!nome)
+            continue;
+        if (gruppo != 0 && v.gruppo != gruppo)
+            menu->addSeparator();
         gruppo = v.gruppo;
         const char* didascalia = euro ? v.didascaliaEuro : v.didascalia;
         if (!v.codice) {
@@ -229,7 +236,8 @@ void frmGEN_Main::creaMenu() {
 
     QMenu* gadget = titolo("GADGETS", "GADGET");
     QMenu* sezioni = Sottomenu(gadget, "VERIFICHE_SEZIONI", "VERIFICHE SEZIONI in c.a.");
-    VoceRegistrata(sezioni, "VER_ST1", "a FLESSIONE sez. Rett., a T e doppia T(armatura pluristrato)", "frmVER_FLESS_T1");
+    VoceRegistrata(sezioni, "VER_ST1", "a FLESSIONE sez. Rett., a T e doppia T(armatura pluristrato)",
+                   "frmVER_FLESS_T1");
     VoceRegistrata(sezioni, "ver_SC1", "a FLESSIONE sez CIRC. e ANULARI", "frmVER_FLESS_C1");
     QMenu* pietra = Sottomenu(gadget, "ELEMENTIPIETRA", "STRUTTURE in PIETRA");
     VoceRegistrata(pietra, "VER_BALCONE", "BALCONE in PIETRA", "frmVER_BALCONE");

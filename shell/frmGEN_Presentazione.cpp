@@ -23,7 +23,8 @@ void frmGEN_Presentazione::CreaControlli() {
         carattere.setBold(grassetto);
         label->setFont(carattere);
         label->setAlignment(Qt::AlignCenter);
-        if (colore) label->setStyleSheet(QString("color: %1;").arg(colore));
+        if (colore)
+            label->setStyleSheet(QString("color: %1;").arg(colore));
         colonna->addWidget(label);
     };
     etichetta("PROCEDURA", 14, false);

@@ -77,8 +77,7 @@ void frmGEN_Tipologia::CreaControlli() {
         griglia->addWidget(Option_[i], i, 0);
         griglia->addWidget(Help_[i], i, 1);
         connect(Help_[i], &QPushButton::clicked, this, [i] {
-            Messaggio(QString::fromUtf8(kTipi[i].aiuto), Pulsanti::OK, Icona::Informazione,
-                             "  INFORMAZIONE ");
+            Messaggio(QString::fromUtf8(kTipi[i].aiuto), Pulsanti::OK, Icona::Informazione, "  INFORMAZIONE ");
         });
     }
     colonna->addWidget(cornice);

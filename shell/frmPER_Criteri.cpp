@@ -50,13 +50,18 @@ Controllo* Numero(QWidget* frame, const QString& nome, double massimo) {
 bool CriterioFuoriLuogo(const std::string& codice, const std::string& criterio) {
     const auto tra = [](const std::string& voce, std::initializer_list<const char*> elenco) {
         for (const char* e : elenco)
-            if (voce == e) return true;
+            if (voce == e)
+                return true;
         return false;
     };
-    if (tra(codice, {"GEO", "AGP", "INC", "CS1", "CS2"})) return criterio == "CALABRIA";
-    if (codice == "COA") return criterio != "CALABRIA";
-    if (tra(codice, {"PDL", "SC1"})) return tra(criterio, {"NUOVA TARIFFA", "CALABRIA"});
-    if (tra(codice, {"ESL", "SC2", "SUP"})) return tra(criterio, {"CALCOLATA", "CALABRIA"});
+    if (tra(codice, {"GEO", "AGP", "INC", "CS1", "CS2"}))
+        return criterio == "CALABRIA";
+    if (codice == "COA")
+        return criterio != "CALABRIA";
+    if (tra(codice, {"PDL", "SC1"}))
+        return tra(criterio, {"NUOVA TARIFFA", "CALABRIA"});
+    if (tra(codice, {"ESL", "SC2", "SUP"}))
+        return tra(criterio, {"CALCOLATA", "CALABRIA"});
     return false;
 }
 
@@ -69,12 +74,13 @@ void frmPER_Criteri::CreaControlli() {
     auto* v1 = new QVBoxLayout(Frame1);
     Option1_ = Opzione(Frame1, v1, "Option1", "CALCOLATA  secondo FILE PERSONALIZZATO ( es. criterio CASMEZ)");
     Option2_ = Opzione(Frame1, v1, "Option2", "ASSEGNATA per CONVENZIONE");
-    Option3_ = Opzione(Frame1, v1, "Option3",
-                      "CRITERIO REGIONE CALABRIA PER ONORARI COLLAUDI TECNICI ED AMMINISTRATIVI");
+    Option3_ =
+        Opzione(Frame1, v1, "Option3", "CRITERIO REGIONE CALABRIA PER ONORARI COLLAUDI TECNICI ED AMMINISTRATIVI");
     Option13_ = Opzione(Frame1, v1, "Option13", "CALCOLATA secondo D.M. 4-4-01");
     for (QRadioButton* opzione : {Option1_, Option2_, Option3_, Option13_})
         connect(opzione, &QRadioButton::toggled, this, [this](bool scelta) {
-            if (scelta) mostraCriterio();
+            if (scelta)
+                mostraCriterio();
         });
 
     Frame4_ = new QGroupBox("PERCENTUALE PER COMPENSI ACCESSORI", this);
@@ -146,8 +152,7 @@ void frmPER_Criteri::CreaControlli() {
         chkSpese_[i] = Casella(Frame6, QString("chkSpese_%1").arg(i), QString::fromUtf8(spese[i]));
         g6->addWidget(chkSpese_[i], i, 0);
         if (i <= 3) {
-            dfPercentualeAggiuntive_[i] =
-                Numero<Decifield>(Frame6, QString("dfPercentualeAggiuntive_%1").arg(i), 100);
+            dfPercentualeAggiuntive_[i] = Numero<Decifield>(Frame6, QString("dfPercentualeAggiuntive_%1").arg(i), 100);
             g6->addWidget(dfPercentualeAggiuntive_[i], i, 1);
         }
     }
@@ -178,9 +183,12 @@ void frmPER_Criteri::AlCaricamento() {
     mostraCriterio();
     (Gen.AliquoteDL == "UNITE" ? Option4_ : Option5_)->setChecked(true);
     const std::string& residenza = Gen.ResidenzaCollaudatore;
-    if (residenza == "FUORIREGIONE") Option6_->setChecked(true);
-    if (residenza == "OLTRE100KM") Option7_->setChecked(true);
-    if (residenza == "ENTRO100KM") Option8_->setChecked(true);
+    if (residenza == "FUORIREGIONE")
+        Option6_->setChecked(true);
+    if (residenza == "OLTRE100KM")
+        Option7_->setChecked(true);
+    if (residenza == "ENTRO100KM")
+        Option8_->setChecked(true);
     wholefield1_->setValore(Gen.DecimaliTabelle);
     wholefield2_->setValore(Gen.DecimaliCompensi);
     chkCA_[0]->setChecked(Gen.CompensiSuMaggiorazione == "SI");
@@ -199,9 +207,10 @@ void frmPER_Criteri::AlCaricamento() {
     dfPercentualeAggiuntive_[3]->setValore(Gen.PercIVA);
 
     if (CriterioFuoriLuogo(Gen.CodiceParcella, criterio))
-        Attenzione("IL CRITERIO PER I COMPENSI ACCESSORI NON SEMBRA \n\n"
-                                  "IN ACCORDO CON IL TIPO DI PARCELLA DA CALCOLARE.",
-                   Icona::Informazione);
+        Attenzione(
+            "IL CRITERIO PER I COMPENSI ACCESSORI NON SEMBRA \n\n"
+            "IN ACCORDO CON IL TIPO DI PARCELLA DA CALCOLARE.",
+            Icona::Informazione);
 }
 
 // The agreed percentage belongs to "ASSEGNATA" only, the tester's residence
@@ -221,7 +230,8 @@ void frmPER_Criteri::btnOK_Click() {
     for (ControlloBase* controllo : std::initializer_list<ControlloBase*>{
              Percentualecompensi_, wholefield1_, wholefield2_, dfQuotaFissa_, dfQuotaPercentuale_, lfPresidente_,
              dfPercentualeAggiuntive_[1], dfPercentualeAggiuntive_[2], dfPercentualeAggiuntive_[3]}) {
-        if (controllo->Accettabile()) continue;
+        if (controllo->Accettabile())
+            continue;
         if (!controllo->isVisibleTo(this)) {
             controllo->RiprendiAccettato();
             continue;
@@ -242,9 +252,12 @@ void frmPER_Criteri::btnOK_Click() {
         nuovo.CriterioCompensi = "NUOVA TARIFFA";
     } else if (Option3_->isChecked()) {
         nuovo.CriterioCompensi = "CALABRIA";
-        if (Option6_->isChecked()) nuovo.ResidenzaCollaudatore = "FUORIREGIONE";
-        if (Option7_->isChecked()) nuovo.ResidenzaCollaudatore = "OLTRE100KM";
-        if (Option8_->isChecked()) nuovo.ResidenzaCollaudatore = "ENTRO100KM";
+        if (Option6_->isChecked())
+            nuovo.ResidenzaCollaudatore = "FUORIREGIONE";
+        if (Option7_->isChecked())
+            nuovo.ResidenzaCollaudatore = "OLTRE100KM";
+        if (Option8_->isChecked())
+            nuovo.ResidenzaCollaudatore = "ENTRO100KM";
     }
     nuovo.AliquoteDL = Option4_->isChecked() ? "UNITE" : "SEPARATE";
     nuovo.CompensiSuMaggiorazione = SiNo(chkCA_[0]);

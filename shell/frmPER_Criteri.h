@@ -54,7 +54,7 @@ private:
     Decifield* dfQuotaPercentuale_ = nullptr;
     Linefield* lfPresidente_ = nullptr;
     QCheckBox* chkAggiuntive_ = nullptr;
-    QCheckBox* chkSpese_[5] = {};                  // 1 to 4
+    QCheckBox* chkSpese_[5] = {};                 // 1 to 4
     Decifield* dfPercentualeAggiuntive_[4] = {};  // 1 to 3
 };
 

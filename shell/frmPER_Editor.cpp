@@ -22,14 +22,14 @@ int StatoProgrammi(const QString& word, const QString& editor) {
 }
 
 int StatoProgrammi() {
-    return StatoProgrammi(QString::fromStdString(Gen.PercorsoWordProcessor), QString::fromStdString(Gen.PercorsoEditor));
+    return StatoProgrammi(QString::fromStdString(Gen.PercorsoWordProcessor),
+                          QString::fromStdString(Gen.PercorsoEditor));
 }
 
 void frmPER_Editor::CreaControlli() {
     setWindowTitle("SCELTA DEI PROGRAMMI CON CUI INTERFACCIARE LA PROCEDURA  ");
     auto* griglia = new QGridLayout(this);
-    griglia->addWidget(Etichetta(this, "Fornire i percorsi completi dei programmi da utilizzare"), 0, 0,
-                       1, 2);
+    griglia->addWidget(Etichetta(this, "Fornire i percorsi completi dei programmi da utilizzare"), 0, 0, 1, 2);
     griglia->addWidget(Etichetta(this, "lblDesktop",
                                  QString("Si può indicare anche ") + QString::fromUtf8(kApritoreDesktop) +
                                      ", che apre ogni file con il programma scelto nel desktop"),
@@ -52,8 +52,7 @@ void frmPER_Editor::CreaControlli() {
     linefield1_ = riga(0, "PROGRAMMA per VISUALIZZAZIONE e STAMPA delle PARCELLE", "linefield1", "cmdCercaWord");
     linefield2_ = riga(1, "PROGRAMMA per EDITARE i file  ASCII di Configurazione", "linefield2", "cmdCercaEditor");
     linefield3_ = riga(2, "PROGRAMMA per VISUALIZZARE i file PDF (Acrobat Reader)", "linefield3", "cmdCercaPDF");
-    linefield3_->setToolTip(
-        "Se non si desidera visualizzare le note sui GADGET, il percorso può essere omesso.");
+    linefield3_->setToolTip("Se non si desidera visualizzare le note sui GADGET, il percorso può essere omesso.");
     Label3_ = Etichetta(this, "Label3", QString());
     Label3_->setMinimumHeight(70);
     Label3_->setStyleSheet("color: #b00000;");
@@ -87,19 +86,21 @@ void frmPER_Editor::AlCaricamento() {
 void frmPER_Editor::mostraStato(int stato) {
     switch (stato) {
     case 10:
-        Label3_->setText("IL PROGRAMMA DI WORD PROCESSOR PROPOSTO NON È RINTRACCIABILE NELLA POSIZIONE "
-                                       "INDICATA\nDARE IL NOME ED IL PERCORSO ESATTO\n\noppure premi CERCA...");
+        Label3_->setText(
+            "IL PROGRAMMA DI WORD PROCESSOR PROPOSTO NON È RINTRACCIABILE NELLA POSIZIONE "
+            "INDICATA\nDARE IL NOME ED IL PERCORSO ESATTO\n\noppure premi CERCA...");
         break;
     case 1:
-        Label3_->setText("IL PROGRAMMA DI EDITOR PROPOSTO NON È RINTRACCIABILE NELLA POSIZIONE INDICATA\n"
-                                       "DARE IL NOME ED IL PERCORSO ESATTO\n\noppure premi CERCA...");
+        Label3_->setText(
+            "IL PROGRAMMA DI EDITOR PROPOSTO NON È RINTRACCIABILE NELLA POSIZIONE INDICATA\n"
+            "DARE IL NOME ED IL PERCORSO ESATTO\n\noppure premi CERCA...");
         break;
     case 0:
-        Label3_->setText("I PROGRAMMI NON SONO RINTRACCIABILI NELLE POSIZIONI INDICATE\n"
-                                       "DARE I NOMI ED I PERCORSI ESATTI\n\noppure premi per ognuno CERCA...");
+        Label3_->setText(
+            "I PROGRAMMI NON SONO RINTRACCIABILI NELLE POSIZIONI INDICATE\n"
+            "DARE I NOMI ED I PERCORSI ESATTI\n\noppure premi per ognuno CERCA...");
         break;
-    default:
-        Label3_->clear();
+    default: Label3_->clear();
     }
 }
 
@@ -108,7 +109,8 @@ void frmPER_Editor::cmdOK_Click() {
                                      linefield3_->Testo().toStdString()};
     const int stato = StatoProgrammi(linefield1_->Testo(), linefield2_->Testo());
     mostraStato(stato);
-    if (stato != 11) return;
+    if (stato != 11)
+        return;
     try {
         ScriviEditorPer(percorsi);
     } catch (const ErroreFile& errore) {

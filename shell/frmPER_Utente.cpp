@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "dati_professionista.h"
 #include "avviso_errore_file.h"
 #include "controlli_nominati.h"
+#include "dati_professionista.h"
 #include "file_iniziali.h"
 #include "linefield.h"
 #include "scrivi_professionista.h"
@@ -20,9 +20,20 @@ namespace velto {
 void frmPER_Utente::CreaControlli() {
     setWindowTitle("UTILIZZATORE DELLA PROCEDURA");
     auto* griglia = new QGridLayout(this);
-    const char* etichette[] = {"",       "Cognome e Nome", "Indirizzo", "Cap",   "Citta'",
-                               "Provincia", "Tel.",         "FAX",       "E-MAIL", "Codice Fiscale",
-                               "PART. I.V.A.", "Ordine di appartenenza", "N° di Iscrizione", "Data di iscrizione"};
+    const char* etichette[] = {"",
+                               "Cognome e Nome",
+                               "Indirizzo",
+                               "Cap",
+                               "Citta'",
+                               "Provincia",
+                               "Tel.",
+                               "FAX",
+                               "E-MAIL",
+                               "Codice Fiscale",
+                               "PART. I.V.A.",
+                               "Ordine di appartenenza",
+                               "N° di Iscrizione",
+                               "Data di iscrizione"};
     for (int i = 1; i <= 13; ++i) {
         linefield_[i] = new Linefield(this);
         linefield_[i]->setObjectName(QString("linefield%1").arg(i));
@@ -75,7 +86,8 @@ void frmPER_Utente::AlCaricamento() {
             return;
         }
     }
-    for (int i = 1; i <= 13; ++i) linefield_[i]->setTesto(QString::fromStdString(dati[static_cast<std::size_t>(i - 1)]));
+    for (int i = 1; i <= 13; ++i)
+        linefield_[i]->setTesto(QString::fromStdString(dati[static_cast<std::size_t>(i - 1)]));
     // As the statements print it: an empty profession is an engineer's.
     (ProfessioneStampata(dati) == "Ingegnere" ? Option1_ : option2_)->setChecked(true);
 }

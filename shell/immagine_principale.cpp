@@ -83,12 +83,10 @@ QPixmap ImmaginePrincipale() {
     QFont titolo("Sans Serif", 46, QFont::Bold);
     p.setFont(titolo);
     p.setPen(QColor(255, 214, 90));
-    p.drawText(QRectF(cartiglio.left(), cartiglio.top() + 15, cartiglio.width(), 80), Qt::AlignCenter,
-               "VELTO");
+    p.drawText(QRectF(cartiglio.left(), cartiglio.top() + 15, cartiglio.width(), 80), Qt::AlignCenter, "VELTO");
     QFont anno("Sans Serif", 22, QFont::Bold);
     p.setFont(anno);
-    p.drawText(QRectF(cartiglio.left(), cartiglio.top() + 90, cartiglio.width(), 40), Qt::AlignCenter,
-               "2002");
+    p.drawText(QRectF(cartiglio.left(), cartiglio.top() + 90, cartiglio.width(), 40), Qt::AlignCenter, "2002");
 
     p.setPen(QColor(235, 242, 250));
     QFont testo("Sans Serif", 13, QFont::Bold);

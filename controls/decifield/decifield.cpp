@@ -25,15 +25,11 @@ const TestiInforma kInforma{
 QPointer<InformaControllo> frmInforma;
 
 // Texts left unparsed while the user types: the value keeps its last figure.
-bool NonAncoraNumero(const QString& testo) {
-    return testo.isEmpty() || testo == "-" || testo == "-0" ||
-           testo == "-,";
-}
+bool NonAncoraNumero(const QString& testo) { return testo.isEmpty() || testo == "-" || testo == "-0" || testo == "-,"; }
 
 }  // namespace
 
-Decifield::Decifield(QWidget* parent)
-    : ControlloNumerico({QColor(0, 255, 0), true, Qt::AlignHCenter}, -1e12, parent) {
+Decifield::Decifield(QWidget* parent) : ControlloNumerico({QColor(0, 255, 0), true, Qt::AlignHCenter}, -1e12, parent) {
     MostraValore();
 }
 

@@ -12,12 +12,11 @@ namespace velto {
 namespace {
 
 // A count read from the file must fit the table it governs.
-std::int16_t Conteggio(LetturaDati& lettura, const std::filesystem::path& file, int massimo,
-                       const char* cosa) {
+std::int16_t Conteggio(LetturaDati& lettura, const std::filesystem::path& file, int massimo, const char* cosa) {
     const std::int16_t n = lettura.intero();
     if (n < 0 || n > massimo) {
-        throw ErroreFile(file.string(), std::string(cosa) + " " + std::to_string(n) +
-                                            " FUORI DAI LIMITI (DA 0 A " + std::to_string(massimo) + ")");
+        throw ErroreFile(file.string(), std::string(cosa) + " " + std::to_string(n) + " FUORI DAI LIMITI (DA 0 A " +
+                                            std::to_string(massimo) + ")");
     }
     return n;
 }
@@ -27,7 +26,8 @@ void LeggiRiga(LetturaDati& lettura, const std::filesystem::path& file, RigaPDL&
     riga.CategoriaRiga = CarattereSingolo(lettura.testo());
     riga.TariffaRiga = CarattereSingolo(lettura.testo());
     // Blank in the row of a lotto ended before its first period.
-    if (riga.TariffaRiga != " ") ControllaPeriodoTariffa(lettura, riga.TariffaRiga);
+    if (riga.TariffaRiga != " ")
+        ControllaPeriodoTariffa(lettura, riga.TariffaRiga);
     riga.ImportoLavori = lettura.importo();
     riga.ImportoEspropri = lettura.importo();
     riga.ImportoSuppletivi = lettura.importo();
@@ -92,8 +92,8 @@ CasoPDL LeggiCasoPDL(LetturaDati& lettura, const std::filesystem::path& file) {
 }
 
 void RecordCasoPDL(ScritturaDati& scrittura, const CasoPDL& caso) {
-    scrittura.record({caso.TipoParcella, caso.IncaricoParziale, Voce::Intero(caso.NumeroLotti),
-                      Voce::Intero(caso.NumeroRighe)});
+    scrittura.record(
+        {caso.TipoParcella, caso.IncaricoParziale, Voce::Intero(caso.NumeroLotti), Voce::Intero(caso.NumeroRighe)});
     for (int i = 1; i <= caso.NumeroLotti; ++i) {
         scrittura.record({Voce::Intero(caso.PeriodiLotto[i]), Voce::Intero(caso.UltimaRigaLotto[i])});
     }

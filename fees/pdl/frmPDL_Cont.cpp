@@ -58,8 +58,8 @@ void frmPDL_Cont::CreaControlli() {
         Option_[i] = new QRadioButton(tipo.testo, Frame1);
         Option_[i]->setObjectName(QString("Option%1").arg(i + 1));
         opzioni->addWidget(Option_[i], i, 0);
-        opzioni->addWidget(Etichetta(Frame1, QString("lblCoefficiente%1").arg(i + 1), tipo.coefficienteMostrato),
-                           i, 1, Qt::AlignRight);
+        opzioni->addWidget(Etichetta(Frame1, QString("lblCoefficiente%1").arg(i + 1), tipo.coefficienteMostrato), i, 1,
+                           Qt::AlignRight);
     }
     colonna->addWidget(Frame1);
     Command1_ = PiedeOK(this, colonna, "Command1");

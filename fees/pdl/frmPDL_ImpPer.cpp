@@ -77,9 +77,7 @@ void frmPDL_ImpPer::MostraValuta() {
     Image1_->setVisible(!Gen.InLire());
 }
 
-void frmPDL_ImpPer::TipoPerizia(const QString& tipo) {
-    tipo_ = tipo.startsWith('2') ? 2 : 1;
-}
+void frmPDL_ImpPer::TipoPerizia(const QString& tipo) { tipo_ = tipo.startsWith('2') ? 2 : 1; }
 
 ControlloNumerico& frmPDL_ImpPer::Casella(VoceImporto importo) {
     Carica();

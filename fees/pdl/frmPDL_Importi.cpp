@@ -44,8 +44,7 @@ void frmPDL_Importi::CreaControlli() {
         auto* frame = new QGroupBox(titolo, genitore);
         frame->setObjectName(nome);
         auto* caselle = new QVBoxLayout(frame);
-        importi_[n] =
-            CaselleImporto(frame, QString("wfImporto%1").arg(n), QString("dfImporto%1").arg(n), n == 1);
+        importi_[n] = CaselleImporto(frame, QString("wfImporto%1").arg(n), QString("dfImporto%1").arg(n), n == 1);
         caselle->addWidget(importi_[n].lire);
         caselle->addWidget(importi_[n].euro);
         return frame;
@@ -55,8 +54,7 @@ void frmPDL_Importi::CreaControlli() {
     Frame1->setObjectName("Frame1");
     auto* progetto = new QHBoxLayout(Frame1);
     auto* Frame2 = riquadro(Frame1, "Frame2", "IMPORTO LAVORI", 1);
-    Frame2->layout()->addWidget(
-        Etichetta(Frame2, "Label9", "Negativo per escluderlo dal calcolo dell'onorario"));
+    Frame2->layout()->addWidget(Etichetta(Frame2, "Label9", "Negativo per escluderlo dal calcolo dell'onorario"));
     progetto->addWidget(Frame2);
     Frame3_ = riquadro(Frame1, "Frame3", "ESPROPRI", 2);
     progetto->addWidget(Frame3_, 0, Qt::AlignTop);

@@ -18,10 +18,16 @@ namespace {
 // Tab. B: a..f design services, g..l works-direction services.
 constexpr int kPrimoDirezione = 6;
 const char* const kLettere[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "l"};
-const char* const kDescrizioni[] = {
-    "PROGETTO DI MASSIMA", "PREVENTIVO SOMMARIO", "PROGETTO ESECUTIVO", "PREVENTIVO PARTICOLAREGGIATO",
-    "PARTICOLARI COSTRUTTIVI E DECORATIVI", "CAPITOLATI E CONTRATTI", "DIREZIONE LAVORI",
-    "PROVE DI OFFICINA", "ASSISTENZA AL COLLAUDO", "LIQUIDAZIONE"};
+const char* const kDescrizioni[] = {"PROGETTO DI MASSIMA",
+                                    "PREVENTIVO SOMMARIO",
+                                    "PROGETTO ESECUTIVO",
+                                    "PREVENTIVO PARTICOLAREGGIATO",
+                                    "PARTICOLARI COSTRUTTIVI E DECORATIVI",
+                                    "CAPITOLATI E CONTRATTI",
+                                    "DIREZIONE LAVORI",
+                                    "PROVE DI OFFICINA",
+                                    "ASSISTENZA AL COLLAUDO",
+                                    "LIQUIDAZIONE"};
 
 }  // namespace
 

@@ -53,8 +53,7 @@ void frmPLU_Dati::Command1_Click() {
         Nascondi();
         return;
     }
-    Messaggio("Non sono state specificate le singole prestazioni.", Pulsanti::OK,
-                     Icona::Informazione, "AVVERTENZA");
+    Messaggio("Non sono state specificate le singole prestazioni.", Pulsanti::OK, Icona::Informazione, "AVVERTENZA");
 }
 
 }  // namespace velto

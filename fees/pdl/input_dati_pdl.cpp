@@ -18,8 +18,8 @@
 #include "frmPDL_Prestazio.h"
 #include "frmPDL_Tariffe.h"
 #include "inserimento_parcella.h"
-#include "velto_gen.h"
 #include "numeri_e_stringhe.h"
+#include "velto_gen.h"
 #include "wholefield.h"
 
 namespace velto {
@@ -126,8 +126,8 @@ bool InputPDL::Lotti() {
 bool InputPDL::NuovaRigaDisponibile() const {
     if (primoPeriodo_)
         return true;
-    const bool inserimento = lotto_ <= lottiSalvati_ && periodiInseriti_ + 1 > periodiSalvati_[lotto_] &&
-                             riga_ + 1 <= caso_.NumeroRighe;
+    const bool inserimento =
+        lotto_ <= lottiSalvati_ && periodiInseriti_ + 1 > periodiSalvati_[lotto_] && riga_ + 1 <= caso_.NumeroRighe;
     return riga_ < kMassimoRighePDL && (!inserimento || caso_.NumeroRighe < kMassimoRighePDL);
 }
 

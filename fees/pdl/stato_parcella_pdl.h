@@ -38,7 +38,7 @@ struct StatoParcellaPDL {
     std::array<std::string, 3> TestoPercProgetto;
     std::array<double, 3> PercDirezione{};
     std::array<std::string, 3> TestoPercDirezione;
-    SceltePrestazioni ScelteTabB{};     // [0] a .. [9] l
+    SceltePrestazioni ScelteTabB{};  // [0] a .. [9] l
     AliquoteServizi AliquoteTabBRiga{};
     double SommaAliquoteProgetto = 0;
     double SommaAliquoteDirezione = 0;

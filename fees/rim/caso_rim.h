@@ -22,9 +22,9 @@ inline constexpr int ScaleRIM = 6;
 inline constexpr int MassimoImpiantiRIM = 100;
 
 struct CasoRIM {
-    std::array<double, ScaleRIM> MQ_PIANTA_REG{};  // m2
+    std::array<double, ScaleRIM> MQ_PIANTA_REG{};         // m2
     std::array<std::int16_t, ScaleRIM> MAGG_PIA_A_REG{};  // 0 or 1
-    std::array<double, ScaleRIM> MAGG_PIA_B_REG{};  // a whole number
+    std::array<double, ScaleRIM> MAGG_PIA_B_REG{};        // a whole number
     std::array<std::int16_t, ScaleRIM> MAGG_PIA_C_REG{};  // 0 or 1
     std::array<double, ScaleRIM> MQ_PIANTA_IRR{};
     std::array<std::int16_t, ScaleRIM> MAGG_PIA_A_IRR{};

@@ -30,8 +30,7 @@ std::int16_t Spunta(LetturaDati& lettura) {
 double Impianti(LetturaDati& lettura) {
     const double impianti = lettura.reale();
     if (!(impianti >= 0 && impianti <= MassimoImpiantiRIM) || impianti != std::floor(impianti))
-        lettura.rifiuta("VALE " + TestoInvariante(impianti) +
-                        ", MA IL NUMERO DI IMPIANTI E' UN NUMERO INTERO DA 0 A " +
+        lettura.rifiuta("VALE " + TestoInvariante(impianti) + ", MA IL NUMERO DI IMPIANTI E' UN NUMERO INTERO DA 0 A " +
                         std::to_string(MassimoImpiantiRIM));
     return impianti;
 }
@@ -88,7 +87,8 @@ void RecordCasoRIM(ScritturaDati& scrittura, const CasoRIM& caso) {
         const RigaRIM& irr = righe[prima + 1];
         scrittura.record({reg.Quantita, irr.Quantita});
         scrittura.record({Voce::Intero(reg.A), Voce::Intero(irr.A)});
-        scrittura.record({Voce::Intero(static_cast<std::int16_t>(reg.B)), Voce::Intero(static_cast<std::int16_t>(irr.B))});
+        scrittura.record(
+            {Voce::Intero(static_cast<std::int16_t>(reg.B)), Voce::Intero(static_cast<std::int16_t>(irr.B))});
         scrittura.record({Voce::Intero(reg.C), Voce::Intero(irr.C)});
         if (prima == RigaProspetti)
             scrittura.record({Voce::Intero(caso.NumeroProspetti)});

@@ -40,8 +40,8 @@ NomiRiga Nomi(int riga) {
                 Indice("wfMAGG_PIA_B_" + tipo, scala), Indice("chkMAGG_PIA_C_" + tipo, scala)};
     }
     const bool prospetti = riga < RigaSezioni;
-    const QString quantita = prospetti ? (riga % 2 ? "dfMQ_PRO_IRR" : "dfmq_PRO_REG")
-                                       : (riga % 2 ? "dfmc_sez_irr" : "dfmc_sez_reg");
+    const QString quantita =
+        prospetti ? (riga % 2 ? "dfMQ_PRO_IRR" : "dfmq_PRO_REG") : (riga % 2 ? "dfmc_sez_irr" : "dfmc_sez_reg");
     const QString area = prospetti ? "PRO" : "SEZ";
     return {quantita, "chkMAGG_" + area + "_A_" + tipo, "wfMAGG_" + area + "_B_" + tipo,
             "chkMAGG_" + area + "_C_" + tipo};
@@ -67,17 +67,19 @@ void frmRIM_DATI::CreaControlli() {
         regolari[i] = RigaPianta(i, false);
         irregolari[i] = RigaPianta(i, true);
     }
-    wfNumeroPiani_ = Gruppo("PIANTE",
-           {Scale(),
-            Blocco("Frame2(0)", 0, "Pianta di semplice disposizione e con ambienti in prevalenza regolari",
-                   "METRI QUADRI", regolari, ScaleRIM),
-            Blocco("Frame2(1)", 1, "Pianta complicata e con ambienti di varia forma e grandezza", "METRI QUADRI",
-                   irregolari, ScaleRIM)},
-           "Frame4", "Numero dei Piani", "wfNumeroPiani");
-    wfNumeroProspetti_ = Gruppo("PROSPETTI",
-           {Blocco("Frame2(3)", 3, "Prospetti semplici ed in prevalenza regolari", "METRI QUADRI", {RigaProspetti}, 1),
-            Blocco("Frame2(2)", 2, "Prospetti complicati", "METRI QUADRI", {RigaProspetti + 1}, 1)},
-           "Frame1", "Numero dei Prospetti", "wfNumeroProspetti");
+    wfNumeroPiani_ =
+        Gruppo("PIANTE",
+               {Scale(),
+                Blocco("Frame2(0)", 0, "Pianta di semplice disposizione e con ambienti in prevalenza regolari",
+                       "METRI QUADRI", regolari, ScaleRIM),
+                Blocco("Frame2(1)", 1, "Pianta complicata e con ambienti di varia forma e grandezza", "METRI QUADRI",
+                       irregolari, ScaleRIM)},
+               "Frame4", "Numero dei Piani", "wfNumeroPiani");
+    wfNumeroProspetti_ = Gruppo(
+        "PROSPETTI",
+        {Blocco("Frame2(3)", 3, "Prospetti semplici ed in prevalenza regolari", "METRI QUADRI", {RigaProspetti}, 1),
+         Blocco("Frame2(2)", 2, "Prospetti complicati", "METRI QUADRI", {RigaProspetti + 1}, 1)},
+        "Frame1", "Numero dei Prospetti", "wfNumeroProspetti");
     Gruppo("SEZIONI",
            {Blocco("frmSEZ_1", 4, "Sezioni semplici e in prevalenza regolari", "METRI CUBI", {RigaSezioni}, 1),
             Blocco("fraSEZ_2", 5, "Sezioni complicate", "METRI CUBI", {RigaSezioni + 1}, 1)},
@@ -98,8 +100,8 @@ void frmRIM_DATI::AlCaricamento() {
 // A group of fraFRAME_INPUT, in the order of the options: its blocks side by
 // side, under them its legend and the box of its count, if it has one
 // (`conteggio` names it): the result.
-Wholefield* frmRIM_DATI::Gruppo(const QString& titolo, std::initializer_list<QWidget*> blocchi,
-                                const QString& legenda, const QString& etichetta, const QString& conteggio) {
+Wholefield* frmRIM_DATI::Gruppo(const QString& titolo, std::initializer_list<QWidget*> blocchi, const QString& legenda,
+                                const QString& etichetta, const QString& conteggio) {
     auto* gruppo = new QGroupBox(titolo, this);
     gruppo->setObjectName(Indice("fraFRAME_INPUT", gruppi_->count()));
     auto* fila = new QHBoxLayout;

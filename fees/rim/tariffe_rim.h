@@ -16,7 +16,7 @@ struct TariffeRIM {
     double TARIFFA_PRO_IRR = 0;
     double TARIFFA_SEZ_REG = 0;  // per m3 of section
     double TARIFFA_SEZ_IRR = 0;
-    double COMPENSO_PIANO = 0;  // per floor surveyed
+    double COMPENSO_PIANO = 0;      // per floor surveyed
     double COMPENSO_PROSPETTO = 0;  // per elevation surveyed
 };
 

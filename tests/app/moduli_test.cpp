@@ -32,7 +32,7 @@ using velto::test::CartellaTemporanea;
 using Codici = std::set<std::string>;
 
 const char* const kCodici[] = {"AGP", "COA", "CS1", "CS2", "INC", "PDL", "ESL", "GEO",
-                              "SC1", "SC2", "PES", "PPE", "STC", "RIM", "RPA", "SUP"};
+                               "SC1", "SC2", "PES", "PPE", "STC", "RIM", "RPA", "SUP"};
 
 // Where the menu tree has no working item of a code: SUP is in the Euro menu
 // only, the Euro items of SC2 do nothing, CS2 has no items of its own.

@@ -35,8 +35,7 @@ struct Tipo {
 };
 
 const std::vector<Tipo> kTipi = {
-    {"Decifield", [](QWidget* p) { return new Decifield(p); }, QColor(0, 255, 0), true, Qt::AlignHCenter, "-5",
-     "12,5"},
+    {"Decifield", [](QWidget* p) { return new Decifield(p); }, QColor(0, 255, 0), true, Qt::AlignHCenter, "-5", "12,5"},
     {"Wholefield", [](QWidget* p) { return new Wholefield(p); }, QColor(255, 255, 0), true, Qt::AlignHCenter, "-5",
      "1234"},
     {"Rebarfield", [](QWidget* p) { return new Rebarfield(p); }, QColor(0, 255, 0), false, Qt::AlignHCenter, "+",
@@ -138,7 +137,8 @@ TEST_F(ProvaComune, RifiutoSegnalatoEUltimoTestoAccettato) {
         controllo->setProperty("ValoreMin", 0.0);
         // What the box holds, as a window reads it.
         const auto stato = [controllo] {
-            return QVariantList{Casella(controllo)->text(), controllo->property("Valore"), controllo->property("Testo")};
+            return QVariantList{Casella(controllo)->text(), controllo->property("Valore"),
+                                controllo->property("Testo")};
         };
         QVariantList accettato;
         for (const QString& tasti : {tipo.accettato, tipo.rifiutato}) {

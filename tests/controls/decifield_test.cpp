@@ -29,9 +29,9 @@ using ProvaDecifield = ProvaControllo;
 
 struct Passo {
     QString tasti;
-    QString testo;  // text after the keys
-    int cursore;    // caret after the keys
-    double valore;  // Valore after the keys
+    QString testo;           // text after the keys
+    int cursore;             // caret after the keys
+    double valore;           // Valore after the keys
     QString messaggio = {};  // the one message the keys raise, if any
 };
 
@@ -44,23 +44,21 @@ struct Digitazione {
 TEST_F(ProvaDecifield, DigitazioneTestoCursoreEValore) {
     const std::vector<Digitazione> casi = {
         {"cifre con i punti delle migliaia",
-         {{"1", "1", 1, 1}, {"2", "12", 2, 12}, {"3", "123", 3, 123}, {"4", "1.234", 5, 1234},
+         {{"1", "1", 1, 1},
+          {"2", "12", 2, 12},
+          {"3", "123", 3, 123},
+          {"4", "1.234", 5, 1234},
           {"5", "12.345", 6, 12345}}},
         {"cifra in mezzo: a destra resta a destra",
          {{"1234", "1.234", 5, 1234}, {"↖→", "1.234", 1, 1234}, {"9", "19.234", 2, 19234}}},
-        {"cifra prima dell'ultima",
-         {{"1234←", "1.234", 4, 1234}, {"9", "12.394", 5, 12394}}},
-        {"decimali come digitati",
-         {{"12,", "12,", 3, 12}, {"5", "12,5", 4, 12.5}, {"0", "12,50", 5, 12.5}}},
+        {"cifra prima dell'ultima", {{"1234←", "1.234", 4, 1234}, {"9", "12.394", 5, 12394}}},
+        {"decimali come digitati", {{"12,", "12,", 3, 12}, {"5", "12,5", 4, 12.5}, {"0", "12,50", 5, 12.5}}},
         {"zeri decimali", {{"12,0", "12,0", 4, 12}, {"0", "12,00", 5, 12}}},
-        {"troppi decimali",
-         {{"1,23", "1,23", 4, 1.23}, {"4", "1,23", 4, 1.23, kTroppeCifre}}},
+        {"troppi decimali", {{"1,23", "1,23", 4, 1.23}, {"4", "1,23", 4, 1.23, kTroppeCifre}}},
         {"virgola iniziale sparisce", {{",", "", 0, 0}, {",5", "5", 1, 5}}},
-        {"meno, meno zero e meno virgola restano",
-         {{"7↖⌦", "", 0, 7}, {"-", "-", 1, 7}, {"0", "-0", 2, 7}}},
+        {"meno, meno zero e meno virgola restano", {{"7↖⌦", "", 0, 7}, {"-", "-", 1, 7}, {"0", "-0", 2, 7}}},
         {"meno virgola", {{"-,", "-,", 2, 0}, {"5", "-0,5", 4, -0.5}}},
-        {"meno zero virgola tiene il segno",
-         {{"-0,", "-0,", 3, 0}, {"0", "-0,0", 4, 0}, {"5", "-0,05", 5, -0.05}}},
+        {"meno zero virgola tiene il segno", {{"-0,", "-0,", 3, 0}, {"0", "-0,0", 4, 0}, {"5", "-0,05", 5, -0.05}}},
         {"secondo meno", {{"-5", "-5", 2, -5}, {"↖-", "-5", 0, -5, kSegnoGia}}},
         {"meno non all'inizio", {{"5-", "5", 1, 5, kSoloInizio}}},
         {"seconda virgola", {{"1,5,", "1,5", 3, 1.5, kVirgolaGia}}},
@@ -70,8 +68,11 @@ TEST_F(ProvaDecifield, DigitazioneTestoCursoreEValore) {
         {"canc della virgola", {{"1,5←←⌦", "15", 1, 15}, {"↘,", "15,", 3, 15}}},
         {"virgola e meno cancellati si possono ridigitare",
          {{",", "", 0, 0}, {",", "", 0, 0}, {"-⌫", "", 0, 0}, {"-", "-", 1, 0}}},
-        {"tasti rifiutati", {{"1a", "1", 1, 1, kNonAmmesso}, {".", "1", 1, 1, kNonAmmesso},
-                              {"⎘", "1", 1, 1, kNonAmmesso}, {"⏎", "1", 1, 1, kTab}}},
+        {"tasti rifiutati",
+         {{"1a", "1", 1, 1, kNonAmmesso},
+          {".", "1", 1, 1, kNonAmmesso},
+          {"⎘", "1", 1, 1, kNonAmmesso},
+          {"⏎", "1", 1, 1, kTab}}},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -102,11 +103,8 @@ TEST_F(ProvaDecifield, TestoIncollato) {
         double valore;
     };
     const std::vector<Caso> casi = {
-        {"123", "abc", "123", 3, 123},
-        {"12", "34", "1.234", 4, 1234},
-        {"12", ",5", "12,5", 4, 12.5},
-        {"7⌫", "-5", "-5", 2, -5},
-        {"1", ",234", "1", 1, 1},
+        {"123", "abc", "123", 3, 123}, {"12", "34", "1.234", 4, 1234}, {"12", ",5", "12,5", 4, 12.5},
+        {"7⌫", "-5", "-5", 2, -5},     {"1", ",234", "1", 1, 1},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.appunti.toStdString());
@@ -208,7 +206,10 @@ TEST_F(ProvaDecifield, OrdineDiChange) {
         {"scrittura dello stesso testo", [](Decifield* df) { df->setValore(123); }, {}},
         {"virgola iniziale", [](Decifield* df) { Digita(df, "↖,"); }, {{",123", 123}, {"123", 123}}},
         {"troppi decimali",
-         [](Decifield* df) { Digita(df, ",12"); Digita(df, "3"); },
+         [](Decifield* df) {
+             Digita(df, ",12");
+             Digita(df, "3");
+         },
          {{"123,", 123}, {"123,1", 123}, {"123,12", 123.1}, {"123,123", 123.12}, {"123,12", 123.12}}},
     };
     for (const auto& caso : casi) {
@@ -309,8 +310,8 @@ TEST_F(ProvaDecifield, MembriRaggiuntiPerNome) {
 TEST(Decifield, MettipuntiEPunteggia) {
     Decifield df;
     const std::vector<std::tuple<double, qint16, QString>> mettipunti = {
-        {1234.5, 2, "1.234,50"}, {12, 1, "12,"},   {12, 3, "12,00"}, {-1234567, 0, "-1.234.567"},
-        {0.05, 2, "0,05"},       {12.5, 1, "12,5"}, {0, 2, "0,0"},   {-0.5, 1, "-0,5"},
+        {1234.5, 2, "1.234,50"}, {12, 1, "12,"},    {12, 3, "12,00"}, {-1234567, 0, "-1.234.567"},
+        {0.05, 2, "0,05"},       {12.5, 1, "12,5"}, {0, 2, "0,0"},    {-0.5, 1, "-0,5"},
     };
     for (const auto& [numero, zeri, testo] : mettipunti)
         EXPECT_EQ(df.Mettipunti(numero, zeri), testo) << numero << " " << zeri;

@@ -25,8 +25,7 @@ TEST(NumeroControlli, TestoBreve) {
         {-1.5e-7, "-0,00000015"},
         {std::numeric_limits<double>::infinity(), "NaN"},
     };
-    for (const auto& [valore, testo] : casi)
-        EXPECT_EQ(TestoBreve(valore), testo) << valore;
+    for (const auto& [valore, testo] : casi) EXPECT_EQ(TestoBreve(valore), testo) << valore;
 }
 
 TEST(NumeroControlli, LeggiNumero) {
@@ -36,11 +35,25 @@ TEST(NumeroControlli, LeggiNumero) {
         double valore;
     };
     const std::vector<Caso> casi = {
-        {"1.34", true, 134},     {"-,5", true, -0.5},  {"5,", true, 5},       {"1.234,56", true, 1234.56},
-        {"0,30", true, 0.3},     {"-0", true, 0},      {".5", true, 5},       {"", false, 0},
-        {"-", false, 0},         {",", false, 0},      {"-,", false, 0},      {"1,2,3", false, 0},
-        {"1,2.3", false, 0},     {"1e5", false, 0},    {" 5", false, 0},      {"--5", false, 0},
-        {"5-", false, 0},        {"١٢", false, 0},     {QString(400, '9'), false, 0},
+        {"1.34", true, 134},
+        {"-,5", true, -0.5},
+        {"5,", true, 5},
+        {"1.234,56", true, 1234.56},
+        {"0,30", true, 0.3},
+        {"-0", true, 0},
+        {".5", true, 5},
+        {"", false, 0},
+        {"-", false, 0},
+        {",", false, 0},
+        {"-,", false, 0},
+        {"1,2,3", false, 0},
+        {"1,2.3", false, 0},
+        {"1e5", false, 0},
+        {" 5", false, 0},
+        {"--5", false, 0},
+        {"5-", false, 0},
+        {"١٢", false, 0},
+        {QString(400, '9'), false, 0},
     };
     for (const auto& caso : casi) {
         double valore = -99;
@@ -54,9 +67,15 @@ TEST(NumeroControlli, LeggiNumero) {
 
 TEST(ProprietaControlli, LetturaDiValoriDiTipoSbagliato) {
     const BorsaProprieta borsa(QVariantMap{
-        {"testo", "abc"}, {"numeroTesto", "12.5"}, {"infinito", std::numeric_limits<double>::infinity()},
-        {"vero", true},   {"veroTesto", "true"},   {"grande", 300},
-        {"negativo", -1}, {"mezzo", 2.5},          {"corto", -32768},
+        {"testo", "abc"},
+        {"numeroTesto", "12.5"},
+        {"infinito", std::numeric_limits<double>::infinity()},
+        {"vero", true},
+        {"veroTesto", "true"},
+        {"grande", 300},
+        {"negativo", -1},
+        {"mezzo", 2.5},
+        {"corto", -32768},
     });
     double d = 7;
     EXPECT_FALSE(borsa.Leggi("testo", d, 0.0));

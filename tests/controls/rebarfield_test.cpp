@@ -37,7 +37,7 @@ TEST(StringaFerri, CodiciDiValidazione) {
 
     // The tests of one group, some of which the whole text's tests forestall.
     const std::vector<std::pair<QString, int>> gruppi = {
-        {"2Ø12", 0}, {"2A", 9},     {"2ØØ1", 10},    {"212", 11}, {"Ø12", 12},
+        {"2Ø12", 0}, {"2A", 9},     {"2ØØ1", 10},    {"212", 11},  {"Ø12", 12},
         {"12Ø", 13}, {"02Ø12", 14}, {"2Ø12Ø16", 15}, {"2Ø13", 16}, {"40000Ø12", 17},
     };
     for (const auto& [gruppo, codice] : gruppi)
@@ -76,13 +76,21 @@ TEST(StringaFerri, AreaArrotondataDopoOgniGruppo) {
     // The largest group: 32767 × π × 1638.35² = 276312113514.9846..., twelve
     // whole digits; its 15-digit text 276312113514.985 goes up to .99.
     const std::vector<std::pair<QString, double>> casi = {
-        {"2Ø12+3Ø16", 8.29}, {"1Ø6+1Ø6", 0.56}, {"2Ø6", 0.57}, {"4Ø20", 12.57}, {"12,5", 12.5},
+        {"2Ø12+3Ø16", 8.29},
+        {"1Ø6+1Ø6", 0.56},
+        {"2Ø6", 0.57},
+        {"4Ø20", 12.57},
+        {"12,5", 12.5},
         {"32767Ø32767", 276312113514.99},
-        {"", 0},            {"0", 0},          {"2Ø0", 0},    {",", 0},        {"212", 212},
-        {"2Ø12++", 0},      {"ABC", 0},
+        {"", 0},
+        {"0", 0},
+        {"2Ø0", 0},
+        {",", 0},
+        {"212", 212},
+        {"2Ø12++", 0},
+        {"ABC", 0},
     };
-    for (const auto& [testo, area] : casi)
-        EXPECT_EQ(CalcolaAreaFerri(testo), area) << testo.toStdString();
+    for (const auto& [testo, area] : casi) EXPECT_EQ(CalcolaAreaFerri(testo), area) << testo.toStdString();
 }
 
 TEST_F(ProvaRebarfield, DigitazioneEUscita) {
@@ -104,8 +112,7 @@ TEST_F(ProvaRebarfield, DigitazioneEUscita) {
         {"troppe virgole", "", "⌫12,5,3", "12,5,3", {"Troppe virgole !"}, 0, true},
         {"diametro non ammesso", "", "⌫2d13", "2Ø13", {"Diametro dei ferri non ammesso"}, 0, true},
         {"manca il diametro", "", "⌫3+2d12d16", "3+2Ø12Ø16", {"Manca il Ø in una tipologia di ferri"}, 0, true},
-        {"segni non coerenti", "", "⌫2d12d16", "2Ø12Ø16", {"Il numero dei + non è coerente con quello dei Ø"}, 0,
-         true},
+        {"segni non coerenti", "", "⌫2d12d16", "2Ø12Ø16", {"Il numero dei + non è coerente con quello dei Ø"}, 0, true},
         {"Ctrl+V non incolla", "2Ø12", "⌫⎘", "", {kTasto}, 0, false},
         {"incollato in minuscolo dal menu", "2ø12", "⌫⎀", "2Ø12", {}, 2.26, false},
     };

@@ -1,7 +1,7 @@
 // The integer box: keys, the 19-character limit, leaving, writes and the
 // saved properties.
-#include "supporto_controlli.h"
 #include "wholefield.h"
+#include "supporto_controlli.h"
 
 #include <QLineEdit>
 
@@ -102,7 +102,10 @@ TEST_F(ProvaWholefield, TitoliDeiMessaggi) {
 
 TEST_F(ProvaWholefield, ScritturaDiValore) {
     const std::vector<std::tuple<double, QString, double>> casi = {
-        {1500000, "1.500.000", 1500000}, {12.5, "12,5", 12.5}, {-1234567, "-1.234.567", -1234567}, {0, "0", 0},
+        {1500000, "1.500.000", 1500000},
+        {12.5, "12,5", 12.5},
+        {-1234567, "-1.234.567", -1234567},
+        {0, "0", 0},
     };
     for (const auto& [valore, testo, letto] : casi) {
         Wholefield wf;

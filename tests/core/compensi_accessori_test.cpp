@@ -17,8 +17,7 @@ using velto::test::ScriviByte;
 const std::string kBanner = "=============== COMPENSI ACCESSORI CONGLOBATI (art. 13) ================\r\n";
 
 // Rows: 100,000,000 -> 20 %, 500,000,000 -> 10 %, 1,000,000,000 -> 5 %.
-const std::string kTabella =
-    "3,\"prova\"\r\n100000000,20,\"a\"\r\n500000000,10,\"b\"\r\n1000000000,5,\"c\"\r\n";
+const std::string kTabella = "3,\"prova\"\r\n100000000,20,\"a\"\r\n500000000,10,\"b\"\r\n1000000000,5,\"c\"\r\n";
 
 class CompensiAccessori : public ::testing::Test {
 protected:
@@ -38,8 +37,8 @@ TEST_F(CompensiAccessori, PercentualeDellaTabella) {
         double importo, perc, importoDopo;
     };
     const Caso casi[] = {
-        {50000000, 20, 50000000},     // at or below the first row
-        {100000000, 20, 100000000},   // on a row: that row's percentage
+        {50000000, 20, 50000000},    // at or below the first row
+        {100000000, 20, 100000000},  // on a row: that row's percentage
         {500000000, 10, 500000000},
         {300000000, 15, 300000000},   // 20 - (20 - 10) x 200e6 / 400e6
         {750000000, 7.5, 750000000},  // 10 - (10 - 5) x 250e6 / 500e6
@@ -62,18 +61,21 @@ TEST_F(CompensiAccessori, PercentualeDellaTabella) {
 
 TEST_F(CompensiAccessori, TabellaIllegibileFermaIlCalcolo) {
     const std::string file[] = {
-        "",                                                    // missing (written as nothing: see below)
-        "2,\"corta\"\r\n100000000,20,\"a\"\r\n",              // fewer rows than announced
-        "1,\"x\"\r\n100000000,venti,\"a\"\r\n",               // a percentage that is not a number
-        "29,\"troppe\"\r\n" + [] {                            // more rows than the table holds
-            std::string righe;
-            for (int k = 1; k <= 29; ++k) righe += std::to_string(k) + "00000000,10,\"r\"\r\n";
-            return righe;
-        }(),
+        "",                                       // missing (written as nothing: see below)
+        "2,\"corta\"\r\n100000000,20,\"a\"\r\n",  // fewer rows than announced
+        "1,\"x\"\r\n100000000,venti,\"a\"\r\n",   // a percentage that is not a number
+        "29,\"troppe\"\r\n" +
+            [] {  // more rows than the table holds
+                std::string righe;
+                for (int k = 1; k <= 29; ++k) righe += std::to_string(k) + "00000000,10,\"r\"\r\n";
+                return righe;
+            }(),
     };
     for (const std::string& byte : file) {
-        if (byte.empty()) std::filesystem::remove("CAC.CFG");
-        else ScriviByte("CAC.CFG", byte);
+        if (byte.empty())
+            std::filesystem::remove("CAC.CFG");
+        else
+            ScriviByte("CAC.CFG", byte);
         double importo = 300000000, coeff = -1;
         std::string testo = "?";
         try {
@@ -137,8 +139,7 @@ TEST_F(CompensiAccessori, CalcolataInEuroScriveLImportoConvertito) {
     std::string testo;
     velto::CompensiAccessori(1, importo, coeff, testo);
     EXPECT_EQ(testo, " x 1,075");
-    EXPECT_EQ(Documento(),
-              kBanner + "Percentuale : 7,5% su" + std::string(26, ' ') + "\x80      387.342,67\r\n");
+    EXPECT_EQ(Documento(), kBanner + "Percentuale : 7,5% su" + std::string(26, ' ') + "\x80      387.342,67\r\n");
 }
 
 TEST_F(CompensiAccessori, CalcolataConTabellaVuotaNonScriveLaSezione) {

@@ -62,8 +62,8 @@ TEST_F(Conversione, LireIlleggibiliNonToccanoNienteENominanoIlFile) {
         std::string byte;
     };
     const std::vector<Caso> casi = {
-        {"INT_TST.DAP", "\"Comune\"\r\n\"Scuola\"\r\n"},  // short header
-        {"INP_TST.DAP", "100000,\"nota\"\r\n10,1936270\r\n"},  // short input
+        {"INT_TST.DAP", "\"Comune\"\r\n\"Scuola\"\r\n"},                   // short header
+        {"INP_TST.DAP", "100000,\"nota\"\r\n10,1936270\r\n"},              // short input
         {"INP_TST.DAP", "100000,\"nota\"\r\n10,1936270,\"\",1\r\n7\r\n"},  // an item the layout does not know
         {"INP_TST.DAP", "centomila,\"nota\"\r\n10,1936270,\"\",1\r\n"},
         {"INT_TST.DAP", kIntestazione + "\"quinto\"\r\n"},

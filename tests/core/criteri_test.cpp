@@ -72,7 +72,7 @@ TEST(Criteri, LettiEScrittiVocePerVoce) {
 TEST(Criteri, FileGuastoNonToccaIlQuadro) {
     velto::test::CartellaTemporanea cartella;
     for (const std::string& guasto : std::vector<std::string>{
-             kScelti.substr(0, kScelti.size() - 5),             // ends before the VAT
+             kScelti.substr(0, kScelti.size() - 5),              // ends before the VAT
              "\"ASSEGNATA\",\"UNITE\",\"ENTRO100KM\",12,5\r\n",  // a comma for the point shifts every item
              "\"CALCOLATA\",\"UNITE\",\"ENTRO100KM\",0\r\n300,0,\"SI\",\"SI\"\r\n"}) {
         ScriviByte("CRITERI.PER", guasto);

@@ -99,8 +99,7 @@ TEST_F(Riepilogo, RigheNonNulleInLire) {
     EXPECT_EQ(Gen.DecimaliImporti, 0);
     EXPECT_EQ(importi[0], 1000000);
     // Labels of 20, 16 and 35 characters, blanks up to column 56.
-    EXPECT_EQ(Documento(), kRiepilogo +
-                               "Per PROGETTAZIONE   " + std::string(35, ' ') + "L.      1.000.000\r\n" +
+    EXPECT_EQ(Documento(), kRiepilogo + "Per PROGETTAZIONE   " + std::string(35, ' ') + "L.      1.000.000\r\n" +
                                "Per SORVEGLIANZA" + std::string(39, ' ') + "L.        250.000\r\n" +
                                "Per CERTIFICATO REGOLARE ESECUZIONE" + std::string(20, ' ') + "L.             99\r\n");
 }
@@ -111,8 +110,7 @@ TEST_F(Riepilogo, RigheInEuro) {
     EXPECT_EQ(Gen.DecimaliImporti, -2);
     EXPECT_EQ(importi[1], 1234.56);
     // "Per MISURE E CONTABILITÀ" is 24 characters; À is one byte, 0xC0.
-    EXPECT_EQ(Documento(), kRiepilogo +
-                               "Per DIREZIONE LAVORI" + std::string(35, ' ') + "\x80      1.234,56\r\n" +
+    EXPECT_EQ(Documento(), kRiepilogo + "Per DIREZIONE LAVORI" + std::string(35, ' ') + "\x80      1.234,56\r\n" +
                                "Per MISURE E CONTABILIT\xC0" + std::string(31, ' ') + "\x80         10,00\r\n" +
                                "Per CERTIFICATO REGOLARE ESECUZIONE" + std::string(20, ' ') + "\x80          5,00\r\n");
 }
@@ -125,9 +123,9 @@ TEST_F(Riepilogo, GeoAltriTipiEImportiNulli) {
     const std::string geo = kRiepilogo + "Per COMPENSI AGGIUNTIVI" + std::string(32, ' ') + "L.            300\r\n";
     std::vector<double> zeri(6, 0);
     velto::StampaRiepilogo(zeri, "PD");
-    velto::StampaRiepilogo(importi, "EL");     // not a row set of this routine
+    velto::StampaRiepilogo(importi, "EL");  // not a row set of this routine
     velto::StampaRiepilogoEL(importi, "PD");
-    std::vector<double> corti = {0, 0};        // fewer amounts than rows
+    std::vector<double> corti = {0, 0};  // fewer amounts than rows
     velto::StampaRiepilogo(corti, "PD");
     EXPECT_EQ(Documento(), geo + geo + kRiepilogo + kRiepilogo + kRiepilogo + kRiepilogo);
 }

@@ -18,7 +18,9 @@ using velto::test::ScriviByte;
 
 class Lettera : public ::testing::Test {
 protected:
-    void SetUp() override { velto::ImpostaOrologio([] { return velto::Data{13, 12, 2002}; }); }
+    void SetUp() override {
+        velto::ImpostaOrologio([] { return velto::Data{13, 12, 2002}; });
+    }
     void TearDown() override { velto::ImpostaOrologio({}); }
     velto::test::CartellaTemporanea cartella_;
 };
@@ -93,8 +95,7 @@ TEST_F(Lettera, DocumentoCompleto) {
                   " Distinti saluti.\r\n"
                   "\r\n\r\n"
                   "Roma, li 13/12/2002\r\n" +
-                  std::string(37, ' ') + "IL PROFESSIONISTA\r\n" + std::string(35, ' ') +
-                  "Dott. Ing. Rossi Mario\r\n");
+                  std::string(37, ' ') + "IL PROFESSIONISTA\r\n" + std::string(35, ' ') + "Dott. Ing. Rossi Mario\r\n");
 }
 
 // An architect with a short name: "Dott. Arch. Bon", n = 15, so
@@ -158,8 +159,8 @@ TEST_F(Lettera, FileIlleggibileLasciaLaLetteraPrecedente) {
     velto::ScriviLettera({});
     ScriviByte("INT_PDL_E.DAP", "\"C\",\"O\",\"\",\"\"\r\n");
     const std::string utenteCorto = "\"Rossi\"\r\n\"\"\r\n";
-    for (const auto& [file, byte] : {std::pair{"UTENTE.DAG", utenteCorto},
-                                     std::pair{"INT_PDL_E.DAP", std::string("\"C\",\"O\r\n")}}) {
+    for (const auto& [file, byte] :
+         {std::pair{"UTENTE.DAG", utenteCorto}, std::pair{"INT_PDL_E.DAP", std::string("\"C\",\"O\r\n")}}) {
         velto::ScriviDatiProfessionista({"Rossi", "", "", "", "", "", "", "", "", "", "", "", "", ""});
         ScriviByte(file, byte);
         try {

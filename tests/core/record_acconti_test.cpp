@@ -1,8 +1,8 @@
 // The advances record read back after a fee kind's own items, and written.
+#include "record_acconti.h"
 #include "cartella_temporanea.h"
 #include "errore_file.h"
 #include "file_dati.h"
-#include "record_acconti.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ using velto::test::ScriviByte;
 
 TEST(RecordAcconti, LettoDopoIRecordDelCaso) {
     struct Caso {
-        const char* byte;                    // the whole input file
+        const char* byte;                     // the whole input file
         std::optional<RecordAcconti> atteso;  // empty: the file is unreadable
     };
     const Caso casi[] = {

@@ -46,13 +46,14 @@ TEST(Rtf, LeggeIlTestoDiUnFileDiUnWordProcessor) {
          "{\\*\\generator Msftedit 5.41.21.2510;}\\viewkind4\\uc1\\pard\\f0\\fs20 Parcella \\b n.\\b0  12"
          "\\par\r\n\\cf1 Citt\\'e0 di \\i Forl\\'ec\\i0\\par\r\n}\r\n",
          "Parcella n. 12\nCittà di Forlì"},
-        {"unicode con ripiego di due caratteri",
-         "{\\rtf1{\\uc2 costo \\u8364\\'80\\'80 100 \\u-3913?? fine}\\par}", "costo € 100 \xef\x82\xb7 fine"},
+        {"unicode con ripiego di due caratteri", "{\\rtf1{\\uc2 costo \\u8364\\'80\\'80 100 \\u-3913?? fine}\\par}",
+         "costo € 100 \xef\x82\xb7 fine"},
         {"coppia di surrogati", "{\\rtf1 \\u-10179?\\u-8704?\\par}", "😀"},
         {"destinazioni ignorate e simboli",
          "{\\rtf1{\\info{\\title Titolo}}{\\*\\unknown nascosto}{\\pict\\bin2 {}}a\\~b\\_c\\-d\\emdash "
          "e\\line f\\tab g\\par}",
-         "a\xc2\xa0" "b-cd—e\nf\tg"},
+         "a\xc2\xa0"
+         "b-cd—e\nf\tg"},
         {"file non RTF", "riga uno\r\nriga \xe8 due\rtre\n", "riga uno\nriga è due\ntre\n"},
     };
     for (const Caso& caso : casi) {

@@ -66,14 +66,12 @@ TEST_F(StampaVoci, StampaVoceImporto) {
         {true, "  A B" + std::string(48, 'x'), 500, "  A B" + std::string(48, 'x'), 500,
          "  A B" + std::string(48, 'x') + "  L.            500\r\n"},
         // 54 with an inner blank: "  AB" + 49 x is 53, aligned again.
-        {false, "  A B" + x49, 1234.567, "  AB" + x49, 1234.56,
-         "  AB" + x49 + "  \x80      1.234,56\r\n"},
+        {false, "  A B" + x49, 1234.567, "  AB" + x49, 1234.56, "  AB" + x49 + "  \x80      1.234,56\r\n"},
         // 54 with no inner blank: stays 54, one blank, the column ends in 72.
         {true, "  " + std::string(52, 'y'), 7, "  " + std::string(52, 'y'), 7,
          "  " + std::string(52, 'y') + " L.              7\r\n"},
         // 62 compacted to 58: one blank, the column ends in column 76.
-        {true, " Per la D.L. " + x49, 1000, " PerlaD.L." + x49, 1000,
-         " PerlaD.L." + x49 + " L.          1.000\r\n"},
+        {true, " Per la D.L. " + x49, 1000, " PerlaD.L." + x49, 1000, " PerlaD.L." + x49 + " L.          1.000\r\n"},
     };
     for (const Caso& caso : casi) {
         Gen.CanaleDocumento.Apri("OUT.DOC");

@@ -62,17 +62,16 @@ TEST_F(Totali, LireConRiduzioneEAcconti) {
     Gen.BaseRiduzione = 2;
     Gen.Acconti = 1000000.6;
     velto::StampaTotali(10000000.9, 3000000.4);
-    EXPECT_EQ(Documento(),
-              kBanner +
-                  "TOTALE (Onorari e Compensi)                            L.     13.000.000\r\n"
-                  "Rid. del 20% Art.4 comma 12bis L. 155/89 sugli Onorari L.      2.000.000\r\n"
-                  "TOTALE RIDOTTO                                         L.     11.000.000\r\n"
-                  "     a detrarre ACCONTI                                L.      1.000.000\r\n"
-                  "COMPETENZE S.E.&.O. (oltre Contr.INARCASSA e IVA )     L.     10.000.000\r\n"
-                  "     ed in EURO                                                5.164,57\r\n"
-                  "                                                       =================\r\n"
-                  "Roma, li 13/12/2002\r\n" +
-                  kFirmaRossi);
+    EXPECT_EQ(Documento(), kBanner +
+                               "TOTALE (Onorari e Compensi)                            L.     13.000.000\r\n"
+                               "Rid. del 20% Art.4 comma 12bis L. 155/89 sugli Onorari L.      2.000.000\r\n"
+                               "TOTALE RIDOTTO                                         L.     11.000.000\r\n"
+                               "     a detrarre ACCONTI                                L.      1.000.000\r\n"
+                               "COMPETENZE S.E.&.O. (oltre Contr.INARCASSA e IVA )     L.     10.000.000\r\n"
+                               "     ed in EURO                                                5.164,57\r\n"
+                               "                                                       =================\r\n"
+                               "Roma, li 13/12/2002\r\n" +
+                               kFirmaRossi);
     EXPECT_EQ(Gen.Acconti, 1000000);
     EXPECT_EQ(Gen.DecimaliImporti, 0);
 }
@@ -118,8 +117,8 @@ TEST_F(Totali, RiduzioniPerTipoEBase) {
         Gen.BaseRiduzione = caso.base;
         Gen.PercRiduzione = caso.perc;
         velto::StampaTotali(10000000, 3000000);
-        const std::string atteso = kBanner + A56("TOTALE (Onorari e Compensi)", "L.     13.000.000") + caso.righe +
-                                   A56(kCompetenze, "");
+        const std::string atteso =
+            kBanner + A56("TOTALE (Onorari e Compensi)", "L.     13.000.000") + caso.righe + A56(kCompetenze, "");
         EXPECT_EQ(Documento().substr(0, atteso.size() - 2), atteso.substr(0, atteso.size() - 2))
             << caso.tipo << " " << caso.base;
     }
@@ -248,7 +247,8 @@ TEST_F(Totali, SpeseSenzaRigheEFirmaLunga) {
     velto::StampaTotali(100, 0);
     EXPECT_EQ(Documento(), kBanner + A56("TOTALE (Onorari e Compensi)", "\x80        100,00") +
                                A56(kCompetenze, "\x80        100,00") + kUguali17 + Col(23, "IL  PROFESSIONISTA") +
-                               "Dott. Ing. " + nome + "\r\n\r\n\r\n" + kUguali72 + "ALTRE SPESE PER IL COMMITTENTE\r\n" +
+                               "Dott. Ing. " + nome + "\r\n\r\n\r\n" + kUguali72 +
+                               "ALTRE SPESE PER IL COMMITTENTE\r\n" +
                                A56("     Totale onere finanziario Committente", "\x80        100,00") + kUguali72);
 }
 

@@ -90,15 +90,15 @@ TEST(FileCasoPDL, UnFileIlleggibileDaUnErroreCheLoNomina) {
         return testo.replace(testo.find(da), da.size(), a);
     };
     const std::string casi[] = {
-        kCaso.substr(0, kCaso.find("\"N\",\"N\",\"N\",\"N\"")),       // ends inside row 2
-        kCaso.substr(0, kCaso.rfind("\"CONCORDATA\"")),               // advances cut short
+        kCaso.substr(0, kCaso.find("\"N\",\"N\",\"N\",\"N\"")),                        // ends inside row 2
+        kCaso.substr(0, kCaso.rfind("\"CONCORDATA\"")),                                // advances cut short
         sostituisci(kCaso, "\"NORMALE\",\"SI\",3,4", "\"NORMALE\",\"SI\",\"tre\",4"),  // wrong item
         sostituisci(kCaso, "\"NORMALE\",\"SI\",3,4", "\"NORMALE\",\"SI\",21,4"),       // lotti
         sostituisci(kCaso, "\"NORMALE\",\"SI\",3,4", "\"NORMALE\",\"SI\",3,21"),       // rows
         sostituisci(kCaso, "\"NORMALE\",\"SI\",3,4", "\"NORMALE\",\"SI\",-1,4"),       // negative count
-        sostituisci(kCaso, "1.2,3", "1.2,11"),                                          // reports
-        sostituisci(kCaso, "2,2\r\n0,3", "12,2\r\n9,3"),                                // 21 periods
-        sostituisci(kCaso, "1,4\r\n", "1,21\r\n"),                                      // last row
+        sostituisci(kCaso, "1.2,3", "1.2,11"),                                         // reports
+        sostituisci(kCaso, "2,2\r\n0,3", "12,2\r\n9,3"),                               // 21 periods
+        sostituisci(kCaso, "1,4\r\n", "1,21\r\n"),                                     // last row
     };
     for (const std::string& byte : casi) {
         test::CartellaTemporanea cartella;

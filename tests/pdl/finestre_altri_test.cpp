@@ -34,8 +34,7 @@ TEST(frmPDL_Altri, RevisionePrezziSoloConContabilitaEDopoCodice) {
         {"PDL", {false, false, false, false}, {}, "110111011", {false, false, false, false}},
         // Ticking works accounting offers price revision; unticking it clears it.
         {"PDL", {}, {{"Check2", true}, {"Check3", true}}, "110111011", {false, true, true, false}},
-        {"PDL", {}, {{"Check2", true}, {"Check3", true}, {"Check2", false}}, "110111011",
-         {false, false, false, false}},
+        {"PDL", {}, {{"Check2", true}, {"Check3", true}, {"Check2", false}}, "110111011", {false, false, false, false}},
         {"PDL", {true, true, true, true}, {}, "111111111", {true, true, true, true}},
         // Price revision stored without works accounting: ticked, hidden, read back.
         {"PDL", {false, false, true, false}, {}, "110111011", {false, false, true, false}},
@@ -49,13 +48,13 @@ TEST(frmPDL_Altri, RevisionePrezziSoloConContabilitaEDopoCodice) {
         catena.Premi("frmPDL_Altri", caso.valori, "cmdOK").Controlla([&](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "PARCELLA PROGETTAZIONE E D.L. ");
             std::string visibili;
-            for (const char* nome : {"Check1", "Check2", "Check3", "Check4", "Label1", "Label2", "Label3", "Label4",
-                                     "Label5"})
+            for (const char* nome :
+                 {"Check1", "Check2", "Check3", "Check4", "Label1", "Label2", "Label3", "Label4", "Label5"})
                 visibili += Visibile(f, nome) ? '1' : '0';
             EXPECT_EQ(visibili, caso.visibili);
             EXPECT_EQ(Figlio<QLabel>(f, "Label5")->text(), std::string(caso.codice) == "PDL"
-                                                                  ? "LAVORI PRIVATI e LL.PP. ante D.M. 4-4-2001"
-                                                                  : "LAVORI PUBBLICI D.M. 4-4-2001");
+                                                               ? "LAVORI PRIVATI e LL.PP. ante D.M. 4-4-2001"
+                                                               : "LAVORI PUBBLICI D.M. 4-4-2001");
         });
         auto& altri = velto::Istanza<velto::frmPDL_Altri>();
         std::array<bool, 4> lette{};
@@ -123,7 +122,8 @@ TEST(frmPDL_Cont, CoefficientiAllineati) {
         const QRect testo(opzione->mapTo(&cont, QPoint(0, 0)), opzione->size());
         EXPECT_GT(posto.left(), testo.left() + opzione->sizeHint().width());
         EXPECT_EQ(posto.center().y(), testo.center().y());
-        if (destra < 0) destra = posto.right();
+        if (destra < 0)
+            destra = posto.right();
         EXPECT_EQ(posto.right(), destra);
     }
     cont.Scarica();

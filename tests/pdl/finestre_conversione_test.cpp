@@ -1,6 +1,6 @@
 // The design and works-direction button of the Euro conversion window.
-#include "catena_dialoghi.h"
 #include "cartella_temporanea.h"
+#include "catena_dialoghi.h"
 #include "figlio.h"
 #include "frmGEN_Conversione.h"
 #include "registra_pdl.h"

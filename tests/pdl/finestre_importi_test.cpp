@@ -40,10 +40,10 @@ TEST(frmPDL_Importi, InsiemeDellaValutaValoriScrittiELetti) {
         velto::Gen.ModoLire = lire;
         const QString prefisso = lire ? "wf" : "df";
         CatenaDialoghi catena;
-        catena
-            .Premi("frmPDL_Importi", {{prefisso + "Importo1", "-1500"}, {prefisso + "Importo3", "250"}}, "Command1")
+        catena.Premi("frmPDL_Importi", {{prefisso + "Importo1", "-1500"}, {prefisso + "Importo3", "250"}}, "Command1")
             .Controlla([&](QWidget& f) {
-                EXPECT_EQ(f.windowTitle(), "PARCELLA PROGETTAZIONE E D.L.ante D.M. 4-4-01 : IMPORTI DEI LAVORI NEL LOTTO ");
+                EXPECT_EQ(f.windowTitle(),
+                          "PARCELLA PROGETTAZIONE E D.L.ante D.M. 4-4-01 : IMPORTI DEI LAVORI NEL LOTTO ");
                 EXPECT_EQ(Mostrati(f, caselle), lire ? "wwwww" : "dddddE");
                 EXPECT_EQ(Figlio<QLabel>(f, "Label6")->text(), "D.M. 11-giugno-1987");
                 EXPECT_EQ(Figlio<QGroupBox>(f, "Frame6")->title(), "ESPROPRI  IN  PERIZIE");

@@ -1,7 +1,7 @@
 // Whole entries of a design and works-direction case through the real
 // dialogs, each checked against the case file it must leave.
-#include "catena_dialoghi.h"
 #include "cartella_temporanea.h"
+#include "catena_dialoghi.h"
 #include "figlio.h"
 #include "input_dati_pdl.h"
 #include "velto_gen.h"
@@ -37,7 +37,8 @@ protected:
         Gen.FileDati = modoLire ? "INP_PDL.DAP" : "INP_PDL_E.DAP";
     }
     // Header, kind of statement and partial assignment of a new case.
-    static CatenaDialoghi& Inizio(CatenaDialoghi& catena, const char* tipo = "Option1", const char* incarico = "OptionNO") {
+    static CatenaDialoghi& Inizio(CatenaDialoghi& catena, const char* tipo = "Option1",
+                                  const char* incarico = "OptionNO") {
         return catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}}, "Command1")
             .Premi("frmGEN_Tipologia", {{tipo, true}}, "OKButton")
             .Premi("frmGEN_SiNo", {{incarico, true}}, "Command1");
@@ -335,9 +336,10 @@ TEST_F(InputPDL, VariazioneConfermataSenzaCambiamentiRiscriveGliStessiByte) {
 // proposed, and after period 5 the lotto is over.
 TEST_F(InputPDL, VariazioneConfermataConservaIPeriodiEIncaricoParziale) {
     const std::string riga = ",0,0,0,0\r\n\"T\",\"\"\r\n\"N\",\"N\",\"N\",\"N\"\r\n0,0\r\n";
-    const std::string salvato = "\"NORMALE\",\"SI\",1,2\r\n2,2\r\n3\r\n5\r\n\"NO\",\"5\"\r\n"
-                                "\"1\",\"a\",\"3\",50000000" + riga + "\"1\",\"a\",\"5\",70000000" + riga +
-                                "0,0,\"\",1\r\n";
+    const std::string salvato =
+        "\"NORMALE\",\"SI\",1,2\r\n2,2\r\n3\r\n5\r\n\"NO\",\"5\"\r\n"
+        "\"1\",\"a\",\"3\",50000000" +
+        riga + "\"1\",\"a\",\"5\",70000000" + riga + "0,0,\"\",1\r\n";
     ScriviByte("INP_PDL.DAP", salvato);
     CatenaDialoghi catena;
     InizioVariazione(catena)
@@ -708,9 +710,10 @@ TEST_F(InputPDL, VariazioneAVentiRigheNonOffreUnPeriodoInPiu) {
 // lotto 1, and a period added to it is inserted, so lotto 2 keeps its row.
 TEST_F(InputPDL, VariazioneLottoLasciatoAlPrimoPeriodo) {
     const std::string riga = ",0,0,0,0\r\n\"T\",\"\"\r\n\"N\",\"N\",\"N\",\"N\"\r\n0,0\r\n";
-    ScriviByte("INP_PDL.DAP", "\"NORMALE\",\"NO\",2,3\r\n2,2\r\n1,3\r\n3\r\n4\r\n5\r\n\"NO\",\"5\"\r\n"
-                              "\"1\",\"a\",\"3\",1000" + riga + "\"1\",\"a\",\"4\",2000" + riga +
-                              "\"2\",\"b\",\"5\",3000" + riga + "0,0,\"\",1\r\n");
+    ScriviByte("INP_PDL.DAP",
+               "\"NORMALE\",\"NO\",2,3\r\n2,2\r\n1,3\r\n3\r\n4\r\n5\r\n\"NO\",\"5\"\r\n"
+               "\"1\",\"a\",\"3\",1000" +
+                   riga + "\"1\",\"a\",\"4\",2000" + riga + "\"2\",\"b\",\"5\",3000" + riga + "0,0,\"\",1\r\n");
     auto periodo = [](int i) {
         return [i](QWidget& f) { EXPECT_TRUE(Spuntata(f, QString("Option1(%1)").arg(i).toLatin1())); };
     };
@@ -749,9 +752,10 @@ TEST_F(InputPDL, VariazioneLottoLasciatoAlPrimoPeriodo) {
         .Premi("frmGEN_Classe", {}, "cmdFINE")
         .Premi("frmGEN_Acconti", {}, "OK");
     Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), "\"NORMALE\",\"NO\",2,3\r\n2,2\r\n1,3\r\n4\r\n5\r\n5\r\n\"NO\",\"5\"\r\n"
-                                        "\"1\",\"a\",\"4\",2000" + riga + "\"1\",\"a\",\"5\",2500" + riga +
-                                        "\"2\",\"b\",\"5\",3000" + riga + "0,0,\"\",1\r\n");
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"),
+              "\"NORMALE\",\"NO\",2,3\r\n2,2\r\n1,3\r\n4\r\n5\r\n5\r\n\"NO\",\"5\"\r\n"
+              "\"1\",\"a\",\"4\",2000" +
+                  riga + "\"1\",\"a\",\"5\",2500" + riga + "\"2\",\"b\",\"5\",3000" + riga + "0,0,\"\",1\r\n");
 }
 
 }  // namespace

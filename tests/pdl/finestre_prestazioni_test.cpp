@@ -37,9 +37,9 @@ struct Caso {
     const char* tipo;
     const char* stringa;
     const char* lavori;
-    Valori valori;       // what the user does
-    const char* caselle; // the boxes as shown, before the user acts (see Caselle)
-    bool complete;       // "COMPLETE" selected as shown
+    Valori valori;        // what the user does
+    const char* caselle;  // the boxes as shown, before the user acts (see Caselle)
+    bool complete;        // "COMPLETE" selected as shown
     const char* tipoLetto;
     const char* stringaLetta;
 };

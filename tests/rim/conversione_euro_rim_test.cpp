@@ -16,7 +16,8 @@ namespace {
 using test::LeggiByte;
 using test::ScriviByte;
 
-const std::string kIntestazione = "\"Comune di Citt\xe0\"\r\n\"Rilievo del municipio\"\r\n\"Delibera n. 5\"\r\n\"\"\r\n";
+const std::string kIntestazione =
+    "\"Comune di Citt\xe0\"\r\n\"Rilievo del municipio\"\r\n\"Delibera n. 5\"\r\n\"\"\r\n";
 
 const std::string kDati =
     "0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n"
@@ -36,7 +37,8 @@ TEST_F(ConversioneEuroRIMTest, SoloGliAccontiInEuro) {
     ScriviByte("INT_RIM.DAP", kIntestazione);
     ScriviByte("INP_RIM.DAP", kDati + "10,1000000,\"CONCORDATA\",2\r\n");
     ConvertiInEuro("RIM");
-    EXPECT_EQ(LeggiByte("INT_RIM_E.DAP"), "\"Comune di Citt\xe0\",\"Rilievo del municipio\",\"Delibera n. 5\",\"\"\r\n");
+    EXPECT_EQ(LeggiByte("INT_RIM_E.DAP"),
+              "\"Comune di Citt\xe0\",\"Rilievo del municipio\",\"Delibera n. 5\",\"\"\r\n");
     EXPECT_EQ(LeggiByte("INP_RIM_E.DAP"), kDati + "10,516.46,\"CONCORDATA\",2\r\n");
     // The module's fields hold the converted case.
     EXPECT_EQ(CampiCasoRIM().Acconti.Acconti, 516.46);

@@ -43,25 +43,25 @@ CasoRIM CasoDiProva() {
 }
 
 const std::string kByteDiProva =
-    "0,0,0,0\r\n"             // 1:10 regular
-    "0,0,0,0\r\n"             //      irregular
-    "0,0,0,0\r\n"             // 1:20
+    "0,0,0,0\r\n"  // 1:10 regular
+    "0,0,0,0\r\n"  //      irregular
+    "0,0,0,0\r\n"  // 1:20
     "0,0,0,0\r\n"
-    "120.5,1,2,0\r\n"         // 1:50 regular
+    "120.5,1,2,0\r\n"  // 1:50 regular
     "0,0,0,0\r\n"
-    "0,0,0,0\r\n"             // 1:100
+    "0,0,0,0\r\n"  // 1:100
     "0,0,0,0\r\n"
-    "0,0,0,0\r\n"             // 1:200
+    "0,0,0,0\r\n"  // 1:200
     "0,0,0,0\r\n"
-    "0,0,0,0\r\n"             // 1:500 regular
-    ".5,0,3,1\r\n"            //       irregular
-    "7\r\n"                   // floors
-    "10,20.25\r\n"            // elevations: areas, a, b, c
+    "0,0,0,0\r\n"   // 1:500 regular
+    ".5,0,3,1\r\n"  //       irregular
+    "7\r\n"         // floors
+    "10,20.25\r\n"  // elevations: areas, a, b, c
     "0,1\r\n"
     "0,4\r\n"
     "0,1\r\n"
-    "2\r\n"                   // elevations surveyed
-    "80,0\r\n"                // sections: volumes, a, b, c
+    "2\r\n"     // elevations surveyed
+    "80,0\r\n"  // sections: volumes, a, b, c
     "0,0\r\n"
     "0,0\r\n"
     "1,0\r\n"
@@ -130,22 +130,21 @@ TEST_F(FileCasoRIM, ValoriCheLaFinestraNonScriveRifiutati) {
         int riga;
         const char* testo;
     } casi[] = {
-        {5, "-120.5,1,2,0"},   // negative area
-        {5, "1E13,1,2,0"},     // beyond what a box takes
-        {5, "120.5,2,2,0"},    // a is 0 or 1
-        {5, "120.5,1,2,-1"},   // c is 0 or 1
-        {5, "120.5,1,101,0"},  // b from 0 to 100
-        {5, "120.5,1,2.5,0"},  // b whole
-        {5, "120.5,1,-1,0"},
-        {13, "-1"},            // floors
-        {13, "40000"},         // beyond a 16-bit count
-        {14, "10,-20.25"},     // elevation area
-        {15, "0,3"},           // elevation a
-        {16, "0,101"},         // elevation b
-        {18, "-2"},            // elevations surveyed
-        {19, "-80,0"},         // section volume
-        {22, "1,5"},           // section c
-        {7, "abc,0,0,0"},      // not a number
+        {5, "-120.5,1,2,0"},               // negative area
+        {5, "1E13,1,2,0"},                 // beyond what a box takes
+        {5, "120.5,2,2,0"},                // a is 0 or 1
+        {5, "120.5,1,2,-1"},               // c is 0 or 1
+        {5, "120.5,1,101,0"},              // b from 0 to 100
+        {5, "120.5,1,2.5,0"},              // b whole
+        {5, "120.5,1,-1,0"},  {13, "-1"},  // floors
+        {13, "40000"},                     // beyond a 16-bit count
+        {14, "10,-20.25"},                 // elevation area
+        {15, "0,3"},                       // elevation a
+        {16, "0,101"},                     // elevation b
+        {18, "-2"},                        // elevations surveyed
+        {19, "-80,0"},                     // section volume
+        {22, "1,5"},                       // section c
+        {7, "abc,0,0,0"},                  // not a number
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.testo);

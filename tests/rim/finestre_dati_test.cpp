@@ -89,10 +89,14 @@ TEST_F(DatiRIM, ControlliTestiELimiti) {
         for (const char* tipo : {"REG", "IRR"}) {
             quantita << QString("dfMQ_PIANTA_%1(%2)").arg(tipo).arg(i);
             impianti << QString("wfMAGG_PIA_B_%1(%2)").arg(tipo).arg(i);
-            spunte << QString("chkMAGG_PIA_A_%1(%2)").arg(tipo).arg(i) << QString("chkMAGG_PIA_C_%1(%2)").arg(tipo).arg(i);
+            spunte << QString("chkMAGG_PIA_A_%1(%2)").arg(tipo).arg(i)
+                   << QString("chkMAGG_PIA_C_%1(%2)").arg(tipo).arg(i);
         }
     }
-    quantita << "dfmq_PRO_REG" << "dfMQ_PRO_IRR" << "dfmc_sez_reg" << "dfmc_sez_irr";
+    quantita << "dfmq_PRO_REG"
+             << "dfMQ_PRO_IRR"
+             << "dfmc_sez_reg"
+             << "dfmc_sez_irr";
     for (const char* area : {"PRO", "SEZ"}) {
         for (const char* tipo : {"REG", "IRR"}) {
             impianti << QString("wfMAGG_%1_B_%2").arg(area, tipo);

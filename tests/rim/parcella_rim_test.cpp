@@ -117,8 +117,8 @@ TEST_F(ParcellaRIM, MaggiorazioniSuUnaBaseDi77000) {
         atteso.Intestazione(kFrase, kSpecifica).colonne({{30, "RILIEVO DI PIANTE"}});
         Titoli(atteso, "PIANTE REGOLARI");
         if (*caso.impianti)
-            atteso.colonne({{1, "Scala 1:10"}, {12, " mq."}, {16, "    100,00"}, {33, "sì"}, {44, caso.impianti},
-                            {64, "sì"}});
+            atteso.colonne(
+                {{1, "Scala 1:10"}, {12, " mq."}, {16, "    100,00"}, {33, "sì"}, {44, caso.impianti}, {64, "sì"}});
         else
             atteso.colonne({{1, "Scala 1:10"}, {12, " mq."}, {16, "    100,00"}, {33, "sì"}, {64, "sì"}});
         atteso.Onorari()
@@ -193,8 +193,7 @@ TEST_F(ParcellaRIM, ProspettiESezioni) {
     Prepara(true);
     Atteso atteso(true);
     atteso.Intestazione(kFrase, kSpecifica).colonne({{30, "RILIEVO DI PROSPETTI"}});
-    Titoli(atteso, "PROSPETTI REGOLARI")
-        .colonne({{12, " mq."}, {16, "    100,00"}, {33, "  "}, {44, k13Blank}});
+    Titoli(atteso, "PROSPETTI REGOLARI").colonne({{12, " mq."}, {16, "    100,00"}, {33, "  "}, {44, k13Blank}});
     Titoli(atteso, "PROSPETTI COMPLESSI")
         .colonne({{12, " mq."}, {16, "     10,00"}, {33, "sì"}, {44, " 2 "}})
         .riga("Numero Prospetti Rilevati : 4 ")
@@ -218,8 +217,7 @@ TEST_F(ParcellaRIM, ProspettiESezioni) {
         .riga("SEZIONI IRREGOLARI")
         .voce("Onorario Base : mc. 20 x 90 =", "1.800")
         .Totali("263.480", "136,08");
-    const std::string caso =
-        Caso({{14, "100,10"}, {15, "0,1"}, {16, "0,2"}, {18, "4"}, {19, "80,20"}, {22, "1,0"}});
+    const std::string caso = Caso({{14, "100,10"}, {15, "0,1"}, {16, "0,2"}, {18, "4"}, {19, "80,20"}, {22, "1,0"}});
     EXPECT_EQ(Calcola(caso), atteso.Byte());
     EXPECT_EQ(totale, 263480);
 }
@@ -284,9 +282,9 @@ TEST(TariffeRIM, EuroDaiLireAOgniChiamata) {
             EXPECT_EQ(euro.TARIFFA_PIANTA_IRR[i], LireInEuro(lire.TARIFFA_PIANTA_IRR[i]));
         }
         const std::pair<double TariffeRIM::*, Tariffa> singole[] = {
-            {&TariffeRIM::TARIFFA_PRO_REG, {520, 0.27}},     {&TariffeRIM::TARIFFA_PRO_IRR, {1720, 0.89}},
-            {&TariffeRIM::TARIFFA_SEZ_REG, {50, 0.03}},      {&TariffeRIM::TARIFFA_SEZ_IRR, {90, 0.05}},
-            {&TariffeRIM::COMPENSO_PIANO, {42950, 22.18}},   {&TariffeRIM::COMPENSO_PROSPETTO, {42950, 22.18}},
+            {&TariffeRIM::TARIFFA_PRO_REG, {520, 0.27}},   {&TariffeRIM::TARIFFA_PRO_IRR, {1720, 0.89}},
+            {&TariffeRIM::TARIFFA_SEZ_REG, {50, 0.03}},    {&TariffeRIM::TARIFFA_SEZ_IRR, {90, 0.05}},
+            {&TariffeRIM::COMPENSO_PIANO, {42950, 22.18}}, {&TariffeRIM::COMPENSO_PROSPETTO, {42950, 22.18}},
         };
         for (const auto& [campo, tariffa] : singole) {
             EXPECT_EQ(lire.*campo, tariffa.lire);

@@ -32,8 +32,7 @@ TEST(AvvioProgramma, IlFileArrivaComeUnSoloArgomentoSenzaShell) {
 
     const QString programma = QString::fromStdString((cartella.percorso() / "registra.sh").string());
     EXPECT_TRUE(velto::AvviaProgramma(programma, "OUT PDL;$(x).DOC"));
-    for (int i = 0; i < 500 && !std::filesystem::exists("argomenti"); ++i)
-        QThread::msleep(10);
+    for (int i = 0; i < 500 && !std::filesystem::exists("argomenti"); ++i) QThread::msleep(10);
     EXPECT_EQ(LeggiByte("argomenti"), "[OUT PDL;$(x).DOC]\n" + cartella.percorso().string() + "\n");
     EXPECT_TRUE(messaggi.empty());
 }
@@ -46,7 +45,8 @@ TEST(AvvioProgramma, UnAvvioFallitoDiceQualeProgramma) {
         return velto::Risposta::OK;
     });
     velto::test::ScriviByte("non_eseguibile", "testo");
-    for (const QString& programma : {QString("/percorso/inesistente/wordpad.exe"), QString("non_eseguibile"), QString()}) {
+    for (const QString& programma :
+         {QString("/percorso/inesistente/wordpad.exe"), QString("non_eseguibile"), QString()}) {
         SCOPED_TRACE(programma.toStdString());
         messaggi.clear();
         EXPECT_FALSE(velto::AvviaProgramma(programma, "OUT_PDL.DOC"));
@@ -89,8 +89,7 @@ TEST(AvvioProgramma, UnProgrammaCheFinisceConUnErroreLoDice) {
         EXPECT_LT(tempo.elapsed(), 1500);  // the two seconds the program runs are not waited for
         EXPECT_TRUE(messaggi.empty());
         // Events run meanwhile, as in the program; QTRY_* would not fail a GoogleTest.
-        for (int i = 0; i < 2000 && messaggi.empty() && !std::filesystem::exists("finito"); ++i)
-            QTest::qWait(10);
+        for (int i = 0; i < 2000 && messaggi.empty() && !std::filesystem::exists("finito"); ++i) QTest::qWait(10);
         if (caso.errore) {
             ASSERT_EQ(messaggi.size(), 1u);
             EXPECT_EQ(messaggi[0].titolo, "  ATTENZIONE !! ");
@@ -117,8 +116,9 @@ TEST(AvvioProgramma, IlProgrammaAvviatoSopravviveAllUscita) {
     }
     velto::test::CartellaTemporanea cartella;
     // It writes its process number and its session's, after the starter has gone.
-    velto::test::ScriviByte("apri.sh", "#!/bin/sh\nsleep 2\necho \"$$ $(cut -d' ' -f6 /proc/$$/stat)\" > vivo.tmp\n"
-                                       "mv vivo.tmp vivo\n");
+    velto::test::ScriviByte("apri.sh",
+                            "#!/bin/sh\nsleep 2\necho \"$$ $(cut -d' ' -f6 /proc/$$/stat)\" > vivo.tmp\n"
+                            "mv vivo.tmp vivo\n");
     std::filesystem::permissions("apri.sh", std::filesystem::perms::owner_all);
     QProcess avviatore;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
@@ -130,8 +130,7 @@ TEST(AvvioProgramma, IlProgrammaAvviatoSopravviveAllUscita) {
     EXPECT_EQ(avviatore.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(avviatore.exitCode(), 0);
     EXPECT_FALSE(std::filesystem::exists("vivo"));  // still asleep when its starter ended
-    for (int i = 0; i < 1000 && !std::filesystem::exists("vivo"); ++i)
-        QThread::msleep(10);
+    for (int i = 0; i < 1000 && !std::filesystem::exists("vivo"); ++i) QThread::msleep(10);
     const std::string vivo = LeggiByte("vivo");
     ASSERT_FALSE(vivo.empty());
     const auto spazio = vivo.find(' ');

@@ -1,11 +1,11 @@
 // Start-up of the main window: settings read or defaulted, the two data
 // files created, the first activation's splash and program-paths loop.
 #include <QApplication>
-#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -26,15 +26,16 @@ using velto::test::Figlio;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
-const std::string kRedditi = "\"01/01/1940\",\"01/01/1979\",\"M\",0\r\n"
-                            "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
-const std::string kUtente = "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
-                           "\"\",\"\",\"\",\"Ingegnere\"\r\n";
+const std::string kRedditi =
+    "\"01/01/1940\",\"01/01/1979\",\"M\",0\r\n"
+    "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+const std::string kUtente =
+    "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
+    "\"\",\"\",\"\",\"Ingegnere\"\r\n";
 
 std::vector<std::string> FileDellaCartella() {
     std::vector<std::string> nomi;
-    for (const auto& voce : std::filesystem::directory_iterator("."))
-        nomi.push_back(voce.path().filename().string());
+    for (const auto& voce : std::filesystem::directory_iterator(".")) nomi.push_back(voce.path().filename().string());
     std::sort(nomi.begin(), nomi.end());
     return nomi;
 }
@@ -70,8 +71,9 @@ TEST(Avvio, FileEsistentiLettiEMaiRiscritti) {
     ScriviByte("REDDITI.PER", "");
     ScriviByte("UTENTE.DAG", "\"Rossi\"\r\n");
     ScriviByte("EDITOR.PER", "\"/bin/sh\",\"/bin/cat\",\"\"\r\n");
-    ScriviByte("CRITERI.PER", "\"ASSEGNATA\",\"SEPARATE\",\"OLTRE100KM\",12.5\r\n3,4,\"NO\",\"NO\"\r\n"
-                              "\"SI\",100,.5,\"Bianchi\"\r\n\"SI\",\"SI\",\"SI\",\"SI\",\"SI\",4,2,22\r\n");
+    ScriviByte("CRITERI.PER",
+               "\"ASSEGNATA\",\"SEPARATE\",\"OLTRE100KM\",12.5\r\n3,4,\"NO\",\"NO\"\r\n"
+               "\"SI\",100,.5,\"Bianchi\"\r\n\"SI\",\"SI\",\"SI\",\"SI\",\"SI\",4,2,22\r\n");
     velto::frmGEN_Main finestra;
     ASSERT_TRUE(finestra.Carica());
 

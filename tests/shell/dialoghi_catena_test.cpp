@@ -71,12 +71,10 @@ TEST_F(CatenaCaso, NuovoCasoScriveIntestazioneDatiEAcconti) {
     CatenaDialoghi catena;
     catena
         .Premi("frmGEN_Intestazione",
-               {{"txtCommittente", "Comune di Lecce"}, {"txtIncarico", "Scuola media, ampliamento"}},
-               "Command1")
+               {{"txtCommittente", "Comune di Lecce"}, {"txtIncarico", "Scuola media, ampliamento"}}, "Command1")
         .Premi("frmGEN_Classe", {{"comClasse", "1"}, {"comCategoria", "c"}}, "cmdCONFERMA")
         .Premi("frmGEN_Acconti",
-               {{"dfAccontiRicevuti", "1500"}, {"optRiduzione1", true}, {"dfPercentualeRiduzione", "20"}},
-               "OK");
+               {{"dfAccontiRicevuti", "1500"}, {"optRiduzione1", true}, {"dfPercentualeRiduzione", "20"}}, "OK");
     catena.Esegui(InputDiProva);
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
     EXPECT_EQ(LeggiByte("INT_PDL_E.DAP"), "\"Comune di Lecce\"\r\n\"Scuola media, ampliamento\"\r\n\"\"\r\n\"\"\r\n");

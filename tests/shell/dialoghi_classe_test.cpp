@@ -20,16 +20,13 @@ using velto::test::Figlio;
 QStringList Voci(QWidget& finestra, const char* lista) {
     auto* combo = Figlio<QComboBox>(finestra, lista);
     QStringList voci;
-    for (int i = 0; i < combo->count(); ++i)
-        voci << combo->itemText(i);
+    for (int i = 0; i < combo->count(); ++i) voci << combo->itemText(i);
     return voci;
 }
 
 QString Testo(QWidget& finestra, const char* etichetta) { return Figlio<QLabel>(finestra, etichetta)->text(); }
 
-bool Visibile(QWidget& finestra, const char* nome) {
-    return Figlio<QWidget>(finestra, nome)->isVisibleTo(&finestra);
-}
+bool Visibile(QWidget& finestra, const char* nome) { return Figlio<QWidget>(finestra, nome)->isVisibleTo(&finestra); }
 
 // The class list stays where the user picked from: a class without
 // categories hides the category row but moves nothing.
@@ -100,10 +97,8 @@ TEST(frmGEN_Classe, ScrittureCheNonSonoClassiOCategorieNonCambianoNulla) {
     frmGEN_Classe classe;  // never confirmed: nothing stored yet
     classe.Classe("3");
     classe.Categoria("c");
-    for (const char* scritta : {"0", "10", "", "x", "-3", "2.5"})
-        classe.Classe(scritta);
-    for (const char* scritta : {"d", "C", "", "ab", "`"})
-        classe.Categoria(scritta);
+    for (const char* scritta : {"0", "10", "", "x", "-3", "2.5"}) classe.Classe(scritta);
+    for (const char* scritta : {"d", "C", "", "ab", "`"}) classe.Categoria(scritta);
     EXPECT_EQ(Figlio<QComboBox>(classe, "comClasse")->currentText(), "3");
     EXPECT_EQ(Figlio<QComboBox>(classe, "comCategoria")->currentText(), "c");
     EXPECT_TRUE(Testo(classe, "lblCategoria").startsWith("c - Impianti di illuminazione"));

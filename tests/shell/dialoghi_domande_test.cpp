@@ -111,8 +111,7 @@ TEST(frmGEN_Tipologia, HelpMostraIlSuoTestoSenzaCambiareLaScelta) {
     auto& tipologia = velto::Istanza<frmGEN_Tipologia>();
     tipologia.Scelta("CONSUNTIVA");
     CatenaDialoghi catena;
-    for (int i = 1; i <= 4; ++i)
-        catena.Premi("frmGEN_Tipologia", {}, QString("Help%1").arg(i)).Messaggio("");
+    for (int i = 1; i <= 4; ++i) catena.Premi("frmGEN_Tipologia", {}, QString("Help%1").arg(i)).Messaggio("");
     catena.Premi("frmGEN_Tipologia", {}, "OKButton");
     catena.Esegui([&] { tipologia.Mostra(); });
     ASSERT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
@@ -159,7 +158,8 @@ TEST(frmGEN_SiNo, RispostaScrittaSelezionaLettaDopoOKEAvvertenza) {
         EXPECT_EQ(domanda.Risposta(), "NO");
         EXPECT_EQ(domanda.TipodiUscita(), -1);
 
-        domanda.Avvertenza().setPlainText("prima\nseconda\nterza\nquarta\nquinta\nsesta\nsettima\nottava\nnona\ndecima");
+        domanda.Avvertenza().setPlainText(
+            "prima\nseconda\nterza\nquarta\nquinta\nsesta\nsettima\nottava\nnona\ndecima");
         domanda.Risposta("NO");
         domanda.Mostra();
         EXPECT_EQ(domanda.Risposta(), "SI");

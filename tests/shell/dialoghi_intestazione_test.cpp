@@ -1,7 +1,7 @@
 // Header dialog: texts loaded from the header file, confirmed, saved; the
 // close box and Esc end the entry and leave the file as it was.
-#include "catena_dialoghi.h"
 #include "cartella_temporanea.h"
+#include "catena_dialoghi.h"
 #include "figlio.h"
 #include "finestra.h"
 #include "frmGEN_Intestazione.h"

@@ -86,8 +86,8 @@ TEST(frmGEN_UNOIMPORTI, CaselleDegliImportiAltezzaDiUnaRiga) {
         velto::Finestra& f = *voce.first;
         for (const int lire : {-1, 0}) {
             velto::Gen.ModoLire = lire;
-            const QString nome = voce.second == "1" ? (lire ? "Wholefield1" : "Decifield1")
-                                                    : (lire ? "wf" : "df") + voce.second;
+            const QString nome =
+                voce.second == "1" ? (lire ? "Wholefield1" : "Decifield1") : (lire ? "wf" : "df") + voce.second;
             SCOPED_TRACE(nome.toStdString());
             f.Carica();
             f.show();
@@ -168,8 +168,8 @@ TEST(frmGEN_UNOIMPORTI, AltOLasciaLaCasellaPrimaDiConfermare) {
         velto::Gen.ModoLire = caso.modoLire;
         velto::test::RegistroMessaggi registro;
         frmGEN_UNOIMPORTI importo;
-        auto& controllo = caso.modoLire ? static_cast<velto::ControlloNumerico&>(importo.Wholefield1())
-                                        : importo.Decifield1();
+        auto& controllo =
+            caso.modoLire ? static_cast<velto::ControlloNumerico&>(importo.Wholefield1()) : importo.Decifield1();
         controllo.setValore(caso.prima);
         velto::test::AlProssimoModale([&](QWidget*) {
             importo.activateWindow();

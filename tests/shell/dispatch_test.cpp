@@ -24,7 +24,8 @@ using velto::test::ScriviByte;
 TEST(Dispatch, NomiDeiFileDelCasoEdInputChiamato) {
     std::vector<std::string> chiamate;
     for (const char* routine : {"InputDatiPDL", "InputDatiSIC", "InputDatiCOS"})
-        velto::RegistraAzione(routine, [&chiamate, routine] { chiamate.push_back(routine + (" " + Gen.CodiceParcella)); });
+        velto::RegistraAzione(routine,
+                              [&chiamate, routine] { chiamate.push_back(routine + (" " + Gen.CodiceParcella)); });
     struct Caso {
         const char* codice;
         int modo;
@@ -134,8 +135,8 @@ TEST_F(CalcoloCompleto, CriteriCalcoloDocumentoEWordProcessor) {
     ChiudiCriteri();
     velto::CalcolaParcella();
 
-    EXPECT_EQ(passi, (std::vector<std::string>{"velto::frmPER_Criteri", "PPE OUT_PPE_E.DOC", "velto::frmPER_Criteri",
-                                               "AGP"}));
+    EXPECT_EQ(passi,
+              (std::vector<std::string>{"velto::frmPER_Criteri", "PPE OUT_PPE_E.DOC", "velto::frmPER_Criteri", "AGP"}));
     EXPECT_EQ(Gen.ValoreAppoggio, 1234.5);
     EXPECT_FALSE(Gen.CanaleDocumento.Aperto());
     EXPECT_TRUE(std::filesystem::exists("OUT_PPE_E.DOC"));
@@ -159,8 +160,9 @@ TEST_F(CalcoloCompleto, CalcoloFallitoNonVaAlWordProcessor) {
     velto::CalcolaParcella();
 
     ASSERT_EQ(registro.messaggi.size(), 1u);
-    EXPECT_EQ(registro.messaggi[0].testo,
-              QString::fromStdString(velto::ErroreFile("INP_PPE_E.DAP", "IL FILE FINISCE PRIMA DEL DATO N. 7").messaggio()));
+    EXPECT_EQ(
+        registro.messaggi[0].testo,
+        QString::fromStdString(velto::ErroreFile("INP_PPE_E.DAP", "IL FILE FINISCE PRIMA DEL DATO N. 7").messaggio()));
     EXPECT_TRUE(registro.avvii.empty());
     EXPECT_FALSE(Gen.CanaleDocumento.Aperto());
     EXPECT_EQ(LeggiByte("OUT_PPE_E.DOC"), "statement of an earlier calculation");

@@ -48,13 +48,20 @@ protected:
 };
 
 TEST_F(FinestraConversione, PulsantiSecondoIFileInLireEIConvertitori) {
-    const char* didascalie[15] = {"AGGIORNAMENTO PREZZI",   "COLLAUDO STATICO 1",
-                                  "COLLAUDO STATICO 2",     "INGEGNERE CAPO",
-                                  "PROGETTAZIONE E D.L. 1", "PROGETTAZIONE E D.L. 2",
-                                  "PRESTAZIONI GEOTECNICHE", "SICUREZZA CANTIERI 1",
-                                  "SICUREZZA CANTIERI 2",   "PERIZIE ESTIMATIVE",
-                                  "PIANI PARTICELLARI DI ESPROPRIO", "STATI DI CONSISTENZA",
-                                  "RILIEVI MANUFATTI",      "RILIEVI PLANO-ALTIMETRICI",
+    const char* didascalie[15] = {"AGGIORNAMENTO PREZZI",
+                                  "COLLAUDO STATICO 1",
+                                  "COLLAUDO STATICO 2",
+                                  "INGEGNERE CAPO",
+                                  "PROGETTAZIONE E D.L. 1",
+                                  "PROGETTAZIONE E D.L. 2",
+                                  "PRESTAZIONI GEOTECNICHE",
+                                  "SICUREZZA CANTIERI 1",
+                                  "SICUREZZA CANTIERI 2",
+                                  "PERIZIE ESTIMATIVE",
+                                  "PIANI PARTICELLARI DI ESPROPRIO",
+                                  "STATI DI CONSISTENZA",
+                                  "RILIEVI MANUFATTI",
+                                  "RILIEVI PLANO-ALTIMETRICI",
                                   "COLLAUDO AMMINISTRATIVO"};
     Apri([&] {
         EXPECT_EQ(f.windowTitle(), "Conversione file DATI da LIRE ad EURO");
@@ -92,8 +99,8 @@ TEST_F(FinestraConversione, AnnullaNonToccaNulla) {
 
 TEST_F(FinestraConversione, ConvertitoreCondivisoRiceveIlCodiceEdEseguitaSoloDopo) {
     Apri([&] {
-        Pulsante(8)->click();  // SICUREZZA CANTIERI 2
-        Pulsante(0)->click();  // AGGIORNAMENTO PREZZI sets no code
+        Pulsante(8)->click();        // SICUREZZA CANTIERI 2
+        Pulsante(0)->click();        // AGGIORNAMENTO PREZZI sets no code
         EXPECT_TRUE(f.isVisible());  // the window stays open
         f.close();
     });

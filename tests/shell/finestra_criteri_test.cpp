@@ -52,8 +52,8 @@ TEST_F(FinestraCriteri, PrimaAperturaMostraIPredefinitiEOKLiScrive) {
         EXPECT_TRUE(Scelta("Option8"));
         EXPECT_TRUE(Scelta("chkCA_0"));
         EXPECT_TRUE(Scelta("chkCA_1"));
-        for (const char* casella : {"chkStampaParere", "chkAggiuntive", "chkSpese_1", "chkSpese_2", "chkSpese_3",
-                                    "chkSpese_4"})
+        for (const char* casella :
+             {"chkStampaParere", "chkAggiuntive", "chkSpese_1", "chkSpese_2", "chkSpese_3", "chkSpese_4"})
             EXPECT_FALSE(Scelta(casella)) << casella;
         EXPECT_EQ(C<velto::Decifield>("dfPercentualeAggiuntive_1")->Valore(), 2);
         EXPECT_EQ(C<velto::Decifield>("dfPercentualeAggiuntive_2")->Valore(), 4);
@@ -241,10 +241,11 @@ TEST_F(FinestraCriteri, CasellaDeiDecimaliNonSiAllarga) {
 // Values that no box would accept, read from a hand-edited file: O.K. says
 // why in the box's own words, with the focus in that box, and saves nothing.
 TEST_F(FinestraCriteri, ValoreFuoriLimiteDalFileLoDiceLaSuaCasella) {
-    const std::string scritto = "\"CALCOLATA\",\"UNITE\",\"ENTRO100KM\",0\r\n"
-                                "15,0,\"SI\",\"SI\"\r\n"
-                                "\"NO\",0,0,\"\"\r\n"
-                                "\"NO\",\"NO\",\"NO\",\"NO\",\"NO\",2,4,150\r\n";
+    const std::string scritto =
+        "\"CALCOLATA\",\"UNITE\",\"ENTRO100KM\",0\r\n"
+        "15,0,\"SI\",\"SI\"\r\n"
+        "\"NO\",0,0,\"\"\r\n"
+        "\"NO\",\"NO\",\"NO\",\"NO\",\"NO\",2,4,150\r\n";
     ScriviByte("CRITERI.PER", scritto);
     velto::LeggiCriteriPer();
     Apri([&] {
@@ -281,7 +282,8 @@ TEST_F(FinestraCriteri, CasellaNascostaRiprendeLUltimoValoreAccettato) {
         SCOPED_TRACE(caso.nome);
         Gen = velto::StatoGenerale{};
         Gen.DecimaliCompensi = caso.decimaliCompensi;
-        if (!caso.digitato) Gen.CriterioCompensi = "ASSEGNATA";
+        if (!caso.digitato)
+            Gen.CriterioCompensi = "ASSEGNATA";
         registro_.messaggi.clear();
         Apri([&] {
             Attiva();
@@ -300,8 +302,8 @@ TEST_F(FinestraCriteri, CasellaNascostaRiprendeLUltimoValoreAccettato) {
                 f.close();
             }
         });
-        EXPECT_TRUE(LeggiByte("CRITERI.PER").starts_with(std::string("\"ASSEGNATA\",\"UNITE\",\"ENTRO100KM\",0\r\n") +
-                                                         caso.salvato));
+        EXPECT_TRUE(LeggiByte("CRITERI.PER")
+                        .starts_with(std::string("\"ASSEGNATA\",\"UNITE\",\"ENTRO100KM\",0\r\n") + caso.salvato));
         EXPECT_EQ(registro_.messaggi.size(), caso.digitato ? 1u : 0u);
     }
 }
@@ -328,13 +330,13 @@ TEST_F(FinestraCriteri, AvvisoDelCriterioSecondoIlCodiceDellaParcella) {
         bool avviso;
     };
     const Caso casi[] = {
-        {"GEO", "CALABRIA", true},      {"AGP", "CALCOLATA", false},    {"INC", "CALABRIA", true},
-        {"CS1", "NUOVA TARIFFA", false}, {"CS2", "CALABRIA", true},     {"COA", "CALCOLATA", true},
-        {"COA", "ASSEGNATA", true},     {"COA", "CALABRIA", false},     {"PDL", "NUOVA TARIFFA", true},
-        {"PDL", "ASSEGNATA", false},    {"SC1", "CALABRIA", true},      {"SC1", "CALCOLATA", false},
-        {"ESL", "CALCOLATA", true},     {"SC2", "CALABRIA", true},      {"SUP", "NUOVA TARIFFA", false},
-        {"SUP", "CALCOLATA", true},     {"PES", "CALABRIA", false},     {"RPA", "CALCOLATA", false},
-        {"", "CALABRIA", false},        {"", "NUOVA TARIFFA", false},
+        {"GEO", "CALABRIA", true},       {"AGP", "CALCOLATA", false},  {"INC", "CALABRIA", true},
+        {"CS1", "NUOVA TARIFFA", false}, {"CS2", "CALABRIA", true},    {"COA", "CALCOLATA", true},
+        {"COA", "ASSEGNATA", true},      {"COA", "CALABRIA", false},   {"PDL", "NUOVA TARIFFA", true},
+        {"PDL", "ASSEGNATA", false},     {"SC1", "CALABRIA", true},    {"SC1", "CALCOLATA", false},
+        {"ESL", "CALCOLATA", true},      {"SC2", "CALABRIA", true},    {"SUP", "NUOVA TARIFFA", false},
+        {"SUP", "CALCOLATA", true},      {"PES", "CALABRIA", false},   {"RPA", "CALCOLATA", false},
+        {"", "CALABRIA", false},         {"", "NUOVA TARIFFA", false},
     };
     for (const Caso& caso : casi) {
         Gen.CodiceParcella = caso.codice;
@@ -345,8 +347,9 @@ TEST_F(FinestraCriteri, AvvisoDelCriterioSecondoIlCodiceDellaParcella) {
         ASSERT_EQ(registro_.messaggi.size(), caso.avviso ? 1u : 0u) << caso.codice << " " << caso.criterio;
         if (caso.avviso) {
             const auto& m = registro_.messaggi[0];
-            EXPECT_EQ(m.testo, "IL CRITERIO PER I COMPENSI ACCESSORI NON SEMBRA \n\n"
-                               "IN ACCORDO CON IL TIPO DI PARCELLA DA CALCOLARE.");
+            EXPECT_EQ(m.testo,
+                      "IL CRITERIO PER I COMPENSI ACCESSORI NON SEMBRA \n\n"
+                      "IN ACCORDO CON IL TIPO DI PARCELLA DA CALCOLARE.");
             EXPECT_EQ(m.titolo, "  ATTENZIONE !! ");
             EXPECT_EQ(m.icona, velto::Icona::Informazione);
             EXPECT_EQ(m.pulsanti, velto::Pulsanti::OK);

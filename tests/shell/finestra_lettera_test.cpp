@@ -58,8 +58,7 @@ TEST_F(FinestraLettera, PrimaAperturaPredefiniti) {
         EXPECT_EQ(Text1(), "");
         Clic("cmdOK");
     });
-    EXPECT_EQ(LeggiByte("LETTERA.DAG"),
-              "\"\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n\"\"\r\n");
+    EXPECT_EQ(LeggiByte("LETTERA.DAG"), "\"\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n\"\"\r\n");
 }
 
 // The text boxes are one line high, also beside the tall "PARCELLA" frame.
@@ -114,8 +113,9 @@ TEST_F(FinestraLettera, SalvataERiapertaComeScritta) {
         C<QPlainTextEdit>("Text1")->setPlainText("Relazione,\nfatture");
         Clic("cmdOK");
     });
-    const std::string salvato = "\"Roma\"\r\n\"SI\"\r\n\"12\"\r\n\"3/4/2001\"\r\n\"Docente\"\r\n14\r\n\"LIRE\"\r\n"
-                                "\"Relazione,\r\nfatture\"\r\n";
+    const std::string salvato =
+        "\"Roma\"\r\n\"SI\"\r\n\"12\"\r\n\"3/4/2001\"\r\n\"Docente\"\r\n14\r\n\"LIRE\"\r\n"
+        "\"Relazione,\r\nfatture\"\r\n";
     EXPECT_EQ(LeggiByte("LETTERA.DAG"), salvato);
     Apri([&] {
         EXPECT_EQ(Box("lfOrdine"), "Roma");
@@ -208,12 +208,14 @@ TEST_F(StampaLettera, MancanoIDatiDelProfessionistaODellaLettera) {
     Professionista();
     velto::StampaLetteraDaMenu();
     ASSERT_EQ(registro_.messaggi.size(), 2u);
-    EXPECT_EQ(registro_.messaggi[0].testo, "NON ESISTE IL FILE DEI DATI DEL PROFESSIONISTA\n\n"
-                                           "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA     \n\n"
-                                           "OPZIONE DEL MENÚ PERSONALIZZAZIONE            ");
-    EXPECT_EQ(registro_.messaggi[1].testo, "NON ESISTE IL FILE DEI DATI RELATIVO ALLA LETTERA DI TRASMISSIONE\n\n"
-                                           "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA                        \n\n"
-                                           "OPZIONE DEL MENÚ UTILITÁ                                         ");
+    EXPECT_EQ(registro_.messaggi[0].testo,
+              "NON ESISTE IL FILE DEI DATI DEL PROFESSIONISTA\n\n"
+              "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA     \n\n"
+              "OPZIONE DEL MENÚ PERSONALIZZAZIONE            ");
+    EXPECT_EQ(registro_.messaggi[1].testo,
+              "NON ESISTE IL FILE DEI DATI RELATIVO ALLA LETTERA DI TRASMISSIONE\n\n"
+              "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA                        \n\n"
+              "OPZIONE DEL MENÚ UTILITÁ                                         ");
     for (const auto& m : registro_.messaggi) {
         EXPECT_EQ(m.titolo, "  ATTENZIONE !! ");
         EXPECT_EQ(m.icona, velto::Icona::Esclamativa);
@@ -227,9 +229,10 @@ TEST_F(StampaLettera, SenzaIntestazioneAvvisaEApreIlSoloMittente) {
     ScriviByte("LETTERA.DAG", "\"\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n7\r\n\"LIRE\"\r\n\"\"\r\n");
     velto::StampaLetteraDaMenu();
     ASSERT_EQ(registro_.messaggi.size(), 1u);
-    EXPECT_EQ(registro_.messaggi[0].testo, "NON ESISTE IL FILE DATI DI INTESTAZIONE PER LA PARCELLA RICHIESTA\n\n"
-                                           "PROVVEDERE A FORNIRE I RELATIVI DATI\n\n"
-                                           "RICHIAMANDO L'APPOSITA OPZIONE DEL MENÚ PARCELLE");
+    EXPECT_EQ(registro_.messaggi[0].testo,
+              "NON ESISTE IL FILE DATI DI INTESTAZIONE PER LA PARCELLA RICHIESTA\n\n"
+              "PROVVEDERE A FORNIRE I RELATIVI DATI\n\n"
+              "RICHIAMANDO L'APPOSITA OPZIONE DEL MENÚ PARCELLE");
     EXPECT_EQ(registro_.messaggi[0].icona, velto::Icona::Informazione);
     ASSERT_EQ(registro_.avvii.size(), 1u);
     EXPECT_EQ(registro_.avvii[0].programma, "/usr/bin/wordpad");

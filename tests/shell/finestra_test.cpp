@@ -139,12 +139,14 @@ TEST(Finestra, UnaChiusuraRifiutataLasciaLaFinestraAperta) {
 // A message box keeps each line of its text on one line: the platform's box
 // would wrap at 500 pixels, in mid-sentence.
 TEST(Finestra, IlMessaggioNonSpezzaLeRighe) {
-    const QString riga = "IL FILE INP_PDL_E.DAP NON PUO' ESSERE SALVATO: IMPOSSIBILE SCRIVERE IL FILE, "
-                         "LA CARTELLA NON ESISTE";
+    const QString riga =
+        "IL FILE INP_PDL_E.DAP NON PUO' ESSERE SALVATO: IMPOSSIBILE SCRIVERE IL FILE, "
+        "LA CARTELLA NON ESISTE";
     int larghezza = 0, altezza = 0, attesa = 0, interlinea = 0;
     velto::test::AlProssimoModale([&](QWidget* box) {
         for (QLabel* etichetta : box->findChildren<QLabel*>()) {
-            if (!etichetta->text().startsWith("IL FILE")) continue;
+            if (!etichetta->text().startsWith("IL FILE"))
+                continue;
             larghezza = etichetta->contentsRect().width();
             altezza = etichetta->height();
             attesa = etichetta->fontMetrics().horizontalAdvance(riga);

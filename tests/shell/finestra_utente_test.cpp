@@ -40,8 +40,9 @@ TEST_F(FinestraUtente, SenzaFileCaselleVuoteEIngegnere) {
 // The file start-up creates: fourteen items on eleven lines, item 11 the
 // order's province. It opens item by item and saves back as fourteen lines.
 TEST_F(FinestraUtente, FileDellAvvioRiaprePerVociESalvaQuattordiciRighe) {
-    ScriviByte("UTENTE.DAG", "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
-                             "\"Roma\",\"\",\"\",\"Ingegnere\"\r\n");
+    ScriviByte("UTENTE.DAG",
+               "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
+               "\"Roma\",\"\",\"\",\"Ingegnere\"\r\n");
     Apri([&] {
         EXPECT_EQ(Box(11), "Roma");
         EXPECT_EQ(Box(12), "");

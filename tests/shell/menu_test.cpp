@@ -28,7 +28,8 @@ void Elenca(const QList<QAction*>& voci, const QString& rientro, QString& testo)
             continue;
         }
         testo += rientro + voce->objectName() + "|" + voce->text() + "\n";
-        if (voce->menu()) Elenca(voce->menu()->actions(), rientro + "  ", testo);
+        if (voce->menu())
+            Elenca(voce->menu()->actions(), rientro + "  ", testo);
     }
 }
 
@@ -232,9 +233,15 @@ TEST(Menu, IlTitoloApertoFissaLaValuta) {
         int dopo;
     };
     const Caso casi[] = {
-        {"Mnu_Utilita_Item", 0, -1},  {"mnu_Parcelle_Item", 0, -1}, {"mnu_Parcelle_E_Item", -1, 0},
-        {"CONF", -1, -1},             {"PERS", 0, 0},               {"FILE", -1, -1},
-        {"INARCASSA", 0, 0},          {"GADGETS", -1, -1},          {"INFORMA", 0, 0},
+        {"Mnu_Utilita_Item", 0, -1},
+        {"mnu_Parcelle_Item", 0, -1},
+        {"mnu_Parcelle_E_Item", -1, 0},
+        {"CONF", -1, -1},
+        {"PERS", 0, 0},
+        {"FILE", -1, -1},
+        {"INARCASSA", 0, 0},
+        {"GADGETS", -1, -1},
+        {"INFORMA", 0, 0},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.menu);
@@ -257,10 +264,10 @@ TEST(Menu, VociAttiveSoloConFinestraORoutineRegistrata) {
     velto::RegistraAzione("frmUTI_CALCOLATRI", [&] { chiamate.push_back("calcolatrice"); });
     velto::frmGEN_Main finestra;
 
-    for (const char* attiva : {"PARCELLE_PDL_ID", "PARCELLE_PDL_E_ID", "PARCELLE_SC1_ID", "PARCELLE_SC2_ID",
-                               "PARCELLE_SC1_E_ID", "PERS_CRITERI", "PERS_UTENTE", "CONF_EDITOR", "INFORMA_Note",
-                               "UTIL_CALCOLATRICE", "UTIL_LETTERA_VS", "UTIL_CONVERTI",
-                               "PARCELLE_SC2_E_ID", "PARCELLE_COS", "File_Esci"})
+    for (const char* attiva :
+         {"PARCELLE_PDL_ID", "PARCELLE_PDL_E_ID", "PARCELLE_SC1_ID", "PARCELLE_SC2_ID", "PARCELLE_SC1_E_ID",
+          "PERS_CRITERI", "PERS_UTENTE", "CONF_EDITOR", "INFORMA_Note", "UTIL_CALCOLATRICE", "UTIL_LETTERA_VS",
+          "UTIL_CONVERTI", "PARCELLE_SC2_E_ID", "PARCELLE_COS", "File_Esci"})
         EXPECT_TRUE(Voce(finestra, attiva)->isEnabled()) << attiva;
     for (const char* spenta : {"PARCELLE_PDL_VS", "PARCELLE_AGP_ID", "PARCELLE_CS1_ID", "UTIL_MORA", "VER_SBALZI_P",
                                "INAR_PENSIONE_INARCASSA"})
@@ -287,9 +294,9 @@ TEST(Menu, VociAttiveSoloConFinestraORoutineRegistrata) {
         w->close();
     });
     Voce(finestra, "PERS_CRITERI")->trigger();
-    EXPECT_EQ(chiamate, (std::vector<std::string>{"InputDatiPDL INP_PDL.DAP", "InputDatiSIC SC2",
-                                                  "InputDatiPDL INP_PDL_E.DAP", "calcolatrice",
-                                                  "velto::frmPER_Criteri [] -1"}));
+    EXPECT_EQ(chiamate,
+              (std::vector<std::string>{"InputDatiPDL INP_PDL.DAP", "InputDatiSIC SC2", "InputDatiPDL INP_PDL_E.DAP",
+                                        "calcolatrice", "velto::frmPER_Criteri [] -1"}));
 }
 
 TEST(Menu, FileDiConfigurazioneEMemoNelProgrammaScelto) {
@@ -372,7 +379,8 @@ TEST(Menu, NoteTecnichePdf) {
 TEST(Menu, GuideInHtmlAccantoAlFileHlp) {
     velto::test::CartellaTemporanea cartella;
     velto::test::RegistroMessaggi registro;
-    velto::test::ScriviByte("NORME.html", "<html><head><title>Norme tariffarie</title></head><body>L. 143/1949</body></html>");
+    velto::test::ScriviByte("NORME.html",
+                            "<html><head><title>Norme tariffarie</title></head><body>L. 143/1949</body></html>");
     velto::frmGEN_Main finestra;
 
     Voce(finestra, "INFORMA_Avvertenze")->trigger();
@@ -383,7 +391,8 @@ TEST(Menu, GuideInHtmlAccantoAlFileHlp) {
     EXPECT_EQ(registro.messaggi.size(), 1u);
     QWidget* guida = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->findChild<QTextBrowser*>()) guida = w;
+        if (w->isVisible() && w->findChild<QTextBrowser*>())
+            guida = w;
     ASSERT_NE(guida, nullptr);
     EXPECT_EQ(guida->windowTitle(), "Norme tariffarie");
     EXPECT_TRUE(Figlio<QTextBrowser>(guida)->toPlainText().contains("L. 143/1949"));

@@ -36,8 +36,9 @@ void ApriMemo(velto::frmGEN_Main& principale, std::function<void(QPlainTextEdit*
     Figlio<QAction>(principale, "INFORMA_Note")->trigger();
 }
 
-const std::string kInizio = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 MS Sans Serif;}}\r\n"
-                           "\\viewkind4\\uc1\\pard\\f0\\fs17 ";
+const std::string kInizio =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 MS Sans Serif;}}\r\n"
+    "\\viewkind4\\uc1\\pard\\f0\\fs17 ";
 
 TEST(Note, MemoCreatoAllaChiusuraEPoiRiletto) {
     velto::test::CartellaTemporanea cartella;
@@ -53,7 +54,8 @@ TEST(Note, MemoCreatoAllaChiusuraEPoiRiletto) {
 
     // The user writes, closes with Esc; the next opening shows the text.
     const QString scritto = "Parcella Rossi: € 1.250,00\n\n\tsollecitare entro venerdì\nultima riga";
-    ApriMemo(principale, [&](QPlainTextEdit* box) { box->setPlainText(scritto); }, true);
+    ApriMemo(
+        principale, [&](QPlainTextEdit* box) { box->setPlainText(scritto); }, true);
     ApriMemo(principale, [&](QPlainTextEdit* box) { EXPECT_EQ(box->toPlainText(), scritto); });
     EXPECT_EQ(LeggiByte("MEMO.RTF"), kInizio +
                                          "Parcella Rossi: \\'80 1.250,00\\par\r\n\\par\r\n\\tab sollecitare entro "

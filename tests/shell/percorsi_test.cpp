@@ -27,12 +27,15 @@ using velto::test::ScriviByte;
 QString Testo(QWidget* w, const char* nome) { return Figlio<velto::Linefield>(w, nome)->Testo(); }
 QString Stato(QWidget* w) { return Figlio<QLabel>(w, "Label3")->text(); }
 
-const char* const kMancaWord = "IL PROGRAMMA DI WORD PROCESSOR PROPOSTO NON È RINTRACCIABILE NELLA POSIZIONE INDICATA\n"
-                               "DARE IL NOME ED IL PERCORSO ESATTO\n\noppure premi CERCA...";
-const char* const kMancaEditor = "IL PROGRAMMA DI EDITOR PROPOSTO NON È RINTRACCIABILE NELLA POSIZIONE INDICATA\n"
-                                 "DARE IL NOME ED IL PERCORSO ESATTO\n\noppure premi CERCA...";
-const char* const kMancano = "I PROGRAMMI NON SONO RINTRACCIABILI NELLE POSIZIONI INDICATE\n"
-                            "DARE I NOMI ED I PERCORSI ESATTI\n\noppure premi per ognuno CERCA...";
+const char* const kMancaWord =
+    "IL PROGRAMMA DI WORD PROCESSOR PROPOSTO NON È RINTRACCIABILE NELLA POSIZIONE INDICATA\n"
+    "DARE IL NOME ED IL PERCORSO ESATTO\n\noppure premi CERCA...";
+const char* const kMancaEditor =
+    "IL PROGRAMMA DI EDITOR PROPOSTO NON È RINTRACCIABILE NELLA POSIZIONE INDICATA\n"
+    "DARE IL NOME ED IL PERCORSO ESATTO\n\noppure premi CERCA...";
+const char* const kMancano =
+    "I PROGRAMMI NON SONO RINTRACCIABILI NELLE POSIZIONI INDICATE\n"
+    "DARE I NOMI ED I PERCORSI ESATTI\n\noppure premi per ognuno CERCA...";
 
 TEST(Percorsi, TestoDiStatoEConfermaSoloConIDueProgrammi) {
     velto::test::CartellaTemporanea cartella;
@@ -97,7 +100,8 @@ TEST(Percorsi, SenzaEditorPerMostraIProgrammiInUso) {
         SCOPED_TRACE(illeggibile ? "illeggibile" : "mancante");
         velto::test::CartellaTemporanea cartella;
         velto::test::RegistroMessaggi registro;
-        if (illeggibile) ScriviByte("EDITOR.PER", "\"/bin/sh\"\r\n");
+        if (illeggibile)
+            ScriviByte("EDITOR.PER", "\"/bin/sh\"\r\n");
         Gen.PercorsoWordProcessor = Gen.PercorsoEditor = Gen.PercorsoLettorePDF = apritore;
         velto::test::AlProssimoModale([&](QWidget* w) {
             for (const char* box : {"linefield1", "linefield2", "linefield3"})
@@ -106,8 +110,9 @@ TEST(Percorsi, SenzaEditorPerMostraIProgrammiInUso) {
             const auto* desktop = w->findChild<QLabel*>("lblDesktop");
             EXPECT_NE(desktop, nullptr);
             if (desktop) {
-                EXPECT_EQ(desktop->text(), "Si può indicare anche /usr/bin/xdg-open, che apre ogni file con il "
-                                           "programma scelto nel desktop");
+                EXPECT_EQ(desktop->text(),
+                          "Si può indicare anche /usr/bin/xdg-open, che apre ogni file con il "
+                          "programma scelto nel desktop");
             }
             w->close();
         });
@@ -167,8 +172,7 @@ TEST(Percorsi, IlSceltoDaTastieraVaNellaCasella) {
         ScriviByte(file, "#!/bin/sh\n");
         std::filesystem::permissions(file, std::filesystem::perms::owner_all);
     }
-    const QString cartellaProgrammi =
-        QString::fromStdString((cartella.percorso() / ".local" / "programmi").string());
+    const QString cartellaProgrammi = QString::fromStdString((cartella.percorso() / ".local" / "programmi").string());
 
     velto::test::AlProssimoModale([&](QWidget* percorsi) {
         velto::test::AlProssimoModale(

@@ -47,8 +47,8 @@ protected:
         colonna->addWidget(numero);
         colonna->addWidget(ferri);
         colonna->addWidget(ok);
-        for (velto::ControlloBase* casella : {static_cast<velto::ControlloBase*>(numero),
-                                              static_cast<velto::ControlloBase*>(ferri)}) {
+        for (velto::ControlloBase* casella :
+             {static_cast<velto::ControlloBase*>(numero), static_cast<velto::ControlloBase*>(ferri)}) {
             connect(casella, &velto::ControlloBase::LostFocus, this, [this] { eventi << "LostFocus"; });
             connect(casella, &velto::ControlloBase::Validate, this, [this](bool& Cancel) {
                 eventi << "Validate";

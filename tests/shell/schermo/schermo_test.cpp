@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "registro_messaggi.h"
 #include "cartella_temporanea.h"
 #include "frmGEN_Main.h"
+#include "registro_messaggi.h"
 
 namespace {
 
@@ -30,9 +30,10 @@ TEST(Schermo, AvvioSecondoLaRisoluzione) {
     EXPECT_EQ(m.titolo, "ATTENZIONE");
     EXPECT_EQ(m.icona, velto::Icona::Informazione);
     EXPECT_EQ(m.pulsanti, velto::Pulsanti::OK);
-    EXPECT_EQ(m.testo, "La risoluzione dello schermo non permette una corretta visione della procedura\n\n"
-                       "Si prega di impostare la risoluzione ad almeno 1024x768\n\n"
-                       "e poi far ripartire la procedura");
+    EXPECT_EQ(m.testo,
+              "La risoluzione dello schermo non permette una corretta visione della procedura\n\n"
+              "Si prega di impostare la risoluzione ad almeno 1024x768\n\n"
+              "e poi far ripartire la procedura");
     EXPECT_TRUE(std::filesystem::is_empty(cartella.percorso())) << "nothing may be written";
 }
 
