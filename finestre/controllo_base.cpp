@@ -154,7 +154,7 @@ bool ControlloBase::TastoPremuto(QKeyEvent* evento) {
 
 void ControlloBase::Entrata(Qt::FocusReason motivo) {
     Q_UNUSED(motivo);
-    if (rifiutiInCorso > 0 || dentro_)
+    if (congedato_ || rifiutiInCorso > 0 || dentro_)
         return;
     dentro_ = true;
     Colori(true);
@@ -184,7 +184,7 @@ void ControlloBase::Uscita(Qt::FocusReason motivo) {
 }
 
 bool ControlloBase::Lascia() {
-    if (rifiutiInCorso > 0 || !dentro_)
+    if (congedato_ || rifiutiInCorso > 0 || !dentro_)
         return true;
     // A box made unusable under the focus cannot take it back: it is left
     // without its tests.

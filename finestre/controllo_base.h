@@ -47,6 +47,10 @@ public:
     // message is shown and it keeps the focus.
     static bool LasciaFocus(QWidget& finestra);
 
+    // Its window is being destroyed: from now on the control ignores the
+    // focus coming and going, with no tests and no events.
+    void Congeda() { congedato_ = true; }
+
 signals:
     // The focus enters the control.
     void GotFocus();
@@ -109,6 +113,7 @@ private:
     Aspetto aspetto_;
     QPalette paletteNormale_;
     bool dentro_ = false;  // the focus entered and has not left
+    bool congedato_ = false;
 };
 
 }  // namespace velto

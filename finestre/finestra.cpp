@@ -1,5 +1,7 @@
 #include "finestra.h"
 
+#include "controllo_base.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -19,6 +21,12 @@ std::vector<Finestra*>& Istanze() {
 }  // namespace
 
 Finestra::Finestra(QWidget* genitore) : QDialog(genitore) {}
+
+Finestra::~Finestra() {
+    // The window's own part is gone by now: the controls, destroyed next,
+    // must not run its handlers when the focus leaves them.
+    for (ControlloBase* controllo : findChildren<ControlloBase*>()) controllo->Congeda();
+}
 
 void Finestra::Carica() {
     if (caricata_)

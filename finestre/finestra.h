@@ -56,6 +56,7 @@ class Finestra : public QDialog {
     Q_OBJECT
 public:
     explicit Finestra(QWidget* genitore = nullptr);
+    ~Finestra() override;
 
     void Carica();
     void Mostra();
