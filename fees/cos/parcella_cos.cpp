@@ -23,13 +23,6 @@ namespace velto {
 
 namespace {
 
-// The Italian text of `valore`, which receives the value shown.
-std::string Testo(double& valore, std::int16_t decimali) {
-    std::string testo;
-    FormattaNumero(valore, testo, decimali);
-    return testo;
-}
-
 std::string Numerazione(int n) { return std::to_string(n) + " -"; }
 
 struct ParcellaCOS {
@@ -43,7 +36,7 @@ struct ParcellaCOS {
     void Revisione();
     void Totali();
 
-    std::string Soldi(double& valore) const { return Testo(valore, decimali); }
+    std::string Soldi(double& valore) const { return TestoNumero(valore, decimali); }
     std::string Lavori(double valore) const { return ColonnaImporto(Soldi(valore), "LAVORI"); }
     double DaLire(double valore) const { return lire ? valore : LireInEuro(valore); }
     double InLire(double valore) const { return lire ? valore : EuroInLire(valore); }
@@ -146,7 +139,7 @@ void ParcellaCOS::Percentuale(const TabellaCOS& tabella, int p, double a, double
     double K = DaLire(tabella.Importi[N - 2]);
     double E = a - K;
     double eccedenza = tabella.Eccedenza;
-    const std::string Et = Testo(eccedenza, 4);
+    const std::string Et = TestoNumero(eccedenza, 4);
     PercentualeSu(Pt, K);
     PercentualeSu(Et + "%", totale - K);
     F = Intero((E * eccedenza / 100 + P * K / 100) * M);
@@ -164,11 +157,11 @@ void ParcellaCOS::Variazioni() {
         double& v = caso.Variazioni[i];
         if (v == 0)
             continue;
-        doc.riga(" " + tariffa.Titoli[i] + " " + Testo(v, 5) + "%");
+        doc.riga(" " + tariffa.Titoli[i] + " " + TestoNumero(v, 5) + "%");
         double V = Intero(G * v / 100);
         double quota = v / 100;
         double base = G;
-        std::string voce = " " + Testo(quota, 4) + " x " + Soldi(base) + " =";
+        std::string voce = " " + TestoNumero(quota, 4) + " x " + Soldi(base) + " =";
         if (Arrotonda(V))
             voce += " ( arrot. )";
         StampaVoceImporto(doc, voce, V);

@@ -47,13 +47,7 @@ constexpr std::array<Fattore, 13> kFattori = {{
 }};
 // clang-format on
 
-std::string Testo(double& valore, std::int16_t decimali) {
-    std::string testo;
-    FormattaNumero(valore, testo, decimali);
-    return testo;
-}
-
-std::string Lavori(double valore) { return ColonnaImporto(Testo(valore, Gen.DecimaliImporti), "LAVORI"); }
+std::string Lavori(double valore) { return ColonnaImporto(TestoNumero(valore, Gen.DecimaliImporti), "LAVORI"); }
 
 struct Revisione {
     const CasoCOS& caso;
@@ -110,17 +104,17 @@ double Revisione::Elemento(int k, const VoceCOS& voce, int codice, double totale
     doc.scrivi(3, "  - Importo dei Lavori verificati");
     doc.riga(48, Lavori(importo));
     double f = fattore;
-    const std::string testoFattore = Testo(f, 3);
+    const std::string testoFattore = TestoNumero(f, 3);
     if (!divisa) {
         PercentualeSu(doc, "  % Prog. (Tab. A) = ", t1, totaleLotto);
-        return Voce(testoFattore, p1, t1, importo, Testo(importo, Gen.DecimaliImporti));
+        return Voce(testoFattore, p1, t1, importo, TestoNumero(importo, Gen.DecimaliImporti));
     }
     PercentualeSu(doc, " % Prog. (Tab. A) = ", t1, soglia);
     PercentualeSu(doc, " % Prog. (Tab. A) = ", t2, totaleLotto - soglia);
     double A1 = std::clamp(soglia - precedenti, 0.0, importo);
     double A2 = importo - A1;
-    std::string a1 = Testo(A1, Gen.DecimaliImporti);
-    std::string a2 = Testo(A2, Gen.DecimaliImporti);
+    std::string a1 = TestoNumero(A1, Gen.DecimaliImporti);
+    std::string a2 = TestoNumero(A2, Gen.DecimaliImporti);
     if (A2 == 0)
         return Voce(testoFattore, p1, t1, A1, a1);
     if (A1 == 0)
