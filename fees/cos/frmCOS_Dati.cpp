@@ -1,7 +1,6 @@
 #include "frmCOS_Dati.h"
 
 #include <QAction>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
