@@ -374,4 +374,17 @@ TEST_F(InputCOS, FileTariffeIllegibile) {
     EXPECT_FALSE(std::filesystem::exists("INP_CS1.DAP"));
 }
 
+// A saved case no entry writes (a slot of period 7): the message names the
+// file and nothing of the case is written.
+TEST_F(InputCOS, CasoSalvatoIlleggibile) {
+    const std::string rotto = "0\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n\"SI\"\r\n1,1\r\n1,1\r\n7\r\n\"1\",\"a\",\"7\",5\r\n";
+    ScriviByte("INP_CS1.DAP", rotto);
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Intestazione", {}, "Command1")
+        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+        .Messaggio("INP_CS1.DAP");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_CS1.DAP"), rotto);
+}
+
 }  // namespace
