@@ -14,7 +14,6 @@
 #include "frmCOS_Dati.h"
 #include "frmGEN_Classe.h"
 #include "frmGEN_UNOIMPORTI.h"
-#include "frmPDL_Tariffe.h"
 #include "inserimento_parcella.h"
 #include "percorso_lotti.h"
 #include "tariffa_cos.h"
@@ -39,9 +38,9 @@ private:
     void TogliImportiNulli();
 
     CasoCOS caso_;
-    PercorsoLotti<VoceCOS, kMassimoVociCOS> percorso_{caso_.Voci, caso_.NumeroVoci, &VoceCOS::Codice};
+    PercorsoLotti<VoceCOS, kMassimoVociCOS> percorso_{
+        caso_.Voci, caso_.NumeroVoci, {&VoceCOS::Classe, &VoceCOS::Categoria, &VoceCOS::Codice}};
     const bool cs1_ = Gen.CodiceParcella == "CS1";
-    int ultimaTariffa_ = 0;
 };
 
 bool InputCOS::Esegui() {
@@ -99,83 +98,51 @@ bool InputCOS::Dati() {
 // Lot after lot, each with its class and its periods, over the items of a
 // saved case by position (percorso_lotti.h).
 bool InputCOS::Lotti() {
-    auto& classe = Istanza<frmGEN_Classe>();
     while (percorso_.AltroLotto()) {
-        if (percorso_.Correzione()) {
-            const VoceCOS& salvata = percorso_.ProssimaRiga();
-            classe.Label1().setText("");
-            classe.Classe(Q(salvata.Classe));
-            if (salvata.Classe != "5" && salvata.Classe != "8")
-                classe.Categoria(Q(salvata.Categoria));
-        } else {
-            classe.Label1().setText("NUOVO LOTTO");
-            classe.Classe("1");
-            classe.Categoria("a");
-        }
-        classe.setWindowTitle("CLASSE E CATEGORIA per il LOTTO n° " + QString::number(percorso_.Lotto() + 1));
-        if (!Confermata(classe))
+        bool fine = false;
+        if (!percorso_.ClasseDelLotto(fine))
             return false;
-        if (classe.Classe() == "0")
+        if (fine)
             break;
-        VoceCOS& voce = percorso_.IniziaLotto();
-        voce.Classe = CarattereSingolo(S(classe.Classe()));
-        voce.Categoria = CarattereSingolo(S(classe.Categoria()));
-        classe.Scarica();
         if (!PeriodiDelLotto())
             return false;
     }
-    classe.Scarica();
+    Istanza<frmGEN_Classe>().Scarica();
     caso_.NumeroLotti = static_cast<std::int16_t>(percorso_.Lotto());
     caso_.NumeroVoci = static_cast<std::int16_t>(percorso_.Riga());  // saved items beyond it are dropped
     return true;
 }
 
+// "CS1": the periods the user chooses; "CS2": the one period of D.M.
+// 4-4-2001, coded 1, with no period dialog.
 bool InputCOS::PeriodiDelLotto() {
-    if (!cs1_) {
-        // D.M. 4-4-2001 has one period: the lot is its one item.
-        percorso_.NuovoPeriodo().Codice = "1";
-        caso_.CodiceSlot[percorso_.Lotto()][1] = 1;
-        if (!Periodo("6"))
-            return false;
-    }
-    auto& tariffe = Istanza<frmPDL_Tariffe>();
-    while (cs1_) {
-        const int proposta =
-            percorso_.Periodi() == 0 ? (percorso_.Lotto() == 1 ? 5 : ultimaTariffa_) : ultimaTariffa_ + 1;
-        if (!percorso_.AltroPeriodo(proposta))
-            break;
-        const VoceCOS& voceLotto = percorso_.Corrente();
-        tariffe.Tariffa(Q(percorso_.TariffaDaProporre(proposta)));
-        tariffe.Label3().setText(Q(voceLotto.Classe));
-        tariffe.Label4().setText(Q(voceLotto.Categoria));
-        tariffe.UltimoPeriodoEscluso = 0;
-        if (!Confermata(tariffe))
-            return false;
-        const std::string tariffa = S(tariffe.Tariffa());
-        tariffe.Scarica();
-        if (tariffa == "0") {
-            ultimaTariffa_ = proposta;
-            if (percorso_.PrimoPeriodo()) {
-                // A lot without periods has no place in the case.
-                percorso_.LasciaLotto();
+    using Passo = decltype(percorso_)::Passo;
+    while (true) {
+        std::string tariffa = "1";
+        if (cs1_) {
+            switch (percorso_.PeriodoDelLotto(tariffa)) {
+            case Passo::Chiuso:
+                return false;
+            case Passo::LottoLasciato:
                 return true;
+            case Passo::FineLotto:
+                caso_.PeriodiLotto[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Periodi());
+                caso_.UltimaVoceLotto[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Riga());
+                return true;
+            case Passo::Periodo:
+                break;
             }
-            break;
+        } else if (percorso_.Periodi() == 0) {
+            percorso_.PeriodoUnico(tariffa);
+        } else {
+            caso_.PeriodiLotto[percorso_.Lotto()] = 1;
+            caso_.UltimaVoceLotto[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Riga());
+            return true;
         }
-        ultimaTariffa_ = static_cast<int>(Val(tariffa));
-        const std::string classe = voceLotto.Classe;
-        const std::string categoria = voceLotto.Categoria;
-        VoceCOS& voce = percorso_.NuovoPeriodo();
-        voce.Classe = classe;
-        voce.Categoria = categoria;
-        voce.Codice = CarattereSingolo(tariffa);
-        caso_.CodiceSlot[percorso_.Lotto()][percorso_.Periodi()] = static_cast<std::int16_t>(ultimaTariffa_);
-        if (!Periodo(tariffa))
+        caso_.CodiceSlot[percorso_.Lotto()][percorso_.Periodi()] = static_cast<std::int16_t>(Val(tariffa));
+        if (!Periodo(cs1_ ? tariffa : "6"))
             return false;
     }
-    caso_.PeriodiLotto[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Periodi());
-    caso_.UltimaVoceLotto[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Riga());
-    return true;
 }
 
 // The verified amount of the item being entered, under the decree of

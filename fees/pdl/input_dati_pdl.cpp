@@ -16,7 +16,6 @@
 #include "frmPDL_Importi.h"
 #include "frmPDL_Perizie.h"
 #include "frmPDL_Prestazio.h"
-#include "frmPDL_Tariffe.h"
 #include "inserimento_parcella.h"
 #include "percorso_lotti.h"
 #include "velto_gen.h"
@@ -44,8 +43,8 @@ private:
     bool Collaudo();
 
     CasoPDL caso_;
-    PercorsoLotti<RigaPDL, MassimoRighePDL> percorso_{caso_.Righe, caso_.NumeroRighe, &RigaPDL::TariffaRiga};
-    int ultimaTariffa_ = 0;
+    PercorsoLotti<RigaPDL, MassimoRighePDL> percorso_{
+        caso_.Righe, caso_.NumeroRighe, {&RigaPDL::ClasseRiga, &RigaPDL::CategoriaRiga, &RigaPDL::TariffaRiga}};
     bool direzionePresente_ = false;
 };
 
@@ -72,78 +71,43 @@ RecordAcconti InputPDL::LeggiCasoSalvato() {
 bool InputPDL::Lotti() {
     caso_.TariffaMassima = "1";
     caso_.UltimaRigaLotto[0] = 0;
-    auto& classe = Istanza<frmGEN_Classe>();
     while (percorso_.AltroLotto()) {
-        if (percorso_.Correzione()) {
-            const RigaPDL& salvata = percorso_.ProssimaRiga();
-            classe.Label1().setText("");
-            classe.Classe(Q(salvata.ClasseRiga));
-            if (salvata.ClasseRiga != "5" && salvata.ClasseRiga != "8")
-                classe.Categoria(Q(salvata.CategoriaRiga));
-        } else {
-            classe.Label1().setText("NUOVO LOTTO");
-            classe.Classe("1");
-            classe.Categoria("a");
-        }
-        classe.setWindowTitle("CLASSE E CATEGORIA per il LOTTO n° " + QString::number(percorso_.Lotto() + 1));
-        if (!Confermata(classe))
+        bool fine = false;
+        if (!percorso_.ClasseDelLotto(fine))
             return false;
-        if (classe.Classe() == "0")
+        if (fine)
             break;
-        RigaPDL& riga = percorso_.IniziaLotto();
-        riga.ClasseRiga = CarattereSingolo(S(classe.Classe()));
-        riga.CategoriaRiga = CarattereSingolo(S(classe.Categoria()));
-        classe.Scarica();
         if (!PeriodiDelLotto())
             return false;
     }
-    classe.Scarica();
+    Istanza<frmGEN_Classe>().Scarica();
     caso_.NumeroLotti = static_cast<std::int16_t>(percorso_.Lotto());
     caso_.NumeroRighe = static_cast<std::int16_t>(percorso_.Riga());  // saved rows beyond it are dropped
     return true;
 }
 
 bool InputPDL::PeriodiDelLotto() {
-    auto& tariffe = Istanza<frmPDL_Tariffe>();
+    using Passo = decltype(percorso_)::Passo;
     while (true) {
-        const int proposta =
-            percorso_.Periodi() == 0 ? (percorso_.Lotto() == 1 ? 5 : ultimaTariffa_) : ultimaTariffa_ + 1;
-        if (!percorso_.AltroPeriodo(proposta))
-            break;
-        const RigaPDL& rigaLotto = percorso_.Corrente();
-        tariffe.Tariffa(Q(percorso_.TariffaDaProporre(proposta)));
-        tariffe.Label3().setText(Q(rigaLotto.ClasseRiga));
-        tariffe.Label4().setText(Q(rigaLotto.CategoriaRiga));
-        tariffe.UltimoPeriodoEscluso = 0;
-        if (!Confermata(tariffe))
+        std::string tariffa;
+        switch (percorso_.PeriodoDelLotto(tariffa)) {
+        case Passo::Chiuso:
             return false;
-        const std::string tariffa = S(tariffe.Tariffa());
-        tariffe.Scarica();
-        if (tariffa > caso_.TariffaMassima)
-            caso_.TariffaMassima = tariffa;
-        if (tariffa == "0") {
-            ultimaTariffa_ = proposta;
-            if (percorso_.PrimoPeriodo()) {
-                // A lotto without periods has no place in the case.
-                percorso_.LasciaLotto();
-                return true;
-            }
+        case Passo::LottoLasciato:
+            return true;
+        case Passo::FineLotto:
+            caso_.PeriodiLotto[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Periodi());
+            caso_.UltimaRigaLotto[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Riga());
+            return true;
+        case Passo::Periodo:
             break;
         }
-        ultimaTariffa_ = static_cast<int>(Val(tariffa));
-        const std::string classe = rigaLotto.ClasseRiga;
-        const std::string categoria = rigaLotto.CategoriaRiga;
-        RigaPDL& riga = percorso_.NuovoPeriodo();
-        riga.ClasseRiga = classe;
-        riga.CategoriaRiga = categoria;
-        riga.TariffaRiga = CarattereSingolo(tariffa);
-        caso_.TariffaLotto[percorso_.Lotto()][percorso_.Periodi()] = static_cast<std::int16_t>(ultimaTariffa_);
+        if (tariffa > caso_.TariffaMassima)
+            caso_.TariffaMassima = tariffa;
+        caso_.TariffaLotto[percorso_.Lotto()][percorso_.Periodi()] = static_cast<std::int16_t>(Val(tariffa));
         if (!DatiDelPeriodo(tariffa))
             return false;
     }
-    caso_.PeriodiLotto[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Periodi());
-    caso_.UltimaRigaLotto[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Riga());
-    return true;
 }
 
 bool InputPDL::DatiDelPeriodo(const std::string& tariffa) {
