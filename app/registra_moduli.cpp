@@ -1,10 +1,11 @@
 #include "registra_moduli.h"
 
+#include "registra_agp.h"
 #include "registra_coa.h"
 #include "registra_cos.h"
-#include "registra_agp.h"
 #include "registra_pdl.h"
 #include "registra_ppe.h"
+#include "registra_rim.h"
 #include "registra_stc.h"
 
 namespace velto {
@@ -17,6 +18,7 @@ void RegistraModuli() {
     RegistraPPE();
     RegistraSTC();
     RegistraCOS();
+    RegistraRIM();
 }
 
 }  // namespace velto

@@ -17,9 +17,9 @@
 #include "frmPDL_Perizie.h"
 #include "frmPDL_Prestazio.h"
 #include "inserimento_parcella.h"
+#include "numeri_e_stringhe.h"
 #include "percorso_lotti.h"
 #include "velto_gen.h"
-#include "vb.h"
 #include "wholefield.h"
 
 namespace velto {
@@ -43,7 +43,7 @@ private:
     bool Collaudo();
 
     CasoPDL caso_;
-    PercorsoLotti<RigaPDL, MassimoRighePDL> percorso_{
+    PercorsoLotti<RigaPDL, kMassimoRighePDL> percorso_{
         caso_.Righe, caso_.NumeroRighe, {&RigaPDL::ClasseRiga, &RigaPDL::CategoriaRiga, &RigaPDL::TariffaRiga}};
     bool direzionePresente_ = false;
 };
@@ -130,10 +130,10 @@ bool InputPDL::Importi(RigaPDL& riga, const std::string& tariffa) {
     importi.Label6().setText(Q(NomeDecreto(tariffa)));
     double* const campi[] = {&riga.ImportoLavori, &riga.ImportoEspropri, &riga.ImportoSuppletivi,
                              &riga.ImportoEspropriPerizie, &riga.ImportoDirezioneLavori};
-    for (int n = 1; n <= frmPDL_Importi::Importi; ++n) importi.Importo(n, *campi[n - 1]);
+    for (int n = 1; n <= frmPDL_Importi::kImporti; ++n) importi.Importo(n, *campi[n - 1]);
     if (!Confermata(importi))
         return false;
-    for (int n = 1; n <= frmPDL_Importi::Importi; ++n) *campi[n - 1] = importi.Importo(n);
+    for (int n = 1; n <= frmPDL_Importi::kImporti; ++n) *campi[n - 1] = importi.Importo(n);
     if (riga.ImportoDirezioneLavori != 0)
         direzionePresente_ = true;
     importi.Scarica();
