@@ -6,7 +6,7 @@
 #include "decreti.h"
 #include "file_dati.h"
 #include "testi_parcella.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 
 namespace velto {
 
@@ -58,7 +58,7 @@ CasoCOS LeggiCasoCOS(LetturaDati& lettura) {
     CasoCOS caso;
     caso.ImportoTotale = ImportoNonNegativo(lettura);
     for (int p = 1; p <= 5; ++p) caso.ImportiPeriodo[p] = ImportoNonNegativo(lettura);
-    for (int v = 1; v <= 5; ++v) caso.Variazioni[v] = lettura.reale(-ImportoMassimo, ImportoMassimo);
+    for (int v = 1; v <= 5; ++v) caso.Variazioni[v] = lettura.reale(-kImportoMassimo, kImportoMassimo);
     caso.Revisione = lettura.testo();
     caso.NumeroLotti = lettura.intero(0, kMassimoVociCOS);
     caso.NumeroVoci = lettura.intero(0, kMassimoVociCOS);

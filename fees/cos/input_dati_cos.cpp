@@ -17,7 +17,7 @@
 #include "inserimento_parcella.h"
 #include "percorso_lotti.h"
 #include "tariffa_cos.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 #include "wholefield.h"
 

@@ -39,7 +39,7 @@
 #include "frmGEN_Classe.h"
 #include "frmPDL_Tariffe.h"
 #include "inserimento_parcella.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 
 namespace velto {
 

@@ -13,8 +13,8 @@
 #include "catena_dialoghi.h"
 #include "dispatch_parcelle.h"
 #include "figlio.h"
-#include "frm_gen_conversione.h"
-#include "frm_gen_main.h"
+#include "frmGEN_Conversione.h"
+#include "frmGEN_Main.h"
 #include "tariffa_prova.h"
 #include "velto_gen.h"
 
