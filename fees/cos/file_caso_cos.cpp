@@ -5,8 +5,8 @@
 #include "classe_categoria.h"
 #include "decreti.h"
 #include "file_dati.h"
-#include "testi_parcella.h"
 #include "numeri_e_stringhe.h"
+#include "testi_parcella.h"
 
 namespace velto {
 
@@ -25,9 +25,9 @@ void LeggiLotti(LetturaDati& lettura, CasoCOS& caso) {
         caso.UltimaVoceLotto[i] = lettura.intero(1, caso.NumeroVoci);
         // Lot i owns the items after the previous lot's last, one per slot.
         if (caso.UltimaVoceLotto[i] - caso.UltimaVoceLotto[i - 1] != caso.PeriodiLotto[i])
-            lettura.rifiuta("VALE " + std::to_string(caso.UltimaVoceLotto[i]) + ", MA IL LOTTO " +
-                            std::to_string(i) + " HA " + std::to_string(caso.PeriodiLotto[i]) +
-                            " PERIODI DOPO LA VOCE " + std::to_string(caso.UltimaVoceLotto[i - 1]));
+            lettura.rifiuta("VALE " + std::to_string(caso.UltimaVoceLotto[i]) + ", MA IL LOTTO " + std::to_string(i) +
+                            " HA " + std::to_string(caso.PeriodiLotto[i]) + " PERIODI DOPO LA VOCE " +
+                            std::to_string(caso.UltimaVoceLotto[i - 1]));
     }
     if (caso.UltimaVoceLotto[caso.NumeroLotti] != caso.NumeroVoci)
         lettura.rifiuta("I LOTTI HANNO " + std::to_string(caso.UltimaVoceLotto[caso.NumeroLotti]) + " VOCI SU " +

@@ -105,17 +105,19 @@ ControlloNumerico& frmCOS_Dati::Importo(int p) {
 }
 
 void frmCOS_Dati::ISTRUZIONI_ITEM_Click() {
-    Messaggio("Dare l'importo delle strutture collaudate nella corrispondente casella del periodo tariffario\n\n"
-              "in cui il collaudo è avvenuto.\n\n"
-              "Nel caso, è possibile suddividere l'importo totale in più periodi tariffari.",
-              Pulsanti::OK, Icona::Informazione, "AVVERTENZA ");
+    Messaggio(
+        "Dare l'importo delle strutture collaudate nella corrispondente casella del periodo tariffario\n\n"
+        "in cui il collaudo è avvenuto.\n\n"
+        "Nel caso, è possibile suddividere l'importo totale in più periodi tariffari.",
+        Pulsanti::OK, Icona::Informazione, "AVVERTENZA ");
 }
 
 // A box of a hidden group cannot be changed here: it gives back what the
 // caller put in.
 void frmCOS_Dati::Command1_Click() {
     for (int n = 1; n <= 5; ++n) {
-        for (ControlloNumerico* casella : {&importi_[n].Casella(), static_cast<ControlloNumerico*>(dfMaggiorazione_[n])}) {
+        for (ControlloNumerico* casella :
+             {&importi_[n].Casella(), static_cast<ControlloNumerico*>(dfMaggiorazione_[n])}) {
             if (casella->isVisibleTo(this) && !casella->Accettabile()) {
                 casella->SegnalaRifiuto();  // a refused value is never handed to the caller
                 return;

@@ -48,10 +48,10 @@ private:
     void ISTRUZIONI_ITEM_Click();
     void Command1_Click();
 
-    std::array<QGroupBox*, 11> Frame_{};            // 1..5 periods, 6..10 variations
-    std::array<CaselleImporto, 6> importi_{};       // wfImportoCS and dfImportoCS, 1..5
-    std::array<Decifield*, 6> dfMaggiorazione_{};   // 1..5
-    std::array<QLabel*, 6> Label_{};                // descriptions, 1..5
+    std::array<QGroupBox*, 11> Frame_{};           // 1..5 periods, 6..10 variations
+    std::array<CaselleImporto, 6> importi_{};      // wfImportoCS and dfImportoCS, 1..5
+    std::array<Decifield*, 6> dfMaggiorazione_{};  // 1..5
+    std::array<QLabel*, 6> Label_{};               // descriptions, 1..5
     EmblemaEuro* Image1_ = nullptr;
     QPushButton* Command1_ = nullptr;
 };

@@ -15,9 +15,9 @@
 #include "frmGEN_Classe.h"
 #include "frmGEN_UNOIMPORTI.h"
 #include "inserimento_parcella.h"
+#include "numeri_e_stringhe.h"
 #include "percorso_lotti.h"
 #include "tariffa_cos.h"
-#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 #include "wholefield.h"
 
@@ -121,16 +121,13 @@ bool InputCOS::PeriodiDelLotto() {
         std::string tariffa = "1";
         if (cs1_) {
             switch (percorso_.PeriodoDelLotto(tariffa)) {
-            case Passo::Chiuso:
-                return false;
-            case Passo::LottoLasciato:
-                return true;
+            case Passo::Chiuso: return false;
+            case Passo::LottoLasciato: return true;
             case Passo::FineLotto:
                 caso_.PeriodiLotto[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Periodi());
                 caso_.UltimaVoceLotto[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Riga());
                 return true;
-            case Passo::Periodo:
-                break;
+            case Passo::Periodo: break;
             }
         } else if (percorso_.Periodi() == 0) {
             percorso_.PeriodoUnico(tariffa);

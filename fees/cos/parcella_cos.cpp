@@ -9,6 +9,7 @@
 #include "compensi_accessori.h"
 #include "file_caso_cos.h"
 #include "lire_euro.h"
+#include "numeri_e_stringhe.h"
 #include "percentuali_cos.h"
 #include "revisione_calcoli_cos.h"
 #include "stampa_intestazione.h"
@@ -16,7 +17,6 @@
 #include "stampa_voci.h"
 #include "tariffa_cos.h"
 #include "testo_numero.h"
-#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 
 namespace velto {

@@ -7,12 +7,12 @@
 #include "caso_cos.h"
 #include "decreti.h"
 #include "lire_euro.h"
+#include "numeri_e_stringhe.h"
 #include "percentuali_cos.h"
 #include "stampa_voci.h"
 #include "testi_allineati.h"
 #include "testi_parcella.h"
 #include "testo_numero.h"
-#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 
 namespace velto {

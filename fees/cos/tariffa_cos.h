@@ -31,12 +31,12 @@ struct TabellaCOS {
 };
 
 struct TariffaCOS {
-    std::string File;                          // as the errors name it
-    std::array<std::string, 6> NomiPeriodi;    // 1..5
-    std::array<std::string, 6> Titoli;         // of the variations, 1..5
-    std::array<std::string, 6> Descrizioni;    // 1..5
+    std::string File;                        // as the errors name it
+    std::array<std::string, 6> NomiPeriodi;  // 1..5
+    std::array<std::string, 6> Titoli;       // of the variations, 1..5
+    std::array<std::string, 6> Descrizioni;  // 1..5
     double Passo = 0;
-    std::vector<TabellaCOS> Tabelle;           // period 1 first, at most 5
+    std::vector<TabellaCOS> Tabelle;  // period 1 first, at most 5
 
     // The table of `periodo` (1..5); ErroreFile naming the file and the
     // period when the file has none.

@@ -91,16 +91,13 @@ bool InputPDL::PeriodiDelLotto() {
     while (true) {
         std::string tariffa;
         switch (percorso_.PeriodoDelLotto(tariffa)) {
-        case Passo::Chiuso:
-            return false;
-        case Passo::LottoLasciato:
-            return true;
+        case Passo::Chiuso: return false;
+        case Passo::LottoLasciato: return true;
         case Passo::FineLotto:
             caso_.PeriodiLotto[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Periodi());
             caso_.UltimaRigaLotto[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Riga());
             return true;
-        case Passo::Periodo:
-            break;
+        case Passo::Periodo: break;
         }
         if (tariffa > caso_.TariffaMassima)
             caso_.TariffaMassima = tariffa;

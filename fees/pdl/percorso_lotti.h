@@ -238,7 +238,7 @@ private:
     int lotto_ = 0;
     int riga_ = 0;
     int periodi_ = 0;
-    int ultimaTariffa_ = 0;  // chosen last, kept from lot to lot
+    int ultimaTariffa_ = 0;    // chosen last, kept from lot to lot
     bool correzione_ = false;  // the lot is taken over from the saved case
     bool primoPeriodo_ = false;
 };

@@ -58,12 +58,14 @@ TEST_F(ConversioneCOS, ImportiInEuroIlRestoCopiato) {
 // "CS2" converts its own files and leaves those of "CS1" alone.
 TEST_F(ConversioneCOS, CS2ConverteSoloISuoiFile) {
     ScriviByte("INT_CS2.DAP", kIntestazione);
-    ScriviByte("INP_CS2.DAP", "1936270\r\n1936270,0,0,0,0\r\n0,0,0,0,0\r\n\"SI\"\r\n1,1\r\n1,1\r\n1\r\n"
-                              "\"5\",\" \",\"1\",1936270\r\n0,0,\"\",1\r\n");
+    ScriviByte("INP_CS2.DAP",
+               "1936270\r\n1936270,0,0,0,0\r\n0,0,0,0,0\r\n\"SI\"\r\n1,1\r\n1,1\r\n1\r\n"
+               "\"5\",\" \",\"1\",1936270\r\n0,0,\"\",1\r\n");
     ScriviByte("INP_CS1_E.DAP", "vecchio");
     ConvertiInEuro("CS2");
-    EXPECT_EQ(LeggiByte("INP_CS2_E.DAP"), "1000\r\n1000,0,0,0,0\r\n0,0,0,0,0\r\n\"SI\"\r\n1,1\r\n1,1\r\n1\r\n"
-                                          "\"5\",\" \",\"1\",1000\r\n0,0,\"\",1\r\n");
+    EXPECT_EQ(LeggiByte("INP_CS2_E.DAP"),
+              "1000\r\n1000,0,0,0,0\r\n0,0,0,0,0\r\n\"SI\"\r\n1,1\r\n1,1\r\n1\r\n"
+              "\"5\",\" \",\"1\",1000\r\n0,0,\"\",1\r\n");
     EXPECT_EQ(LeggiByte("INP_CS1_E.DAP"), "vecchio");
     EXPECT_FALSE(std::filesystem::exists("INT_CS1_E.DAP"));
 }

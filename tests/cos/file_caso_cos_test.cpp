@@ -30,7 +30,8 @@ std::string Riscritto(const CasoCOS& caso) {
 
 TEST(FileCasoCOS, RiletturaEScritturaRestituisconoGliStessiByte) {
     test::CartellaTemporanea cartella;
-    for (const std::string& byte : {kDueLotti, std::string("0\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n0,0,\"\",1\r\n")}) {
+    for (const std::string& byte :
+         {kDueLotti, std::string("0\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n0,0,\"\",1\r\n")}) {
         test::ScriviByte("INP_CS1.DAP", byte);
         EXPECT_EQ(Riscritto(LeggiCasoCOS("INP_CS1.DAP")), byte);
     }
@@ -60,18 +61,18 @@ TEST(FileCasoCOS, FileCheNessunInserimentoScriveRifiutato) {
     const std::string testa = "300\r\n0,0,0,100,200\r\n0,0,0,0,0\r\n\"SI\"\r\n";
     for (const std::string& byte : std::vector<std::string>{
              "",
-             testa,                                                         // short
-             "-1\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n",         // negative total
-             "0\r\n0,0,0,0,1E13\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n",       // amount beyond the boxes
-             testa + "21,21\r\n",                                           // too many lots
-             testa + "1,0\r\n1,1\r\n",                                      // a lot without items
-             testa + "1,2\r\n1,2\r\n5\r\n",                                 // slots fewer than items
-             testa + "2,2\r\n1,1\r\n2,2\r\n5\r\n5\r\n",                     // lot 2 with one slot, no item
-             testa + "1,1\r\n1,1\r\n6\r\n\"1\",\"a\",\"6\",5\r\n",         // slot period
-             testa + "1,1\r\n1,1\r\n4\r\n\"1\",\"a\",\"5\",5\r\n",         // item unlike its slot
-             testa + "1,1\r\n1,1\r\n5\r\n\"1\",\"h\",\"5\",5\r\n",         // no tariff column
-             testa + "1,1\r\n1,1\r\n5\r\n\"1\",\"a\",\"5\",-5\r\n",        // negative verified amount
-             testa + "1,1\r\n1,1\r\n5\r\n\"1\",\"a\",\"5\"\r\n",           // cut short
+             testa,                                                  // short
+             "-1\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n",    // negative total
+             "0\r\n0,0,0,0,1E13\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n",  // amount beyond the boxes
+             testa + "21,21\r\n",                                    // too many lots
+             testa + "1,0\r\n1,1\r\n",                               // a lot without items
+             testa + "1,2\r\n1,2\r\n5\r\n",                          // slots fewer than items
+             testa + "2,2\r\n1,1\r\n2,2\r\n5\r\n5\r\n",              // lot 2 with one slot, no item
+             testa + "1,1\r\n1,1\r\n6\r\n\"1\",\"a\",\"6\",5\r\n",   // slot period
+             testa + "1,1\r\n1,1\r\n4\r\n\"1\",\"a\",\"5\",5\r\n",   // item unlike its slot
+             testa + "1,1\r\n1,1\r\n5\r\n\"1\",\"h\",\"5\",5\r\n",   // no tariff column
+             testa + "1,1\r\n1,1\r\n5\r\n\"1\",\"a\",\"5\",-5\r\n",  // negative verified amount
+             testa + "1,1\r\n1,1\r\n5\r\n\"1\",\"a\",\"5\"\r\n",     // cut short
          }) {
         test::ScriviByte("INP_CS1.DAP", byte);
         try {

@@ -18,8 +18,8 @@
 
 namespace {
 
-using velto::Gen;
 using velto::frmCOS_Dati;
+using velto::Gen;
 using velto::test::CatenaDialoghi;
 using velto::test::Figlio;
 using velto::test::ScriviByte;
@@ -71,13 +71,13 @@ TEST_F(FinestraDatiCOS, DidascalieDalFileTariffe) {
 // caller put in; an empty description leaves its group shown.
 TEST_F(FinestraDatiCOS, NomiVuotiNascondonoIGruppi) {
     ScriviByte("CS1.CFG", velto::test::TariffaProva({"A", "B", "C", "", ""}, {"V1", "", "V3", "V4", "V5"},
-                                                     {"D1", "D2", "", "D4", "D5"}));
+                                                    {"D1", "D2", "", "D4", "D5"}));
     CatenaDialoghi catena;
     catena.Premi("frmCOS_Dati", {{"wfImportoCS1", "1000"}}, "Command1").Controlla([](QWidget& f) {
         for (const char* visibile : {"Frame1", "Frame2", "Frame3", "Frame6", "Frame8", "Label3", "wfImportoCS3"})
             EXPECT_TRUE(Visibile(f, visibile)) << visibile;
-        for (const char* nascosto : {"Frame4", "Frame5", "wfImportoCS4", "wfImportoCS5", "Frame7",
-                                     "dfMaggiorazione2", "Label2"})
+        for (const char* nascosto :
+             {"Frame4", "Frame5", "wfImportoCS4", "wfImportoCS5", "Frame7", "dfMaggiorazione2", "Label2"})
             EXPECT_FALSE(Visibile(f, nascosto)) << nascosto;
         EXPECT_EQ(Figlio<QLabel>(f, "Label3")->text(), "");
     });
@@ -102,7 +102,7 @@ TEST_F(FinestraDatiCOS, EuroECS2) {
     Gen.CodiceParcella = "CS2";
     ScriviByte("CS1.CFG", velto::test::TariffaCinquePeriodi("Vecchio "));
     ScriviByte("CS2.CFG", velto::test::TariffaProva({"D.M. 4-4-2001", "", "", "", ""}, {"V1", "", "", "", ""},
-                                                     {"", "", "", "", ""}));
+                                                    {"", "", "", "", ""}));
     CatenaDialoghi catena;
     catena.Premi("frmCOS_Dati", {{"dfImportoCS1", "1234,56"}, {"dfMaggiorazione1", "-12,25"}}, "Command1")
         .Controlla([](QWidget& f) {

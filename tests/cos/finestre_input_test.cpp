@@ -149,8 +149,9 @@ TEST_F(InputCOS, ProposteDeiPeriodi) {
         .Controlla(Titolo(3))
         .Premi("frmGEN_Acconti", {}, "OK");
     Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_CS1.DAP"), kSenzaImporti + "\"SI\"\r\n2,2\r\n1,1\r\n1,2\r\n5\r\n3\r\n"
-                                                                           "\"1\",\"a\",\"5\",100\r\n\"2\",\"b\",\"3\",200\r\n" +
+    EXPECT_EQ(LeggiByte("INP_CS1.DAP"), kSenzaImporti +
+                                            "\"SI\"\r\n2,2\r\n1,1\r\n1,2\r\n5\r\n3\r\n"
+                                            "\"1\",\"a\",\"5\",100\r\n\"2\",\"b\",\"3\",200\r\n" +
                                             kAccontiNuovi);
 }
 
@@ -167,16 +168,18 @@ TEST_F(InputCOS, ImportoNulloTolto) {
     Periodo(catena, 5, 0, 0);
     catena.Premi("frmGEN_Classe", {}, "cmdFINE").Premi("frmGEN_Acconti", {}, "OK");
     Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_CS1.DAP"), kSenzaImporti + "\"SI\"\r\n2,2\r\n1,1\r\n1,2\r\n4\r\n5\r\n"
-                                                                           "\"1\",\"a\",\"4\",100\r\n\"1\",\"a\",\"5\",200\r\n" +
+    EXPECT_EQ(LeggiByte("INP_CS1.DAP"), kSenzaImporti +
+                                            "\"SI\"\r\n2,2\r\n1,1\r\n1,2\r\n4\r\n5\r\n"
+                                            "\"1\",\"a\",\"4\",100\r\n\"1\",\"a\",\"5\",200\r\n" +
                                             kAccontiNuovi);
 }
 
 // A saved case: a 1/a lot with periods 3 and 5, a 7/b lot in period 4,
 // variations, and advances.
-const std::string kSalvato = "300\r\n0,0,100,0,200\r\n2.5,0,0,0,-10\r\n\"SI\"\r\n2,3\r\n2,2\r\n1,3\r\n3\r\n5\r\n4\r\n"
-                             "\"1\",\"a\",\"3\",40\r\n\"1\",\"a\",\"5\",50\r\n\"7\",\"b\",\"4\",60\r\n"
-                             "10,500000,\"CONCORDATA\",2\r\n";
+const std::string kSalvato =
+    "300\r\n0,0,100,0,200\r\n2.5,0,0,0,-10\r\n\"SI\"\r\n2,3\r\n2,2\r\n1,3\r\n3\r\n5\r\n4\r\n"
+    "\"1\",\"a\",\"3\",40\r\n\"1\",\"a\",\"5\",50\r\n\"7\",\"b\",\"4\",60\r\n"
+    "10,500000,\"CONCORDATA\",2\r\n";
 
 // Every saved slot is proposed with its saved period; after a lot's last
 // saved slot nothing is ticked and O.K. ends it: confirmed unchanged, the
@@ -193,9 +196,9 @@ TEST_F(InputCOS, VariazioneConfermataRiscriveGliStessiByte) {
         EXPECT_EQ(Figlio(f, "Wholefield1")->property("Valore").toDouble(), 40);
     });
     // 6 would follow the 5: the lot ends without the period dialog.
-    Periodo(catena, 5, 0, 50)
-        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
-        .Controlla([](QWidget& f) { EXPECT_EQ(Figlio<QComboBox>(f, "comClasse")->currentText(), "7"); });
+    Periodo(catena, 5, 0, 50).Premi("frmGEN_Classe", {}, "cmdCONFERMA").Controlla([](QWidget& f) {
+        EXPECT_EQ(Figlio<QComboBox>(f, "comClasse")->currentText(), "7");
+    });
     Periodo(catena, 4, 0, 60)
         .Premi("frmPDL_Tariffe", {}, "Command1")
         .Controlla(Proposto(0))
@@ -217,23 +220,24 @@ TEST_F(InputCOS, LottoSenzaPeriodiTolto) {
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Controlla(Titolo(1));
     // 6 would follow the 5: the lot ends without the period dialog.
-    Periodo(catena, 5, 0, 50)
-        .Premi("frmGEN_Classe", {}, "cmdCONFERMA");
+    Periodo(catena, 5, 0, 50).Premi("frmGEN_Classe", {}, "cmdCONFERMA");
     Periodo(catena, 4, 0, 60)
         .Premi("frmPDL_Tariffe", {}, "Command1")
         .Premi("frmGEN_Classe", {}, "cmdFINE")
         .Premi("frmGEN_Acconti", {}, "OK");
     Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_CS1.DAP"), "300\r\n0,0,100,0,200\r\n2.5,0,0,0,-10\r\n\"SI\"\r\n2,2\r\n1,1\r\n1,2\r\n5\r\n4\r\n"
-                                        "\"1\",\"a\",\"5\",50\r\n\"7\",\"b\",\"4\",60\r\n"
-                                        "10,500000,\"CONCORDATA\",2\r\n");
+    EXPECT_EQ(LeggiByte("INP_CS1.DAP"),
+              "300\r\n0,0,100,0,200\r\n2.5,0,0,0,-10\r\n\"SI\"\r\n2,2\r\n1,1\r\n1,2\r\n5\r\n4\r\n"
+              "\"1\",\"a\",\"5\",50\r\n\"7\",\"b\",\"4\",60\r\n"
+              "10,500000,\"CONCORDATA\",2\r\n");
 }
 
 // A period added to the second saved lot gets a new item; the third lot
 // keeps its own.
 TEST_F(InputCOS, PeriodoAggiuntoAlSecondoLotto) {
-    ScriviByte("INP_CS1.DAP", "0\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n\"SI\"\r\n3,3\r\n1,1\r\n1,2\r\n1,3\r\n5\r\n4\r\n5\r\n"
-                              "\"1\",\"a\",\"5\",10\r\n\"2\",\"a\",\"4\",20\r\n\"3\",\"a\",\"5\",30\r\n");
+    ScriviByte("INP_CS1.DAP",
+               "0\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n\"SI\"\r\n3,3\r\n1,1\r\n1,2\r\n1,3\r\n5\r\n4\r\n5\r\n"
+               "\"1\",\"a\",\"5\",10\r\n\"2\",\"a\",\"4\",20\r\n\"3\",\"a\",\"5\",30\r\n");
     CatenaDialoghi catena;
     Variazione(catena).Premi("frmGEN_Classe", {}, "cmdCONFERMA");
     Periodo(catena, 5, 0, 10).Premi("frmGEN_Classe", {}, "cmdCONFERMA");
@@ -244,17 +248,18 @@ TEST_F(InputCOS, PeriodoAggiuntoAlSecondoLotto) {
         .Controlla([](QWidget& f) { EXPECT_EQ(Figlio<QComboBox>(f, "comClasse")->currentText(), "3"); });
     Periodo(catena, 5, 0, 30).Premi("frmGEN_Classe", {}, "cmdFINE").Premi("frmGEN_Acconti", {}, "OK");
     Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_CS1.DAP"), "0\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n\"SI\"\r\n3,4\r\n1,1\r\n2,3\r\n1,4\r\n5\r\n4\r\n5\r\n5\r\n"
-                                        "\"1\",\"a\",\"5\",10\r\n\"2\",\"a\",\"4\",20\r\n\"2\",\"a\",\"5\",25\r\n"
-                                        "\"3\",\"a\",\"5\",30\r\n" +
-                                            kAccontiNuovi);
+    EXPECT_EQ(LeggiByte("INP_CS1.DAP"),
+              "0\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n\"SI\"\r\n3,4\r\n1,1\r\n2,3\r\n1,4\r\n5\r\n4\r\n5\r\n5\r\n"
+              "\"1\",\"a\",\"5\",10\r\n\"2\",\"a\",\"4\",20\r\n\"2\",\"a\",\"5\",25\r\n"
+              "\"3\",\"a\",\"5\",30\r\n" +
+                  kAccontiNuovi);
 }
 
 // A saved lot of class 5: its class shown, no category list, and its saved
 // period proposed.
 TEST_F(InputCOS, LottoSalvatoDiClasseCinque) {
-    const std::string salvato = "0\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n\"SI\"\r\n1,1\r\n1,1\r\n4\r\n\"5\",\" \",\"4\",10\r\n" +
-                                kAccontiNuovi;
+    const std::string salvato =
+        "0\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n\"SI\"\r\n1,1\r\n1,1\r\n4\r\n\"5\",\" \",\"4\",10\r\n" + kAccontiNuovi;
     ScriviByte("INP_CS1.DAP", salvato);
     CatenaDialoghi catena;
     Variazione(catena).Premi("frmGEN_Classe", {}, "cmdCONFERMA").Controlla([](QWidget& f) {
@@ -286,8 +291,9 @@ TEST_F(InputCOS, CS2UnPeriodoPerLotto) {
         .Premi("frmGEN_Acconti", {}, "OK");
     Esegui(catena);
     EXPECT_FALSE(std::filesystem::exists("INP_CS1.DAP"));
-    EXPECT_EQ(LeggiByte("INP_CS2.DAP"), kSenzaImporti + "\"SI\"\r\n1,1\r\n1,1\r\n1\r\n"
-                                                                           "\"7\",\"b\",\"1\",80\r\n" +
+    EXPECT_EQ(LeggiByte("INP_CS2.DAP"), kSenzaImporti +
+                                            "\"SI\"\r\n1,1\r\n1,1\r\n1\r\n"
+                                            "\"7\",\"b\",\"1\",80\r\n" +
                                             kAccontiNuovi);
 }
 
@@ -303,9 +309,10 @@ TEST_F(InputCOS, InEuro) {
         .Premi("frmGEN_Acconti", {}, "OK");
     Esegui(catena);
     EXPECT_FALSE(std::filesystem::exists("INP_CS1.DAP"));
-    EXPECT_EQ(LeggiByte("INP_CS1_E.DAP"), "1234.56\r\n0,0,0,0,1234.56\r\n0,0,0,0,0\r\n\"SI\"\r\n1,1\r\n1,1\r\n5\r\n"
-                                          "\"1\",\"a\",\"5\",1000.5\r\n" +
-                                              kAccontiNuovi);
+    EXPECT_EQ(LeggiByte("INP_CS1_E.DAP"),
+              "1234.56\r\n0,0,0,0,1234.56\r\n0,0,0,0,0\r\n\"SI\"\r\n1,1\r\n1,1\r\n5\r\n"
+              "\"1\",\"a\",\"5\",1000.5\r\n" +
+                  kAccontiNuovi);
 }
 
 // Twenty items: no further period and no further lot is offered.
@@ -324,8 +331,8 @@ TEST_F(InputCOS, VentiVociFermanoLInserimento) {
     Periodo(catena, 5, 3, 19);
     Periodo(catena, 4, 0, 20).Premi("frmGEN_Acconti", {}, "OK");
     Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_CS1.DAP"), kSenzaImporti + "\"SI\"\r\n19,20\r\n" + lotti + "2,20\r\n" +
-                                            codici + "3\r\n4\r\n" + voci + "\"1\",\"a\",\"3\",19\r\n" +
+    EXPECT_EQ(LeggiByte("INP_CS1.DAP"), kSenzaImporti + "\"SI\"\r\n19,20\r\n" + lotti + "2,20\r\n" + codici +
+                                            "3\r\n4\r\n" + voci + "\"1\",\"a\",\"3\",19\r\n" +
                                             "\"1\",\"a\",\"4\",20\r\n" + kAccontiNuovi);
 }
 

@@ -47,9 +47,9 @@ protected:
         std::string tabelle;
         for (int p = 1; p <= 5; ++p)
             tabelle += velto::test::TabellaProva("PERCENTUALE", "0", "0", {{"0", "0"}, {"100000000", "1"}});
-        ScriviByte(codice + ".CFG", velto::test::TariffaProva({"Uno", "Due", "Tre", "Quattro", "Cinque"},
-                                                              {"", "", "", "", ""}, {"", "", "", "", ""}, "0",
-                                                              tabelle));
+        ScriviByte(codice + ".CFG",
+                   velto::test::TariffaProva({"Uno", "Due", "Tre", "Quattro", "Cinque"}, {"", "", "", "", ""},
+                                             {"", "", "", "", ""}, "0", tabelle));
         ScriviByte("INT_" + codice + ".DAP", "\"Comune di Prova\"\r\n\"Palestra\"\r\n\"\"\r\n\"\"\r\n");
         ScriviByte("INP_" + codice + ".DAP",
                    "100000000\r\n" + periodi + "\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n0,0,\"\",1\r\n");

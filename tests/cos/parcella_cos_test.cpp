@@ -60,7 +60,8 @@ protected:
             .lavori("Importo Strutture Collaudate", importo);
     }
     static Atteso& Applicazione(Atteso& atteso, const std::string& percentuale, const std::string& su) {
-        return atteso.colonne({{1, " % d'applicazione  = " + percentuale}, {33, " su  "}, {48, atteso.Colonna(su, 16)}});
+        return atteso.colonne(
+            {{1, " % d'applicazione  = " + percentuale}, {33, " su  "}, {48, atteso.Colonna(su, 16)}});
     }
     static Atteso& Onorario(Atteso& atteso, const std::string& voce, const std::string& importo) {
         return atteso.riga(" Onorario Collaudo Statico").voce(" " + voce, importo);
@@ -97,9 +98,9 @@ TEST_F(ParcellaCOS, TabellaOnorarioConUnoEDuePeriodi) {
 // 1.5 x 200,000,000 / 100 x 1.3 = 3,900,000.
 TEST_F(ParcellaCOS, TabellaPercentualeCheCopreIlPeriodo) {
     Prepara(true);
-    Tariffa("CS1", {kPiatta,
-                    TabellaProva("PERCENTUALE", "0", "0", {{"0", "0"}, {"100000000", "2"}, {"300000000", "1"}}),
-                    kPiatta, kPiatta, kPiatta});
+    Tariffa("CS1",
+            {kPiatta, TabellaProva("PERCENTUALE", "0", "0", {{"0", "0"}, {"100000000", "2"}, {"300000000", "1"}}),
+             kPiatta, kPiatta, kPiatta});
     Atteso atteso(true);
     Importi(atteso, "200.000.000").Compensi("30", "200.000.000").Onorari();
     Periodo(atteso, 1, "Secondo", "200.000.000");
@@ -133,9 +134,8 @@ TEST_F(ParcellaCOS, MinimoConDuePeriodi) {
         SCOPED_TRACE(sopra);
         Prepara(true);
         SenzaCompensi();
-        const std::string tabella =
-            TabellaProva("PERCENTUALE", sopra ? "3000000" : "500000", "0",
-                         {{"0", "0"}, {"100000000", "1"}, {"200000000", "1"}});
+        const std::string tabella = TabellaProva("PERCENTUALE", sopra ? "3000000" : "500000", "0",
+                                                 {{"0", "0"}, {"100000000", "1"}, {"200000000", "1"}});
         Tariffa("CS1", {kPiatta, tabella, tabella, kPiatta, kPiatta});
         Atteso atteso(true);
         Importi(atteso, "100.000.000").Onorari();
@@ -216,8 +216,9 @@ TEST_F(ParcellaCOS, NumerazioneDeiPeriodiEVariazioni) {
 TEST_F(ParcellaCOS, RiduzioneArrotondataPerDifetto) {
     Prepara(true);
     SenzaCompensi();
-    Tariffa("CS1", {TabellaProva("ONORARIO", "0", "0", {{"0", "0"}, {"100000000", "1000001"}, {"200000000", "1000001"}}),
-                    kPiatta, kPiatta, kPiatta, kPiatta});
+    Tariffa("CS1",
+            {TabellaProva("ONORARIO", "0", "0", {{"0", "0"}, {"100000000", "1000001"}, {"200000000", "1000001"}}),
+             kPiatta, kPiatta, kPiatta, kPiatta});
     Atteso atteso(true);
     Importi(atteso, "100.000.000").Onorari();
     Periodo(atteso, 1, "Primo", "100.000.000");
@@ -296,7 +297,8 @@ TEST_F(ParcellaCOS, RevisioneDeiCalcoliCS1) {
     Periodo(atteso, 1, "Quinto", "100.000.000");
     Applicazione(atteso, "1%", "100.000.000");
     Onorario(atteso, "1% x 100.000.000 x 1,3 =", "1.300.000").riga("2 -" + kRevisione);
-    const auto elemento = [&](int k, const std::string& classe, const std::string& decreto, const std::string& importo) {
+    const auto elemento = [&](int k, const std::string& classe, const std::string& decreto,
+                              const std::string& importo) {
         atteso.riga("  " + std::to_string(k) + " - CLASSE/CATEGORIA    " + classe + "      " + decreto)
             .colonne({{3, "  - Importo dei Lavori verificati"}, {48, atteso.Colonna(importo, 16)}});
     };

@@ -12,9 +12,8 @@ using NomiTariffa = std::array<std::string, 5>;
 
 // Sections A to C: period names, variation titles and descriptions, the
 // rounding step; the tables follow as `tabelle`.
-inline std::string TariffaProva(const NomiTariffa& periodi, const NomiTariffa& titoli,
-                                const NomiTariffa& descrizioni, const std::string& passo = "0",
-                                const std::string& tabelle = "") {
+inline std::string TariffaProva(const NomiTariffa& periodi, const NomiTariffa& titoli, const NomiTariffa& descrizioni,
+                                const std::string& passo = "0", const std::string& tabelle = "") {
     std::string testo;
     for (const std::string& nome : periodi) testo += "\"" + nome + "\",\"nome\"\r\n";
     for (std::size_t v = 0; v < 5; ++v)
