@@ -2,6 +2,7 @@
 
 #include "registra_agp.h"
 #include "registra_coa.h"
+#include "registra_cos.h"
 #include "registra_pdl.h"
 #include "registra_ppe.h"
 #include "registra_rim.h"
@@ -16,6 +17,7 @@ void RegistraModuli() {
     RegistraAGP();
     RegistraPPE();
     RegistraSTC();
+    RegistraCOS();
     RegistraRIM();
 }
 

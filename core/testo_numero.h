@@ -17,6 +17,10 @@ namespace velto {
 // Throws std::domain_error for an infinite or NaN value.
 void FormattaNumero(double& valore, std::string& testo, std::int16_t decimali);
 
+// FormattaNumero as an expression: the text, while `valore` receives the
+// value shown ("1.234,5" for 1234.56789 with 1 decimal at most).
+std::string TestoNumero(double& valore, std::int16_t decimali);
+
 // "1234567" -> "1.234.567"; up to three characters come back unchanged.
 std::string SeparaMigliaia(std::string_view cifre);
 

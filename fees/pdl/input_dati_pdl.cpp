@@ -16,9 +16,9 @@
 #include "frmPDL_Importi.h"
 #include "frmPDL_Perizie.h"
 #include "frmPDL_Prestazio.h"
-#include "frmPDL_Tariffe.h"
 #include "inserimento_parcella.h"
 #include "numeri_e_stringhe.h"
+#include "percorso_lotti.h"
 #include "velto_gen.h"
 #include "wholefield.h"
 
@@ -34,11 +34,6 @@ private:
     RecordAcconti LeggiCasoSalvato();
     bool Lotti();
     bool PeriodiDelLotto();
-    bool NuovaRigaDisponibile() const;
-    bool PeriodoSalvato() const;
-    QString TariffaDaProporre(int proposta) const;
-    void InserisciRiga();
-    void LasciaLotto();
     bool DatiDelPeriodo(const std::string& tariffa);
     bool Importi(RigaPDL& riga, const std::string& tariffa);
     bool Prestazioni(const QString& lavori, const QString& titolo, std::string& tipo, std::string& lettere);
@@ -48,15 +43,8 @@ private:
     bool Collaudo();
 
     CasoPDL caso_;
-    int lottiSalvati_ = 0;
-    std::array<std::int16_t, kMassimoLottiPDL + 1> periodiSalvati_{};
-
-    int lotto_ = 0;
-    int riga_ = 0;
-    int periodiInseriti_ = 0;
-    int ultimaTariffa_ = 0;
-    bool correzione_ = false;  // the lotto is taken over from the saved case
-    bool primoPeriodo_ = false;
+    PercorsoLotti<RigaPDL, kMassimoRighePDL> percorso_{
+        caso_.Righe, caso_.NumeroRighe, {&RigaPDL::ClasseRiga, &RigaPDL::CategoriaRiga, &RigaPDL::TariffaRiga}};
     bool direzionePresente_ = false;
 };
 
@@ -74,172 +62,53 @@ bool InputPDL::Esegui() {
 // The saved case the user changes, with its lotti and periods as saved.
 RecordAcconti InputPDL::LeggiCasoSalvato() {
     caso_ = LeggiCasoPDL(Gen.FileDati);
-    lottiSalvati_ = caso_.NumeroLotti;
-    periodiSalvati_ = caso_.PeriodiLotto;
+    percorso_.CasoSalvato(caso_.NumeroLotti, caso_.PeriodiLotto);
     return caso_.Acconti;
 }
 
-// Lotto after lotto, each with its class and its periods. The rows of a saved
-// case are walked by position: a lotto begun while saved rows remain takes
-// over the next one.
+// Lotto after lotto, each with its class and its periods, over the rows of
+// a saved case by position (percorso_lotti.h).
 bool InputPDL::Lotti() {
     caso_.TariffaMassima = "1";
     caso_.UltimaRigaLotto[0] = 0;
-    auto& classe = Istanza<frmGEN_Classe>();
-    // A new lotto needs a free row; the tables hold 20 of each.
-    while (lotto_ < kMassimoLottiPDL && riga_ < kMassimoRighePDL) {
-        correzione_ = caso_.NumeroRighe > 0 && riga_ + 1 <= caso_.NumeroRighe;
-        if (correzione_) {
-            const RigaPDL& salvata = caso_.Righe[riga_ + 1];
-            classe.Label1().setText("");
-            classe.Classe(Q(salvata.ClasseRiga));
-            if (salvata.ClasseRiga != "5" && salvata.ClasseRiga != "8")
-                classe.Categoria(Q(salvata.CategoriaRiga));
-        } else {
-            classe.Label1().setText("NUOVO LOTTO");
-            classe.Classe("1");
-            classe.Categoria("a");
-        }
-        classe.setWindowTitle("CLASSE E CATEGORIA per il LOTTO n° " + QString::number(lotto_ + 1));
-        if (!Confermata(classe))
+    while (percorso_.AltroLotto()) {
+        bool fine = false;
+        if (!percorso_.ClasseDelLotto(fine))
             return false;
-        if (classe.Classe() == "0")
+        if (fine)
             break;
-        ++riga_;
-        caso_.Righe[riga_].ClasseRiga = CarattereSingolo(S(classe.Classe()));
-        caso_.Righe[riga_].CategoriaRiga = CarattereSingolo(S(classe.Categoria()));
-        classe.Scarica();
-        ++lotto_;
-        periodiInseriti_ = 0;
-        primoPeriodo_ = true;
         if (!PeriodiDelLotto())
             return false;
     }
-    classe.Scarica();
-    caso_.NumeroLotti = static_cast<std::int16_t>(lotto_);
-    caso_.NumeroRighe = static_cast<std::int16_t>(riga_);  // saved rows beyond it are dropped
+    Istanza<frmGEN_Classe>().Scarica();
+    caso_.NumeroLotti = static_cast<std::int16_t>(percorso_.Lotto());
+    caso_.NumeroRighe = static_cast<std::int16_t>(percorso_.Riga());  // saved rows beyond it are dropped
     return true;
-}
-
-// Whether the lotto may take one more period: its row must fit the table,
-// and so must a saved row moved up to make room for it.
-bool InputPDL::NuovaRigaDisponibile() const {
-    if (primoPeriodo_)
-        return true;
-    const bool inserimento =
-        lotto_ <= lottiSalvati_ && periodiInseriti_ + 1 > periodiSalvati_[lotto_] && riga_ + 1 <= caso_.NumeroRighe;
-    return riga_ < kMassimoRighePDL && (!inserimento || caso_.NumeroRighe < kMassimoRighePDL);
-}
-
-// Whether the next period of the lotto is one the saved case gave it: the
-// lotto is taken over and its saved rows are not all walked yet.
-bool InputPDL::PeriodoSalvato() const {
-    if (!correzione_)
-        return false;
-    if (primoPeriodo_)
-        return true;
-    return lotto_ <= lottiSalvati_ && periodiInseriti_ < periodiSalvati_[lotto_] && riga_ + 1 <= caso_.NumeroRighe;
-}
-
-// A saved period is proposed as saved, so that a change confirmed as it is
-// leaves the case as it was; after a taken-over lotto's last saved period
-// nothing is ticked, and O.K. ends the lotto. A new lotto gets the proposal.
-QString InputPDL::TariffaDaProporre(int proposta) const {
-    if (PeriodoSalvato())
-        return Q(caso_.Righe[primoPeriodo_ ? riga_ : riga_ + 1].TariffaRiga);
-    if (correzione_ && lotto_ <= lottiSalvati_)
-        return "0";
-    return QString::number(proposta);
 }
 
 bool InputPDL::PeriodiDelLotto() {
-    auto& tariffe = Istanza<frmPDL_Tariffe>();
+    using Passo = decltype(percorso_)::Passo;
     while (true) {
-        const int proposta = periodiInseriti_ == 0 ? (lotto_ == 1 ? 5 : ultimaTariffa_) : ultimaTariffa_ + 1;
-        if (!PeriodoSalvato() && (proposta > 5 || !NuovaRigaDisponibile()))
-            break;
-        const RigaPDL& rigaLotto = caso_.Righe[riga_];
-        tariffe.Tariffa(TariffaDaProporre(proposta));
-        tariffe.Label3().setText(Q(rigaLotto.ClasseRiga));
-        tariffe.Label4().setText(Q(rigaLotto.CategoriaRiga));
-        tariffe.UltimoPeriodoEscluso = 0;
-        if (!Confermata(tariffe))
-            return false;
-        const std::string tariffa = S(tariffe.Tariffa());
-        tariffe.Scarica();
+        std::string tariffa;
+        switch (percorso_.PeriodoDelLotto(tariffa)) {
+        case Passo::Chiuso: return false;
+        case Passo::LottoLasciato: return true;
+        case Passo::FineLotto:
+            caso_.PeriodiLotto[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Periodi());
+            caso_.UltimaRigaLotto[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Riga());
+            return true;
+        case Passo::Periodo: break;
+        }
         if (tariffa > caso_.TariffaMassima)
             caso_.TariffaMassima = tariffa;
-        if (tariffa == "0") {
-            ultimaTariffa_ = proposta;
-            if (primoPeriodo_) {
-                // A lotto without periods has no place in the case.
-                LasciaLotto();
-                return true;
-            }
-            break;
-        }
-        ultimaTariffa_ = static_cast<int>(Val(tariffa));
-        const std::string classe = rigaLotto.ClasseRiga;
-        const std::string categoria = rigaLotto.CategoriaRiga;
-        if (primoPeriodo_)
-            primoPeriodo_ = false;
-        else
-            ++riga_;
-        ++periodiInseriti_;
-        // Room is made before the row is written: the saved row moved up
-        // keeps its own class and period.
-        if (lotto_ <= lottiSalvati_ && periodiInseriti_ > periodiSalvati_[lotto_])
-            InserisciRiga();
-        RigaPDL& riga = caso_.Righe[riga_];
-        riga.ClasseRiga = classe;
-        riga.CategoriaRiga = categoria;
-        riga.TariffaRiga = CarattereSingolo(tariffa);
-        caso_.TariffaLotto[lotto_][periodiInseriti_] = static_cast<std::int16_t>(ultimaTariffa_);
+        caso_.TariffaLotto[percorso_.Lotto()][percorso_.Periodi()] = static_cast<std::int16_t>(Val(tariffa));
         if (!DatiDelPeriodo(tariffa))
             return false;
     }
-    caso_.PeriodiLotto[lotto_] = static_cast<std::int16_t>(periodiInseriti_);
-    caso_.UltimaRigaLotto[lotto_] = static_cast<std::int16_t>(riga_);
-    return true;
-}
-
-// A period beyond those the saved lotto had: the saved rows from here on move
-// up one place, so the following lotti keep theirs, and the period starts
-// from the row defaults.
-void InputPDL::InserisciRiga() {
-    if (caso_.NumeroRighe >= kMassimoRighePDL)
-        return;  // a full table: the row is taken as it stands
-    for (int r = caso_.NumeroRighe; r >= riga_; --r) caso_.Righe[r + 1] = caso_.Righe[r];
-    ++caso_.NumeroRighe;
-    caso_.Righe[riga_] = RigaPDL{};
-}
-
-// The lotto just begun ended before its first period: it is dropped and its
-// row given back. A saved row taken over goes too, so the next lotto offered
-// is what followed it.
-void InputPDL::LasciaLotto() {
-    if (riga_ <= caso_.NumeroRighe) {
-        for (int r = riga_; r < caso_.NumeroRighe; ++r) caso_.Righe[r] = caso_.Righe[r + 1];
-        caso_.Righe[caso_.NumeroRighe] = RigaPDL{};
-        --caso_.NumeroRighe;
-        if (lotto_ <= lottiSalvati_) {
-            if (periodiSalvati_[lotto_] > 1) {
-                --periodiSalvati_[lotto_];
-            } else {
-                for (int i = lotto_; i < lottiSalvati_; ++i) periodiSalvati_[i] = periodiSalvati_[i + 1];
-                periodiSalvati_[lottiSalvati_] = 0;
-                --lottiSalvati_;
-            }
-        }
-    } else {
-        caso_.Righe[riga_] = RigaPDL{};
-    }
-    --riga_;
-    --lotto_;
 }
 
 bool InputPDL::DatiDelPeriodo(const std::string& tariffa) {
-    RigaPDL& riga = caso_.Righe[riga_];
+    RigaPDL& riga = percorso_.Corrente();
     if (!Importi(riga, tariffa) ||
         !Prestazioni("", "PRESTAZIONI DI TABELLA B EFFETTUATE", riga.TipoPrestazioneRiga, riga.PrestazioniRiga))
         return false;

@@ -82,6 +82,15 @@ TEST(FormattaNumero, ValoreNonFinitoRifiutato) {
     EXPECT_THROW(velto::FormattaNumero(infinito, testo, 2), std::domain_error);
 }
 
+TEST(TestoNumero, TestoEValoreMostrato) {
+    double valore = 1234.56789;
+    EXPECT_EQ(velto::TestoNumero(valore, 1), "1.234,5");
+    EXPECT_EQ(valore, 1234.5);
+    valore = -0.125;
+    EXPECT_EQ(velto::TestoNumero(valore, -2), "-0,12");
+    EXPECT_DOUBLE_EQ(valore, -0.12);
+}
+
 TEST(SeparaMigliaia, GruppiDiTreDaDestra) {
     const std::pair<const char*, const char*> casi[] = {
         {"", ""}, {"7", "7"}, {"999", "999"}, {"1000", "1.000"}, {"123456", "123.456"}, {"1234567", "1.234.567"},

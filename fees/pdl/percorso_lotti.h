@@ -1,0 +1,246 @@
+#pragma once
+// The walk of a case entry over its lots and their tariff periods, for the
+// fee kinds whose rows (items) are numbered over all lots, one per period of
+// a lot (the design and works-direction fee, the static-testing fee): the
+// class dialog of each lot, the tariff-period dialog of each period.
+//
+// The rows of a saved case are walked by position: a lot begun while saved
+// rows remain takes over the next one, and each of its saved periods is
+// proposed as saved, so that a change confirmed as it is leaves the case as
+// it was; after a taken-over lot's last saved period nothing is ticked and
+// O.K. ends the lot. A new lot is proposed period 5 first (the last period
+// chosen for a later lot), then the period after the last chosen. A period
+// added to a saved lot gets a row of its own; a lot ended before its first
+// period is dropped with the saved row it took over.
+//
+//   PercorsoLotti<RigaXXX, kMassimo> percorso(caso.Righe, caso.NumeroRighe,
+//                                             {&RigaXXX::Classe, &RigaXXX::Categoria, &RigaXXX::Tariffa});
+//   percorso.CasoSalvato(caso.NumeroLotti, caso.PeriodiLotto);      // a change
+//   while (percorso.AltroLotto()) {
+//       bool fine = false;
+//       if (!percorso.ClasseDelLotto(fine)) return false;             // closed: the entry ends
+//       if (fine) break;
+//       for (;;) {
+//           std::string tariffa;
+//           switch (percorso.PeriodoDelLotto(tariffa)) { ... }        // the period's row: Corrente()
+//       }
+//       ... lot lines from Lotto(), Periodi(), Riga() ...
+//   }
+//   Istanza<frmGEN_Classe>().Scarica();
+//   caso.NumeroLotti = percorso.Lotto(); caso.NumeroRighe = percorso.Riga();
+//
+// Rows and lots are at most `kMassimo` each; the arrays are indexed from 1.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include <QLabel>
+
+#include "frmGEN_Classe.h"
+#include "frmPDL_Tariffe.h"
+#include "inserimento_parcella.h"
+#include "numeri_e_stringhe.h"
+
+namespace velto {
+
+template <class T, int kMassimo>
+class PercorsoLotti {
+public:
+    using Righe = std::array<T, kMassimo + 1>;
+
+    // The row's fields: one character each, the period "1" to "5".
+    struct Campi {
+        std::string T::*classe;
+        std::string T::*categoria;
+        std::string T::*tariffa;
+    };
+    // How a period step ended.
+    enum class Passo {
+        Chiuso,         // the dialog was closed: the entry ends
+        Periodo,        // a period chosen, in the row Corrente()
+        FineLotto,      // no further period: the lot is complete
+        LottoLasciato,  // the lot ended before its first period and was dropped
+    };
+
+    // `righe` and `numeroRighe` are the case's: the walk moves saved rows
+    // up or down as periods are added or a lot is dropped.
+    PercorsoLotti(Righe& righe, std::int16_t& numeroRighe, Campi campi)
+        : righe_(righe), numeroRighe_(numeroRighe), campi_(campi) {}
+
+    // The saved case being changed: its lots and the periods of each.
+    void CasoSalvato(int lotti, const std::array<std::int16_t, kMassimo + 1>& periodi) {
+        lottiSalvati_ = lotti;
+        periodiSalvati_ = periodi;
+    }
+
+    // A new lot needs a free row and a free lot.
+    bool AltroLotto() const { return lotto_ < kMassimo && riga_ < kMassimo; }
+
+    // The class dialog of the next lot, preset with the saved row it takes
+    // over or as a new lot (1/a). False when the user closed it; `fine` true
+    // after its end button. A lot confirmed begins on the next row, which
+    // receives its class and category.
+    bool ClasseDelLotto(bool& fine) {
+        auto& classe = Istanza<frmGEN_Classe>();
+        correzione_ = numeroRighe_ > 0 && riga_ + 1 <= numeroRighe_;
+        if (correzione_) {
+            const T& salvata = righe_[riga_ + 1];
+            classe.Label1().setText("");
+            classe.Classe(Q(salvata.*campi_.classe));
+            if (salvata.*campi_.classe != "5" && salvata.*campi_.classe != "8")
+                classe.Categoria(Q(salvata.*campi_.categoria));
+        } else {
+            classe.Label1().setText("NUOVO LOTTO");
+            classe.Classe("1");
+            classe.Categoria("a");
+        }
+        classe.setWindowTitle("CLASSE E CATEGORIA per il LOTTO n° " + QString::number(lotto_ + 1));
+        if (!Confermata(classe))
+            return false;
+        fine = classe.Classe() == "0";
+        if (fine)
+            return true;
+        ++riga_;
+        ++lotto_;
+        periodi_ = 0;
+        primoPeriodo_ = true;
+        righe_[riga_].*campi_.classe = CarattereSingolo(S(classe.Classe()));
+        righe_[riga_].*campi_.categoria = CarattereSingolo(S(classe.Categoria()));
+        classe.Scarica();
+        return true;
+    }
+
+    // The tariff-period dialog of the lot's next period, when one is
+    // offered; `tariffa` receives the period chosen.
+    Passo PeriodoDelLotto(std::string& tariffa) {
+        const int proposta = periodi_ == 0 ? (lotto_ == 1 ? 5 : ultimaTariffa_) : ultimaTariffa_ + 1;
+        if (!PeriodoSalvato() && (proposta > 5 || !NuovaRigaDisponibile()))
+            return Passo::FineLotto;
+        auto& tariffe = Istanza<frmPDL_Tariffe>();
+        const T& rigaLotto = righe_[riga_];
+        tariffe.Tariffa(Q(TariffaDaProporre(proposta)));
+        tariffe.Label3().setText(Q(rigaLotto.*campi_.classe));
+        tariffe.Label4().setText(Q(rigaLotto.*campi_.categoria));
+        tariffe.UltimoPeriodoEscluso = 0;
+        if (!Confermata(tariffe))
+            return Passo::Chiuso;
+        tariffa = S(tariffe.Tariffa());
+        tariffe.Scarica();
+        if (tariffa == "0") {
+            ultimaTariffa_ = proposta;
+            if (!primoPeriodo_)
+                return Passo::FineLotto;
+            // A lot without periods has no place in the case.
+            LasciaLotto();
+            return Passo::LottoLasciato;
+        }
+        ultimaTariffa_ = static_cast<int>(Val(tariffa));
+        NuovoPeriodo().*campi_.tariffa = CarattereSingolo(tariffa);
+        return Passo::Periodo;
+    }
+
+    // The lot's one period when the fee kind asks no period (`tariffa`):
+    // its row is the lot's first.
+    void PeriodoUnico(const std::string& tariffa) { NuovoPeriodo().*campi_.tariffa = tariffa; }
+
+    int Lotto() const { return lotto_; }
+    int Riga() const { return riga_; }
+    int Periodi() const { return periodi_; }
+    // The row of the period being entered.
+    T& Corrente() { return righe_[riga_]; }
+
+private:
+    // The period to preselect: the saved one, "0" (none) after a taken-over
+    // lot's last saved period, otherwise `proposta`.
+    std::string TariffaDaProporre(int proposta) const {
+        if (PeriodoSalvato())
+            return righe_[primoPeriodo_ ? riga_ : riga_ + 1].*campi_.tariffa;
+        if (correzione_ && lotto_ <= lottiSalvati_)
+            return "0";
+        return std::to_string(proposta);
+    }
+
+    // A period chosen: the row it goes in, with the lot's class. Room is
+    // made before the row is written when the saved lot had fewer periods,
+    // so that the saved row moved up keeps its own class and period.
+    T& NuovoPeriodo() {
+        const std::string classe = righe_[riga_].*campi_.classe;
+        const std::string categoria = righe_[riga_].*campi_.categoria;
+        if (primoPeriodo_)
+            primoPeriodo_ = false;
+        else
+            ++riga_;
+        ++periodi_;
+        if (lotto_ <= lottiSalvati_ && periodi_ > periodiSalvati_[lotto_])
+            InserisciRiga();
+        righe_[riga_].*campi_.classe = classe;
+        righe_[riga_].*campi_.categoria = categoria;
+        return righe_[riga_];
+    }
+
+    // The lot just begun ended before its first period: it is dropped and its
+    // row given back. A saved row taken over goes too, so the next lot
+    // offered is what followed it.
+    void LasciaLotto() {
+        if (riga_ <= numeroRighe_) {
+            for (int r = riga_; r < numeroRighe_; ++r) righe_[r] = righe_[r + 1];
+            righe_[numeroRighe_] = T{};
+            --numeroRighe_;
+            if (lotto_ <= lottiSalvati_) {
+                if (periodiSalvati_[lotto_] > 1) {
+                    --periodiSalvati_[lotto_];
+                } else {
+                    for (int i = lotto_; i < lottiSalvati_; ++i) periodiSalvati_[i] = periodiSalvati_[i + 1];
+                    periodiSalvati_[lottiSalvati_] = 0;
+                    --lottiSalvati_;
+                }
+            }
+        } else {
+            righe_[riga_] = T{};
+        }
+        --riga_;
+        --lotto_;
+    }
+
+    // Whether the lot may take one more period: its row must fit the table,
+    // and so must a saved row moved up to make room for it.
+    bool NuovaRigaDisponibile() const {
+        if (primoPeriodo_)
+            return true;
+        const bool inserimento =
+            lotto_ <= lottiSalvati_ && periodi_ + 1 > periodiSalvati_[lotto_] && riga_ + 1 <= numeroRighe_;
+        return riga_ < kMassimo && (!inserimento || numeroRighe_ < kMassimo);
+    }
+    // Whether the next period of the lot is one the saved case gave it.
+    bool PeriodoSalvato() const {
+        if (!correzione_)
+            return false;
+        if (primoPeriodo_)
+            return true;
+        return lotto_ <= lottiSalvati_ && periodi_ < periodiSalvati_[lotto_] && riga_ + 1 <= numeroRighe_;
+    }
+    // A period beyond those the saved lot had: the saved rows from here on
+    // move up one place, so the following lots keep theirs, and the period
+    // starts from an empty row.
+    void InserisciRiga() {
+        if (numeroRighe_ >= kMassimo)
+            return;  // a full table: the row is taken as it stands
+        for (int r = numeroRighe_; r >= riga_; --r) righe_[r + 1] = righe_[r];
+        ++numeroRighe_;
+        righe_[riga_] = T{};
+    }
+
+    Righe& righe_;
+    std::int16_t& numeroRighe_;
+    Campi campi_;
+    int lottiSalvati_ = 0;
+    std::array<std::int16_t, kMassimo + 1> periodiSalvati_{};
+    int lotto_ = 0;
+    int riga_ = 0;
+    int periodi_ = 0;
+    int ultimaTariffa_ = 0;    // chosen last, kept from lot to lot
+    bool correzione_ = false;  // the lot is taken over from the saved case
+    bool primoPeriodo_ = false;
+};
+
+}  // namespace velto

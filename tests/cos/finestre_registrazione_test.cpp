@@ -1,0 +1,127 @@
+// The static-testing fee reached as the user reaches it: its statement from
+// the fee menu ("CS1") and from the dispatch ("CS2", which has no menu item),
+// its two buttons of the Euro conversion window.
+#include "registra_cos.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "avvio_programma.h"
+#include "cartella_temporanea.h"
+#include "catena_dialoghi.h"
+#include "dispatch_parcelle.h"
+#include "figlio.h"
+#include "frmGEN_Conversione.h"
+#include "frmGEN_Main.h"
+#include "tariffa_prova.h"
+#include "velto_gen.h"
+
+namespace {
+
+using velto::test::CatenaDialoghi;
+using velto::test::Figlio;
+using velto::test::LeggiByte;
+using velto::test::ScriviByte;
+
+class RegistraCOS : public ::testing::Test {
+protected:
+    void SetUp() override {
+        velto::Gen = velto::StatoGenerale{};
+        velto::RegistraCOS();
+        std::string utente = "\"Rossi Mario\"\r\n";
+        for (int voce = 2; voce <= 13; ++voce) utente += "\"\"\r\n";
+        ScriviByte("UTENTE.DAG", utente + "\"Ingegnere\"\r\n");
+        ScriviByte("CAC.CFG", "1,\"tabella\"\r\n1000000000,30,\"fino a un miliardo\"\r\n");
+        velto::Gen.PercorsoWordProcessor = "/usr/bin/xdg-open";
+        velto::ImpostaAvviatore([this](const QString& programma, const QStringList& argomenti) {
+            avvii.push_back(QStringList{programma} + argomenti);
+            return true;
+        });
+    }
+    void TearDown() override { velto::ImpostaAvviatore({}); }
+    // The case files of `codice`: 100,000,000 Lire in period 1 or 5, a flat
+    // 1 % table for every period.
+    static void Caso(const std::string& codice, const std::string& periodi) {
+        std::string tabelle;
+        for (int p = 1; p <= 5; ++p)
+            tabelle += velto::test::TabellaProva("PERCENTUALE", "0", "0", {{"0", "0"}, {"100000000", "1"}});
+        ScriviByte(codice + ".CFG",
+                   velto::test::TariffaProva({"Uno", "Due", "Tre", "Quattro", "Cinque"}, {"", "", "", "", ""},
+                                             {"", "", "", "", ""}, "0", tabelle));
+        ScriviByte("INT_" + codice + ".DAP", "\"Comune di Prova\"\r\n\"Palestra\"\r\n\"\"\r\n\"\"\r\n");
+        ScriviByte("INP_" + codice + ".DAP",
+                   "100000000\r\n" + periodi + "\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n0,0,\"\",1\r\n");
+    }
+    velto::test::CartellaTemporanea cartella;
+    std::vector<QStringList> avvii;
+};
+
+// "Calcolo" of the Lire menu: the criteria dialog (the accessory
+// compensations of CAC.CFG, 30 %: multiplier 1.3), the statement written
+// whole, the word processor started on it. 1 % of 100,000,000 x 1.3 =
+// 1,300,000.
+TEST_F(RegistraCOS, VoceCalcoloScriveLaParcella) {
+    Caso("CS1", "0,0,0,0,100000000");
+    velto::frmGEN_Main principale;
+    velto::Gen.ModoLire = -1;
+    CatenaDialoghi catena;
+    catena.Premi("frmPER_Criteri", {}, "btnOK");
+    QAction* calcolo = Figlio<QAction>(principale, "PARCELLE_CS1_VS");
+    catena.Esegui([calcolo] { calcolo->trigger(); });
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    ASSERT_EQ(avvii.size(), 1u);
+    EXPECT_EQ(avvii[0], (QStringList{"/usr/bin/xdg-open", "OUT_CS1.DOC"}));
+    const std::string documento = LeggiByte("OUT_CS1.DOC");
+    EXPECT_NE(documento.find("1 - Periodo tariffario n. Cinque\r\n"), std::string::npos);
+    EXPECT_NE(documento.find(" 1% x 100.000.000 x 1,3 ="), std::string::npos);
+    EXPECT_NE(documento.find("L.      1.300.000\r\n"), std::string::npos);
+}
+
+// The dispatch's "CS2" row reaches the same statement, on CS2's files.
+TEST_F(RegistraCOS, CalcoloCS2DalDispatch) {
+    Caso("CS2", "100000000,0,0,0,0");
+    velto::Gen.ModoLire = -1;
+    velto::Gen.CodiceParcella = "CS2";
+    CatenaDialoghi catena;
+    catena.Premi("frmPER_Criteri", {}, "btnOK");
+    catena.Esegui([] { velto::CalcolaParcella(); });
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    const std::string documento = LeggiByte("OUT_CS2.DOC");
+    EXPECT_NE(documento.find("1 - Periodo tariffario n. Uno\r\n"), std::string::npos);
+    EXPECT_NE(documento.find("L.      1.300.000\r\n"), std::string::npos);
+}
+
+// Each static-testing button converts its own code's files: 100,000,000
+// Lire = 51,645.6904 -> 51645.69 Euro.
+TEST_F(RegistraCOS, PulsantiDiConversione) {
+    for (const std::string codice : {"CS1", "CS2"}) {
+        SCOPED_TRACE(codice);
+        Caso(codice, "100000000,0,0,0,0");
+        const QString pulsante = codice == "CS1" ? "cmdConverti_1" : "cmdConverti_2";
+        CatenaDialoghi catena;
+        catena.Premi("frmGEN_Conversione", {}, pulsante)
+            .Messaggio("I FILE DATI IN EURO VERRANNO SOVRASCRITTI")
+            .Messaggio("CONVERSIONE ESEGUITA")
+            .Premi("frmGEN_Conversione", {}, "cmdESCI");
+        catena.Esegui([] { velto::Istanza<velto::frmGEN_Conversione>().Mostra(); });
+        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+        EXPECT_EQ(velto::Gen.CodiceParcella, codice);
+        EXPECT_EQ(LeggiByte("INP_" + codice + "_E.DAP"),
+                  "51645.69\r\n51645.69,0,0,0,0\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n0,0,\"\",1\r\n");
+        EXPECT_EQ(LeggiByte("INT_" + codice + "_E.DAP"), "\"Comune di Prova\",\"Palestra\",\"\",\"\"\r\n");
+    }
+    std::filesystem::remove("INT_CS1.DAP");
+    std::filesystem::remove("INP_CS1_E.DAP");
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Conversione", {}, "cmdConverti_1")
+        .Messaggio("I FILE DATI IN EURO VERRANNO SOVRASCRITTI")
+        .Messaggio("INT_CS1.DAP")
+        .Premi("frmGEN_Conversione", {}, "cmdESCI");
+    catena.Esegui([] { velto::Istanza<velto::frmGEN_Conversione>().Mostra(); });
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    EXPECT_FALSE(std::filesystem::exists("INP_CS1_E.DAP"));
+}
+
+}  // namespace
