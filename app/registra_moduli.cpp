@@ -5,6 +5,7 @@
 #include "registra_pdl.h"
 #include "registra_ppe.h"
 #include "registra_stc.h"
+#include "registra_pes.h"
 
 namespace velto {
 
@@ -15,6 +16,7 @@ void RegistraModuli() {
     RegistraAGP();
     RegistraPPE();
     RegistraSTC();
+    RegistraPES();
 }
 
 }  // namespace velto
