@@ -9,7 +9,6 @@
 // 13 multiplier, cut to the lira in Lire, to the cent as printed in Euro.
 // CAC.CFG gives 30 % for every amount (multiplier 1,3); "ASSEGNATA" at 0 %
 // gives the multiplier 1, no art. 13 section and no text on the formulas.
-#include <array>
 #include <vector>
 
 #include "errore_file.h"
@@ -21,7 +20,6 @@ namespace {
 
 const std::string kFrase = "Per perizia estimativa relativa a :";
 const std::string kSpecifica = "======================= SPECIFICA DEGLI IMPORTI ========================";
-const std::string kClasseUno = "  COSTRUZIONI EDILIZIE";
 
 class ParcellaPES : public ProvaParcella {
 protected:
@@ -53,123 +51,106 @@ void Percentuale(Atteso& atteso, const std::string& etichetta, const std::string
     atteso.colonne({{1, etichetta}, {38, " su  "}, {48, atteso.Colonna(base, 16)}});
 }
 
-// Period 5, class 1, 1,000,000 Lire, "SOMMARIA", difficulty 10: at the
-// breakpoint 1,000,000, 2.19006 x 12.6 / 10 = 2.7594756 -> 2,7594 %.
-// Fee: 2.7594 x 1,000,000 x 1.1 x 0.5 / 100 = 15,176.7 -> 15,176; onorari
-// 15,176 and compensi 0. In Euro 15,176 / 1936.27 = 7.8377.. -> 7,84.
-TEST_F(ParcellaPES, SommariaConDifficolta) {
-    Prepara(true);
-    Atteso atteso(true);
-    atteso.Intestazione(kFrase, kSpecifica);
-    Importo(atteso, "1 - CLASSE   1" + kClasseUno, "1.000.000");
-    atteso.Onorari();
-    Lotto(atteso, "1", "D.M. 11-giugno-1987", "SOMMARIA", "10");
-    Percentuale(atteso, " Percentuale  tabella F = 2,7594%", "1.000.000");
-    atteso.voce(" 0,5 x 1,1 x 2,7594% x 1.000.000 =", "15.176").Totali("15.176", "7,84");
-    EXPECT_EQ(Calcola("1\r\n\"5\",\"1\",\"SOMMARIA\",1000000,10\r\n0,0,\"\",1\r\n"), atteso.Byte());
-}
+// One fee item: the percentage line with its base, the formula with its fee.
+struct Voce {
+    std::string etichetta;
+    std::string base;
+    std::string formula;
+    std::string onorario;
+};
 
-// One "ANALITICA" lot of class 1, difficulty 10, in period 5 and in period 4.
-// Percentages: 2.19006 x 1.115 / 10 = 0.24419169 at 5,000,000,000 (8
-// decimals); above it 1.82505 x 1.115 / 10 = 0.203493075 -> 0,20349307 %,
-// in period 4 on both sides.
-TEST_F(ParcellaPES, AnaliticaOltreIlLimite) {
-    const struct {
-        const char* periodo;
-        const char* decreto;
-        // Period 5 above the limit, two items: 0.24419169 x 5,000,000,000 x
-        // 1.1 x 2 / 100 = 26,861,085.9 -> 26,861,085; 0.20349307 x
-        // 1,000,000,000 x 1.1 x 2 / 100 = 4,476,847.54 -> 4,476,847; sum
-        // 31,337,932, in Euro 16,184.69.
-        // Period 4, one item: 0.20349307 x 6,000,000,000 x 1.1 x 2 / 100 =
-        // 26,861,085.24 -> 26,861,085, in Euro 13,872.59.
-        std::vector<std::array<std::string, 4>> voci;  // label, base, formula, fee
-        const char* totale;
-        const char* euro;
-    } casi[] = {
-        {"5",
-         "D.M. 11-giugno-1987",
-         {{" Percentuale tabella F = 0,24419169%", "5.000.000.000", " 2 x 1,1 x 0,24419169% x 5.000.000.000 =",
-           "26.861.085"},
-          {" Percentuale tabella F = 0,20349307%", "1.000.000.000", " 2 x 1,1 x 0,20349307% x 1.000.000.000 =",
-           "4.476.847"}},
-         "31.337.932",
-         "16.184,69"},
-        {"4",
-         "D.M. 29-giugno-1981",
-         {{" Percentuale  tabella F = 0,20349307%", "6.000.000.000", " 2 x 1,1 x 0,20349307% x 6.000.000.000 =",
-           "26.861.085"}},
-         "26.861.085",
-         "13.872,59"},
-    };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.periodo);
-        Prepara(true);
-        Atteso atteso(true);
+// A case of one lot of class 1, multiplier 1.
+struct UnLotto {
+    const char* nome;
+    bool lire;
+    std::string riga;  // the lot's line in the case file
+    std::string importo;
+    std::string decreto;
+    std::string tipo;
+    std::string difficolta;
+    std::vector<Voce> voci;
+    std::string totale;
+    std::string euro;  // of the total, in Lire only
+};
+
+const UnLotto kUnLotto[] = {
+    // Period 5, 1,000,000 Lire, "SOMMARIA", difficulty 10: at the breakpoint
+    // 1,000,000, 2.19006 x 12.6 / 10 = 2.7594756 -> 2,7594 % (4 decimals).
+    // Fee 2.7594 x 1,000,000 x 1.1 x 0.5 / 100 = 15,176.7 -> 15,176; onorari
+    // 15,176 and compensi 0. In Euro 15,176 / 1936.27 = 7.8377.. -> 7,84.
+    {"sommaria", true, "\"5\",\"1\",\"SOMMARIA\",1000000,10", "1.000.000", "D.M. 11-giugno-1987", "SOMMARIA", "10",
+     {{" Percentuale  tabella F = 2,7594%", "1.000.000", " 0,5 x 1,1 x 2,7594% x 1.000.000 =", "15.176"}},
+     "15.176", "7,84"},
+    // "ANALITICA", difficulty 10, 6,000,000,000 Lire. Percentages (8
+    // decimals): 2.19006 x 1.115 / 10 = 0.24419169 at 5,000,000,000; above
+    // it 1.82505 x 1.115 / 10 = 0.203493075 -> 0,20349307 %, in period 4 on
+    // both sides.
+    // Period 5, two items: 0.24419169 x 5,000,000,000 x 1.1 x 2 / 100 =
+    // 26,861,085.9 -> 26,861,085; 0.20349307 x 1,000,000,000 x 1.1 x 2 / 100
+    // = 4,476,847.54 -> 4,476,847; sum 31,337,932, in Euro 16,184.69.
+    {"analitica periodo 5", true, "\"5\",\"1\",\"ANALITICA\",6000000000,10", "6.000.000.000", "D.M. 11-giugno-1987",
+     "ANALITICA", "10",
+     {{" Percentuale tabella F = 0,24419169%", "5.000.000.000", " 2 x 1,1 x 0,24419169% x 5.000.000.000 =",
+       "26.861.085"},
+      {" Percentuale tabella F = 0,20349307%", "1.000.000.000", " 2 x 1,1 x 0,20349307% x 1.000.000.000 =",
+       "4.476.847"}},
+     "31.337.932", "16.184,69"},
+    // Period 4, one item: 0.20349307 x 6,000,000,000 x 1.1 x 2 / 100 =
+    // 26,861,085.24 -> 26,861,085, in Euro 13,872.59.
+    {"analitica periodo 4", true, "\"4\",\"1\",\"ANALITICA\",6000000000,10", "6.000.000.000", "D.M. 29-giugno-1981",
+     "ANALITICA", "10",
+     {{" Percentuale  tabella F = 0,20349307%", "6.000.000.000", " 2 x 1,1 x 0,20349307% x 6.000.000.000 =",
+       "26.861.085"}},
+     "26.861.085", "13.872,59"},
+    // Exactly the limit in period 5 is not above it: one item at
+    // 0,24419169 %. Fee 0.24419169 x 5,000,000,000 x 0.5 / 100 =
+    // 6,104,792.25 -> 6,104,792, in Euro 3,152.86.
+    {"il limite", true, "\"5\",\"1\",\"SOMMARIA\",5000000000,0", "5.000.000.000", "D.M. 11-giugno-1987", "SOMMARIA",
+     "0", {{" Percentuale  tabella F = 0,24419169%", "5.000.000.000", " 0,5 x 0,24419169% x 5.000.000.000 =", "6.104.792"}},
+     "6.104.792", "3.152,86"},
+    // Euro: the limit is LireInEuro(5,000,000,000) = 2,582,284.50. A lot of
+    // exactly the limit is one item looked up at 5,000,000,000 Lire
+    // (EuroInLire of it, 5,000,000,009, would take the rate above the
+    // limit): 0.24419169 x 2,582,284.50 x 0.5 / 100 = 3,152.862.. -> 3.152,86.
+    {"il limite in euro", false, "\"5\",\"1\",\"SOMMARIA\",2582284.5,0", "2.582.284,50", "D.M. 11-giugno-1987",
+     "SOMMARIA", "0",
+     {{" Percentuale  tabella F = 0,24419169%", "2.582.284,50", " 0,5 x 0,24419169% x 2.582.284,50 =", "3.152,86"}},
+     "3.152,86", ""},
+    // 3,000,000.00 Euro is two items: the same 3.152,86 on 2.582.284,50, and
+    // the excess 417.715,50 at the rate of EuroInLire(3,000,000) =
+    // 5,808,810,000 Lire, 0,20349307 % (8 decimals): 0.20349307 x 417,715.50
+    // x 0.5 / 100 = 425.011.. -> 425,01; sum 3.577,87.
+    {"oltre il limite in euro", false, "\"5\",\"1\",\"SOMMARIA\",3000000,0", "3.000.000,00", "D.M. 11-giugno-1987",
+     "SOMMARIA", "0",
+     {{" Percentuale tabella F = 0,24419169%", "2.582.284,50", " 0,5 x 0,24419169% x 2.582.284,50 =", "3.152,86"},
+      {" Percentuale tabella F = 0,20349307%", "417.715,50", " 0,5 x 0,20349307% x 417.715,50 =", "425,01"}},
+     "3.577,87", ""},
+    // A kind outside the three counts 1 and shows no factor; an amount wider
+    // than the works column (17 characters) is printed whole. Period 1,
+    // 1,000,000,000,000 Lire: above the limit, 1 x 1.115 / 10 = 0.1115 % (9
+    // decimals, trailing zeros dropped). Fee 0.1115 x 1,000,000,000,000 / 100
+    // = 1,115,000,000; in Euro 575,849.44.
+    {"tipo fuori tabella", true, "\"1\",\"1\",\"STIMA\",1000000000000,0", "1.000.000.000.000",
+     "D.M. 25-febbraio-1965", "STIMA", "0",
+     {{" Percentuale  tabella F = 0,1115%", "1.000.000.000.000", " 0,1115% x 1.000.000.000.000 =", "1.115.000.000"}},
+     "1.115.000.000", "575.849,44"},
+};
+
+TEST_F(ParcellaPES, UnLottoDiClasseUno) {
+    for (const UnLotto& c : kUnLotto) {
+        SCOPED_TRACE(c.nome);
+        Prepara(c.lire);
+        Atteso atteso(c.lire);
         atteso.Intestazione(kFrase, kSpecifica);
-        Importo(atteso, "1 - CLASSE   1" + kClasseUno, "6.000.000.000");
+        Importo(atteso, "1 - CLASSE   1  COSTRUZIONI EDILIZIE", c.importo);
         atteso.Onorari();
-        Lotto(atteso, "1", c.decreto, "ANALITICA", "10");
-        for (const auto& v : c.voci) {
-            Percentuale(atteso, v[0], v[1]);
-            atteso.voce(v[2], v[3]);
+        Lotto(atteso, "1", c.decreto, c.tipo, c.difficolta);
+        for (const Voce& v : c.voci) {
+            Percentuale(atteso, v.etichetta, v.base);
+            atteso.voce(v.formula, v.onorario);
         }
         atteso.Totali(c.totale, c.euro);
-        EXPECT_EQ(Calcola(std::string("1\r\n\"") + c.periodo + "\",\"1\",\"ANALITICA\",6000000000,10\r\n0,0,\"\",1\r\n"),
-                  atteso.Byte());
-    }
-}
-
-// Exactly the limit in period 5 is not above it: one item at 0,24419169 %.
-// Fee: 0.24419169 x 5,000,000,000 x 1 x 0.5 / 100 = 6,104,792.25 ->
-// 6,104,792, in Euro 3,152.86.
-TEST_F(ParcellaPES, EsattamenteIlLimiteUnaVoce) {
-    Prepara(true);
-    Atteso atteso(true);
-    atteso.Intestazione(kFrase, kSpecifica);
-    Importo(atteso, "1 - CLASSE   1" + kClasseUno, "5.000.000.000");
-    atteso.Onorari();
-    Lotto(atteso, "1", "D.M. 11-giugno-1987", "SOMMARIA", "0");
-    Percentuale(atteso, " Percentuale  tabella F = 0,24419169%", "5.000.000.000");
-    atteso.voce(" 0,5 x 0,24419169% x 5.000.000.000 =", "6.104.792").Totali("6.104.792", "3.152,86");
-    EXPECT_EQ(Calcola("1\r\n\"5\",\"1\",\"SOMMARIA\",5000000000,0\r\n0,0,\"\",1\r\n"), atteso.Byte());
-}
-
-// Euro, period 5, class 1, "SOMMARIA", difficulty 0. The limit is
-// LireInEuro(5,000,000,000) = 2,582,284.50. A lot of exactly the limit is one
-// item looked up at 5,000,000,000 Lire (EuroInLire of it, 5,000,000,009,
-// would take the rate above the limit): 0.24419169 x 2,582,284.50 x 0.5 /
-// 100 = 3,152.862.. -> 3.152,86. A lot of 3,000,000.00 is two items: the
-// same 3.152,86 on 2.582.284,50, and the excess 417.715,50 at the rate of
-// EuroInLire(3,000,000) = 5,808,810,000 Lire, 0,20349307 % (8 decimals):
-// 0.20349307 x 417,715.50 x 0.5 / 100 = 425.011.. -> 425,01; sum 3.577,87.
-TEST_F(ParcellaPES, InEuroIlLimiteEDueVoci) {
-    const std::string limite = "2.582.284,50";
-    {
-        SCOPED_TRACE("il limite");
-        Prepara(false);
-        Atteso atteso(false);
-        atteso.Intestazione(kFrase, kSpecifica);
-        Importo(atteso, "1 - CLASSE   1" + kClasseUno, limite);
-        atteso.Onorari();
-        Lotto(atteso, "1", "D.M. 11-giugno-1987", "SOMMARIA", "0");
-        Percentuale(atteso, " Percentuale  tabella F = 0,24419169%", limite);
-        atteso.voce(" 0,5 x 0,24419169% x 2.582.284,50 =", "3.152,86").Totali("3.152,86");
-        EXPECT_EQ(Calcola("1\r\n\"5\",\"1\",\"SOMMARIA\",2582284.5,0\r\n0,0,\"\",1\r\n"), atteso.Byte());
-    }
-    {
-        SCOPED_TRACE("oltre il limite");
-        Prepara(false);
-        Atteso atteso(false);
-        atteso.Intestazione(kFrase, kSpecifica);
-        Importo(atteso, "1 - CLASSE   1" + kClasseUno, "3.000.000,00");
-        atteso.Onorari();
-        Lotto(atteso, "1", "D.M. 11-giugno-1987", "SOMMARIA", "0");
-        Percentuale(atteso, " Percentuale tabella F = 0,24419169%", limite);
-        atteso.voce(" 0,5 x 0,24419169% x 2.582.284,50 =", "3.152,86");
-        Percentuale(atteso, " Percentuale tabella F = 0,20349307%", "417.715,50");
-        atteso.voce(" 0,5 x 0,20349307% x 417.715,50 =", "425,01").Totali("3.577,87");
-        EXPECT_EQ(Calcola("1\r\n\"5\",\"1\",\"SOMMARIA\",3000000,0\r\n0,0,\"\",1\r\n"), atteso.Byte());
+        EXPECT_EQ(Calcola("1\r\n" + c.riga + "\r\n0,0,\"\",1\r\n"), atteso.Byte());
     }
 }
 
@@ -205,23 +186,6 @@ TEST_F(ParcellaPES, PiuPeriodiConCompensiAccessori) {
                       "\"4\",\"9\",\"ANALITICA\",10000000,12.5\r\n"
                       "0,0,\"\",1\r\n"),
               atteso.Byte());
-}
-
-// A kind outside the three counts 1 and shows no factor; an amount wider
-// than the works column (17 characters) is printed whole. Period 1, class
-// 1, 1,000,000,000,000 Lire: above the limit, 1 x 1.115 / 10 = 0.1115 %
-// (9 decimals, trailing zeros dropped). Fee 0.1115 x 1,000,000,000,000 / 100
-// = 1,115,000,000; in Euro 575,849.44.
-TEST_F(ParcellaPES, TipoFuoriTabellaEImportoPiuLargoDellaColonna) {
-    Prepara(true);
-    Atteso atteso(true);
-    atteso.Intestazione(kFrase, kSpecifica);
-    Importo(atteso, "1 - CLASSE   1" + kClasseUno, "1.000.000.000.000");
-    atteso.Onorari();
-    Lotto(atteso, "1", "D.M. 25-febbraio-1965", "STIMA", "0");
-    Percentuale(atteso, " Percentuale  tabella F = 0,1115%", "1.000.000.000.000");
-    atteso.voce(" 0,1115% x 1.000.000.000.000 =", "1.115.000.000").Totali("1.115.000.000", "575.849,44");
-    EXPECT_EQ(Calcola("1\r\n\"1\",\"1\",\"STIMA\",1000000000000,0\r\n0,0,\"\",1\r\n"), atteso.Byte());
 }
 
 // A case of no lots: no works amount, so the multiplier is 0 and nothing is
