@@ -82,6 +82,7 @@ void frmPES_Dati::CreaControlli() {
     auto* Spiegazione = new QPlainTextEdit(this);
     Spiegazione->setObjectName("Spiegazione");
     Spiegazione->setReadOnly(true);
+    Spiegazione->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Spiegazione->setFixedHeight(7 * Spiegazione->fontMetrics().lineSpacing());
     Spiegazione->setPlainText(
         "Fornire i dati relativi ad ogni lotto di perizia ricadente nel periodo tariffario precedentemente "

@@ -29,7 +29,8 @@ void frmPES_Tariffe::CreaControlli() {
     auto* Spiegazione = new QPlainTextEdit(this);
     Spiegazione->setObjectName("Spiegazione");
     Spiegazione->setReadOnly(true);
-    Spiegazione->setFixedHeight(4 * Spiegazione->fontMetrics().lineSpacing());
+    Spiegazione->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Spiegazione->setFixedHeight(5 * Spiegazione->fontMetrics().lineSpacing());
     Spiegazione->setPlainText(
         "Fornire partendo dal meno recente i periodi tariffari in cui la prestazione si è svolta.");
     colonna->addWidget(Spiegazione);

@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +30,17 @@ QString Testo(QWidget& f, const char* nome) { return Figlio<QLabel>(f, nome)->te
 QString Pulsante(QWidget& f, const char* nome) { return Figlio<QPushButton>(f, nome)->text(); }
 bool Visibile(QWidget& f, const char* nome) { return Figlio<QWidget>(f, nome)->isVisible(); }
 QString Scelta(QWidget& f, const char* nome) { return Figlio<QComboBox>(f, nome)->currentText(); }
+
+// The explanation is read whole, without scrolling either way.
+void SpiegazioneIntera(QWidget& f) {
+    auto* spiegazione = Figlio<QPlainTextEdit>(f, "Spiegazione");
+    EXPECT_TRUE(spiegazione->isReadOnly());
+    EXPECT_EQ(spiegazione->horizontalScrollBar()->maximum(), 0);
+    // The bottom of the last line, where the cursor stands at the end.
+    QTextCursor fine = spiegazione->textCursor();
+    fine.movePosition(QTextCursor::End);
+    EXPECT_LE(spiegazione->cursorRect(fine).bottom(), spiegazione->viewport()->height());
+}
 
 // The period window with `proposta`, answered by `catena`; the period it leaves.
 QString Periodo(CatenaDialoghi& catena, const QString& proposta) {
@@ -57,6 +70,7 @@ TEST(frmPES_Tariffe, TestiEProposta) {
         }
         EXPECT_EQ(Figlio<QPlainTextEdit>(f, "Spiegazione")->toPlainText(),
                   "Fornire partendo dal meno recente i periodi tariffari in cui la prestazione si è svolta.");
+        SpiegazioneIntera(f);
         EXPECT_EQ(Pulsante(f, "Command1"), "&O.K.");
         EXPECT_EQ(Pulsante(f, "Command2"), "FINE INPUT PERIODI");
     });
@@ -115,6 +129,7 @@ TEST(frmPES_Dati, StatoAlCaricamentoNelleDueValute) {
                       "I dati di ogno lotto vengono introdotti premendo il pulsante CONFERMA.\n"
                       "Dopo aver confermato l'ultimo lotto del periodo occorre uscire dalla presente maschera "
                       "premendo il pulsante FINE.");
+            SpiegazioneIntera(f);
             EXPECT_EQ(Pulsante(f, "Command1"), "&O.K.");
             EXPECT_EQ(Pulsante(f, "Command2"), "&FINE DEI LOTTI NEL PERIODO");
             EXPECT_EQ(Testo(f, "lblUscita"), "lbl");
@@ -153,9 +168,14 @@ TEST(frmPES_Dati, NomeDiOgniClasse) {
                           "VIII - ACQUEDOTTI e FOGNATURE.",
                           "IX - PONTI , MANUFATTI ISOLATI, STRUTTURE SPECIALI."};
     auto& dati = velto::Istanza<frmPES_Dati>();
+    dati.Carica();
+    dati.adjustSize();
+    const QSize misura = dati.size();
     for (int classe : {9, 1, 2, 3, 4, 5, 6, 7, 8}) {
         dati.Combo1().setCurrentText(QString::number(classe));
         EXPECT_EQ(dati.Label6().text(), nomi[classe - 1]);
+        dati.adjustSize();
+        EXPECT_EQ(dati.size(), misura) << classe;  // the window keeps still
     }
     dati.Scarica();
     CatenaDialoghi catena;
