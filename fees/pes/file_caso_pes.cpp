@@ -4,7 +4,7 @@
 
 #include "decreti.h"
 #include "file_dati.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 
 namespace velto {
 

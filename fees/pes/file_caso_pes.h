@@ -21,7 +21,7 @@ class ScritturaDati;
 // Throws ErroreFile naming the file and the item when the file is missing,
 // ends early or holds an item of the wrong kind, more than 20 lots, a period
 // other than "1" to "5", a class other than "1" to "9", a negative amount or
-// one beyond ImportoMassimo, or a difficulty outside 0 to 25: no dialog
+// one beyond kImportoMassimo, or a difficulty outside 0 to 25: no dialog
 // writes such a case, and the statement has no figure for it.
 CasoPES LeggiCasoPES(const std::filesystem::path& file);
 // The same from a reader already open (the Euro conversion reads through its

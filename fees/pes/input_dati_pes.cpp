@@ -12,7 +12,7 @@
 #include "frmPES_Dati.h"
 #include "frmPES_Tariffe.h"
 #include "inserimento_parcella.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 
 namespace velto {

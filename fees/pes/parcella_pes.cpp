@@ -16,7 +16,7 @@
 #include "stampa_voci.h"
 #include "tabella_f_pes.h"
 #include "testo_numero.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 
 namespace velto {

@@ -5,7 +5,7 @@
 
 #include "decimali_percentuale.h"
 #include "testo_numero.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 
 namespace velto {
 
