@@ -140,9 +140,10 @@ void frmPES_Dati::Command1_Click() {
         }
     }
     if (importo.Valore() == 0) {
-        Attenzione("VALORE NON ACCETTABILE : zero !\n\nPer finire l'introduzione dati premere\n"
-                   "                    FINE",
-                   Icona::Critica);
+        Attenzione(
+            "VALORE NON ACCETTABILE : zero !\n\nPer finire l'introduzione dati premere\n"
+            "                    FINE",
+            Icona::Critica);
         return;
     }
     lblUscita_->setText("DIVERSO DA 0");

@@ -10,13 +10,13 @@
 #include "decreti.h"
 #include "file_caso_pes.h"
 #include "lire_euro.h"
+#include "numeri_e_stringhe.h"
 #include "record_acconti.h"
 #include "stampa_intestazione.h"
 #include "stampa_totali.h"
 #include "stampa_voci.h"
 #include "tabella_f_pes.h"
 #include "testo_numero.h"
-#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 
 namespace velto {
@@ -46,7 +46,7 @@ struct ParcellaPES {
     DocumentoParcella& doc = Gen.CanaleDocumento;
     bool lire;
     std::int16_t decimali;
-    double limite;  // kLimiteLire in the case's currency
+    double limite;            // kLimiteLire in the case's currency
     double coefficiente = 0;  // art. 13
     std::string testoCoefficiente;
     double totale = 0;  // of the fees printed so far

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "decimali_percentuale.h"
-#include "testo_numero.h"
 #include "numeri_e_stringhe.h"
+#include "testo_numero.h"
 
 namespace velto {
 
@@ -61,8 +61,7 @@ void TabellaFPES(double& importo, int periodo, int classe, double& perc) {
     }
     const RigaTabellaF& riga = RigaDellaClasse(classe);
     double c = 1;
-    for (int k = 1; k < periodo && k <= 4; ++k)
-        c *= (k == 4 && i == kOltreIlLimite) ? 1.0 : FattoriPeriodoTabF[k - 1];
+    for (int k = 1; k < periodo && k <= 4; ++k) c *= (k == 4 && i == kOltreIlLimite) ? 1.0 : FattoriPeriodoTabF[k - 1];
     if (i == kOltreIlLimite) {
         perc = c * riga[i] / 10;
         return;

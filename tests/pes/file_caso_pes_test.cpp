@@ -57,20 +57,20 @@ TEST(FileCasoPES, RifiutaIlFileCheNessunaFinestraScrive) {
     std::string ventuno = "21\r\n";
     for (int k = 0; k < 21; ++k) ventuno += "\"5\",\"1\",\"SOMMARIA\",1000,0\r\n";
     for (const std::string& byte : {
-             std::string(""),                                          // empty
-             std::string("-1\r\n"),                                   // negative count
-             ventuno,                                                 // 21 lots
-             std::string("2\r\n\"5\",\"1\",\"SOMMARIA\",1000,0\r\n"),  // a lot short
-             std::string("1\r\n\"6\",\"1\",\"SOMMARIA\",1000,0\r\n"),  // period 6
-             std::string("1\r\n\"0\",\"1\",\"SOMMARIA\",1000,0\r\n"),  // period 0
-             std::string("1\r\n\"\",\"1\",\"SOMMARIA\",1000,0\r\n"),   // no period
-             std::string("1\r\n\"5\",\"0\",\"SOMMARIA\",1000,0\r\n"),  // class 0
-             std::string("1\r\n\"5\",\"X\",\"SOMMARIA\",1000,0\r\n"),  // class X
-             std::string("1\r\n\"5\",\"1\",\"SOMMARIA\",-1,0\r\n"),    // negative amount
-             std::string("1\r\n\"5\",\"1\",\"SOMMARIA\",1E300,0\r\n"), // beyond the boxes
-             std::string("1\r\n\"5\",\"1\",\"SOMMARIA\",1000,25.01\r\n"),  // difficulty above 25
-             std::string("1\r\n\"5\",\"1\",\"SOMMARIA\",1000,-1\r\n"),     // negative difficulty
-             std::string("1\r\n\"5\",\"1\",\"SOMMARIA\",\"mille\",0\r\n"), // amount not a number
+             std::string(""),                                               // empty
+             std::string("-1\r\n"),                                         // negative count
+             ventuno,                                                       // 21 lots
+             std::string("2\r\n\"5\",\"1\",\"SOMMARIA\",1000,0\r\n"),       // a lot short
+             std::string("1\r\n\"6\",\"1\",\"SOMMARIA\",1000,0\r\n"),       // period 6
+             std::string("1\r\n\"0\",\"1\",\"SOMMARIA\",1000,0\r\n"),       // period 0
+             std::string("1\r\n\"\",\"1\",\"SOMMARIA\",1000,0\r\n"),        // no period
+             std::string("1\r\n\"5\",\"0\",\"SOMMARIA\",1000,0\r\n"),       // class 0
+             std::string("1\r\n\"5\",\"X\",\"SOMMARIA\",1000,0\r\n"),       // class X
+             std::string("1\r\n\"5\",\"1\",\"SOMMARIA\",-1,0\r\n"),         // negative amount
+             std::string("1\r\n\"5\",\"1\",\"SOMMARIA\",1E300,0\r\n"),      // beyond the boxes
+             std::string("1\r\n\"5\",\"1\",\"SOMMARIA\",1000,25.01\r\n"),   // difficulty above 25
+             std::string("1\r\n\"5\",\"1\",\"SOMMARIA\",1000,-1\r\n"),      // negative difficulty
+             std::string("1\r\n\"5\",\"1\",\"SOMMARIA\",\"mille\",0\r\n"),  // amount not a number
          }) {
         SCOPED_TRACE(byte);
         ScriviByte("INP_PES.DAP", byte);

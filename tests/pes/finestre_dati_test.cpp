@@ -223,8 +223,9 @@ TEST(frmPES_Dati, ImportoZeroRifiutatoConIlSuoMessaggio) {
         EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
         ASSERT_EQ(catena.Messaggi().size(), 1u);
         const velto::MessaggioMostrato& messaggio = catena.Messaggi()[0];
-        EXPECT_EQ(messaggio.testo, "VALORE NON ACCETTABILE : zero !\n\nPer finire l'introduzione dati premere\n"
-                                   "                    FINE");
+        EXPECT_EQ(messaggio.testo,
+                  "VALORE NON ACCETTABILE : zero !\n\nPer finire l'introduzione dati premere\n"
+                  "                    FINE");
         EXPECT_EQ(messaggio.titolo, "  ATTENZIONE !! ");
         EXPECT_EQ(messaggio.icona, velto::Icona::Critica);
         EXPECT_EQ(messaggio.pulsanti, velto::Pulsanti::OK);

@@ -124,8 +124,7 @@ TEST_F(InputPES, DueLottiNelTerzoPeriodoEUnoNelQuinto) {
     catena.Premi("frmPES_Dati", {{"Combo1", "9"}, {"wfImportoPerizia", "7000000000"}, {"difficolta", "25"}},
                  "Command1");
     Mostra(catena, 3, "1", "SOMMARIA", 0, 0);
-    catena.Premi("frmPES_Dati", {}, "Command2")
-        .Premi("frmGEN_Acconti", {{"dfPercentualeRiduzione", "10"}}, "OK");
+    catena.Premi("frmPES_Dati", {}, "Command2").Premi("frmGEN_Acconti", {{"dfPercentualeRiduzione", "10"}}, "OK");
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_PES.DAP"),
               "3\r\n"
@@ -241,8 +240,7 @@ TEST_F(InputPES, VentiLottiAlPiu) {
         std::filesystem::remove("INP_PES.DAP");
         CatenaDialoghi catena;
         Nuovo(catena).Premi("frmPES_Tariffe", {{quinto ? "Option5" : "Option3", true}}, "Command1");
-        for (int k = 1; k <= 20; ++k)
-            catena.Premi("frmPES_Dati", {{"wfImportoPerizia", 1000.0 * k}}, "Command1");
+        for (int k = 1; k <= 20; ++k) catena.Premi("frmPES_Dati", {{"wfImportoPerizia", 1000.0 * k}}, "Command1");
         if (!quinto)
             catena.Premi("frmPES_Tariffe", {}, "Command2");
         catena.Premi("frmGEN_Acconti", {}, "OK");

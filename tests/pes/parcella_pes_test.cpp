@@ -78,9 +78,16 @@ const UnLotto kUnLotto[] = {
     // 1,000,000, 2.19006 x 12.6 / 10 = 2.7594756 -> 2,7594 % (4 decimals).
     // Fee 2.7594 x 1,000,000 x 1.1 x 0.5 / 100 = 15,176.7 -> 15,176; onorari
     // 15,176 and compensi 0. In Euro 15,176 / 1936.27 = 7.8377.. -> 7,84.
-    {"sommaria", true, "\"5\",\"1\",\"SOMMARIA\",1000000,10", "1.000.000", "D.M. 11-giugno-1987", "SOMMARIA", "10",
+    {"sommaria",
+     true,
+     "\"5\",\"1\",\"SOMMARIA\",1000000,10",
+     "1.000.000",
+     "D.M. 11-giugno-1987",
+     "SOMMARIA",
+     "10",
      {{" Percentuale  tabella F = 2,7594%", "1.000.000", " 0,5 x 1,1 x 2,7594% x 1.000.000 =", "15.176"}},
-     "15.176", "7,84"},
+     "15.176",
+     "7,84"},
     // "ANALITICA", difficulty 10, 6,000,000,000 Lire. Percentages (8
     // decimals): 2.19006 x 1.115 / 10 = 0.24419169 at 5,000,000,000; above
     // it 1.82505 x 1.115 / 10 = 0.203493075 -> 0,20349307 %, in period 4 on
@@ -88,52 +95,89 @@ const UnLotto kUnLotto[] = {
     // Period 5, two items: 0.24419169 x 5,000,000,000 x 1.1 x 2 / 100 =
     // 26,861,085.9 -> 26,861,085; 0.20349307 x 1,000,000,000 x 1.1 x 2 / 100
     // = 4,476,847.54 -> 4,476,847; sum 31,337,932, in Euro 16,184.69.
-    {"analitica periodo 5", true, "\"5\",\"1\",\"ANALITICA\",6000000000,10", "6.000.000.000", "D.M. 11-giugno-1987",
-     "ANALITICA", "10",
-     {{" Percentuale tabella F = 0,24419169%", "5.000.000.000", " 2 x 1,1 x 0,24419169% x 5.000.000.000 =",
-       "26.861.085"},
-      {" Percentuale tabella F = 0,20349307%", "1.000.000.000", " 2 x 1,1 x 0,20349307% x 1.000.000.000 =",
-       "4.476.847"}},
-     "31.337.932", "16.184,69"},
+    {"analitica periodo 5",
+     true,
+     "\"5\",\"1\",\"ANALITICA\",6000000000,10",
+     "6.000.000.000",
+     "D.M. 11-giugno-1987",
+     "ANALITICA",
+     "10",
+     {{" Percentuale tabella F = 0,24419169%", "5.000.000.000",
+       " 2 x 1,1 x 0,24419169% x 5.000.000.000 =", "26.861.085"},
+      {" Percentuale tabella F = 0,20349307%", "1.000.000.000",
+       " 2 x 1,1 x 0,20349307% x 1.000.000.000 =", "4.476.847"}},
+     "31.337.932",
+     "16.184,69"},
     // Period 4, one item: 0.20349307 x 6,000,000,000 x 1.1 x 2 / 100 =
     // 26,861,085.24 -> 26,861,085, in Euro 13,872.59.
-    {"analitica periodo 4", true, "\"4\",\"1\",\"ANALITICA\",6000000000,10", "6.000.000.000", "D.M. 29-giugno-1981",
-     "ANALITICA", "10",
-     {{" Percentuale  tabella F = 0,20349307%", "6.000.000.000", " 2 x 1,1 x 0,20349307% x 6.000.000.000 =",
-       "26.861.085"}},
-     "26.861.085", "13.872,59"},
+    {"analitica periodo 4",
+     true,
+     "\"4\",\"1\",\"ANALITICA\",6000000000,10",
+     "6.000.000.000",
+     "D.M. 29-giugno-1981",
+     "ANALITICA",
+     "10",
+     {{" Percentuale  tabella F = 0,20349307%", "6.000.000.000",
+       " 2 x 1,1 x 0,20349307% x 6.000.000.000 =", "26.861.085"}},
+     "26.861.085",
+     "13.872,59"},
     // Exactly the limit in period 5 is not above it: one item at
     // 0,24419169 %. Fee 0.24419169 x 5,000,000,000 x 0.5 / 100 =
     // 6,104,792.25 -> 6,104,792, in Euro 3,152.86.
-    {"il limite", true, "\"5\",\"1\",\"SOMMARIA\",5000000000,0", "5.000.000.000", "D.M. 11-giugno-1987", "SOMMARIA",
-     "0", {{" Percentuale  tabella F = 0,24419169%", "5.000.000.000", " 0,5 x 0,24419169% x 5.000.000.000 =", "6.104.792"}},
-     "6.104.792", "3.152,86"},
+    {"il limite",
+     true,
+     "\"5\",\"1\",\"SOMMARIA\",5000000000,0",
+     "5.000.000.000",
+     "D.M. 11-giugno-1987",
+     "SOMMARIA",
+     "0",
+     {{" Percentuale  tabella F = 0,24419169%", "5.000.000.000", " 0,5 x 0,24419169% x 5.000.000.000 =", "6.104.792"}},
+     "6.104.792",
+     "3.152,86"},
     // Euro: the limit is LireInEuro(5,000,000,000) = 2,582,284.50. A lot of
     // exactly the limit is one item looked up at 5,000,000,000 Lire
     // (EuroInLire of it, 5,000,000,009, would take the rate above the
     // limit): 0.24419169 x 2,582,284.50 x 0.5 / 100 = 3,152.862.. -> 3.152,86.
-    {"il limite in euro", false, "\"5\",\"1\",\"SOMMARIA\",2582284.5,0", "2.582.284,50", "D.M. 11-giugno-1987",
-     "SOMMARIA", "0",
+    {"il limite in euro",
+     false,
+     "\"5\",\"1\",\"SOMMARIA\",2582284.5,0",
+     "2.582.284,50",
+     "D.M. 11-giugno-1987",
+     "SOMMARIA",
+     "0",
      {{" Percentuale  tabella F = 0,24419169%", "2.582.284,50", " 0,5 x 0,24419169% x 2.582.284,50 =", "3.152,86"}},
-     "3.152,86", ""},
+     "3.152,86",
+     ""},
     // 3,000,000.00 Euro is two items: the same 3.152,86 on 2.582.284,50, and
     // the excess 417.715,50 at the rate of EuroInLire(3,000,000) =
     // 5,808,810,000 Lire, 0,20349307 % (8 decimals): 0.20349307 x 417,715.50
     // x 0.5 / 100 = 425.011.. -> 425,01; sum 3.577,87.
-    {"oltre il limite in euro", false, "\"5\",\"1\",\"SOMMARIA\",3000000,0", "3.000.000,00", "D.M. 11-giugno-1987",
-     "SOMMARIA", "0",
+    {"oltre il limite in euro",
+     false,
+     "\"5\",\"1\",\"SOMMARIA\",3000000,0",
+     "3.000.000,00",
+     "D.M. 11-giugno-1987",
+     "SOMMARIA",
+     "0",
      {{" Percentuale tabella F = 0,24419169%", "2.582.284,50", " 0,5 x 0,24419169% x 2.582.284,50 =", "3.152,86"},
       {" Percentuale tabella F = 0,20349307%", "417.715,50", " 0,5 x 0,20349307% x 417.715,50 =", "425,01"}},
-     "3.577,87", ""},
+     "3.577,87",
+     ""},
     // A kind outside the three counts 1 and shows no factor; an amount wider
     // than the works column (17 characters) is printed whole. Period 1,
     // 1,000,000,000,000 Lire: above the limit, 1 x 1.115 / 10 = 0.1115 % (9
     // decimals, trailing zeros dropped). Fee 0.1115 x 1,000,000,000,000 / 100
     // = 1,115,000,000; in Euro 575,849.44.
-    {"tipo fuori tabella", true, "\"1\",\"1\",\"STIMA\",1000000000000,0", "1.000.000.000.000",
-     "D.M. 25-febbraio-1965", "STIMA", "0",
+    {"tipo fuori tabella",
+     true,
+     "\"1\",\"1\",\"STIMA\",1000000000000,0",
+     "1.000.000.000.000",
+     "D.M. 25-febbraio-1965",
+     "STIMA",
+     "0",
      {{" Percentuale  tabella F = 0,1115%", "1.000.000.000.000", " 0,1115% x 1.000.000.000.000 =", "1.115.000.000"}},
-     "1.115.000.000", "575.849,44"},
+     "1.115.000.000",
+     "575.849,44"},
 };
 
 TEST_F(ParcellaPES, UnLottoDiClasseUno) {
