@@ -4,6 +4,7 @@
 #include "registra_coa.h"
 #include "registra_cos.h"
 #include "registra_pdl.h"
+#include "registra_pes.h"
 #include "registra_ppe.h"
 #include "registra_rim.h"
 #include "registra_stc.h"
@@ -19,6 +20,7 @@ void RegistraModuli() {
     RegistraSTC();
     RegistraCOS();
     RegistraRIM();
+    RegistraPES();
 }
 
 }  // namespace velto

@@ -1,0 +1,382 @@
+// Whole entries of an appraisal case through the real dialogs, each checked
+// against the case file it must leave.
+#include "cartella_temporanea.h"
+#include "catena_dialoghi.h"
+#include "figlio.h"
+#include "input_dati_pes.h"
+#include "velto_gen.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+using velto::Gen;
+using velto::test::CatenaDialoghi;
+using velto::test::Figlio;
+using velto::test::LeggiByte;
+using velto::test::ScriviByte;
+using velto::test::Valori;
+
+bool Spuntata(QWidget& f, const QString& nome) { return Figlio<QAbstractButton>(f, nome)->isChecked(); }
+QString Scelta(QWidget& f, const char* lista) { return Figlio<QComboBox>(f, lista)->currentText(); }
+
+const std::string kIntestazione = "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n";
+const std::string kAccontiNuovi = "0,0,\"\",1\r\n";
+
+// A saved case of two periods: lots 1 and 2 in period 3, lot 3 in period 5,
+// with the advances of an agreed reduction.
+const std::string kTreLotti =
+    "3\r\n"
+    "\"3\",\"2\",\"PARTICOLAREGGIATA\",1500000,0\r\n"
+    "\"3\",\"6\",\"ANALITICA\",250000000,12.5\r\n"
+    "\"5\",\"9\",\"SOMMARIA\",7000000000,25\r\n"
+    "10,500000,\"CONCORDATA\",2\r\n";
+
+// The period window proposing `periodo`, answered with O.K. as proposed.
+void Propone(CatenaDialoghi& catena, int periodo) {
+    catena.Premi("frmPES_Tariffe", {}, "Command1").Controlla([periodo](QWidget& f) {
+        for (int i = 1; i <= 5; ++i) EXPECT_EQ(Spuntata(f, QString("Option%1").arg(i)), i == periodo) << i;
+    });
+}
+
+// The lot window of lot `n`, with what it must show.
+void Mostra(CatenaDialoghi& catena, int n, const QString& classe, const QString& tipo, double importo,
+            double difficolta) {
+    catena.Controlla([=](QWidget& f) {
+        EXPECT_EQ(f.windowTitle(), QString("DATI RELATIVI AL LOTTO n°  %1").arg(n));
+        EXPECT_EQ(Scelta(f, "Combo1"), classe);
+        EXPECT_EQ(Scelta(f, "Combo2"), tipo);
+        EXPECT_EQ(velto::test::Valore(f, "wfImportoPerizia"), importo);
+        EXPECT_EQ(velto::test::Valore(f, "difficolta"), difficolta);
+    });
+}
+
+class InputPES : public ::testing::Test {
+protected:
+    void SetUp() override { Valuta(-1); }
+    void Valuta(int modoLire) {
+        Gen = velto::StatoGenerale{};
+        Gen.ModoLire = modoLire;
+        Gen.CodiceParcella = "PES";
+        Gen.NomeFileIntestazione = modoLire ? "INT_PES.DAP" : "INT_PES_E.DAP";
+        Gen.FileDati = modoLire ? "INP_PES.DAP" : "INP_PES_E.DAP";
+    }
+    static CatenaDialoghi& Nuovo(CatenaDialoghi& catena) {
+        return catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}}, "Command1");
+    }
+    static CatenaDialoghi& Variazione(CatenaDialoghi& catena) {
+        return catena.Premi("frmGEN_Intestazione", {}, "Command1").Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE");
+    }
+    static void Esegui(CatenaDialoghi& catena) {
+        catena.Esegui(velto::InputDatiPES);
+        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    }
+    velto::test::CartellaTemporanea cartella;
+};
+
+// No saved case: no question; the period window proposes "5", the lot window
+// the presets of a new lot. FINE in period "5" ends the input.
+TEST_F(InputPES, PrimoInserimento) {
+    CatenaDialoghi catena;
+    Nuovo(catena);
+    Propone(catena, 5);
+    catena.Premi("frmPES_Dati",
+                 {{"Combo1", "4"}, {"Combo2", "ANALITICA"}, {"wfImportoPerizia", "2500000"}, {"difficolta", "7,5"}},
+                 "Command1");
+    Mostra(catena, 1, "1", "SOMMARIA", 0, 0);
+    catena.Premi("frmPES_Dati", {}, "Command2");
+    Mostra(catena, 2, "1", "SOMMARIA", 0, 0);
+    catena.Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INT_PES.DAP"), kIntestazione);
+    EXPECT_EQ(LeggiByte("INP_PES.DAP"), "1\r\n\"5\",\"4\",\"ANALITICA\",2500000,7.5\r\n" + kAccontiNuovi);
+}
+
+// "FINE INPUT PERIODI" at once: no lots.
+TEST_F(InputPES, FineInputPeriodiSubito) {
+    CatenaDialoghi catena;
+    Nuovo(catena).Premi("frmPES_Tariffe", {}, "Command2").Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_PES.DAP"), "0\r\n" + kAccontiNuovi);
+}
+
+// Two lots in period "3" (the period window comes back after FINE), one in
+// "5"; O.K. on a zero amount shows the message and the lot counter stays.
+TEST_F(InputPES, DueLottiNelTerzoPeriodoEUnoNelQuinto) {
+    CatenaDialoghi catena;
+    Nuovo(catena)
+        .Premi("frmPES_Tariffe", {{"Option3", true}}, "Command1")
+        .Premi("frmPES_Dati", {{"Combo1", "2"}}, "Command1");
+    Mostra(catena, 1, "1", "SOMMARIA", 0, 0);
+    catena.Messaggio("VALORE NON ACCETTABILE : zero !")
+        .Premi("frmPES_Dati", {{"wfImportoPerizia", "1500000"}}, "Command1")
+        .Controlla([](QWidget& f) { EXPECT_EQ(f.windowTitle(), "DATI RELATIVI AL LOTTO n°  1"); });
+    catena.Premi("frmPES_Dati",
+                 {{"Combo1", "6"}, {"Combo2", "ANALITICA"}, {"wfImportoPerizia", "250000000"}, {"difficolta", "12,5"}},
+                 "Command1");
+    Mostra(catena, 2, "1", "SOMMARIA", 0, 0);
+    catena.Premi("frmPES_Dati", {}, "Command2");
+    Propone(catena, 5);
+    catena.Premi("frmPES_Dati", {{"Combo1", "9"}, {"wfImportoPerizia", "7000000000"}, {"difficolta", "25"}},
+                 "Command1");
+    Mostra(catena, 3, "1", "SOMMARIA", 0, 0);
+    catena.Premi("frmPES_Dati", {}, "Command2").Premi("frmGEN_Acconti", {{"dfPercentualeRiduzione", "10"}}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_PES.DAP"),
+              "3\r\n"
+              "\"3\",\"2\",\"SOMMARIA\",1500000,0\r\n"
+              "\"3\",\"6\",\"ANALITICA\",250000000,12.5\r\n"
+              "\"5\",\"9\",\"SOMMARIA\",7000000000,25\r\n"
+              "10,0,\"\",1\r\n");
+}
+
+// A change confirmed unchanged: the saved periods proposed in turn, the saved
+// lots shown with their data; the same bytes are written again.
+TEST_F(InputPES, VariazioneConfermataRiscriveGliStessiByte) {
+    ScriviByte("INP_PES.DAP", kTreLotti);
+    CatenaDialoghi catena;
+    Variazione(catena);
+    Propone(catena, 3);
+    catena.Premi("frmPES_Dati", {}, "Command1");
+    Mostra(catena, 1, "2", "PARTICOLAREGGIATA", 1500000, 0);
+    catena.Premi("frmPES_Dati", {}, "Command1");
+    Mostra(catena, 2, "6", "ANALITICA", 250000000, 12.5);
+    catena.Premi("frmPES_Dati", {}, "Command2");
+    Mostra(catena, 3, "1", "SOMMARIA", 0, 0);  // a new lot of period 3
+    Propone(catena, 5);
+    catena.Premi("frmPES_Dati", {}, "Command1");
+    Mostra(catena, 3, "9", "SOMMARIA", 7000000000, 25);
+    catena.Premi("frmPES_Dati", {}, "Command2").Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_PES.DAP"), kTreLotti);
+}
+
+// A lot added at the end of the first saved period is written between the
+// two periods; the second period's lot is still offered there.
+TEST_F(InputPES, LottoAggiuntoAlPrimoDiDuePeriodi) {
+    ScriviByte("INP_PES.DAP", kTreLotti);
+    CatenaDialoghi catena;
+    Variazione(catena);
+    Propone(catena, 3);
+    catena.Premi("frmPES_Dati", {}, "Command1")
+        .Premi("frmPES_Dati", {}, "Command1")
+        .Premi("frmPES_Dati", {{"Combo1", "7"}, {"wfImportoPerizia", "3000000"}}, "Command1")
+        .Premi("frmPES_Dati", {}, "Command2");
+    Mostra(catena, 4, "1", "SOMMARIA", 0, 0);
+    Propone(catena, 5);
+    catena.Premi("frmPES_Dati", {}, "Command1");
+    Mostra(catena, 4, "9", "SOMMARIA", 7000000000, 25);
+    catena.Premi("frmPES_Dati", {}, "Command2").Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_PES.DAP"),
+              "4\r\n"
+              "\"3\",\"2\",\"PARTICOLAREGGIATA\",1500000,0\r\n"
+              "\"3\",\"6\",\"ANALITICA\",250000000,12.5\r\n"
+              "\"3\",\"7\",\"SOMMARIA\",3000000,0\r\n"
+              "\"5\",\"9\",\"SOMMARIA\",7000000000,25\r\n"
+              "10,500000,\"CONCORDATA\",2\r\n");
+}
+
+// FINE on the second saved lot of period 3 moves it on to the next saved
+// period, where it takes the period then chosen, before that period's own
+// lot; FINE in period "5" drops the lot not confirmed again.
+TEST_F(InputPES, FineSuUnLottoSalvatoLoPortaAlPeriodoSeguente) {
+    ScriviByte("INP_PES.DAP", kTreLotti);
+    CatenaDialoghi catena;
+    Variazione(catena);
+    Propone(catena, 3);
+    catena.Premi("frmPES_Dati", {}, "Command1").Premi("frmPES_Dati", {}, "Command2");
+    Propone(catena, 5);
+    catena.Premi("frmPES_Dati", {}, "Command1");
+    Mostra(catena, 2, "6", "ANALITICA", 250000000, 12.5);
+    catena.Premi("frmPES_Dati", {}, "Command2");
+    Mostra(catena, 3, "9", "SOMMARIA", 7000000000, 25);
+    catena.Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_PES.DAP"),
+              "2\r\n"
+              "\"3\",\"2\",\"PARTICOLAREGGIATA\",1500000,0\r\n"
+              "\"5\",\"6\",\"ANALITICA\",250000000,12.5\r\n"
+              "10,500000,\"CONCORDATA\",2\r\n");
+}
+
+// "FINE INPUT PERIODI" at the first window of a change drops every lot and
+// keeps the advances.
+TEST_F(InputPES, FineInputPeriodiInUnaVariazione) {
+    ScriviByte("INP_PES.DAP", kTreLotti);
+    CatenaDialoghi catena;
+    Variazione(catena).Premi("frmPES_Tariffe", {}, "Command2").Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_PES.DAP"), "0\r\n10,500000,\"CONCORDATA\",2\r\n");
+}
+
+// Two consecutive periods with one code are one period when read back.
+TEST_F(InputPES, DuePeriodiConsecutiviUgualiSonoUno) {
+    ScriviByte("INP_PES.DAP",
+               "2\r\n\"4\",\"1\",\"SOMMARIA\",1000,0\r\n\"4\",\"2\",\"SOMMARIA\",2000,0\r\n" + kAccontiNuovi);
+    CatenaDialoghi catena;
+    Variazione(catena);
+    Propone(catena, 4);
+    catena.Premi("frmPES_Dati", {}, "Command1").Premi("frmPES_Dati", {}, "Command1");
+    Mostra(catena, 2, "2", "SOMMARIA", 2000, 0);
+    catena.Premi("frmPES_Dati", {}, "Command2");
+    Mostra(catena, 3, "1", "SOMMARIA", 0, 0);
+    Propone(catena, 5);  // no second saved period
+    catena.Premi("frmPES_Dati", {}, "Command2").Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_PES.DAP"),
+              "2\r\n\"4\",\"1\",\"SOMMARIA\",1000,0\r\n\"4\",\"2\",\"SOMMARIA\",2000,0\r\n" + kAccontiNuovi);
+}
+
+// The case holds 20 lots: after the 20th no lot window; in period "3" the
+// period window follows, in period "5" the input ends.
+TEST_F(InputPES, VentiLottiAlPiu) {
+    for (const bool quinto : {false, true}) {
+        SCOPED_TRACE(quinto ? "periodo 5" : "periodo 3");
+        std::filesystem::remove("INP_PES.DAP");
+        CatenaDialoghi catena;
+        Nuovo(catena).Premi("frmPES_Tariffe", {{quinto ? "Option5" : "Option3", true}}, "Command1");
+        for (int k = 1; k <= 20; ++k) catena.Premi("frmPES_Dati", {{"wfImportoPerizia", 1000.0 * k}}, "Command1");
+        if (!quinto)
+            catena.Premi("frmPES_Tariffe", {}, "Command2");
+        catena.Premi("frmGEN_Acconti", {}, "OK");
+        Esegui(catena);
+        std::string atteso = "20\r\n";
+        for (int k = 1; k <= 20; ++k)
+            atteso += std::string("\"") + (quinto ? "5" : "3") + "\",\"1\",\"SOMMARIA\"," + std::to_string(1000 * k) +
+                      ",0\r\n";
+        EXPECT_EQ(LeggiByte("INP_PES.DAP"), atteso + kAccontiNuovi);
+    }
+}
+
+// Saved lots FINE'd in the last saved period are dropped: they make room
+// for new lots in a later period.
+TEST_F(InputPES, LottiSalvatiLasciatiFannoPosto) {
+    std::string venti = "20\r\n";
+    for (int k = 1; k <= 20; ++k) venti += "\"3\",\"1\",\"SOMMARIA\"," + std::to_string(k) + ",0\r\n";
+    ScriviByte("INP_PES.DAP", venti + kAccontiNuovi);
+    CatenaDialoghi catena;
+    Variazione(catena);
+    Propone(catena, 3);
+    catena.Premi("frmPES_Dati", {}, "Command1").Premi("frmPES_Dati", {}, "Command2");
+    Propone(catena, 5);
+    catena.Premi("frmPES_Dati", {{"wfImportoPerizia", "9"}}, "Command1");
+    Mostra(catena, 2, "1", "SOMMARIA", 0, 0);
+    catena.Premi("frmPES_Dati", {}, "Command2").Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_PES.DAP"),
+              "2\r\n\"3\",\"1\",\"SOMMARIA\",1,0\r\n\"5\",\"1\",\"SOMMARIA\",9,0\r\n" + kAccontiNuovi);
+}
+
+// A run takes 20 periods: no period window follows the 20th.
+TEST_F(InputPES, VentiPeriodiAlPiu) {
+    CatenaDialoghi catena;
+    Nuovo(catena);
+    for (int p = 1; p <= 20; ++p)
+        catena.Premi("frmPES_Tariffe", {{"Option2", true}}, "Command1").Premi("frmPES_Dati", {}, "Command2");
+    catena.Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_PES.DAP"), "0\r\n" + kAccontiNuovi);
+}
+
+// Euro: the decimal box and the emblem, typed as a user types it, and the
+// _E files.
+TEST_F(InputPES, InEuro) {
+    Valuta(0);
+    CatenaDialoghi catena;
+    Nuovo(catena)
+        .Premi("frmPES_Tariffe", {}, "Command1")
+        .Premi("frmPES_Dati", {{"Combo1", "3"}, {"dfImportoPerizia", "2582284,5"}}, "Command1")
+        .Controlla([](QWidget& f) {
+            EXPECT_TRUE(Figlio(f, "dfImportoPerizia")->isVisible());
+            EXPECT_TRUE(Figlio(f, "Image1")->isVisible());
+            EXPECT_FALSE(Figlio(f, "wfImportoPerizia")->isVisible());
+        })
+        .Premi("frmPES_Dati", {}, "Command2")
+        .Premi("frmGEN_Acconti", {{"dfAccontiRicevuti", "100,5"}}, "OK");
+    Esegui(catena);
+    EXPECT_FALSE(std::filesystem::exists("INP_PES.DAP"));
+    EXPECT_EQ(LeggiByte("INT_PES_E.DAP"), kIntestazione);
+    EXPECT_EQ(LeggiByte("INP_PES_E.DAP"), "1\r\n\"5\",\"3\",\"SOMMARIA\",2582284.5,0\r\n0,100.5,\"\",1\r\n");
+}
+
+// A close box or Esc on any window of the entry ends it: the saved case
+// stays byte for byte as it was, no advances dialog follows; the header
+// keeps what its own O.K. saved.
+TEST_F(InputPES, ChiusuraDiOgniFinestraLasciaIlCasoComEra) {
+    const std::string intestazione = "\"Comune di Roma\"\r\n\"Stima\"\r\n\"\"\r\n\"\"\r\n";
+    const std::string confermata = "\"Comune di Roma\"\r\n\"Stima\"\r\n\"\"\r\n\"cambiata\"\r\n";
+    struct Passo {
+        const char* finestra;
+        Valori valori;
+        const char* pulsante;
+    };
+    const Passo passi[] = {
+        {"frmGEN_Intestazione", {{"txtNote", "cambiata"}}, "Command1"},
+        {"frmGEN_NuovoCaso", {}, "cmdVARIAZIONE"},
+        {"frmPES_Tariffe", {{"Option1", true}}, "Command1"},
+        {"frmPES_Dati", {{"wfImportoPerizia", 5.0}}, "Command1"},
+        {"frmPES_Dati", {}, "Command2"},  // the second lot
+        {"frmPES_Tariffe", {}, "Command1"},
+    };
+    for (std::size_t chiusa = 0; chiusa < std::size(passi); ++chiusa) {
+        for (const bool esc : {false, true}) {
+            if (esc && chiusa == 0)
+                continue;  // Esc in the header's note box is a key of the box
+            SCOPED_TRACE(std::to_string(chiusa) + " " + passi[chiusa].finestra + (esc ? " Esc" : " chiusa"));
+            ScriviByte("INT_PES.DAP", intestazione);
+            ScriviByte("INP_PES.DAP", kTreLotti);
+            CatenaDialoghi catena;
+            for (std::size_t n = 0; n < chiusa; ++n)
+                catena.Premi(passi[n].finestra, passi[n].valori, passi[n].pulsante);
+            if (esc)
+                catena.Esc(passi[chiusa].finestra);
+            else
+                catena.Chiudi(passi[chiusa].finestra);
+            Esegui(catena);
+            EXPECT_EQ(LeggiByte("INP_PES.DAP"), kTreLotti);
+            EXPECT_EQ(LeggiByte("INT_PES.DAP"), chiusa == 0 ? intestazione : confermata);
+        }
+    }
+}
+
+// A new case closed at its lot window writes no case file, only the header
+// confirmed before.
+TEST_F(InputPES, CasoNuovoChiusoNonScriveIlCaso) {
+    CatenaDialoghi catena;
+    Nuovo(catena).Premi("frmPES_Tariffe", {}, "Command1").Chiudi("frmPES_Dati");
+    Esegui(catena);
+    EXPECT_FALSE(std::filesystem::exists("INP_PES.DAP"));
+    EXPECT_EQ(LeggiByte("INT_PES.DAP"), kIntestazione);
+}
+
+// A saved case that does not read: the message names the file, and the
+// case is not written.
+TEST_F(InputPES, CasoSalvatoIlleggibileLoDiceENonCambiaNulla) {
+    const std::string rotto = "1\r\n\"5\",\"0\",\"SOMMARIA\",1000,0\r\n" + kAccontiNuovi;
+    ScriviByte("INP_PES.DAP", rotto);
+    CatenaDialoghi catena;
+    Variazione(catena).Messaggio("INP_PES.DAP");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_PES.DAP"), rotto);
+}
+
+// "NUOVA PARCELLA" over a saved case starts from no lots and the advances
+// of a new case.
+TEST_F(InputPES, NuovaParcellaRiparteDaZero) {
+    ScriviByte("INP_PES.DAP", kTreLotti);
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Intestazione", {}, "Command1").Premi("frmGEN_NuovoCaso", {}, "cmdNuova");
+    Propone(catena, 5);
+    catena.Premi("frmPES_Dati", {}, "Command2");
+    Mostra(catena, 1, "1", "SOMMARIA", 0, 0);
+    catena.Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_PES.DAP"), "0\r\n" + kAccontiNuovi);
+}
+
+}  // namespace
