@@ -115,6 +115,12 @@ void AccodaMigliaia(std::string& risultato, std::string_view cifre) {
 
 }  // namespace
 
+std::string TestoFormattato(double valore, std::int16_t decimali) {
+    std::string testo;
+    FormattaNumero(valore, testo, decimali);
+    return testo;
+}
+
 std::string SeparaMigliaia(std::string_view cifre) {
     std::string risultato;
     risultato.reserve(cifre.size() + cifre.size() / 3);

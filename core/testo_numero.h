@@ -16,6 +16,8 @@ namespace velto {
 // by one unit in their last place. Zero gives "0" whatever `decimali` says.
 // Throws std::domain_error for an infinite or NaN value.
 void FormattaNumero(double& valore, std::string& testo, std::int16_t decimali);
+// The same text, for a label that shows a figure without changing it.
+std::string TestoFormattato(double valore, std::int16_t decimali);
 
 // "1234567" -> "1.234.567"; up to three characters come back unchanged.
 std::string SeparaMigliaia(std::string_view cifre);
