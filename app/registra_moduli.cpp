@@ -5,6 +5,7 @@
 #include "registra_pdl.h"
 #include "registra_ppe.h"
 #include "registra_rim.h"
+#include "registra_rpa.h"
 #include "registra_stc.h"
 
 namespace velto {
@@ -17,6 +18,7 @@ void RegistraModuli() {
     RegistraPPE();
     RegistraSTC();
     RegistraRIM();
+    RegistraRPA();
 }
 
 }  // namespace velto
