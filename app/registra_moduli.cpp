@@ -7,6 +7,7 @@
 #include "registra_pes.h"
 #include "registra_ppe.h"
 #include "registra_rim.h"
+#include "registra_rpa.h"
 #include "registra_stc.h"
 
 namespace velto {
@@ -21,6 +22,7 @@ void RegistraModuli() {
     RegistraCOS();
     RegistraRIM();
     RegistraPES();
+    RegistraRPA();
 }
 
 }  // namespace velto

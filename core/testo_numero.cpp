@@ -115,6 +115,8 @@ void AccodaMigliaia(std::string& risultato, std::string_view cifre) {
 
 }  // namespace
 
+std::string TestoFormattato(double valore, std::int16_t decimali) { return TestoNumero(valore, decimali); }
+
 std::string SeparaMigliaia(std::string_view cifre) {
     std::string risultato;
     risultato.reserve(cifre.size() + cifre.size() / 3);

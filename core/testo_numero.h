@@ -16,6 +16,8 @@ namespace velto {
 // by one unit in their last place. Zero gives "0" whatever `decimali` says.
 // Throws std::domain_error for an infinite or NaN value.
 void FormattaNumero(double& valore, std::string& testo, std::int16_t decimali);
+// The same text, for a label that shows a figure without changing it.
+std::string TestoFormattato(double valore, std::int16_t decimali);
 
 // FormattaNumero as an expression: the text, while `valore` receives the
 // value shown ("1.234,5" for 1234.56789 with 1 decimal at most).

@@ -21,10 +21,14 @@
 //       return ConcludiInserimento(dati);
 //   }
 #include <QString>
+#include <filesystem>
 #include <functional>
 #include <string>
 
+#include "file_dati.h"
+#include "finestra.h"
 #include "record_acconti.h"
+#include "velto_gen.h"
 
 namespace velto {
 
@@ -76,5 +80,38 @@ bool IncaricoParziale(const QString& titolo, std::string& risposta);
 // advances record to Gen.FileDati. A file that cannot be saved gives a
 // message naming it and ends the entry there: the result is false.
 bool ConcludiInserimento(const ScritturaDati& dati);
+
+// The whole entry of a fee kind whose case goes in through one data window
+// and whose case fields last for the whole run (`campi`): with no case file
+// the window shows the fields as they are, "VARIAZIONE" reads the saved case
+// (`leggi`), any other answer starts from a new case. `preimposta` fills the
+// window, `rileggi` takes its values back once it is hidden, `scrivi` gives
+// the records of the case file before the advances. The fields hold the case
+// shown, then the case saved.
+template <class Caso, class Finestra>
+void InserimentoUnaFinestra(Caso& campi, Caso (*leggi)(const std::filesystem::path&),
+                            void (*preimposta)(Finestra&, const Caso&), void (*rileggi)(Finestra&, Caso&),
+                            void (*scrivi)(ScritturaDati&, const Caso&)) {
+    Caso caso = std::filesystem::exists(Gen.FileDati) ? Caso{} : campi;
+    if (!ApriInserimento([&caso, leggi] {
+            caso = leggi(Gen.FileDati);
+            return caso.Acconti;
+        }))
+        return;
+    caso.Acconti = AccontiDelCaso(Gen);
+    campi = caso;
+
+    auto& dati = Istanza<Finestra>();
+    preimposta(dati, caso);
+    if (!Confermata(dati))
+        return;
+    rileggi(dati, caso);
+    dati.Scarica();
+    campi = caso;
+
+    ScritturaDati file(Gen.FileDati);
+    scrivi(file, caso);
+    ConcludiInserimento(file);
+}
 
 }  // namespace velto

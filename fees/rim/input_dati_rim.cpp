@@ -1,16 +1,12 @@
 #include "input_dati_rim.h"
 
 #include <QCheckBox>
-#include <filesystem>
 
 #include "caso_rim.h"
 #include "decifield.h"
 #include "file_caso_rim.h"
-#include "file_dati.h"
 #include "frmRIM_DATI.h"
 #include "inserimento_parcella.h"
-#include "record_acconti.h"
-#include "velto_gen.h"
 #include "wholefield.h"
 
 namespace velto {
@@ -51,30 +47,6 @@ void Rileggi(frmRIM_DATI& dati, CasoRIM& caso) {
 
 }  // namespace
 
-void InputDatiRIM() {
-    CasoRIM& campi = CampiCasoRIM();
-    // A saved case is read on a change and starts afresh on a new case; with
-    // no case file the fields stay as they are.
-    CasoRIM caso = std::filesystem::exists(Gen.FileDati) ? CasoRIM{} : campi;
-    if (!ApriInserimento([&caso] {
-            caso = LeggiCasoRIM(Gen.FileDati);
-            return caso.Acconti;
-        }))
-        return;
-    caso.Acconti = AccontiDelCaso(Gen);
-    campi = caso;
-
-    auto& dati = Istanza<frmRIM_DATI>();
-    Preimposta(dati, caso);
-    if (!Confermata(dati))
-        return;
-    Rileggi(dati, caso);
-    dati.Scarica();
-    campi = caso;
-
-    ScritturaDati file(Gen.FileDati);
-    RecordCasoRIM(file, caso);
-    ConcludiInserimento(file);
-}
+void InputDatiRIM() { InserimentoUnaFinestra(CampiCasoRIM(), LeggiCasoRIM, Preimposta, Rileggi, RecordCasoRIM); }
 
 }  // namespace velto

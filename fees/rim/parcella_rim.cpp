@@ -17,14 +17,6 @@ namespace velto {
 
 namespace {
 
-// Text of a quantity, rate, base, coefficient or count in a fee label: at
-// most two decimals, cut.
-std::string Testo(double valore) {
-    std::string testo;
-    FormattaNumero(valore, testo, 2);
-    return testo;
-}
-
 class OnorariRIM {
 public:
     OnorariRIM(const CasoRIM& caso, double& totale)
@@ -55,19 +47,20 @@ private:
 // surcharges, their line: 0.3 of the base for a, for each plant of b, for c.
 void OnorariRIM::Quantita(const char* unita, const RigaRIM& riga, double tariffa, bool maggiorata) {
     double base = riga.Quantita * tariffa;
-    std::string voce = std::string("Onorario Base : ") + unita + Testo(riga.Quantita) + " x " + Testo(tariffa) + " =";
+    std::string voce = std::string("Onorario Base : ") + unita + TestoFormattato(riga.Quantita, 2) + " x " +
+                       TestoFormattato(tariffa, 2) + " =";
     StampaVoceImporto(Gen.CanaleDocumento, voce, base);  // the base as printed from here on
     totale_ += base;
     if (!maggiorata)
         return;
     const double k = 0.3 * riga.A + 0.3 * riga.B + 0.3 * riga.C;
     const double maggiorazione = base * k;
-    Voce("Maggiorazioni : " + Testo(base) + " x " + Testo(k) + " =", maggiorazione);
+    Voce("Maggiorazioni : " + TestoFormattato(base, 2) + " x " + TestoFormattato(k, 2) + " =", maggiorazione);
 }
 
 void OnorariRIM::Compenso(const char* voce, std::int16_t numero, double compenso) {
     const double importo = numero * compenso;
-    Voce(std::string(voce) + "n° " + Testo(numero) + " x " + Testo(compenso) + " =", importo);
+    Voce(std::string(voce) + "n° " + TestoFormattato(numero, 2) + " x " + TestoFormattato(compenso, 2) + " =", importo);
 }
 
 void OnorariRIM::Piante() {

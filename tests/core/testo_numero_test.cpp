@@ -91,6 +91,13 @@ TEST(TestoNumero, TestoEValoreMostrato) {
     EXPECT_DOUBLE_EQ(valore, -0.12);
 }
 
+// The text alone: the same as FormattaNumero's, cut and not rounded.
+TEST(FormattaNumero, TestoFormattatoComeFormattaNumero) {
+    EXPECT_EQ(velto::TestoFormattato(1234567.899, 2), "1.234.567,89");
+    EXPECT_EQ(velto::TestoFormattato(0.32999999999999996, 2), "0,33");
+    EXPECT_EQ(velto::TestoFormattato(446.7, -2), "446,70");
+}
+
 TEST(SeparaMigliaia, GruppiDiTreDaDestra) {
     const std::pair<const char*, const char*> casi[] = {
         {"", ""}, {"7", "7"}, {"999", "999"}, {"1000", "1.000"}, {"123456", "123.456"}, {"1234567", "1.234.567"},

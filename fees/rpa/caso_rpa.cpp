@@ -1,0 +1,10 @@
+#include "caso_rpa.h"
+
+namespace velto {
+
+CasoRPA& CampiCasoRPA() {
+    static CasoRPA campi;
+    return campi;
+}
+
+}  // namespace velto
