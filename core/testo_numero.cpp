@@ -200,4 +200,10 @@ void FormattaNumero(double& valore, std::string& testo, std::int16_t decimali)
         valore = -valore;
 }
 
+std::string TestoFormattato(double& valore, std::int16_t decimali) {
+    std::string testo;
+    FormattaNumero(valore, testo, decimali);
+    return testo;
+}
+
 }  // namespace velto

@@ -17,6 +17,10 @@ namespace velto {
 // Throws std::domain_error for an infinite or NaN value.
 void FormattaNumero(double& valore, std::string& testo, std::int16_t decimali);
 
+// The same as a value, for texts built in one expression: the text of
+// `valore`, which receives the value shown.
+std::string TestoFormattato(double& valore, std::int16_t decimali);
+
 // "1234567" -> "1.234.567"; up to three characters come back unchanged.
 std::string SeparaMigliaia(std::string_view cifre);
 

@@ -28,12 +28,6 @@ constexpr double kSogliaLavori = 3;  // works lines and works-direction fees fro
 constexpr double kMaggiorazione = 0.25;
 constexpr double kAliquotaIndagini = 0.1;
 
-std::string Testo(double& valore, std::int16_t decimali) {
-    std::string testo;
-    FormattaNumero(valore, testo, decimali);
-    return testo;
-}
-
 std::string TogliSpaziFinali(std::string testo) {
     while (!testo.empty() && testo.back() == ' ') testo.pop_back();
     return testo;
@@ -116,12 +110,12 @@ void ParcellaGEO::SpecificaImporti() {
         if (progetto[L] != 0) {
             double importo = std::fabs(progetto[L]);
             doc_.scrivi(5, progetto[L] > 0 ? " - LAVORI DI PROGETTO" : " - LAVORI PROGETTO ORIGINARIO");
-            doc_.riga(48, ColonnaImporto(Testo(importo, decimali_), "LAVORI"));
+            doc_.riga(48, ColonnaImporto(TestoFormattato(importo, decimali_), "LAVORI"));
         }
         if (diretti[L] > 0) {
             doc_.scrivi(5, caso_.TipologiaParcella == "CONSUNTIVA" ? " - IMPORTO CONSUNTIVO LORDO"
                                                                   : " - LAVORI DIRETTI          ");
-            doc_.riga(48, ColonnaImporto(Testo(diretti[L], decimali_), "LAVORI"));
+            doc_.riga(48, ColonnaImporto(TestoFormattato(diretti[L], decimali_), "LAVORI"));
         }
     }
 }
@@ -168,13 +162,13 @@ void ParcellaGEO::Riga(int lotto, int periodo, int r, double& progettoPrimoPerio
         double base = baseProgettazione_[lotto];
         doc_.scrivi(" % Prog.  = " + testoP);
         doc_.scrivi(33, " su  ");
-        doc_.riga(48, ColonnaImporto(Testo(base, decimali_), "LAVORI"));
+        doc_.riga(48, ColonnaImporto(TestoFormattato(base, decimali_), "LAVORI"));
     }
     if (diretti > 0) {
         double base = baseDirezioneLavori_[lotto];
         doc_.scrivi(" % D.L.   = " + testoD);
         doc_.scrivi(33, " su  ");
-        doc_.riga(48, ColonnaImporto(Testo(base, decimali_), "LAVORI"));
+        doc_.riga(48, ColonnaImporto(TestoFormattato(base, decimali_), "LAVORI"));
     }
     // A heading with nothing after it ends its own line.
     if (doc_.lunghezzaRiga() > 0)
@@ -194,8 +188,8 @@ void ParcellaGEO::BloccoProgetto(int lotto, double progetto, double aliquota, co
     doc_.riga("PRESTAZIONI GEOTECNICHE IN FASE DI PROGETTAZIONE");
     const std::string prestazioni = TogliSpaziFinali(elenco);
     doc_.riga(prestazioni.size() < 4 ? "  Prestazioni : " + prestazioni : "");
-    const std::string testoA = Testo(aliquota, 2);
-    const std::string testoB = Testo(base, decimali_);
+    const std::string testoA = TestoFormattato(aliquota, 2);
+    const std::string testoB = TestoFormattato(base, decimali_);
     double onorario = Onorario(base * p * aliquota / 100, true);
     Voce(" " + testoA + " x " + testoP + " x " + testoB + testoK_ + " =", onorario);
     double maggiorazione = 0;
@@ -240,14 +234,14 @@ void ParcellaGEO::BlocchiDirezione(double diretti, const AliquoteGEO& aliquote, 
         const double primo = std::fabs(progettoPrimoPeriodo);
         double baseMaggiorazione = primo > direttiLotto ? diretti : primo - (direttiLotto - diretti);
         double aliquota = blocco.aliquota;
-        const std::string testoA = Testo(aliquota, 2);
-        const std::string testoB = Testo(diretti, decimali_);
+        const std::string testoA = TestoFormattato(aliquota, 2);
+        const std::string testoB = TestoFormattato(diretti, decimali_);
         double onorario = Onorario(diretti * p * aliquota / 100, true);
         Voce(" " + testoA + " x " + testoD + " x " + testoB + testoK_ + " =", onorario);
         onorari += onorario;
         if (caso_.IncaricoParziale == "SI" && baseMaggiorazione > 0) {
             doc_.riga("INCARICO PARZIALE ( art. 18 )");
-            const std::string testoG = Testo(baseMaggiorazione, decimali_);
+            const std::string testoG = TestoFormattato(baseMaggiorazione, decimali_);
             double maggiorazione =
                 Onorario(kMaggiorazione * aliquota * p * baseMaggiorazione / 100, KSullaMaggiorazione());
             Voce(" 0,25 x" + testoA + " x " + testoD + " x " + testoG + (KSullaMaggiorazione() ? testoK_ : "") +
@@ -275,9 +269,9 @@ void ParcellaGEO::CompensoIndagini() {
     if (caso_.CostoIndagini == 0)
         return;
     double costo = caso_.CostoIndagini;
-    const std::string testoCosto = Testo(costo, decimali_);
+    const std::string testoCosto = TestoFormattato(costo, decimali_);
     double aliquota = kAliquotaIndagini;
-    const std::string testoAliquota = Testo(aliquota, 2);
+    const std::string testoAliquota = TestoFormattato(aliquota, 2);
     doc_.riga("Compenso aggiuntivo per tenuta rapporti contabili");
     doc_.riga("ed amministrativi con ditte e laboratori di prove");
     doc_.riga("geotecniche per un costo complessivo di " + ColonnaImporto(testoCosto, "ONORARI"));
@@ -296,7 +290,7 @@ void StampaImportiLavoriGEO(double& progetto, double& diretti, const std::string
     const std::int16_t decimali = Gen.InLire() ? 0 : -2;
     if (progetto > kSogliaLavori) {
         doc.scrivi(3, " - Lavori di progetto");
-        doc.riga(48, ColonnaImporto(Testo(progetto, decimali), "LAVORI"));
+        doc.riga(48, ColonnaImporto(TestoFormattato(progetto, decimali), "LAVORI"));
     }
     if (diretti > kSogliaLavori) {
         std::string voce;
@@ -305,7 +299,7 @@ void StampaImportiLavoriGEO(double& progetto, double& diretti, const std::string
         else if (tipologia == "NORMALE" || tipologia == "INTERROTTA" || tipologia == "SCISSA")
             voce = " - Lavori diretti";
         doc.scrivi(3, voce);
-        doc.riga(48, ColonnaImporto(Testo(diretti, decimali), "LAVORI"));
+        doc.riga(48, ColonnaImporto(TestoFormattato(diretti, decimali), "LAVORI"));
     }
 }
 
