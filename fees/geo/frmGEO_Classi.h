@@ -7,19 +7,15 @@
 //   if (classi.TipodiUscita() == 0) ...        // closed: the entry ends
 //   subclass = classi.Classe;                  // "1".."4", or "0": no more lots
 //   classi.Scarica();
-#include "finestra.h"
-
-#include <QString>
-#include <array>
-
-class QPushButton;
-class QRadioButton;
+#include "scelta_con_fine.h"
 
 namespace velto {
 
-class frmGEO_Classi : public Finestra {
+class frmGEO_Classi : public SceltaConFine {
     Q_OBJECT
 public:
+    frmGEO_Classi() : SceltaConFine(Classe) {}
+
     // Plain stored value: the proposal, selected at load, and the choice
     // after O.K. (unchanged when nothing is selected) or "0" after
     // "FINE INPUT SOTTOCLASSI".
@@ -28,14 +24,6 @@ public:
 protected:
     void CreaControlli() override;
     void AlCaricamento() override;
-
-private:
-    void Command1_Click();
-    void Command2_Click();
-
-    std::array<QRadioButton*, 5> Option_{};  // index = subclass, 0 unused
-    QPushButton* Command1_ = nullptr;
-    QPushButton* Command2_ = nullptr;
 };
 
 }  // namespace velto

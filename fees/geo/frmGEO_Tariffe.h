@@ -9,19 +9,15 @@
 //   if (tariffe.TipodiUscita() == 0) ...        // closed: the entry ends
 //   period = tariffe.Tariffa;                  // "1".."5", or "0": no more periods
 //   tariffe.Scarica();
-#include "finestra.h"
-
-#include <QString>
-#include <array>
-
-class QPushButton;
-class QRadioButton;
+#include "scelta_con_fine.h"
 
 namespace velto {
 
-class frmGEO_Tariffe : public Finestra {
+class frmGEO_Tariffe : public SceltaConFine {
     Q_OBJECT
 public:
+    frmGEO_Tariffe() : SceltaConFine(Tariffa) {}
+
     // Plain stored value: the proposal, selected at load, and the choice
     // after O.K. (unchanged when nothing is selected) or "0" after
     // "FINE INPUT PERIODI".
@@ -32,14 +28,6 @@ public:
 protected:
     void CreaControlli() override;
     void AlCaricamento() override;
-
-private:
-    void Command1_Click();
-    void Command2_Click();
-
-    std::array<QRadioButton*, 6> Option_{};  // index = period, 0 unused
-    QPushButton* Command1_ = nullptr;
-    QPushButton* Command2_ = nullptr;
 };
 
 }  // namespace velto
