@@ -31,8 +31,8 @@ public:
 private:
     RecordAcconti LeggiCasoSalvato();
     bool Lotti();
-    bool PeriodiDelLotto(const std::string& sottoclasse, bool ripreso);
-    QString PeriodoDaProporre(int periodi, int proposta, bool ripreso) const;
+    bool PeriodiDelLotto(const std::string& sottoclasse, bool correzione);
+    QString PeriodoDaProporre(int periodi, int proposta, bool correzione) const;
     bool RigaDisponibile(int periodi, bool inserimento) const;
     void InserisciRiga();
     void LasciaLotto();
@@ -99,7 +99,7 @@ bool InputGEO::Lotti() {
         ++riga_;
         caso_.Righe[riga_].Sottoclasse = sottoclasse;
         ++lotto_;
-        if (!PeriodiDelLotto(sottoclasse, correzione && lotto_ <= lottiSalvati_))
+        if (!PeriodiDelLotto(sottoclasse, correzione))
             return false;
     }
     caso_.NumeroLotti = static_cast<std::int16_t>(lotto_);
@@ -107,8 +107,8 @@ bool InputGEO::Lotti() {
     return true;
 }
 
-// `ripreso`: the lot takes over a saved lot of a change.
-bool InputGEO::PeriodiDelLotto(const std::string& sottoclasse, bool ripreso) {
+// `correzione`: the lot began on a saved row of a change.
+bool InputGEO::PeriodiDelLotto(const std::string& sottoclasse, bool correzione) {
     const int configurati = tariffa_.PeriodiConfigurati();
     auto& tariffe = Istanza<frmGEO_Tariffe>();
     int periodi = 0;
@@ -119,7 +119,7 @@ bool InputGEO::PeriodiDelLotto(const std::string& sottoclasse, bool ripreso) {
         if (proposta > configurati || !RigaDisponibile(periodi, inserimento))
             break;
         tariffe.Etichette = etichette_;
-        tariffe.Tariffa = PeriodoDaProporre(periodi, proposta, ripreso);
+        tariffe.Tariffa = PeriodoDaProporre(periodi, proposta, correzione);
         if (!Confermata(tariffe))
             return false;
         const std::string tariffa = S(tariffe.Tariffa);
@@ -169,16 +169,17 @@ bool InputGEO::RigaDisponibile(int periodi, bool inserimento) const {
     return !inserimento || caso_.NumeroRighe < kMassimoRigheGEO;
 }
 
-// A saved lot proposes the periods of its saved rows, and after the last of
-// them nothing, so that O.K. ends it as saved; any other lot the walk's
-// proposal.
-QString InputGEO::PeriodoDaProporre(int periodi, int proposta, bool ripreso) const {
-    if (ripreso) {
+// A lot begun on a saved row proposes that row's period; a saved lot taken
+// over proposes the periods of its further saved rows, and after the last of
+// them nothing, so that O.K. ends it as saved. Otherwise the walk's proposal.
+QString InputGEO::PeriodoDaProporre(int periodi, int proposta, bool correzione) const {
+    if (correzione && periodi == 0)
+        return Q(caso_.Righe[riga_].PeriodoRiga);
+    if (correzione && lotto_ <= lottiSalvati_) {
         if (periodi >= righeSalvate_[lotto_])
             return "0";
-        const int salvata = periodi == 0 ? riga_ : riga_ + 1;
-        if (salvata <= caso_.NumeroRighe)
-            return Q(caso_.Righe[salvata].PeriodoRiga);
+        if (riga_ + 1 <= caso_.NumeroRighe)
+            return Q(caso_.Righe[riga_ + 1].PeriodoRiga);
     }
     return QString::number(proposta);
 }
