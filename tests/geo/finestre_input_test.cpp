@@ -176,7 +176,8 @@ TEST_F(InputGEO, LottiCominciatiA5A3EA1) {
         .Premi("frmGEO_Prestazio", {}, "Command1");
     Fine(catena, 1000000);
     Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_GEO.DAP"), "\"NORMALE\",\"NO\"\r\n3,6\r\n1,1\r\n3,4\r\n2,6\r\n5\r\n3\r\n4\r\n5\r\n1\r\n2\r\n"
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"), "\"NORMALE\",\"NO\"\r\n3,6\r\n1,1\r\n3,4\r\n2,6\r\n"
+                                        "5\r\n3\r\n4\r\n5\r\n1\r\n2\r\n"
                                         "\"1\",\"5\",-5000000,0,\"T\",\"\"\r\n"
                                         "\"2\",\"3\",200,0,\"T\",\"\"\r\n"
                                         "\"2\",\"4\",0,300,\"T\",\"\"\r\n"
@@ -413,7 +414,8 @@ TEST_F(InputGEO, EuroDopoUnInserimentoInLire) {
     Fine(euro, 99.99);
     Esegui(euro);
     EXPECT_EQ(LeggiByte("INP_GEO_E.DAP"),
-              "\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n5\r\n\"1\",\"5\",1234.56,.5,\"T\",\"\"\r\n99.99\r\n" + kNuovoAcconti);
+              "\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n5\r\n\"1\",\"5\",1234.56,.5,\"T\",\"\"\r\n99.99\r\n" +
+                  kNuovoAcconti);
     EXPECT_EQ(LeggiByte("INP_GEO.DAP"), "\"NORMALE\",\"SI\"\r\n1,1\r\n1,1\r\n5\r\n"
                                         "\"1\",\"5\",150000000,0,\"T\",\"\"\r\n0\r\n" +
                                             kNuovoAcconti);

@@ -60,7 +60,8 @@ TEST_F(ParcellaGEO, UnLottoUnaRigaDiProgetto) {
         .Riepilogo()
         .voce("Per PROGETTAZIONE   ", "1.600.000")
         .Totali("1.600.000", "826,33");
-    EXPECT_EQ(Calcola("\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n1\r\n\"1\",\"1\",100000000,0,\"T\",\"\"\r\n0\r\n0,0,\"\",1\r\n"),
+    EXPECT_EQ(Calcola("\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n1\r\n\"1\",\"1\",100000000,0,\"T\",\"\"\r\n"
+                      "0\r\n0,0,\"\",1\r\n"),
               atteso.Byte());
 }
 
@@ -327,7 +328,8 @@ TEST_F(ParcellaGEO, CasoInEuro) {
         .voce("Per PROGETTAZIONE   ", "2.080,00")
         .voce("Per COMPENSI AGGIUNTIVI", "100,00")
         .Totali("2.180,00");
-    EXPECT_EQ(Calcola("\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n1\r\n\"1\",\"1\",100000,0,\"T\",\"\"\r\n1000\r\n0,0,\"\",1\r\n"),
+    EXPECT_EQ(Calcola("\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n1\r\n\"1\",\"1\",100000,0,\"T\",\"\"\r\n"
+                      "1000\r\n0,0,\"\",1\r\n"),
               atteso.Byte());
 }
 

@@ -119,7 +119,8 @@ TEST_F(TariffaGEOTest, FileMalformatiRifiutati) {
         {sostituisci(buono, "2,1.5,1,\"p\"", "2,-1.5,1,\"p\""), "(RIGA 12) E' UNA PERCENTUALE NEGATIVA"},
         {sostituisci(buono, "2,1.5,1,\"p\"", "2,1.5,1,0,\"p\""), "(RIGA 12) VALE \"0\""},
         {sostituisci(buono, "2,1.5,1,\"p\"", "2,x,1,\"p\""), "(RIGA 12) \"x\" NON E' UN NUMERO"},
-        {sostituisci(etichette, "\"\",\"c\"", "\"P2\",\"c\"") + importi + blocco, "MANCANO LE PERCENTUALI DEL PERIODO 2"},
+        {sostituisci(etichette, "\"\",\"c\"", "\"P2\",\"c\"") + importi + blocco,
+         "MANCANO LE PERCENTUALI DEL PERIODO 2"},
         {buono + blocco + blocco + blocco + blocco + "1,\"oltre\"\r\n", "(RIGA 51) SEGUE LE PERCENTUALI DEL QUINTO"},
     };
     for (const auto& c : casi) {
