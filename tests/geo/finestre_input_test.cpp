@@ -291,6 +291,21 @@ TEST_F(InputGEO, VariazioneAggiungeUnPeriodoAlLotto2) {
                                             kNuovoAcconti);
 }
 
+// A change ended with "FINE INPUT SOTTOCLASSI" at the second lot keeps the
+// first lot's rows only.
+TEST_F(InputGEO, VariazioneFinitaAlSecondoLotto) {
+    ScriviByte("INP_GEO.DAP", kTreLotti);
+    CatenaDialoghi catena;
+    InizioVariazione(catena);
+    Lotto(catena);
+    Riga(catena, 0, 100, 0);
+    Fine(catena);
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"), "\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n5\r\n"
+                                        "\"1\",\"5\",100,0,\"T\",\"\"\r\n0\r\n" +
+                                            kNuovoAcconti);
+}
+
 // "FINE INPUT PERIODI" at a lot's first period drops the lot and its row: in
 // a new case, and in a change, where the saved row it took over goes too and
 // the next lot is offered what followed it.
@@ -361,23 +376,27 @@ TEST_F(InputGEO, LimitiDelleTabelle) {
     EXPECT_EQ(LeggiByte("INP_GEO.DAP"), atteso + righe + "0\r\n" + kNuovoAcconti);
 }
 
-// A close box on any dialog of the entry ends it: the saved case stays as it
-// was and no advances dialog follows.
+// A close box or Esc on any dialog of the entry ends it: the saved case stays
+// as it was and no advances dialog follows.
 TEST_F(InputGEO, ChiusuraLasciaIlCasoSalvatoComEra) {
     const char* const finestre[] = {"frmGEN_Intestazione", "frmGEN_NuovoCaso", "frmGEN_Tipologia", "frmGEN_SiNo",
                                     "frmGEO_Classi",       "frmGEO_Tariffe",   "frmGEO_Importi",   "frmGEO_Prestazio",
                                     "frmGEN_UNOIMPORTI"};
-    for (std::size_t chiusa = 0; chiusa < std::size(finestre); ++chiusa) {
-        SCOPED_TRACE(finestre[chiusa]);
+    for (std::size_t chiusa = 0; chiusa < 2 * std::size(finestre); ++chiusa) {
+        const bool esc = chiusa >= std::size(finestre);
+        SCOPED_TRACE(std::string(finestre[chiusa % std::size(finestre)]) + (esc ? " Esc" : ""));
         ScriviByte("INP_GEO.DAP", kTreLotti);
         CatenaDialoghi catena;
         const QString pulsanti[] = {"Command1", "cmdVARIAZIONE", "OKButton", "Command1", "Command1",
                                     "Command1", "Command1",      "Command1", "cmdOK"};
-        for (std::size_t k = 0; k < chiusa; ++k) catena.Premi(finestre[k], {}, pulsanti[k]);
-        if (chiusa == 8) {
+        const std::size_t passo = chiusa % std::size(finestre);
+        for (std::size_t k = 0; k < passo; ++k) catena.Premi(finestre[k], {}, pulsanti[k]);
+        if (passo == 8)
             catena.Premi("frmGEO_Classi", {}, "Command2");
-        }
-        catena.Chiudi(finestre[chiusa]);
+        if (esc)
+            catena.Esc(finestre[passo]);
+        else
+            catena.Chiudi(finestre[passo]);
         Esegui(catena);
         EXPECT_EQ(LeggiByte("INP_GEO.DAP"), kTreLotti);
     }
