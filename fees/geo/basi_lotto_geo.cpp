@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 
 namespace velto {
 

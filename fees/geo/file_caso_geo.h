@@ -27,7 +27,7 @@ class ScritturaDati;
 // periods a lot), last rows of the lots that do not rise lot by lot up to
 // NumeroRighe, a lot with fewer rows than periods, a tariff period other
 // than 1 to 5, a subclass other than "1" to "4", an amount beyond
-// ImportoMassimo or a directed amount or cost below 0: no entry writes such
+// kImportoMassimo or a directed amount or cost below 0: no entry writes such
 // a case, and the statement has no figure for it.
 CasoGEO LeggiCasoGEO(const std::filesystem::path& file);
 CasoGEO LeggiCasoGEO(LetturaDati& lettura);

@@ -17,7 +17,7 @@
 #include "stampa_voci.h"
 #include "tariffa_geo.h"
 #include "testo_numero.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 
 namespace velto {

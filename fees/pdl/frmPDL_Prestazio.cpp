@@ -39,7 +39,7 @@ frmPDL_Prestazio::frmPDL_Prestazio() {
 void frmPDL_Prestazio::CreaControlli() {
     auto* colonna = new QVBoxLayout(this);
 
-    const velto::OpzioniPrestazioni opzioni = velto::CreaOpzioniPrestazioni(this, colonna);
+    const OpzioniPrestazioni opzioni = CreaOpzioniPrestazioni(this, colonna);
     Option1_ = opzioni.complete;
     Option2_ = opzioni.parziali;
 

@@ -8,7 +8,7 @@
 // period.
 #include <string>
 
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 
 namespace velto::test {
 
