@@ -130,8 +130,8 @@ void ParcellaCOA::OnorarioDiviso() {
 
 void ParcellaCOA::Maggiorazione() {
     ++n;
-    doc.riga(Numerazione(n) + " Maggiorazione per collaudo in corso d'opera :  " +
-             TestoFormattato(caso.MaggiorazioneCOA, 5) + "%");
+    doc.riga(Numerazione(n) +
+             " Maggiorazione per collaudo in corso d'opera :  " + TestoFormattato(caso.MaggiorazioneCOA, 5) + "%");
     M = caso.MaggiorazioneCOA * F / 100;
     if (lire)
         M = Int(M);

@@ -14,8 +14,8 @@
 
 namespace velto {
 
-using FlagPrestazioniGEO = std::array<int, 11>;       // [1..10]
-using AliquoteGEO = std::array<double, 7>;            // [1..6], a to f
+using FlagPrestazioniGEO = std::array<int, 11>;  // [1..10]
+using AliquoteGEO = std::array<double, 7>;       // [1..6], a to f
 using TabellaLottiGEO = std::array<double, kMassimoLottiGEO + 1>;
 
 // Lot `lotto`: design base = sum of the absolute design amounts; S = sum of

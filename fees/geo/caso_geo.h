@@ -20,8 +20,8 @@ inline constexpr int kMassimoRigheGEO = 20;
 inline constexpr int kMassimoPeriodiGEO = 10;  // per lot
 
 struct RigaGEO {
-    std::string Sottoclasse;  // "1" to "4"
-    std::string PeriodoRiga;  // "1" to "5"
+    std::string Sottoclasse;     // "1" to "4"
+    std::string PeriodoRiga;     // "1" to "5"
     double ImportoProgetto = 0;  // negative: works of an earlier design, no fee
     double ImportoDiretto = 0;
     std::string TipoPrestazione = "T";  // "T" complete, "P" partial

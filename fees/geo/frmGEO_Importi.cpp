@@ -59,8 +59,9 @@ void frmGEO_Importi::CreaControlli() {
 void frmGEO_Importi::AlCaricamento() {
     CentraForm(*this);
     if (Tipo == "NORMALE" || Tipo == "INTERROTTA" || Tipo == "SCISSA")
-        Label6_->setText("Dare l'importo lordo revisionato dei lavori già diretti fino a quel S.A.L. e ricadenti "
-                         "nel periodo tariffario");
+        Label6_->setText(
+            "Dare l'importo lordo revisionato dei lavori già diretti fino a quel S.A.L. e ricadenti "
+            "nel periodo tariffario");
     else if (Tipo == "CONSUNTIVA")
         Label6_->setText("Dare l'importo lordo revisionato ");
     progetto_.MostraValuta();

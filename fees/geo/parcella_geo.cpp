@@ -10,6 +10,7 @@
 #include "errore_file.h"
 #include "file_caso_geo.h"
 #include "lire_euro.h"
+#include "numeri_e_stringhe.h"
 #include "record_acconti.h"
 #include "stampa_intestazione.h"
 #include "stampa_riepilogo.h"
@@ -17,7 +18,6 @@
 #include "stampa_voci.h"
 #include "tariffa_geo.h"
 #include "testo_numero.h"
-#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 
 namespace velto {
@@ -114,7 +114,7 @@ void ParcellaGEO::SpecificaImporti() {
         }
         if (diretti[L] > 0) {
             doc_.scrivi(5, caso_.TipologiaParcella == "CONSUNTIVA" ? " - IMPORTO CONSUNTIVO LORDO"
-                                                                  : " - LAVORI DIRETTI          ");
+                                                                   : " - LAVORI DIRETTI          ");
             doc_.riga(48, ColonnaImporto(TestoFormattato(diretti[L], decimali_), "LAVORI"));
         }
     }
@@ -124,8 +124,8 @@ void ParcellaGEO::Riga(int lotto, int periodo, int r, double& progettoPrimoPerio
     const RigaGEO& riga = caso_.Righe[r];
     const int s = static_cast<int>(Val(riga.Sottoclasse));
     if (periodo < 1 || periodo > static_cast<int>(tariffa_.Percentuali.size()))
-        throw ErroreFile(kFileGEO, "IL PERIODO TARIFFARIO " + std::to_string(periodo) +
-                                       " DEL LOTTO " + std::to_string(lotto) + " NON HA LE SUE PERCENTUALI");
+        throw ErroreFile(kFileGEO, "IL PERIODO TARIFFARIO " + std::to_string(periodo) + " DEL LOTTO " +
+                                       std::to_string(lotto) + " NON HA LE SUE PERCENTUALI");
     double progetto = riga.ImportoProgetto;
     double diretti = riga.ImportoDiretto;
 
@@ -177,8 +177,7 @@ void ParcellaGEO::Riga(int lotto, int periodo, int r, double& progettoPrimoPerio
         BloccoProgetto(lotto, progetto, aliquotaProgetto, ElencoPrestazioniProgettoGEO(flag), percP, testoP);
     if (diretti >= kSogliaLavori) {
         direttiLotto += diretti;
-        BlocchiDirezione(diretti, aliquote, aliquotaDirezione, flag, progettoPrimoPeriodo, direttiLotto, percD,
-                         testoD);
+        BlocchiDirezione(diretti, aliquote, aliquotaDirezione, flag, progettoPrimoPeriodo, direttiLotto, percD, testoD);
     }
 }
 
@@ -216,8 +215,9 @@ void ParcellaGEO::BlocchiDirezione(double diretti, const AliquoteGEO& aliquote, 
         unite ? std::array<Blocco, 2>{Blocco{aliquotaUnite, "PRESTAZIONI GEOTECNICHE IN FASE DI DIREZIONE LAVORI"},
                                       Blocco{0, ""}}
               : std::array<Blocco, 2>{
-                    Blocco{aliquote[5] * flag[5], "CONSULENZA ED ASSISTENZA GEOTECNICA IN FASE\nDI REALIZZAZIONE "
-                                                  "DELL'OPERA"},
+                    Blocco{aliquote[5] * flag[5],
+                           "CONSULENZA ED ASSISTENZA GEOTECNICA IN FASE\nDI REALIZZAZIONE "
+                           "DELL'OPERA"},
                     Blocco{aliquote[6] * flag[6], "ASSISTENZA AL COLLAUDO E ALLE OPERAZIONI DI\nLIQUIDAZIONE LAVORI"}};
     double onorari = 0;
     double maggiorazioni = 0;
@@ -244,8 +244,7 @@ void ParcellaGEO::BlocchiDirezione(double diretti, const AliquoteGEO& aliquote, 
             const std::string testoG = TestoFormattato(baseMaggiorazione, decimali_);
             double maggiorazione =
                 Onorario(kMaggiorazione * aliquota * p * baseMaggiorazione / 100, KSullaMaggiorazione());
-            Voce(" 0,25 x" + testoA + " x " + testoD + " x " + testoG + (KSullaMaggiorazione() ? testoK_ : "") +
-                     " =",
+            Voce(" 0,25 x" + testoA + " x " + testoD + " x " + testoG + (KSullaMaggiorazione() ? testoK_ : "") + " =",
                  maggiorazione);
             maggiorazioni += maggiorazione;
         }

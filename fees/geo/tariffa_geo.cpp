@@ -116,8 +116,8 @@ double PercentualeTariffaGEO(const TariffaGEO& tariffa, int s, int periodo, doub
     return percentuale;
 }
 
-void PercentualeProgettazioneGEO(const TariffaGEO& tariffa, int s, int periodo, double importo,
-                                 double& percentuale, std::string& testo) {
+void PercentualeProgettazioneGEO(const TariffaGEO& tariffa, int s, int periodo, double importo, double& percentuale,
+                                 std::string& testo) {
     if (importo == 0) {
         percentuale = 0;
         testo = "0 %";

@@ -59,8 +59,8 @@ double PercentualeTariffaGEO(const TariffaGEO& tariffa, int s, int periodo, doub
 // looked at); otherwise the lookup cut to the decimals of DecimaliPercentuale
 // (the criteria's DecimaliTabelle), `percentuale` receiving the value shown
 // and `testo` that number followed by "%" ("1,2345%").
-void PercentualeProgettazioneGEO(const TariffaGEO& tariffa, int s, int periodo, double importo,
-                                 double& percentuale, std::string& testo);
+void PercentualeProgettazioneGEO(const TariffaGEO& tariffa, int s, int periodo, double importo, double& percentuale,
+                                 std::string& testo);
 void PercentualeDirezioneLavoriGEO(const TariffaGEO& tariffa, int s, int periodo, const double& importo,
                                    double& percentuale, std::string& testo);
 

@@ -55,8 +55,9 @@ TEST_F(FileCasoGEO, LetturaEScritturaDiUnCaso) {
 // A lot of an older version closed before its first period: one row and no
 // period, its period empty.
 TEST_F(FileCasoGEO, LottoSenzaPeriodiDiUnaVersionePrecedente) {
-    test::ScriviByte("INP_GEO.DAP", "\"NORMALE\",\"NO\"\r\n2,2\r\n0,1\r\n1,2\r\n3\r\n"
-                                    "\"2\",\"\",0,0,\"T\",\"\"\r\n\"1\",\"3\",100,0,\"T\",\"\"\r\n0\r\n");
+    test::ScriviByte("INP_GEO.DAP",
+                     "\"NORMALE\",\"NO\"\r\n2,2\r\n0,1\r\n1,2\r\n3\r\n"
+                     "\"2\",\"\",0,0,\"T\",\"\"\r\n\"1\",\"3\",100,0,\"T\",\"\"\r\n0\r\n");
     const CasoGEO caso = LeggiCasoGEO("INP_GEO.DAP");
     EXPECT_EQ(caso.PeriodiLotto[1], 0);
     EXPECT_EQ(caso.Righe[1].PeriodoRiga, "");

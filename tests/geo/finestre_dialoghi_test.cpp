@@ -91,8 +91,9 @@ TEST(frmGEO_Tariffe, SoloIPeriodiConEtichetta) {
 // the design box takes a negative amount, the directed box does not, and
 // O.K. stays while it holds one.
 TEST(frmGEO_Importi, SuggerimentoCaselleEValuta) {
-    const std::string lungo = "Dare l'importo lordo revisionato dei lavori già diretti fino a quel S.A.L. e "
-                              "ricadenti nel periodo tariffario";
+    const std::string lungo =
+        "Dare l'importo lordo revisionato dei lavori già diretti fino a quel S.A.L. e "
+        "ricadenti nel periodo tariffario";
     const struct {
         int modoLire;
         const char* tipo;
@@ -138,9 +139,7 @@ TEST(frmGEO_Importi, SuggerimentoCaselleEValuta) {
     Gen.ModoLire = -1;
     auto& importi = Istanza<frmGEO_Importi>();
     CatenaDialoghi catena;
-    catena.Premi("frmGEO_Importi", {{"wfImporto2", "-3"}}, "Command1")
-        .Messaggio("Negativo")
-        .Chiudi("frmGEO_Importi");
+    catena.Premi("frmGEO_Importi", {{"wfImporto2", "-3"}}, "Command1").Messaggio("Negativo").Chiudi("frmGEO_Importi");
     catena.Esegui([&] {
         importi.Tipo = "NORMALE";
         importi.Mostra();

@@ -138,8 +138,10 @@ TEST_F(InputGEO, PrimoInserimentoConLeProposte) {
         .Premi("frmGEN_Acconti", {}, "OK");
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INT_GEO.DAP"), kIntestazione);
-    EXPECT_EQ(LeggiByte("INP_GEO.DAP"), "\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n5\r\n"
-                                        "\"1\",\"5\",100000000,0,\"T\",\"\"\r\n0\r\n" + kNuovoAcconti);
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"),
+              "\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n5\r\n"
+              "\"1\",\"5\",100000000,0,\"T\",\"\"\r\n0\r\n" +
+                  kNuovoAcconti);
 }
 
 TEST_F(InputGEO, FineAllaPrimaSottoclasse) {
@@ -176,16 +178,17 @@ TEST_F(InputGEO, LottiCominciatiA5A3EA1) {
         .Premi("frmGEO_Prestazio", {}, "Command1");
     Fine(catena, 1000000);
     Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_GEO.DAP"), "\"NORMALE\",\"NO\"\r\n3,6\r\n1,1\r\n3,4\r\n2,6\r\n"
-                                        "5\r\n3\r\n4\r\n5\r\n1\r\n2\r\n"
-                                        "\"1\",\"5\",-5000000,0,\"T\",\"\"\r\n"
-                                        "\"2\",\"3\",200,0,\"T\",\"\"\r\n"
-                                        "\"2\",\"4\",0,300,\"T\",\"\"\r\n"
-                                        "\"2\",\"5\",400,500,\"P\",\"a+e\"\r\n"
-                                        "\"3\",\"1\",600,0,\"T\",\"\"\r\n"
-                                        "\"3\",\"2\",700,0,\"T\",\"\"\r\n"
-                                        "1000000\r\n" +
-                                            kNuovoAcconti);
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"),
+              "\"NORMALE\",\"NO\"\r\n3,6\r\n1,1\r\n3,4\r\n2,6\r\n"
+              "5\r\n3\r\n4\r\n5\r\n1\r\n2\r\n"
+              "\"1\",\"5\",-5000000,0,\"T\",\"\"\r\n"
+              "\"2\",\"3\",200,0,\"T\",\"\"\r\n"
+              "\"2\",\"4\",0,300,\"T\",\"\"\r\n"
+              "\"2\",\"5\",400,500,\"P\",\"a+e\"\r\n"
+              "\"3\",\"1\",600,0,\"T\",\"\"\r\n"
+              "\"3\",\"2\",700,0,\"T\",\"\"\r\n"
+              "1000000\r\n" +
+                  kNuovoAcconti);
 }
 
 // Two zero amounts close the lot; the row stays, with its period.
@@ -200,20 +203,22 @@ TEST_F(InputGEO, DueImportiNulliChiudonoIlLotto) {
     Riga(catena, 0, 60, 0);
     Fine(catena);
     Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_GEO.DAP"), "\"NORMALE\",\"NO\"\r\n2,4\r\n2,2\r\n2,4\r\n3\r\n4\r\n4\r\n5\r\n"
-                                        "\"4\",\"3\",100,0,\"T\",\"\"\r\n\"4\",\"4\",0,0,\"T\",\"\"\r\n"
-                                        "\"1\",\"4\",50,0,\"T\",\"\"\r\n\"1\",\"5\",60,0,\"T\",\"\"\r\n0\r\n" +
-                                            kNuovoAcconti);
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"),
+              "\"NORMALE\",\"NO\"\r\n2,4\r\n2,2\r\n2,4\r\n3\r\n4\r\n4\r\n5\r\n"
+              "\"4\",\"3\",100,0,\"T\",\"\"\r\n\"4\",\"4\",0,0,\"T\",\"\"\r\n"
+              "\"1\",\"4\",50,0,\"T\",\"\"\r\n\"1\",\"5\",60,0,\"T\",\"\"\r\n0\r\n" +
+                  kNuovoAcconti);
 }
 
-const std::string kSalvato = "\"SCISSA\",\"SI\"\r\n3,6\r\n1,1\r\n3,4\r\n2,6\r\n5\r\n3\r\n4\r\n5\r\n1\r\n2\r\n"
-                             "\"1\",\"5\",-5000000,0,\"T\",\"\"\r\n"
-                             "\"2\",\"3\",200,0,\"T\",\"\"\r\n"
-                             "\"2\",\"4\",0,300,\"T\",\"\"\r\n"
-                             "\"2\",\"5\",400,500,\"P\",\"a+e\"\r\n"
-                             "\"3\",\"1\",600,0,\"T\",\"\"\r\n"
-                             "\"3\",\"2\",700,0,\"T\",\"\"\r\n"
-                             "1000000\r\n10,500000,\"CONCORDATA\",2\r\n";
+const std::string kSalvato =
+    "\"SCISSA\",\"SI\"\r\n3,6\r\n1,1\r\n3,4\r\n2,6\r\n5\r\n3\r\n4\r\n5\r\n1\r\n2\r\n"
+    "\"1\",\"5\",-5000000,0,\"T\",\"\"\r\n"
+    "\"2\",\"3\",200,0,\"T\",\"\"\r\n"
+    "\"2\",\"4\",0,300,\"T\",\"\"\r\n"
+    "\"2\",\"5\",400,500,\"P\",\"a+e\"\r\n"
+    "\"3\",\"1\",600,0,\"T\",\"\"\r\n"
+    "\"3\",\"2\",700,0,\"T\",\"\"\r\n"
+    "1000000\r\n10,500000,\"CONCORDATA\",2\r\n";
 
 // Every window opens on the saved values; confirmed as they are, the case
 // is written as it was.
@@ -251,12 +256,13 @@ TEST_F(InputGEO, VariazioneConfermataScriveGliStessiByte) {
     EXPECT_EQ(LeggiByte("INP_GEO.DAP"), kSalvato);
 }
 
-const std::string kTreLotti = "\"NORMALE\",\"NO\"\r\n3,3\r\n1,1\r\n1,2\r\n1,3\r\n5\r\n3\r\n1\r\n"
-                              "\"1\",\"5\",100,0,\"T\",\"\"\r\n"
-                              "\"2\",\"3\",200,0,\"T\",\"\"\r\n"
-                              "\"3\",\"1\",300,0,\"P\",\"a\"\r\n"
-                              "0\r\n" +
-                              kNuovoAcconti;
+const std::string kTreLotti =
+    "\"NORMALE\",\"NO\"\r\n3,3\r\n1,1\r\n1,2\r\n1,3\r\n5\r\n3\r\n1\r\n"
+    "\"1\",\"5\",100,0,\"T\",\"\"\r\n"
+    "\"2\",\"3\",200,0,\"T\",\"\"\r\n"
+    "\"3\",\"1\",300,0,\"P\",\"a\"\r\n"
+    "0\r\n" +
+    kNuovoAcconti;
 
 // A period added to lot 2 of three gets a new row before lot 3's, which
 // keeps its own. After a saved lot's last period nothing is selected, so
@@ -282,13 +288,14 @@ TEST_F(InputGEO, VariazioneAggiungeUnPeriodoAlLotto2) {
     catena.Premi("frmGEO_Tariffe", {}, "Command1").Controlla(Periodo(0));  // O.K. on nothing ends the lot
     Fine(catena);
     Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_GEO.DAP"), "\"NORMALE\",\"NO\"\r\n3,4\r\n1,1\r\n2,3\r\n1,4\r\n5\r\n3\r\n4\r\n1\r\n"
-                                        "\"1\",\"5\",100,0,\"T\",\"\"\r\n"
-                                        "\"2\",\"3\",200,0,\"T\",\"\"\r\n"
-                                        "\"2\",\"4\",800,0,\"T\",\"\"\r\n"
-                                        "\"3\",\"1\",300,0,\"P\",\"a\"\r\n"
-                                        "0\r\n" +
-                                            kNuovoAcconti);
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"),
+              "\"NORMALE\",\"NO\"\r\n3,4\r\n1,1\r\n2,3\r\n1,4\r\n5\r\n3\r\n4\r\n1\r\n"
+              "\"1\",\"5\",100,0,\"T\",\"\"\r\n"
+              "\"2\",\"3\",200,0,\"T\",\"\"\r\n"
+              "\"2\",\"4\",800,0,\"T\",\"\"\r\n"
+              "\"3\",\"1\",300,0,\"P\",\"a\"\r\n"
+              "0\r\n" +
+                  kNuovoAcconti);
 }
 
 // A change ended with "FINE INPUT SOTTOCLASSI" at the second lot keeps the
@@ -301,9 +308,10 @@ TEST_F(InputGEO, VariazioneFinitaAlSecondoLotto) {
     Riga(catena, 0, 100, 0);
     Fine(catena);
     Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_GEO.DAP"), "\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n5\r\n"
-                                        "\"1\",\"5\",100,0,\"T\",\"\"\r\n0\r\n" +
-                                            kNuovoAcconti);
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"),
+              "\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n5\r\n"
+              "\"1\",\"5\",100,0,\"T\",\"\"\r\n0\r\n" +
+                  kNuovoAcconti);
 }
 
 // "FINE INPUT PERIODI" at a lot's first period drops the lot and its row: in
@@ -333,11 +341,12 @@ TEST_F(InputGEO, FineAlPrimoPeriodoLasciaIlLotto) {
     variazione.Premi("frmGEO_Tariffe", {}, "Command2");
     Fine(variazione);
     Esegui(variazione);
-    EXPECT_EQ(LeggiByte("INP_GEO.DAP"), "\"NORMALE\",\"NO\"\r\n2,2\r\n1,1\r\n1,2\r\n3\r\n1\r\n"
-                                        "\"2\",\"3\",200,0,\"T\",\"\"\r\n"
-                                        "\"3\",\"1\",300,0,\"P\",\"a\"\r\n"
-                                        "0\r\n" +
-                                            kNuovoAcconti);
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"),
+              "\"NORMALE\",\"NO\"\r\n2,2\r\n1,1\r\n1,2\r\n3\r\n1\r\n"
+              "\"2\",\"3\",200,0,\"T\",\"\"\r\n"
+              "\"3\",\"1\",300,0,\"P\",\"a\"\r\n"
+              "0\r\n" +
+                  kNuovoAcconti);
 }
 
 // No 11th lot and no 21st row is offered: ten lots end the lots, and so do
@@ -379,9 +388,9 @@ TEST_F(InputGEO, LimitiDelleTabelle) {
 // A close box or Esc on any dialog of the entry ends it: the saved case stays
 // as it was and no advances dialog follows.
 TEST_F(InputGEO, ChiusuraLasciaIlCasoSalvatoComEra) {
-    const char* const finestre[] = {"frmGEN_Intestazione", "frmGEN_NuovoCaso", "frmGEN_Tipologia", "frmGEN_SiNo",
-                                    "frmGEO_Classi",       "frmGEO_Tariffe",   "frmGEO_Importi",   "frmGEO_Prestazio",
-                                    "frmGEN_UNOIMPORTI"};
+    const char* const finestre[] = {"frmGEN_Intestazione", "frmGEN_NuovoCaso", "frmGEN_Tipologia",
+                                    "frmGEN_SiNo",         "frmGEO_Classi",    "frmGEO_Tariffe",
+                                    "frmGEO_Importi",      "frmGEO_Prestazio", "frmGEN_UNOIMPORTI"};
     for (std::size_t chiusa = 0; chiusa < 2 * std::size(finestre); ++chiusa) {
         const bool esc = chiusa >= std::size(finestre);
         SCOPED_TRACE(std::string(finestre[chiusa % std::size(finestre)]) + (esc ? " Esc" : ""));
@@ -432,12 +441,13 @@ TEST_F(InputGEO, EuroDopoUnInserimentoInLire) {
         .Premi("frmGEO_Prestazio", {}, "Command1");
     Fine(euro, 99.99);
     Esegui(euro);
-    EXPECT_EQ(LeggiByte("INP_GEO_E.DAP"),
-              "\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n5\r\n\"1\",\"5\",1234.56,.5,\"T\",\"\"\r\n99.99\r\n" +
+    EXPECT_EQ(
+        LeggiByte("INP_GEO_E.DAP"),
+        "\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n5\r\n\"1\",\"5\",1234.56,.5,\"T\",\"\"\r\n99.99\r\n" + kNuovoAcconti);
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"),
+              "\"NORMALE\",\"SI\"\r\n1,1\r\n1,1\r\n5\r\n"
+              "\"1\",\"5\",150000000,0,\"T\",\"\"\r\n0\r\n" +
                   kNuovoAcconti);
-    EXPECT_EQ(LeggiByte("INP_GEO.DAP"), "\"NORMALE\",\"SI\"\r\n1,1\r\n1,1\r\n5\r\n"
-                                        "\"1\",\"5\",150000000,0,\"T\",\"\"\r\n0\r\n" +
-                                            kNuovoAcconti);
 }
 
 // GEO.CFG missing or malformed, or a saved case that does not read: a message
