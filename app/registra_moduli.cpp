@@ -3,6 +3,7 @@
 #include "registra_agp.h"
 #include "registra_coa.h"
 #include "registra_cos.h"
+#include "registra_geo.h"
 #include "registra_pdl.h"
 #include "registra_pes.h"
 #include "registra_ppe.h"
@@ -23,6 +24,7 @@ void RegistraModuli() {
     RegistraRIM();
     RegistraPES();
     RegistraRPA();
+    RegistraGEO();
 }
 
 }  // namespace velto

@@ -127,7 +127,7 @@ void LetturaDati::separatore() {
     }
     ++voce_;
     if (pos_ >= testo_.size() && !virgola)
-        errore("IL FILE FINISCE PRIMA DEL DATO N. " + Numero(voce_));
+        errore("IL FILE FINISCE PRIMA DEL DATO N. " + Numero(voce_) + " (RIGA " + Numero(riga_) + ")");
 }
 
 std::string LetturaDati::testo() {
@@ -149,6 +149,22 @@ std::string LetturaDati::testo() {
     std::size_t fine = pos_;
     while (fine > inizio && Spazio(testo_[fine - 1])) --fine;
     return testo_.substr(inizio, fine - inizio);
+}
+
+std::string LetturaDati::testoTraVirgolette() {
+    // A look at the item's first character, then back to read it whole.
+    const std::size_t prima = pos_;
+    const int rigaPrima = riga_;
+    separatore();
+    const bool virgolettato = pos_ < testo_.size() && testo_[pos_] == '"';
+    pos_ = prima;
+    riga_ = rigaPrima;
+    --voce_;
+    if (!virgolettato) {
+        const std::string voce = testo();
+        rifiuta("VALE \"" + voce + "\", MA DOVREBBE ESSERE UN TESTO TRA VIRGOLETTE");
+    }
+    return testo();
 }
 
 std::string_view LetturaDati::voceNumerica() {

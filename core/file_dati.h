@@ -84,7 +84,11 @@ public:
     explicit LetturaDati(std::filesystem::path file);
 
     std::string testo();  // UTF-8; unquoted items lose their outer blanks
-    double reale();       // an empty numeric item reads as 0
+    // A text that must stand between double quotes, as the comment ending a
+    // line of a configuration table: an unquoted item (a number where the
+    // comment belongs, on a line with one value too many) is refused.
+    std::string testoTraVirgolette();
+    double reale();  // an empty numeric item reads as 0
     // A money amount of a case or scratch file, read as reale() and refused
     // beyond kImportoMassimo in magnitude. Every reader of amounts uses it.
     double importo();

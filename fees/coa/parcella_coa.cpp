@@ -25,13 +25,6 @@ constexpr double kSogliaLire = 5000000000.0;
 // Rate of the time-based fee: a quarter of it per page.
 constexpr double kVacazioneLire = 110000;
 
-// The Italian text of `valore`, which receives the value shown.
-std::string Testo(double& valore, std::int16_t decimali) {
-    std::string testo;
-    FormattaNumero(valore, testo, decimali);
-    return testo;
-}
-
 std::string Numerazione(int n) { return std::to_string(n) + " -"; }
 
 struct ParcellaCOA {
@@ -51,7 +44,7 @@ struct ParcellaCOA {
 
     std::string Decreto() const { return NomeDecreto(std::to_string(caso.PeriodoCOA)); }
     void PercentualeSu(double p, std::int16_t d, double importo) {
-        doc.riga("Percentuale ( da Tabella C ) = " + Testo(p, d) + "  su " + Testo(importo, decimali));
+        doc.riga("Percentuale ( da Tabella C ) = " + TestoNumero(p, d) + "  su " + TestoNumero(importo, decimali));
     }
 
     CasoCOA caso;
@@ -74,7 +67,7 @@ void ParcellaCOA::Importi() {
                                          : "per le prestazioni di Certificazione di Regolare Esecuzione relative a :");
     doc.riga(Banner("SPECIFICA DEGLI IMPORTI"));
     doc.scrivi("IMPORTO TOTALE LAVORI   :");
-    doc.riga(48, ColonnaImporto(Testo(caso.ImportoCOA, decimali), "LAVORI"));
+    doc.riga(48, ColonnaImporto(TestoNumero(caso.ImportoCOA, decimali), "LAVORI"));
     // The threshold's own Euro value stands for the Lire it comes from
     // (EuroInLire would give 5,000,000,009 for it and drop the last raise).
     L = lire ? caso.ImportoCOA : caso.ImportoCOA == soglia ? kSogliaLire : EuroInLire(caso.ImportoCOA);
@@ -94,8 +87,8 @@ void ParcellaCOA::OnorarioIntero() {
     PercentualeTabC(caso.PeriodoCOA, L, p);
     std::int16_t d = 0;
     DecimaliPercentuale(L, d, Gen.DecimaliTabelle);
-    const std::string testoP = Testo(p, d);
-    const std::string testoA = Testo(caso.ImportoCOA, decimali);
+    const std::string testoP = TestoNumero(p, d);
+    const std::string testoA = TestoNumero(caso.ImportoCOA, decimali);
     doc.riga("Percentuale ( da Tabella C ) = " + testoP + "  su " + testoA);
     F = Int(caso.ImportoCOA * p * k) / 100;
     doc.riga(Banner("ONORARI E COMPENSI"));
@@ -125,7 +118,7 @@ void ParcellaCOA::OnorarioDiviso() {
     double F1 = lire ? Int(pSoglia * kSogliaLire * k / 100) : soglia * pSoglia * k / 100;
     double F2 = lire ? Int(eccedenza * pIntero * k) / 100 : eccedenza * pIntero * k / 100;
     const auto voce = [&](double p, double importo) {
-        return Testo(p, d) + "% x " + Testo(importo, decimali) + testoK + " ";
+        return TestoNumero(p, d) + "% x " + TestoNumero(importo, decimali) + testoK + " ";
     };
     std::string voce1 = voce(pSoglia, soglia);
     StampaVoceImporto(doc, voce1, F1);
@@ -136,13 +129,13 @@ void ParcellaCOA::OnorarioDiviso() {
 
 void ParcellaCOA::Maggiorazione() {
     ++n;
-    doc.riga(Numerazione(n) + " Maggiorazione per collaudo in corso d'opera :  " + Testo(caso.MaggiorazioneCOA, 5) +
-             "%");
+    doc.riga(Numerazione(n) +
+             " Maggiorazione per collaudo in corso d'opera :  " + TestoNumero(caso.MaggiorazioneCOA, 5) + "%");
     M = caso.MaggiorazioneCOA * F / 100;
     if (lire)
         M = Int(M);
     double quota = caso.MaggiorazioneCOA / 100;
-    StampaVoceCalcolo(doc, Testo(quota, 4) + " x " + Testo(F, decimali) + " =", M);
+    StampaVoceCalcolo(doc, TestoNumero(quota, 4) + " x " + TestoNumero(F, decimali) + " =", M);
 }
 
 // By pages, at most 40 % of the fee without the multiplier. The page fee is
@@ -160,7 +153,7 @@ void ParcellaCOA::Vacazione() {
         V = Vc;
         // A multiplier of exactly 1 may have no text: then no divisor either.
         const std::string divisore = testoK.size() > 3 ? " / " + testoK.substr(3) : "";
-        voce = "0,40 x " + Testo(F, decimali) + divisore + " =";
+        voce = "0,40 x " + TestoNumero(F, decimali) + divisore + " =";
     } else {
         V = Vp;
         voce = "num. pagine " + FormaConSegno(caso.PagineCOA) + " x 0,25 x " + FormaConSegno(R) + " =";

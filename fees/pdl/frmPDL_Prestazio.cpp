@@ -3,13 +3,13 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "controlli_nominati.h"
+#include "opzioni_prestazioni.h"
 
 namespace velto {
 
@@ -39,16 +39,9 @@ frmPDL_Prestazio::frmPDL_Prestazio() {
 void frmPDL_Prestazio::CreaControlli() {
     auto* colonna = new QVBoxLayout(this);
 
-    auto* Frame1 = new QGroupBox("PRESTAZIONI", this);
-    Frame1->setObjectName("Frame1");
-    auto* tipi = new QHBoxLayout(Frame1);
-    Option1_ = new QRadioButton("COMPLETE", Frame1);
-    Option1_->setObjectName("Option1");
-    Option2_ = new QRadioButton("PARZIALI", Frame1);
-    Option2_->setObjectName("Option2");
-    tipi->addWidget(Option1_);
-    tipi->addWidget(Option2_);
-    colonna->addWidget(Frame1);
+    const OpzioniPrestazioni opzioni = CreaOpzioniPrestazioni(this, colonna);
+    Option1_ = opzioni.complete;
+    Option2_ = opzioni.parziali;
 
     Frame2_ = new QGroupBox("PRESTAZIONI", this);
     Frame2_->setObjectName("Frame2");

@@ -93,6 +93,12 @@ class ModuliRegistrati : public ::testing::Test {
 protected:
     void SetUp() override {
         Gen = velto::StatoGenerale{};
+        // The working folder as the start command prepares it, with the
+        // example tariff files that some entries read before their first window.
+        const auto esempi = std::filesystem::path(__FILE__).parent_path() / "../../config";
+        for (const auto& file : std::filesystem::directory_iterator(esempi))
+            if (file.path().extension() == ".CFG")
+                std::filesystem::copy_file(file.path(), file.path().filename());
         velto::RegistraModuli();
         // Without it the test would pass on nothing.
         ASSERT_FALSE(Registrati(true, false).empty());

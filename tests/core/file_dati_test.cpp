@@ -339,3 +339,42 @@ TEST(LetturaDati, VirgolaFinaleLasciaUnaVoceVuota) {
 }
 
 }  // namespace
+
+namespace {
+
+// A comment is a quoted text: a number where it belongs (a line with one
+// value too many) is refused, naming that item and its line.
+TEST(LetturaDati, CommentoSoloTraVirgolette) {
+    velto::test::CartellaTemporanea cartella;
+    ScriviByte("GEO.CFG", "7, \"sette\"\r\n1,2,\"nota, con virgola\"\r\n3,4,5\r\n");
+    LetturaDati in("GEO.CFG");
+    EXPECT_EQ(in.intero(), 7);
+    EXPECT_EQ(in.testoTraVirgolette(), "sette");
+    EXPECT_EQ(in.reale(), 1);
+    EXPECT_EQ(in.reale(), 2);
+    EXPECT_EQ(in.testoTraVirgolette(), "nota, con virgola");
+    EXPECT_EQ(in.reale(), 3);
+    EXPECT_EQ(in.reale(), 4);
+    try {
+        in.testoTraVirgolette();
+        ADD_FAILURE() << "a number read as a comment";
+    } catch (const ErroreFile& e) {
+        EXPECT_EQ(e.motivo(), "IL DATO N. 8 (RIGA 3) VALE \"5\", MA DOVREBBE ESSERE UN TESTO TRA VIRGOLETTE");
+    }
+}
+
+// A file that ends too soon says where it ends.
+TEST(LetturaDati, FineAnticipataNominaLaRiga) {
+    velto::test::CartellaTemporanea cartella;
+    ScriviByte("GEO.CFG", "1,2\r\n3");
+    LetturaDati in("GEO.CFG");
+    for (int k = 0; k < 3; ++k) in.reale();
+    try {
+        in.reale();
+        ADD_FAILURE() << "read past the end";
+    } catch (const ErroreFile& e) {
+        EXPECT_EQ(e.motivo(), "IL FILE FINISCE PRIMA DEL DATO N. 4 (RIGA 2)");
+    }
+}
+
+}  // namespace

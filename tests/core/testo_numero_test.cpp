@@ -73,6 +73,9 @@ TEST(FormattaNumero, TestoEValoreRestituito) {
         EXPECT_EQ(testo, c.testo) << c.valore << " con " << c.decimali;
         EXPECT_EQ(valore, c.dopo) << c.valore << " con " << c.decimali;
         EXPECT_FALSE(std::signbit(valore) && valore == 0) << c.valore;
+        double comeValore = c.valore;
+        EXPECT_EQ(velto::TestoNumero(comeValore, c.decimali), c.testo);
+        EXPECT_EQ(comeValore, c.dopo);
     }
 }
 

@@ -1,0 +1,477 @@
+// Whole entries of a geotechnical case through the real dialogs, each checked
+// against the case file it must leave.
+#include <QFrame>
+#include <QLabel>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cartella_temporanea.h"
+#include "catena_dialoghi.h"
+#include "figlio.h"
+#include "input_dati_geo.h"
+#include "tariffa_geo_prova.h"
+#include "velto_gen.h"
+
+namespace velto {
+namespace {
+
+using test::CatenaDialoghi;
+using test::Figlio;
+using test::LeggiByte;
+using test::ScriviByte;
+using test::Spuntata;
+using test::Valori;
+
+const std::string kIntestazione = "\"Comune di Roma\"\r\n\"Frana\"\r\n\"\"\r\n\"\"\r\n";
+const std::string kNuovoAcconti = "0,0,\"\",1\r\n";
+
+// The option `n` of the period window selected as shown, or none for 0.
+std::function<void(QWidget&)> Periodo(int n) {
+    return [n](QWidget& f) {
+        for (int p = 1; p <= 5; ++p) EXPECT_EQ(Spuntata(f, QString("Option%1").arg(p)), p == n) << p;
+    };
+}
+
+std::function<void(QWidget&)> Classe(int n) {
+    return [n](QWidget& f) {
+        for (int s = 1; s <= 4; ++s) EXPECT_EQ(Spuntata(f, QString("Option%1").arg(s)), s == n) << s;
+    };
+}
+
+// The two amounts shown in the boxes of the currency.
+std::function<void(QWidget&)> Importi(double progetto, double diretti) {
+    return [progetto, diretti](QWidget& f) {
+        const bool lire = Gen.InLire();
+        EXPECT_EQ(test::Valore(f, lire ? "wfImporto1" : "dfImporto1"), progetto);
+        EXPECT_EQ(test::Valore(f, lire ? "wfImporto2" : "dfImporto2"), diretti);
+    };
+}
+
+class InputGEO : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Valuta(-1);
+        ScriviByte("GEO.CFG", test::TariffaGEOProva(5));
+    }
+    static void Valuta(int modoLire) {
+        Gen.ModoLire = modoLire;
+        Gen.CodiceParcella = "GEO";
+        Gen.NomeFileIntestazione = modoLire ? "INT_GEO.DAP" : "INT_GEO_E.DAP";
+        Gen.FileDati = modoLire ? "INP_GEO.DAP" : "INP_GEO_E.DAP";
+    }
+    // Header, kind and partial assignment of a new case, as proposed.
+    static CatenaDialoghi& Inizio(CatenaDialoghi& catena) {
+        return catena.Premi("frmGEN_Intestazione", {}, "Command1")
+            .Premi("frmGEN_Tipologia", {}, "OKButton")
+            .Premi("frmGEN_SiNo", {}, "Command1");
+    }
+    static CatenaDialoghi& InizioVariazione(CatenaDialoghi& catena) {
+        return catena.Premi("frmGEN_Intestazione", {}, "Command1")
+            .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+            .Premi("frmGEN_Tipologia", {}, "OKButton")
+            .Premi("frmGEN_SiNo", {}, "Command1");
+    }
+    // A lot's subclass (0: as proposed).
+    static CatenaDialoghi& Lotto(CatenaDialoghi& catena, int sottoclasse = 0) {
+        Valori valori;
+        if (sottoclasse)
+            valori.push_back({QString("Option%1").arg(sottoclasse), true});
+        return catena.Premi("frmGEO_Classi", valori, "Command1");
+    }
+    // A period (0: as proposed), its amounts in Lire, its services as
+    // proposed (none after two zero amounts).
+    static CatenaDialoghi& Riga(CatenaDialoghi& catena, int periodo, double progetto, double diretti) {
+        Valori valori;
+        if (periodo)
+            valori.push_back({QString("Option%1").arg(periodo), true});
+        catena.Premi("frmGEO_Tariffe", valori, "Command1")
+            .Premi("frmGEO_Importi", {{"wfImporto1", progetto}, {"wfImporto2", diretti}}, "Command1");
+        if (progetto != 0 || diretti != 0)
+            catena.Premi("frmGEO_Prestazio", {}, "Command1");
+        return catena;
+    }
+    static CatenaDialoghi& Fine(CatenaDialoghi& catena, double costo = 0) {
+        return catena.Premi("frmGEO_Classi", {}, "Command2")
+            .Premi("frmGEN_UNOIMPORTI", {{Gen.InLire() ? "Wholefield1" : "Decifield1", costo}}, "cmdOK")
+            .Premi("frmGEN_Acconti", {}, "OK");
+    }
+    static void Esegui(CatenaDialoghi& catena) {
+        catena.Esegui(InputDatiGEO);
+        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    }
+    test::CartellaTemporanea cartella;
+};
+
+// First entry of the run without a saved case: no question new or change,
+// "NORMALE", "NO", subclass 1, the latest period in use, amounts 0, complete
+// services; the cost dialog bare. A lot begun at the last period closes.
+TEST_F(InputGEO, PrimoInserimentoConLeProposte) {
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}, {"txtIncarico", "Frana"}}, "Command1")
+        .Premi("frmGEN_Tipologia", {}, "OKButton")
+        .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Option1")); })
+        .Premi("frmGEN_SiNo", {}, "Command1")
+        .Controlla([](QWidget& f) {
+            EXPECT_EQ(f.windowTitle(), "PARCELLA PER PRESTAZIONI GEOTECNICHE");
+            EXPECT_EQ(Figlio<QLabel>(f, "Label1")->text(), "MAGGIORAZIONE PER INCARICO PARZIALE ?");
+            EXPECT_TRUE(Spuntata(f, "OptionNO"));
+        })
+        .Premi("frmGEO_Classi", {}, "Command1")
+        .Controlla(Classe(1))
+        .Premi("frmGEO_Tariffe", {}, "Command1")
+        .Controlla(Periodo(5))
+        .Premi("frmGEO_Importi", {{"wfImporto1", 100000000.0}}, "Command1")
+        .Controlla(Importi(0, 0))
+        .Premi("frmGEO_Prestazio", {}, "Command1")
+        .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Option1")); })
+        .Premi("frmGEO_Classi", {}, "Command2")
+        .Premi("frmGEN_UNOIMPORTI", {}, "cmdOK")
+        .Controlla([](QWidget& f) {
+            EXPECT_EQ(f.windowTitle(), "COSTO INDAGINI E PROVE");
+            for (const char* nome : {"Label1", "Label2", "Label11", "Label21"})
+                EXPECT_EQ(Figlio<QLabel>(f, nome)->text(), "") << nome;
+            EXPECT_FALSE(Figlio<QFrame>(f, "Line1")->isVisible());
+            EXPECT_TRUE(Figlio(f, "Wholefield1")->isVisible());
+        })
+        .Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INT_GEO.DAP"), kIntestazione);
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"),
+              "\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n5\r\n"
+              "\"1\",\"5\",100000000,0,\"T\",\"\"\r\n0\r\n" +
+                  kNuovoAcconti);
+}
+
+TEST_F(InputGEO, FineAllaPrimaSottoclasse) {
+    CatenaDialoghi catena;
+    Fine(Inizio(catena));
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"), "\"NORMALE\",\"NO\"\r\n0,0\r\n0\r\n" + kNuovoAcconti);
+}
+
+// With five periods in use: a lot begun at 5 closes after it; one begun at 3
+// is asked 4 and 5; one begun at 1 is asked 2, which closes it. A later lot
+// is proposed the period its predecessor ended with. A design of -5,000,000
+// with no directed works still asks the services.
+TEST_F(InputGEO, LottiCominciatiA5A3EA1) {
+    CatenaDialoghi catena;
+    Inizio(catena);
+    Lotto(catena);
+    Riga(catena, 0, -5000000, 0);
+    Lotto(catena, 2).Premi("frmGEO_Tariffe", {{"Option3", true}}, "Command1").Controlla(Periodo(5));
+    catena.Premi("frmGEO_Importi", {{"wfImporto1", 200.0}}, "Command1").Premi("frmGEO_Prestazio", {}, "Command1");
+    catena.Premi("frmGEO_Tariffe", {}, "Command1")
+        .Controlla(Periodo(4))
+        .Premi("frmGEO_Importi", {{"wfImporto2", 300.0}}, "Command1")
+        .Premi("frmGEO_Prestazio", {}, "Command1");
+    catena.Premi("frmGEO_Tariffe", {}, "Command1")
+        .Controlla(Periodo(5))
+        .Premi("frmGEO_Importi", {{"wfImporto1", 400.0}, {"wfImporto2", 500.0}}, "Command1")
+        .Premi("frmGEO_Prestazio", {{"Option2", true}, {"Check1", true}, {"Check5", true}}, "Command1");
+    Lotto(catena, 3);
+    Riga(catena, 1, 600, 0);
+    catena.Premi("frmGEO_Tariffe", {}, "Command1")
+        .Controlla(Periodo(2))
+        .Premi("frmGEO_Importi", {{"wfImporto1", 700.0}}, "Command1")
+        .Premi("frmGEO_Prestazio", {}, "Command1");
+    Fine(catena, 1000000);
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"),
+              "\"NORMALE\",\"NO\"\r\n3,6\r\n1,1\r\n3,4\r\n2,6\r\n"
+              "5\r\n3\r\n4\r\n5\r\n1\r\n2\r\n"
+              "\"1\",\"5\",-5000000,0,\"T\",\"\"\r\n"
+              "\"2\",\"3\",200,0,\"T\",\"\"\r\n"
+              "\"2\",\"4\",0,300,\"T\",\"\"\r\n"
+              "\"2\",\"5\",400,500,\"P\",\"a+e\"\r\n"
+              "\"3\",\"1\",600,0,\"T\",\"\"\r\n"
+              "\"3\",\"2\",700,0,\"T\",\"\"\r\n"
+              "1000000\r\n" +
+                  kNuovoAcconti);
+}
+
+// Two zero amounts close the lot; the row stays, with its period.
+TEST_F(InputGEO, DueImportiNulliChiudonoIlLotto) {
+    CatenaDialoghi catena;
+    Inizio(catena);
+    Lotto(catena, 4);
+    Riga(catena, 3, 100, 0);
+    Riga(catena, 0, 0, 0);
+    Lotto(catena);
+    Riga(catena, 0, 50, 0);  // proposed 4: the period the lot before ended with
+    Riga(catena, 0, 60, 0);
+    Fine(catena);
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"),
+              "\"NORMALE\",\"NO\"\r\n2,4\r\n2,2\r\n2,4\r\n3\r\n4\r\n4\r\n5\r\n"
+              "\"4\",\"3\",100,0,\"T\",\"\"\r\n\"4\",\"4\",0,0,\"T\",\"\"\r\n"
+              "\"1\",\"4\",50,0,\"T\",\"\"\r\n\"1\",\"5\",60,0,\"T\",\"\"\r\n0\r\n" +
+                  kNuovoAcconti);
+}
+
+const std::string kSalvato =
+    "\"SCISSA\",\"SI\"\r\n3,6\r\n1,1\r\n3,4\r\n2,6\r\n5\r\n3\r\n4\r\n5\r\n1\r\n2\r\n"
+    "\"1\",\"5\",-5000000,0,\"T\",\"\"\r\n"
+    "\"2\",\"3\",200,0,\"T\",\"\"\r\n"
+    "\"2\",\"4\",0,300,\"T\",\"\"\r\n"
+    "\"2\",\"5\",400,500,\"P\",\"a+e\"\r\n"
+    "\"3\",\"1\",600,0,\"T\",\"\"\r\n"
+    "\"3\",\"2\",700,0,\"T\",\"\"\r\n"
+    "1000000\r\n10,500000,\"CONCORDATA\",2\r\n";
+
+// Every window opens on the saved values; confirmed as they are, the case
+// is written as it was.
+TEST_F(InputGEO, VariazioneConfermataScriveGliStessiByte) {
+    ScriviByte("INT_GEO.DAP", kIntestazione);
+    ScriviByte("INP_GEO.DAP", kSalvato);
+    CatenaDialoghi catena;
+    InizioVariazione(catena);
+    catena.Premi("frmGEO_Classi", {}, "Command1").Controlla(Classe(1));
+    catena.Premi("frmGEO_Tariffe", {}, "Command1").Controlla(Periodo(5));
+    catena.Premi("frmGEO_Importi", {}, "Command1").Controlla(Importi(-5000000, 0));
+    catena.Premi("frmGEO_Prestazio", {}, "Command1");
+    catena.Premi("frmGEO_Classi", {}, "Command1").Controlla(Classe(2));
+    catena.Premi("frmGEO_Tariffe", {}, "Command1").Controlla(Periodo(3));
+    catena.Premi("frmGEO_Importi", {}, "Command1").Controlla(Importi(200, 0));
+    catena.Premi("frmGEO_Prestazio", {}, "Command1");
+    catena.Premi("frmGEO_Tariffe", {}, "Command1").Controlla(Periodo(4));
+    catena.Premi("frmGEO_Importi", {}, "Command1").Controlla(Importi(0, 300));
+    catena.Premi("frmGEO_Prestazio", {}, "Command1");
+    catena.Premi("frmGEO_Tariffe", {}, "Command1").Controlla(Periodo(5));
+    catena.Premi("frmGEO_Importi", {}, "Command1").Controlla(Importi(400, 500));
+    catena.Premi("frmGEO_Prestazio", {}, "Command1").Controlla([](QWidget& f) {
+        EXPECT_TRUE(Spuntata(f, "Option2"));
+        EXPECT_TRUE(Spuntata(f, "Check1"));
+        EXPECT_TRUE(Spuntata(f, "Check5"));
+    });
+    catena.Premi("frmGEO_Classi", {}, "Command1").Controlla(Classe(3));
+    Riga(catena, 0, 600, 0);
+    Riga(catena, 0, 700, 0);
+    catena.Premi("frmGEO_Classi", {}, "Command2")
+        .Premi("frmGEN_UNOIMPORTI", {}, "cmdOK")
+        .Controlla([](QWidget& f) { EXPECT_EQ(test::Valore(f, "Wholefield1"), 1000000); })
+        .Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"), kSalvato);
+}
+
+const std::string kTreLotti =
+    "\"NORMALE\",\"NO\"\r\n3,3\r\n1,1\r\n1,2\r\n1,3\r\n5\r\n3\r\n1\r\n"
+    "\"1\",\"5\",100,0,\"T\",\"\"\r\n"
+    "\"2\",\"3\",200,0,\"T\",\"\"\r\n"
+    "\"3\",\"1\",300,0,\"P\",\"a\"\r\n"
+    "0\r\n" +
+    kNuovoAcconti;
+
+// A period added to lot 2 of three gets a new row before lot 3's, which
+// keeps its own. After a saved lot's last period nothing is selected, so
+// that O.K. would end it as saved.
+TEST_F(InputGEO, VariazioneAggiungeUnPeriodoAlLotto2) {
+    ScriviByte("INP_GEO.DAP", kTreLotti);
+    CatenaDialoghi catena;
+    InizioVariazione(catena);
+    Lotto(catena);
+    Riga(catena, 0, 100, 0);
+    Lotto(catena).Controlla(Classe(2));
+    Riga(catena, 0, 200, 0);
+    catena.Premi("frmGEO_Tariffe", {{"Option4", true}}, "Command1")
+        .Controlla(Periodo(0))
+        .Premi("frmGEO_Importi", {{"wfImporto1", 800.0}}, "Command1")
+        .Controlla(Importi(0, 0))
+        .Premi("frmGEO_Prestazio", {}, "Command1")
+        .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Check6")); })
+        .Premi("frmGEO_Tariffe", {}, "Command2")
+        .Controlla(Periodo(0));
+    Lotto(catena).Controlla(Classe(3));
+    Riga(catena, 0, 300, 0);
+    catena.Premi("frmGEO_Tariffe", {}, "Command1").Controlla(Periodo(0));  // O.K. on nothing ends the lot
+    Fine(catena);
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"),
+              "\"NORMALE\",\"NO\"\r\n3,4\r\n1,1\r\n2,3\r\n1,4\r\n5\r\n3\r\n4\r\n1\r\n"
+              "\"1\",\"5\",100,0,\"T\",\"\"\r\n"
+              "\"2\",\"3\",200,0,\"T\",\"\"\r\n"
+              "\"2\",\"4\",800,0,\"T\",\"\"\r\n"
+              "\"3\",\"1\",300,0,\"P\",\"a\"\r\n"
+              "0\r\n" +
+                  kNuovoAcconti);
+}
+
+// A change ended with "FINE INPUT SOTTOCLASSI" at the second lot keeps the
+// first lot's rows only.
+TEST_F(InputGEO, VariazioneFinitaAlSecondoLotto) {
+    ScriviByte("INP_GEO.DAP", kTreLotti);
+    CatenaDialoghi catena;
+    InizioVariazione(catena);
+    Lotto(catena);
+    Riga(catena, 0, 100, 0);
+    Fine(catena);
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"),
+              "\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n5\r\n"
+              "\"1\",\"5\",100,0,\"T\",\"\"\r\n0\r\n" +
+                  kNuovoAcconti);
+}
+
+// "FINE INPUT PERIODI" at a lot's first period drops the lot and its row: in
+// a new case, and in a change, where the saved row it took over goes too and
+// the next lot is offered what followed it.
+TEST_F(InputGEO, FineAlPrimoPeriodoLasciaIlLotto) {
+    CatenaDialoghi nuovo;
+    Inizio(nuovo);
+    Lotto(nuovo, 2).Premi("frmGEO_Tariffe", {}, "Command2");
+    Lotto(nuovo, 3);
+    Riga(nuovo, 0, 100, 0);
+    Fine(nuovo);
+    Esegui(nuovo);
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"),
+              "\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n5\r\n\"3\",\"5\",100,0,\"T\",\"\"\r\n0\r\n" + kNuovoAcconti);
+
+    ScriviByte("INP_GEO.DAP", kTreLotti);
+    CatenaDialoghi variazione;
+    InizioVariazione(variazione);
+    Lotto(variazione).Premi("frmGEO_Tariffe", {}, "Command2");
+    Lotto(variazione).Controlla(Classe(2));
+    variazione.Premi("frmGEO_Tariffe", {}, "Command1").Controlla(Periodo(3));
+    variazione.Premi("frmGEO_Importi", {}, "Command1").Controlla(Importi(200, 0));
+    variazione.Premi("frmGEO_Prestazio", {}, "Command1").Premi("frmGEO_Tariffe", {}, "Command2");
+    Lotto(variazione).Controlla(Classe(3));
+    Riga(variazione, 0, 300, 0);
+    variazione.Premi("frmGEO_Tariffe", {}, "Command2");
+    Fine(variazione);
+    Esegui(variazione);
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"),
+              "\"NORMALE\",\"NO\"\r\n2,2\r\n1,1\r\n1,2\r\n3\r\n1\r\n"
+              "\"2\",\"3\",200,0,\"T\",\"\"\r\n"
+              "\"3\",\"1\",300,0,\"P\",\"a\"\r\n"
+              "0\r\n" +
+                  kNuovoAcconti);
+}
+
+// No 11th lot and no 21st row is offered: ten lots end the lots, and so do
+// two lots of ten periods (a lot takes no 11th period).
+TEST_F(InputGEO, LimitiDelleTabelle) {
+    CatenaDialoghi dieciLotti;
+    Inizio(dieciLotti);
+    std::string atteso = "\"NORMALE\",\"NO\"\r\n10,10\r\n";
+    std::string righe;
+    for (int L = 1; L <= 10; ++L) {
+        Lotto(dieciLotti);
+        Riga(dieciLotti, 0, L, 0);
+        atteso += "1," + std::to_string(L) + "\r\n";
+        righe += "\"1\",\"5\"," + std::to_string(L) + ",0,\"T\",\"\"\r\n";
+    }
+    for (int L = 1; L <= 10; ++L) atteso += "5\r\n";
+    dieciLotti.Premi("frmGEN_UNOIMPORTI", {}, "cmdOK").Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(dieciLotti);
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"), atteso + righe + "0\r\n" + kNuovoAcconti);
+
+    std::filesystem::remove("INP_GEO.DAP");
+    CatenaDialoghi ventiRighe;
+    Inizio(ventiRighe);
+    atteso = "\"NORMALE\",\"NO\"\r\n2,20\r\n10,10\r\n10,20\r\n";
+    righe.clear();
+    for (int L = 1; L <= 2; ++L) {
+        Lotto(ventiRighe);
+        for (int q = 1; q <= 10; ++q) {
+            Riga(ventiRighe, 1, q, 0);
+            righe += "\"1\",\"1\"," + std::to_string(q) + ",0,\"T\",\"\"\r\n";
+        }
+    }
+    for (int q = 1; q <= 20; ++q) atteso += "1\r\n";
+    ventiRighe.Premi("frmGEN_UNOIMPORTI", {}, "cmdOK").Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(ventiRighe);
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"), atteso + righe + "0\r\n" + kNuovoAcconti);
+}
+
+// A close box or Esc on any dialog of the entry ends it: the saved case stays
+// as it was and no advances dialog follows.
+TEST_F(InputGEO, ChiusuraLasciaIlCasoSalvatoComEra) {
+    const char* const finestre[] = {"frmGEN_Intestazione", "frmGEN_NuovoCaso", "frmGEN_Tipologia",
+                                    "frmGEN_SiNo",         "frmGEO_Classi",    "frmGEO_Tariffe",
+                                    "frmGEO_Importi",      "frmGEO_Prestazio", "frmGEN_UNOIMPORTI"};
+    for (std::size_t chiusa = 0; chiusa < 2 * std::size(finestre); ++chiusa) {
+        const bool esc = chiusa >= std::size(finestre);
+        SCOPED_TRACE(std::string(finestre[chiusa % std::size(finestre)]) + (esc ? " Esc" : ""));
+        ScriviByte("INP_GEO.DAP", kTreLotti);
+        CatenaDialoghi catena;
+        const QString pulsanti[] = {"Command1", "cmdVARIAZIONE", "OKButton", "Command1", "Command1",
+                                    "Command1", "Command1",      "Command1", "cmdOK"};
+        const std::size_t passo = chiusa % std::size(finestre);
+        for (std::size_t k = 0; k < passo; ++k) catena.Premi(finestre[k], {}, pulsanti[k]);
+        if (passo == 8)
+            catena.Premi("frmGEO_Classi", {}, "Command2");
+        if (esc)
+            catena.Esc(finestre[passo]);
+        else
+            catena.Chiudi(finestre[passo]);
+        Esegui(catena);
+        EXPECT_EQ(LeggiByte("INP_GEO.DAP"), kTreLotti);
+    }
+}
+
+// A Euro entry right after a Lire one of the run starts from empty rows and
+// "NO": no Lire amount is offered in the Euro boxes.
+TEST_F(InputGEO, EuroDopoUnInserimentoInLire) {
+    CatenaDialoghi lire;
+    lire.Premi("frmGEN_Intestazione", {}, "Command1")
+        .Premi("frmGEN_Tipologia", {}, "OKButton")
+        .Premi("frmGEN_SiNo", {{"OptionSI", true}}, "Command1");
+    Lotto(lire);
+    Riga(lire, 0, 150000000, 0);
+    Fine(lire);
+    Esegui(lire);
+
+    Valuta(0);
+    CatenaDialoghi euro;
+    euro.Premi("frmGEN_Intestazione", {}, "Command1")
+        .Premi("frmGEN_Tipologia", {}, "OKButton")
+        .Premi("frmGEN_SiNo", {}, "Command1")
+        .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "OptionNO")); });
+    Lotto(euro);
+    euro.Premi("frmGEO_Tariffe", {}, "Command1")
+        .Premi("frmGEO_Importi", {{"dfImporto1", "1234,56"}, {"dfImporto2", "0,5"}}, "Command1")
+        .Controlla([](QWidget& f) {
+            EXPECT_TRUE(Figlio(f, "dfImporto1")->isVisible());
+            EXPECT_FALSE(Figlio(f, "wfImporto1")->isVisible());
+            EXPECT_TRUE(Figlio(f, "Image1")->isVisible());
+        })
+        .Controlla(Importi(0, 0))
+        .Premi("frmGEO_Prestazio", {}, "Command1");
+    Fine(euro, 99.99);
+    Esegui(euro);
+    EXPECT_EQ(
+        LeggiByte("INP_GEO_E.DAP"),
+        "\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n5\r\n\"1\",\"5\",1234.56,.5,\"T\",\"\"\r\n99.99\r\n" + kNuovoAcconti);
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"),
+              "\"NORMALE\",\"SI\"\r\n1,1\r\n1,1\r\n5\r\n"
+              "\"1\",\"5\",150000000,0,\"T\",\"\"\r\n0\r\n" +
+                  kNuovoAcconti);
+}
+
+// GEO.CFG missing or malformed, or a saved case that does not read: a message
+// naming the file, and the entry ends there.
+TEST_F(InputGEO, FileIllegibiliFermanoLInserimento) {
+    std::filesystem::remove("GEO.CFG");
+    CatenaDialoghi senzaTabella;
+    senzaTabella.Messaggio("GEO.CFG");
+    Esegui(senzaTabella);
+
+    ScriviByte("GEO.CFG", "\"P1\",\"c\"\r\n");
+    CatenaDialoghi tabellaCorta;
+    tabellaCorta.Messaggio("GEO.CFG");
+    Esegui(tabellaCorta);
+
+    ScriviByte("GEO.CFG", test::TariffaGEOProva(5));
+    ScriviByte("INP_GEO.DAP", "\"NORMALE\",\"NO\"\r\n1,1\r\n");
+    CatenaDialoghi casoRotto;
+    casoRotto.Premi("frmGEN_Intestazione", {}, "Command1")
+        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+        .Messaggio("INP_GEO.DAP");
+    Esegui(casoRotto);
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"), "\"NORMALE\",\"NO\"\r\n1,1\r\n");
+}
+
+}  // namespace
+}  // namespace velto
