@@ -1,6 +1,7 @@
 #include "registra_moduli.h"
 
 #include "registra_coa.h"
+#include "registra_esl.h"
 #include "registra_agp.h"
 #include "registra_pdl.h"
 #include "registra_ppe.h"
@@ -15,6 +16,7 @@ void RegistraModuli() {
     RegistraAGP();
     RegistraPPE();
     RegistraSTC();
+    RegistraESL();
 }
 
 }  // namespace velto

@@ -42,6 +42,13 @@ QString frmPDL_Cont::RispostaDelCoefficiente(double coefficiente) {
     return "0";
 }
 
+double frmPDL_Cont::CoefficienteScelto(const QString& risposta, double coefficiente) {
+    const double scelto = Coefficiente(risposta);
+    if (scelto != 0)
+        return scelto;
+    return RispostaDelCoefficiente(coefficiente) == "0" ? 1.00 : coefficiente;
+}
+
 void frmPDL_Cont::CreaControlli() {
     setWindowTitle("PARCELLA PROGETTAZIONE E D.L. ");
     auto* colonna = new QVBoxLayout(this);

@@ -29,6 +29,9 @@ public:
     static double Coefficiente(const QString& risposta);
     // Answer of a stored coefficient (exact comparison); "0" for any other.
     static QString RispostaDelCoefficiente(double coefficiente);
+    // The coefficient a row or lotto with works accounting keeps after the
+    // answer: the answer's, else the one it had, and never 0 (1.00 then).
+    static double CoefficienteScelto(const QString& risposta, double coefficiente);
 
 protected:
     void CreaControlli() override;

@@ -318,11 +318,7 @@ bool InputPDL::Coefficiente(RigaPDL& riga) {
     cont.Risposta(frmPDL_Cont::RispostaDelCoefficiente(riga.CoefficienteTabE));
     if (!Confermata(cont))
         return false;
-    const double scelto = frmPDL_Cont::Coefficiente(cont.Risposta());
-    if (scelto != 0)
-        riga.CoefficienteTabE = scelto;
-    else if (frmPDL_Cont::RispostaDelCoefficiente(riga.CoefficienteTabE) == "0")
-        riga.CoefficienteTabE = 1.00;  // never 0 for a row with works accounting
+    riga.CoefficienteTabE = frmPDL_Cont::CoefficienteScelto(cont.Risposta(), riga.CoefficienteTabE);
     cont.Scarica();
     return true;
 }

@@ -1,0 +1,85 @@
+#include "frmESL_Prestazioni.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include "controlli_nominati.h"
+
+namespace velto {
+
+namespace {
+
+const char* const kTitoliRiquadri[] = {"PROGETTO PRELIMINARE", "PROGETTO DEFINITIVO", "PROGETTO ESECUTIVO",
+                                       "DIREZIONE DEI LAVORI"};
+
+}  // namespace
+
+frmESL_Prestazioni::frmESL_Prestazioni(const char* nome, const char* titolo, Riquadri riquadri)
+    : riquadri_(riquadri) {
+    setObjectName(nome);
+    setWindowTitle(titolo);  // the caller gives its own before every display
+    for (const auto& servizi : riquadri_) {
+        for (const Servizio& servizio : servizi) lettere_.push_back(servizio.lettera);
+    }
+}
+
+void frmESL_Prestazioni::CreaControlli() {
+    auto* colonna = new QVBoxLayout(this);
+    Check_.clear();
+    for (int f = 0; f < 4; ++f) {
+        Frame_[f] = new QGroupBox(kTitoliRiquadri[f], this);
+        Frame_[f]->setObjectName(QString("Frame%1").arg(f + 1));
+        auto* caselle = new QVBoxLayout(Frame_[f]);
+        for (const Servizio& servizio : riquadri_[f]) {
+            auto* casella = new QCheckBox(servizio.testo, Frame_[f]);
+            casella->setObjectName(QString("Check%1").arg(Check_.size() + 1));
+            caselle->addWidget(casella);
+            Check_.push_back(casella);
+        }
+        if (f == 3)
+            CompletaDirezione(*Frame_[f], *caselle);
+        colonna->addWidget(Frame_[f]);
+    }
+    Command1_ = PiedeOK(this, colonna, "Command1");
+    connect(Command1_, &QPushButton::clicked, this, &frmESL_Prestazioni::Command1_Click);
+}
+
+void frmESL_Prestazioni::AlCaricamento() {
+    CentraForm(*this);
+    if (!stringa_.isEmpty()) {
+        for (const QString& pezzo : stringa_.split('+')) {
+            for (std::size_t i = 0; i < lettere_.size(); ++i) {
+                if (pezzo == lettere_[i])
+                    Check_[i]->setChecked(true);
+            }
+        }
+    }
+    DopoLaSpunta();
+}
+
+void frmESL_Prestazioni::ImportoProgettazione(double importo) {
+    Carica();
+    for (int f = 0; f < 3; ++f) Frame_[f]->setVisible(importo > 0);
+}
+
+void frmESL_Prestazioni::ImportoDirezioneLavori(double importo) {
+    Carica();
+    Frame_[3]->setVisible(importo > 0);
+}
+
+void frmESL_Prestazioni::Command1_Click() {
+    if (!Accettabile())
+        return;
+    QStringList spuntate;
+    for (std::size_t i = 0; i < Check_.size(); ++i) {
+        if (Check_[i]->isChecked())
+            spuntate << lettere_[i];
+    }
+    stringa_ = spuntate.join('+');
+    Nascondi();
+}
+
+}  // namespace velto
