@@ -18,9 +18,9 @@ const char* const kTitoliRiquadri[] = {"PROGETTO PRELIMINARE", "PROGETTO DEFINIT
 }  // namespace
 
 frmESL_Prestazioni::frmESL_Prestazioni(const char* nome, const char* titolo, Riquadri riquadri)
-    : riquadri_(riquadri) {
+    : titolo_(titolo), riquadri_(riquadri) {
     setObjectName(nome);
-    setWindowTitle(titolo);  // the caller gives its own before every display
+    setWindowTitle(titolo_);  // the caller gives its own before every display
     for (const auto& servizi : riquadri_) {
         for (const Servizio& servizio : servizi) lettere_.push_back(servizio.lettera);
     }
@@ -59,6 +59,9 @@ void frmESL_Prestazioni::AlCaricamento() {
     }
     DopoLaSpunta();
 }
+
+// An unloaded window takes its own caption back, as a new one has it.
+void frmESL_Prestazioni::AlloScaricamento() { setWindowTitle(titolo_); }
 
 void frmESL_Prestazioni::ImportoProgettazione(double importo) {
     Carica();

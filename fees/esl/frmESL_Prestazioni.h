@@ -59,6 +59,7 @@ protected:
 
     void CreaControlli() override;
     void AlCaricamento() override;
+    void AlloScaricamento() override;
     // The boxes as the string ticked them at load; a dialog may change them.
     virtual void DopoLaSpunta() {}
     // Room for a dialog's own controls at the foot of the works-direction frame.
@@ -74,6 +75,7 @@ protected:
 private:
     void Command1_Click();
 
+    const char* titolo_;
     Riquadri riquadri_;
     std::vector<const char*> lettere_;
     QString stringa_;
