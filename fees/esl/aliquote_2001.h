@@ -5,7 +5,7 @@
 // of a lotto's services string as the statement lists them.
 //
 // A services string holds the letters of the ticked boxes joined by "+"
-// ("a+b+c+l"). A letter is found only as a whole piece of the string,
+// ("a+b+c+l"). A letter is found only as a whole item of the string,
 // compared case-sensitively, as the services dialogs write it: "l" is not
 // found in "l1", nor "a" in "A" or "a ".
 #include <array>
@@ -33,7 +33,7 @@ extern const std::array<std::string_view, 18> LettereIntegrative2001;
 // the category. Any other class gives 0.
 std::int16_t ColonnaAliquote(std::string_view classe, std::string_view categoria);
 
-// True when `lettera` is one of the "+"-joined pieces of `servizi`.
+// True when `lettera` is one of the "+"-joined items of `servizi`.
 bool PrestazionePresente(std::string_view servizi, std::string_view lettera);
 
 // A phase's rows of a rate table, `prima` to `ultima`.

@@ -16,15 +16,16 @@ namespace {
 
 constexpr int kRigaL4 = 17;  // Tab. B1 row of l4, charged per staff member
 
-// One part of a phase: its table, its rows and how its lines read.
+// One half of a phase, base or supplementary: its table, its rows and its
+// letter list.
 struct ParteFase {
     bool integrativa;
     GruppoAliquote righe;
     std::string elenco;
 };
 
-// Heading, list line and fee line of one part; the fee as printed, 0 when
-// the lotto has none of the part's services.
+// Heading, list line and fee line of one half; the fee as printed, 0 when
+// the lotto has none of its services.
 double StampaParte(StatoParcellaESL& s, const ParteFase& parte, const char* titolo, bool& titoloStampato,
                    double& importo, double perc, const std::string& testoPerc) {
     const LottoESL& lotto = s.Lotto();

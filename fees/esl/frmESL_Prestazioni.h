@@ -17,7 +17,7 @@
 //
 // The string holds the letters of the ticked boxes in box order joined by
 // "+"; at load a box is ticked when its letter is one of the string's
-// pieces, compared whole and case-sensitively ("l" is not "l1"). Boxes in a
+// items, compared whole and case-sensitively ("l" is not "l1"). Boxes in a
 // hidden frame keep their ticks and count at O.K.
 #include "finestra.h"
 
@@ -63,10 +63,7 @@ protected:
     // The boxes as the string ticked them at load; a dialog may change them.
     virtual void DopoLaSpunta() {}
     // Room for a dialog's own controls at the foot of the works-direction frame.
-    virtual void CompletaDirezione(QGroupBox& frame, QVBoxLayout& colonna) {
-        (void)frame;
-        (void)colonna;
-    }
+    virtual void CompletaDirezione(QGroupBox& /*frame*/, QVBoxLayout& /*colonna*/) {}
     // Whether O.K. may close; a dialog refusing says why itself.
     virtual bool Accettabile() { return true; }
 

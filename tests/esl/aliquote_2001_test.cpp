@@ -54,7 +54,7 @@ TEST(Aliquote2001, ColonnaDiClasseECategoria) {
     for (const auto& c : casi) EXPECT_EQ(ColonnaAliquote(c.classe, c.categoria), c.colonna) << c.classe << c.categoria;
 }
 
-// Letters are whole pieces of the string: "l" is not found in "l1", nor "a"
+// Letters are whole items of the string: "l" is not found in "l1", nor "a"
 // in "A" or "a ".
 TEST(Aliquote2001, ElenchiDelleFasi) {
     EXPECT_EQ(PrestazioniBasePreliminare("a+b+c+l"), "a+b");

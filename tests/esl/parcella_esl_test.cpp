@@ -48,7 +48,7 @@ std::string UnLotto(const std::string& base, const std::string& integrative, int
            std::to_string(addetti) + "\r\n\"NO\",0\r\n" + acconti + "\r\n";
 }
 
-// The specification and the lotto's lines under the fees, up to the
+// The amounts section and the lotto's lines under the fees, up to the
 // percentage lines, of the lotto above with its percentages.
 Atteso& LottoDuecentoMilioni(Atteso& atteso, const std::string& compensi, const std::string& perc) {
     const std::string l200 = atteso.Colonna("200.000.000", 16);
