@@ -61,18 +61,8 @@ bool InputESL::Lotti() {
     auto& classe = Istanza<frmGEN_Classe>();
     int i = 0;
     while (i < kMassimoLottiESL) {
-        if (i + 1 <= caso_.NumeroLottiESL) {
-            const LottoESL& salvato = caso_.Lotti[i + 1];
-            classe.Label1().setText("");
-            classe.Classe(Q(salvato.ClasseESL));
-            if (salvato.ClasseESL != "5" && salvato.ClasseESL != "8")
-                classe.Categoria(Q(salvato.CategoriaESL));
-        } else {
-            classe.Label1().setText("NUOVO LOTTO");
-            classe.Classe("1");
-            classe.Categoria("a");
-        }
-        classe.setWindowTitle("CLASSE E CATEGORIA per il LOTTO n° " + QString::number(i + 1));
+        const LottoESL& salvato = caso_.Lotti[i + 1];
+        ProponiClasseLotto(i + 1, i + 1 <= caso_.NumeroLottiESL, salvato.ClasseESL, salvato.CategoriaESL);
         if (!Confermata(classe))
             return false;
         if (classe.Classe() == "0")

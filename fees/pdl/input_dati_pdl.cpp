@@ -89,18 +89,8 @@ bool InputPDL::Lotti() {
     // A new lotto needs a free row; the tables hold 20 of each.
     while (lotto_ < MassimoLottiPDL && riga_ < MassimoRighePDL) {
         correzione_ = caso_.NumeroRighe > 0 && riga_ + 1 <= caso_.NumeroRighe;
-        if (correzione_) {
-            const RigaPDL& salvata = caso_.Righe[riga_ + 1];
-            classe.Label1().setText("");
-            classe.Classe(Q(salvata.ClasseRiga));
-            if (salvata.ClasseRiga != "5" && salvata.ClasseRiga != "8")
-                classe.Categoria(Q(salvata.CategoriaRiga));
-        } else {
-            classe.Label1().setText("NUOVO LOTTO");
-            classe.Classe("1");
-            classe.Categoria("a");
-        }
-        classe.setWindowTitle("CLASSE E CATEGORIA per il LOTTO n° " + QString::number(lotto_ + 1));
+        const RigaPDL& salvata = caso_.Righe[riga_ + 1];
+        ProponiClasseLotto(lotto_ + 1, correzione_, salvata.ClasseRiga, salvata.CategoriaRiga);
         if (!Confermata(classe))
             return false;
         if (classe.Classe() == "0")
