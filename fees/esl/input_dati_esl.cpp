@@ -166,17 +166,7 @@ bool InputESL::Coefficiente(LottoESL& lotto) {
         lotto.CoefficienteTabEESL = 0;
         return true;
     }
-    if (lotto.ClasseESL != "1") {
-        lotto.CoefficienteTabEESL = 0.70;
-        return true;
-    }
-    auto& cont = Istanza<frmPDL_Cont>();
-    cont.Risposta(frmPDL_Cont::RispostaDelCoefficiente(lotto.CoefficienteTabEESL));
-    if (!Confermata(cont))
-        return false;
-    lotto.CoefficienteTabEESL = frmPDL_Cont::CoefficienteScelto(cont.Risposta(), lotto.CoefficienteTabEESL);
-    cont.Scarica();
-    return true;
+    return frmPDL_Cont::ChiediCoefficiente(lotto.ClasseESL, lotto.CoefficienteTabEESL);
 }
 
 bool InputESL::Collaudo() {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "controlli_nominati.h"
+#include "inserimento_parcella.h"
 
 namespace {
 
@@ -42,11 +43,22 @@ QString frmPDL_Cont::RispostaDelCoefficiente(double coefficiente) {
     return "0";
 }
 
-double frmPDL_Cont::CoefficienteScelto(const QString& risposta, double coefficiente) {
-    const double scelto = Coefficiente(risposta);
+bool frmPDL_Cont::ChiediCoefficiente(const std::string& classe, double& coefficiente) {
+    if (classe != "1") {
+        coefficiente = 0.70;
+        return true;
+    }
+    auto& cont = velto::Istanza<frmPDL_Cont>();
+    cont.Risposta(RispostaDelCoefficiente(coefficiente));
+    if (!velto::Confermata(cont))
+        return false;
+    const double scelto = Coefficiente(cont.Risposta());
     if (scelto != 0)
-        return scelto;
-    return RispostaDelCoefficiente(coefficiente) == "0" ? 1.00 : coefficiente;
+        coefficiente = scelto;
+    else if (RispostaDelCoefficiente(coefficiente) == "0")
+        coefficiente = 1.00;  // never 0 with works accounting
+    cont.Scarica();
+    return true;
 }
 
 void frmPDL_Cont::CreaControlli() {

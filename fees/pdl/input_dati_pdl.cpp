@@ -300,17 +300,7 @@ bool InputPDL::Coefficiente(RigaPDL& riga) {
         riga.CoefficienteTabE = 0;
         return true;
     }
-    if (riga.ClasseRiga != "1") {
-        riga.CoefficienteTabE = 0.70;
-        return true;
-    }
-    auto& cont = Istanza<frmPDL_Cont>();
-    cont.Risposta(frmPDL_Cont::RispostaDelCoefficiente(riga.CoefficienteTabE));
-    if (!Confermata(cont))
-        return false;
-    riga.CoefficienteTabE = frmPDL_Cont::CoefficienteScelto(cont.Risposta(), riga.CoefficienteTabE);
-    cont.Scarica();
-    return true;
+    return frmPDL_Cont::ChiediCoefficiente(riga.ClasseRiga, riga.CoefficienteTabE);
 }
 
 bool InputPDL::Perizie(RigaPDL& riga) {
