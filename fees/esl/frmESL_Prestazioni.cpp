@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -11,6 +13,26 @@
 namespace velto {
 
 namespace {
+
+constexpr int kLarghezzaDidascalie = 640;
+
+// A box's caption beside it, wrapped to the window's width (the longest
+// would not fit the smallest screen on one line); a click on it clicks
+// the box.
+class Didascalia : public QLabel {
+public:
+    Didascalia(QCheckBox& casella, const QString& testo, QWidget* genitore)
+        : QLabel(testo, genitore), casella_(casella) {
+        setWordWrap(true);
+        setMinimumWidth(kLarghezzaDidascalie);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* /*evento*/) override { casella_.click(); }
+
+private:
+    QCheckBox& casella_;
+};
 
 const char* const kTitoliRiquadri[] = {"PROGETTO PRELIMINARE", "PROGETTO DEFINITIVO", "PROGETTO ESECUTIVO",
                                        "DIREZIONE DEI LAVORI"};
@@ -34,9 +56,16 @@ void frmESL_Prestazioni::CreaControlli() {
         Frame_[f]->setObjectName(QString("Frame%1").arg(f + 1));
         auto* caselle = new QVBoxLayout(Frame_[f]);
         for (const Servizio& servizio : riquadri_[f]) {
-            auto* casella = new QCheckBox(servizio.testo, Frame_[f]);
-            casella->setObjectName(QString("Check%1").arg(Check_.size() + 1));
-            caselle->addWidget(casella);
+            const int n = static_cast<int>(Check_.size()) + 1;
+            auto* casella = new QCheckBox(Frame_[f]);
+            casella->setObjectName(QString("Check%1").arg(n));
+            casella->setAccessibleName(servizio.testo);
+            auto* didascalia = new Didascalia(*casella, servizio.testo, Frame_[f]);
+            didascalia->setObjectName(QString("Didascalia%1").arg(n));
+            auto* riga = new QHBoxLayout;
+            riga->addWidget(casella, 0, Qt::AlignTop);
+            riga->addWidget(didascalia, 1);
+            caselle->addLayout(riga);
             Check_.push_back(casella);
         }
         if (f == 3)

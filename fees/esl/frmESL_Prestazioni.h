@@ -15,6 +15,8 @@
 //   letters = servizi.StringaDellePrestazioni();
 //   servizi.Scarica();
 //
+// Each box (Check1, Check2, ...) has its caption beside it (Didascalia1,
+// ...), wrapped to the window's width; a click on a caption clicks its box.
 // The string holds the letters of the ticked boxes in box order joined by
 // "+"; at load a box is ticked when its letter is one of the string's
 // items, compared whole and case-sensitively ("l" is not "l1"). Boxes in a

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "catena_dialoghi.h"
@@ -96,26 +97,35 @@ TEST(frmESL_PrestazioniBase, RiquadriECaselle) {
     EXPECT_EQ(Figlio<QGroupBox>(servizi, "Frame2")->title(), "PROGETTO DEFINITIVO");
     EXPECT_EQ(Figlio<QGroupBox>(servizi, "Frame3")->title(), "PROGETTO ESECUTIVO");
     EXPECT_EQ(Figlio<QGroupBox>(servizi, "Frame4")->title(), "DIREZIONE DEI LAVORI");
-    EXPECT_EQ(Figlio<QCheckBox>(servizi, "Check1")->text(), " a  - Relazioni, planimetrie, schemi grafici");
-    EXPECT_EQ(Figlio<QCheckBox>(servizi, "Check8")->text(),
+    EXPECT_EQ(Figlio<QLabel>(servizi, "Didascalia1")->text(), " a  - Relazioni, planimetrie, schemi grafici");
+    EXPECT_EQ(Figlio<QLabel>(servizi, "Didascalia8")->text(),
               " h  - Computo metrico estimativo definitivo, quadro economico, elenco prezzi ed eventuale analisi, "
               "quadro dell'incidenza percentuale della quantità di manodopera");
-    EXPECT_EQ(Figlio<QCheckBox>(servizi, "Check11")->text(), " l1 - Liquidazione.");
+    EXPECT_EQ(Figlio<QLabel>(servizi, "Didascalia11")->text(), " l1 - Liquidazione.");
+    EXPECT_EQ(Figlio<QCheckBox>(servizi, "Check11")->accessibleName(), " l1 - Liquidazione.");
     EXPECT_EQ(Figlio<QCheckBox>(servizi, "Check11")->parentWidget()->objectName(), "Frame4");
     EXPECT_EQ(Figlio<QCheckBox>(servizi, "Check3")->parentWidget()->objectName(), "Frame2");
+    // A click on a caption ticks its box.
+    QTest::mouseClick(Figlio(servizi, "Didascalia2"), Qt::LeftButton);
+    EXPECT_TRUE(Figlio<QCheckBox>(servizi, "Check2")->isChecked());
+    // The program's smallest screen holds it whole.
+    EXPECT_LE(servizi.sizeHint().width(), 1024);
+    EXPECT_LE(servizi.sizeHint().height(), 768);
     servizi.Scarica();
 
     auto& integrative = Istanza<frmESL_PrestazioniIntegrative>();
     integrative.Carica();
     EXPECT_EQ(integrative.windowTitle(), " PARCELLA PROGETTAZIONE E D.L. D.M. 4-4-01 : ALIQUOTE INTEGRATIVE");
-    EXPECT_EQ(Figlio<QCheckBox>(integrative, "Check3")->text(), " o1 -  Relazione di indagine geotecnica");
-    EXPECT_EQ(Figlio<QCheckBox>(integrative, "Check10")->text(), " r1  - Relazione di indagine geotecnica");
+    EXPECT_EQ(Figlio<QLabel>(integrative, "Didascalia3")->text(), " o1 -  Relazione di indagine geotecnica");
+    EXPECT_EQ(Figlio<QLabel>(integrative, "Didascalia10")->text(), " r1  - Relazione di indagine geotecnica");
     EXPECT_EQ(Figlio<QCheckBox>(integrative, "Check14")->parentWidget()->objectName(), "Frame3");
-    EXPECT_EQ(Figlio<QCheckBox>(integrative, "Check17")->text(),
+    EXPECT_EQ(Figlio<QLabel>(integrative, "Didascalia17")->text(),
               " l4 -  Ufficio della direzione lavori, per ogni addetto con qualifica di direttore operativo.");
     EXPECT_EQ(Figlio<QLabel>(integrative, "Label1")->text(), "Numero addetti");
     EXPECT_EQ(Figlio<QLabel>(integrative, "Label1")->parentWidget()->objectName(), "Frame4");
     EXPECT_EQ(Figlio<Wholefield>(integrative, "numeroaddetti")->ValoreMax(), 999);
+    EXPECT_LE(integrative.sizeHint().width(), 1024);
+    EXPECT_LE(integrative.sizeHint().height(), 768);
     integrative.Scarica();
 }
 
