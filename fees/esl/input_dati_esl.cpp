@@ -37,15 +37,14 @@ private:
     bool Collaudo();
 
     // A new case unless the saved one is read: every lotto starts as new.
+    // Its lotto count stays the saved one until the lotti are done.
     CasoESL caso_;
-    int lottiSalvati_ = 0;
     bool direzionePresente_ = false;
 };
 
 bool InputESL::Esegui() {
     if (!ApriInserimento([this] {
             caso_ = LeggiCasoESL(Gen.FileDati);
-            lottiSalvati_ = caso_.NumeroLottiESL;
             return caso_.Acconti;
         }) ||
         !TipoDiParcella(caso_.TipologiaESL, false) || !Lotti() || !Collaudo())
@@ -70,7 +69,8 @@ bool InputESL::Lotti() {
         ++i;
         LottoESL& lotto = caso_.Lotti[i];
         // A saved lotto with an amount has been through the services dialogs.
-        const bool nuovo = i > lottiSalvati_ || (lotto.ImportoProgettazioneESL <= 0 && lotto.ImportoDirezioneLavoriESL <= 0);
+        const bool nuovo =
+            i > caso_.NumeroLottiESL || (lotto.ImportoProgettazioneESL <= 0 && lotto.ImportoDirezioneLavoriESL <= 0);
         lotto.ClasseESL = CarattereSingolo(S(classe.Classe()));
         lotto.CategoriaESL = CarattereSingolo(S(classe.Categoria()));
         classe.Scarica();

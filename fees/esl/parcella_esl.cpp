@@ -158,13 +158,12 @@ void ImportiBaseLottoESL(const std::string& tipologia, double progettazione, dou
 }
 
 void StampaImportiLottoESL(double& progettazione, double& direzioneLavori, const std::string& tipologia) {
-    DocumentoParcella& doc = Gen.CanaleDocumento;
-    auto linea = [&doc](const char* etichetta, double& importo) {
+    const auto linea = [](const char* etichetta, double& importo) {
         std::string testo;
         FormattaNumero(importo, testo, Gen.DecimaliImporti);
-        doc.scrivi(3, etichetta);
-        doc.scrivi(48, ColonnaImporto(testo, "LAVORI"));
-        doc.fineRiga();
+        Gen.CanaleDocumento.scrivi(3, etichetta);
+        Gen.CanaleDocumento.scrivi(48, ColonnaImporto(testo, "LAVORI"));
+        Gen.CanaleDocumento.fineRiga();
     };
     if (progettazione > 3)
         linea(" - Lavori di progetto", progettazione);
