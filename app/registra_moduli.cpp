@@ -1,10 +1,11 @@
 #include "registra_moduli.h"
 
+#include "registra_agp.h"
 #include "registra_coa.h"
 #include "registra_esl.h"
-#include "registra_agp.h"
 #include "registra_pdl.h"
 #include "registra_ppe.h"
+#include "registra_rim.h"
 #include "registra_stc.h"
 
 namespace velto {
@@ -16,6 +17,7 @@ void RegistraModuli() {
     RegistraAGP();
     RegistraPPE();
     RegistraSTC();
+    RegistraRIM();
     RegistraESL();
 }
 
