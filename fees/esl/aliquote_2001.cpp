@@ -41,8 +41,8 @@ const std::array<RigaAliquote, 18> AliquoteIntegrative2001 = {{
     {0,     0.10,  0.10,  0.10,  0.10,  0.10,  0.10,  0.10,  0.10,  0.10,  0.10,  0.10,  0.10},   // l4
 }};
 
-const std::array<std::string_view, 12> LettereBase2001 = {"", "a", "b", "c", "d", "e", "f", "g", "h", "i", "l", "l1"};
-const std::array<std::string_view, 18> LettereIntegrative2001 = {
+const std::array<std::string_view, 12> kLettereBase2001 = {"", "a", "b", "c", "d", "e", "f", "g", "h", "i", "l", "l1"};
+const std::array<std::string_view, 18> kLettereIntegrative2001 = {
     "", "m", "n", "o1", "o2", "o3", "o4", "o5", "p", "q", "r1", "r2", "r3", "r4", "s", "l2", "l3", "l4"};
 
 // clang-format on
@@ -91,11 +91,11 @@ std::string Elenco(std::string_view servizi, GruppoAliquote gruppo, const std::a
 }
 
 std::string ElencoBase(std::string_view servizi, GruppoAliquote gruppo) {
-    return Elenco(servizi, gruppo, LettereBase2001);
+    return Elenco(servizi, gruppo, kLettereBase2001);
 }
 
 std::string ElencoIntegrative(std::string_view servizi, GruppoAliquote gruppo) {
-    return Elenco(servizi, gruppo, LettereIntegrative2001);
+    return Elenco(servizi, gruppo, kLettereIntegrative2001);
 }
 
 // clang-format off
@@ -125,7 +125,7 @@ std::string PrestazioniIntegrativeDirezioneLavori(std::string_view servizi) {
 }
 
 // clang-format off
-const std::array<FaseESL, 4> FasiESL = {{
+const std::array<FaseESL, 4> kFasiESL = {{
     {"PROGETTO PRELIMINARE", kBasePreliminare, kIntegrativePreliminare,
      PrestazioniBasePreliminare, PrestazioniIntegrativePreliminare},
     {"PROGETTO DEFINITIVO", kBaseDefinitivo, kIntegrativeDefinitivo,

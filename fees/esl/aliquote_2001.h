@@ -25,8 +25,8 @@ extern const std::array<RigaAliquote, 12> AliquoteBase2001;
 extern const std::array<RigaAliquote, 18> AliquoteIntegrative2001;
 
 // The letters of the rows above (element 0 is no letter).
-extern const std::array<std::string_view, 12> LettereBase2001;
-extern const std::array<std::string_view, 18> LettereIntegrative2001;
+extern const std::array<std::string_view, 12> kLettereBase2001;
+extern const std::array<std::string_view, 18> kLettereIntegrative2001;
 
 // Column of the rate tables: class "1" with category "a" to "d" 1, "e" 2,
 // "f" 3, "g" 4, any other 0 (no rate); classes "2" to "9" 5 to 12, whatever
@@ -62,6 +62,6 @@ struct FaseESL {
     std::string (*elencoBase)(std::string_view servizi);
     std::string (*elencoIntegrative)(std::string_view servizi);
 };
-extern const std::array<FaseESL, 4> FasiESL;
+extern const std::array<FaseESL, 4> kFasiESL;
 
 }  // namespace velto

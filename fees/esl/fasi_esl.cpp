@@ -7,7 +7,7 @@
 #include "stampa_voci.h"
 #include "stato_parcella_esl.h"
 #include "testo_numero.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 
 namespace velto {
@@ -34,11 +34,11 @@ double StampaParte(StatoParcellaESL& s, const ParteFase& parte, const char* tito
     double somma = 0;
     for (int riga = parte.righe.prima; riga <= parte.righe.ultima; ++riga) {
         if (parte.integrativa) {
-            if (!PrestazionePresente(servizi, LettereIntegrative2001[riga]))
+            if (!PrestazionePresente(servizi, kLettereIntegrative2001[riga]))
                 continue;
             const double aliquota = AliquoteIntegrative2001[riga][colonna];
             somma += riga == kRigaL4 ? aliquota * lotto.AddettiESL : aliquota;
-        } else if (PrestazionePresente(servizi, LettereBase2001[riga])) {
+        } else if (PrestazionePresente(servizi, kLettereBase2001[riga])) {
             somma += AliquoteBase2001[riga][colonna];
         }
     }
@@ -81,7 +81,7 @@ void FasiProgettoESL(StatoParcellaESL& s) {
     if (!(lotto.ImportoProgettazioneESL > 0))
         return;
     for (int f = 0; f < 3; ++f) {
-        const FaseESL& fase = FasiESL[f];
+        const FaseESL& fase = kFasiESL[f];
         s.OnorarioProgetto += StampaFase(s, fase, fase.elencoIntegrative(lotto.PrestazioniIntegrativeESL),
                                          lotto.ImportoProgettazioneESL, s.PercProgetto, s.TestoPercProgetto);
     }
@@ -92,7 +92,7 @@ void DirezioneLavoriESL(StatoParcellaESL& s) {
     LottoESL& lotto = s.Lotto();
     if (lotto.ImportoDirezioneLavoriESL < 3)
         return;
-    const FaseESL& fase = FasiESL[3];
+    const FaseESL& fase = kFasiESL[3];
     std::string elenco = fase.elencoIntegrative(lotto.PrestazioniIntegrativeESL);
     if (lotto.AddettiESL > 1)
         elenco += "(x" + std::to_string(lotto.AddettiESL) + ")";

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "file_dati.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 
 namespace velto {
 

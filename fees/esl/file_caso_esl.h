@@ -22,7 +22,7 @@ class ScritturaDati;
 // new case (0, 0, "", 1). Throws ErroreFile naming the file and the item when
 // the file is missing, ends early or holds an item of the wrong kind, a
 // lotto count outside 0 to 20, a class outside "1" to "9", a staff count
-// outside 0 to 999 or an amount beyond ImportoMassimo: no dialog writes such
+// outside 0 to 999 or an amount beyond kImportoMassimo: no dialog writes such
 // a case, and the statement has no figure for it.
 CasoESL LeggiCasoESL(const std::filesystem::path& file);
 // The same from a reader already open (the Euro conversion reads through its

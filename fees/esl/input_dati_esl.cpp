@@ -15,7 +15,7 @@
 #include "frmPDL_Cont.h"
 #include "frmPDL_Importi.h"
 #include "inserimento_parcella.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 #include "wholefield.h"
 

@@ -16,7 +16,7 @@
 #include "tabella_c.h"
 #include "testi_parcella.h"
 #include "testo_numero.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 
 namespace velto {

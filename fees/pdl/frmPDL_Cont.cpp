@@ -50,9 +50,9 @@ bool frmPDL_Cont::ChiediCoefficiente(const std::string& classe, double& coeffici
         coefficiente = 0.70;
         return true;
     }
-    auto& cont = velto::Istanza<frmPDL_Cont>();
+    auto& cont = Istanza<frmPDL_Cont>();
     cont.Risposta(RispostaDelCoefficiente(coefficiente));
-    if (!velto::Confermata(cont))
+    if (!Confermata(cont))
         return false;
     const double scelto = Coefficiente(cont.Risposta());
     if (scelto != 0)

@@ -34,8 +34,8 @@ TEST(Aliquote2001, IndaginiDellaTabellaB1) {
             EXPECT_EQ(AliquoteIntegrative2001[r][c], eccezione ? 0.15 : 0.015) << r << "/" << c;
         }
     }
-    EXPECT_EQ(LettereIntegrative2001[6], "o4");
-    EXPECT_EQ(LettereIntegrative2001[7], "o5");
+    EXPECT_EQ(kLettereIntegrative2001[6], "o4");
+    EXPECT_EQ(kLettereIntegrative2001[7], "o5");
     EXPECT_EQ(AliquoteIntegrative2001[17][1], 0.10);  // l4, per staff member
     EXPECT_EQ(AliquoteIntegrative2001[0][5], 0);
 }

@@ -7,7 +7,7 @@
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
 #include "figlio.h"
-#include "frm_gen_conversione.h"
+#include "frmGEN_Conversione.h"
 #include "registra_esl.h"
 
 namespace velto::test {
