@@ -71,8 +71,7 @@ void PercentualeTabA2001Euro(double importo, std::string_view classe, std::strin
 }
 
 void PercentualeTabA2001Testo(std::string_view classe, std::string_view categoria, double& importo, double& perc,
-                              std::string& testo, std::int16_t decimaliTabelle)
-{
+                              std::string& testo, std::int16_t decimaliTabelle) {
     if (importo == 0) {
         perc = 0;
         testo = "0 %";

@@ -25,13 +25,13 @@ struct LottoESL {
     // the class dialog gave (a blank) and is never used.
     std::string ClasseESL = " ";
     std::string CategoriaESL = " ";
-    double ImportoProgettazioneESL = 0;     // may be negative: left out of the fee
+    double ImportoProgettazioneESL = 0;  // may be negative: left out of the fee
     double ImportoDirezioneLavoriESL = 0;
     std::string PrestazioniBaseESL;         // Tab. B letters joined by "+"
     std::string PrestazioniIntegrativeESL;  // Tab. B1 letters joined by "+"
     std::int16_t AddettiESL = 0;            // staff of service l4
     std::string MisureContabilitaESL = "NO";
-    double CoefficienteTabEESL = 0;         // 0 without works accounting
+    double CoefficienteTabEESL = 0;  // 0 without works accounting
 };
 
 struct CasoESL {

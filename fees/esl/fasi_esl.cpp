@@ -4,10 +4,10 @@
 #include <string>
 
 #include "aliquote_2001.h"
+#include "numeri_e_stringhe.h"
 #include "stampa_voci.h"
 #include "stato_parcella_esl.h"
 #include "testo_numero.h"
-#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 
 namespace velto {
@@ -96,8 +96,8 @@ void DirezioneLavoriESL(StatoParcellaESL& s) {
     std::string elenco = fase.elencoIntegrative(lotto.PrestazioniIntegrativeESL);
     if (lotto.AddettiESL > 1)
         elenco += "(x" + std::to_string(lotto.AddettiESL) + ")";
-    s.OnorarioDirezioneLavori = StampaFase(s, fase, elenco, lotto.ImportoDirezioneLavoriESL, s.PercDirezioneLavori,
-                                           s.TestoPercDirezioneLavori);
+    s.OnorarioDirezioneLavori =
+        StampaFase(s, fase, elenco, lotto.ImportoDirezioneLavoriESL, s.PercDirezioneLavori, s.TestoPercDirezioneLavori);
 }
 
 void RecordMisureESL(StatoParcellaESL& s) {

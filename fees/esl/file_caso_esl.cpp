@@ -50,8 +50,7 @@ void RecordCasoESL(ScritturaDati& scrittura, const CasoESL& caso) {
         const LottoESL& lotto = caso.Lotti[i];
         scrittura.record({CarattereSingolo(lotto.ClasseESL), CarattereSingolo(lotto.CategoriaESL),
                           lotto.ImportoProgettazioneESL, lotto.ImportoDirezioneLavoriESL});
-        scrittura.record(
-            {lotto.PrestazioniBaseESL, lotto.PrestazioniIntegrativeESL, Voce::Intero(lotto.AddettiESL)});
+        scrittura.record({lotto.PrestazioniBaseESL, lotto.PrestazioniIntegrativeESL, Voce::Intero(lotto.AddettiESL)});
         scrittura.record({lotto.MisureContabilitaESL, lotto.CoefficienteTabEESL});
     }
 }

@@ -174,8 +174,7 @@ bool InputESL::Collaudo() {
         caso_.CollaudoESL = "NO";
         return true;
     }
-    return DomandaSiNo("ULTERIORI PRESTAZIONI", "COLLAUDO o CERTIFICATO REGOLARE ESECUZIONE ?", "",
-                       caso_.CollaudoESL);
+    return DomandaSiNo("ULTERIORI PRESTAZIONI", "COLLAUDO o CERTIFICATO REGOLARE ESECUZIONE ?", "", caso_.CollaudoESL);
 }
 
 }  // namespace

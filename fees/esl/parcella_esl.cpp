@@ -6,6 +6,7 @@
 #include "compensi_accessori.h"
 #include "decimali_percentuale.h"
 #include "file_caso_esl.h"
+#include "numeri_e_stringhe.h"
 #include "stampa_intestazione.h"
 #include "stampa_misure.h"
 #include "stampa_riepilogo.h"
@@ -16,7 +17,6 @@
 #include "tabella_c.h"
 #include "testi_parcella.h"
 #include "testo_numero.h"
-#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 
 namespace velto {
@@ -54,10 +54,10 @@ void SpecificaImporti(StatoParcellaESL& s) {
             LineaImporto(s, 5, progettazione > 0 ? " - LAVORI DI PROGETTO" : " - LAVORI PROGETTO ORIGINARIO", assoluto);
         }
         if (lotto.ImportoDirezioneLavoriESL > 3) {
-            LineaImporto(s, 5,
-                         s.caso.TipologiaESL == "CONSUNTIVA" ? " - IMPORTO CONSUNTIVO LORDO"
-                                                             : " - LAVORI DIRETTI          ",
-                         lotto.ImportoDirezioneLavoriESL);
+            LineaImporto(
+                s, 5,
+                s.caso.TipologiaESL == "CONSUNTIVA" ? " - IMPORTO CONSUNTIVO LORDO" : " - LAVORI DIRETTI          ",
+                lotto.ImportoDirezioneLavoriESL);
         }
     }
 }
@@ -140,8 +140,7 @@ void Certificato(StatoParcellaESL& s, double& totale) {
     DecimaliPercentuale(diretti, d, Gen.DecimaliTabelle);
     std::string testoPerc;
     FormattaNumero(perc, testoPerc, d);
-    double onorario =
-        s.lire ? Int(perc * diretti * s.CoeffCompensi) / 100 : perc * diretti * s.CoeffCompensi / 100;
+    double onorario = s.lire ? Int(perc * diretti * s.CoeffCompensi) / 100 : perc * diretti * s.CoeffCompensi / 100;
     std::string voce = " " + testoPerc + "% x " + TestoImporto(s, diretti) + s.TestoCoeffCompensi;
     StampaVoceImporto(s.doc, voce, onorario);
     totale += onorario;

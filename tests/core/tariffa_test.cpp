@@ -184,8 +184,7 @@ TEST(TabellaA2001, ImportoInEuroArrotondatoAllaLira) {
 // below 50,000,000 the flat 12.4558999.., at 2,000,000,000 4.9891185..; cut to
 // the criterion's decimals or, with 0, to those of the amount (3 below
 // 100,000, 6 up to 500,000,000, 8 up to 100,000,000,000).
-TEST(TabellaA2001, PercentualeConTesto)
-{
+TEST(TabellaA2001, PercentualeConTesto) {
     struct Caso {
         double importo;
         std::int16_t decimaliTabelle;
@@ -193,12 +192,9 @@ TEST(TabellaA2001, PercentualeConTesto)
         const char* testo;
     };
     const Caso casi[] = {
-        {200'000'000, 3, 8.456, "8,456%"},
-        {200'000'000, 0, 8.456384, "8,456384%"},
-        {-200'000'000, 3, 8.456, "8,456%"},
-        {0, 3, 0, "0 %"},
-        {99'999, 0, 12.455, "12,455%"},
-        {2'000'000'000, 0, 4.98911857, "4,98911857%"},
+        {200'000'000, 3, 8.456, "8,456%"},  {200'000'000, 0, 8.456384, "8,456384%"},
+        {-200'000'000, 3, 8.456, "8,456%"}, {0, 3, 0, "0 %"},
+        {99'999, 0, 12.455, "12,455%"},     {2'000'000'000, 0, 4.98911857, "4,98911857%"},
     };
     for (const auto& c : casi) {
         double importo = c.importo, perc = -1;

@@ -47,9 +47,8 @@ TEST(Aliquote2001, ColonnaDiClasseECategoria) {
         int colonna;
     };
     const Caso casi[] = {
-        {"1", "a", 1}, {"1", "c", 1}, {"1", "d", 1}, {"1", "e", 2}, {"1", "f", 3}, {"1", "g", 4},
-        {"1", "h", 0}, {"1", "A", 0}, {"2", "x", 5}, {"3", "c", 6}, {"5", " ", 8}, {"9", "x", 12},
-        {"0", "a", 0}, {"", "a", 0},
+        {"1", "a", 1}, {"1", "c", 1}, {"1", "d", 1}, {"1", "e", 2}, {"1", "f", 3},  {"1", "g", 4}, {"1", "h", 0},
+        {"1", "A", 0}, {"2", "x", 5}, {"3", "c", 6}, {"5", " ", 8}, {"9", "x", 12}, {"0", "a", 0}, {"", "a", 0},
     };
     for (const auto& c : casi) EXPECT_EQ(ColonnaAliquote(c.classe, c.categoria), c.colonna) << c.classe << c.categoria;
 }

@@ -76,19 +76,19 @@ TEST(FileCasoESL, UnFileIlleggibileDaUnErroreCheLoNomina) {
         return testo.replace(testo.find(da), da.size(), a);
     };
     const std::string casi[] = {
-        kCaso.substr(0, kCaso.find("\"5\",\" \"")),                    // ends after lotto 1
-        kCaso.substr(0, kCaso.find("\"SI\",1.2")),                     // ends inside lotto 1
-        kCaso.substr(0, kCaso.rfind("\"CONCORDATA\"")),                // advances cut short
-        sostituisci(kCaso, "200000000", "\"molti\""),                  // wrong item
-        sostituisci(kCaso, "\"CONSUNTIVA\",2", "\"CONSUNTIVA\",21"),   // 21 lotti
-        sostituisci(kCaso, "\"CONSUNTIVA\",2", "\"CONSUNTIVA\",-1"),   // negative count
-        sostituisci(kCaso, "\"1\",\"a\"", "\"0\",\"a\""),              // class 0
-        sostituisci(kCaso, "\"1\",\"a\"", "\"\",\"a\""),               // no class
-        sostituisci(kCaso, "\"1\",\"a\"", "\"X\",\"a\""),              // not a class
-        sostituisci(kCaso, "\"l2+l4\",3", "\"l2+l4\",1000"),           // staff beyond the box
-        sostituisci(kCaso, "\"l2+l4\",3", "\"l2+l4\",-1"),             // negative staff
-        sostituisci(kCaso, "200000000", "1E300"),                      // beyond any amount box
-        sostituisci(kCaso, "180000000", "-2E12"),                      // beyond any amount box
+        kCaso.substr(0, kCaso.find("\"5\",\" \"")),                   // ends after lotto 1
+        kCaso.substr(0, kCaso.find("\"SI\",1.2")),                    // ends inside lotto 1
+        kCaso.substr(0, kCaso.rfind("\"CONCORDATA\"")),               // advances cut short
+        sostituisci(kCaso, "200000000", "\"molti\""),                 // wrong item
+        sostituisci(kCaso, "\"CONSUNTIVA\",2", "\"CONSUNTIVA\",21"),  // 21 lotti
+        sostituisci(kCaso, "\"CONSUNTIVA\",2", "\"CONSUNTIVA\",-1"),  // negative count
+        sostituisci(kCaso, "\"1\",\"a\"", "\"0\",\"a\""),             // class 0
+        sostituisci(kCaso, "\"1\",\"a\"", "\"\",\"a\""),              // no class
+        sostituisci(kCaso, "\"1\",\"a\"", "\"X\",\"a\""),             // not a class
+        sostituisci(kCaso, "\"l2+l4\",3", "\"l2+l4\",1000"),          // staff beyond the box
+        sostituisci(kCaso, "\"l2+l4\",3", "\"l2+l4\",-1"),            // negative staff
+        sostituisci(kCaso, "200000000", "1E300"),                     // beyond any amount box
+        sostituisci(kCaso, "180000000", "-2E12"),                     // beyond any amount box
     };
     for (const std::string& byte : casi) {
         CartellaTemporanea cartella;

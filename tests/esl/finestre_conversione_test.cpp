@@ -15,10 +15,12 @@ namespace {
 
 // One lotto of 1,936,270 Lire of design (1000 Euro) and 1 Lira of works
 // direction (0 Euro); advances 1,000,000 Lire: 516.456.. -> 516.46.
-const std::string kCasoLire = "\"NORMALE\",1,\"NO\"\r\n\"1\",\"a\",1936270,1\r\n\"a\",\"\",0\r\n\"NO\",0\r\n"
-                              "0,1000000,\"\",1\r\n";
-const std::string kCasoEuro = "\"NORMALE\",1,\"NO\"\r\n\"1\",\"a\",1000,0\r\n\"a\",\"\",0\r\n\"NO\",0\r\n"
-                              "0,516.46,\"\",1\r\n";
+const std::string kCasoLire =
+    "\"NORMALE\",1,\"NO\"\r\n\"1\",\"a\",1936270,1\r\n\"a\",\"\",0\r\n\"NO\",0\r\n"
+    "0,1000000,\"\",1\r\n";
+const std::string kCasoEuro =
+    "\"NORMALE\",1,\"NO\"\r\n\"1\",\"a\",1000,0\r\n\"a\",\"\",0\r\n\"NO\",0\r\n"
+    "0,516.46,\"\",1\r\n";
 
 class ConversioneESL : public ::testing::Test {
 protected:

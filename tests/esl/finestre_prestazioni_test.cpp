@@ -18,7 +18,7 @@ namespace velto::test {
 namespace {
 
 const char* const kBase[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "l", "l1"};
-const char* const kIntegrative[] = {"m", "n",  "o1", "o2", "o3", "o4", "o5", "p", "q",
+const char* const kIntegrative[] = {"m",  "n",  "o1", "o2", "o3", "o4", "o5", "p", "q",
                                     "r1", "r2", "r3", "r4", "s",  "l2", "l3", "l4"};
 
 // The letters of the ticked boxes, joined by "+".
@@ -39,9 +39,9 @@ struct Caso {
     bool spuntaTutte;
     double progettazione;
     double direzione;
-    Valori valori;          // what the user does
-    const char* mostrate;   // the ticked boxes as shown
-    const char* letta;      // the string O.K. gives
+    Valori valori;         // what the user does
+    const char* mostrate;  // the ticked boxes as shown
+    const char* letta;     // the string O.K. gives
 };
 
 TEST(frmESL_PrestazioniBase, CaselleDallaStringaEStringaDalleCaselle) {
