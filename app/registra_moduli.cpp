@@ -3,6 +3,7 @@
 #include "registra_agp.h"
 #include "registra_coa.h"
 #include "registra_cos.h"
+#include "registra_esl.h"
 #include "registra_geo.h"
 #include "registra_pdl.h"
 #include "registra_pes.h"
@@ -25,6 +26,7 @@ void RegistraModuli() {
     RegistraPES();
     RegistraRPA();
     RegistraGEO();
+    RegistraESL();
 }
 
 }  // namespace velto

@@ -10,6 +10,7 @@
 #include "errore_file.h"
 #include "file_dati.h"
 #include "frmGEN_Acconti.h"
+#include "frmGEN_Classe.h"
 #include "frmGEN_Intestazione.h"
 #include "frmGEN_NuovoCaso.h"
 #include "frmGEN_SiNo.h"
@@ -74,6 +75,21 @@ bool IncaricoParziale(const QString& titolo, std::string& risposta) {
                        "per cui se indebitamente richiesta, la maggiorazione potrebbe essere applicata "
                        "contemporaneamente sia alla Progettazione sia alla Direzione Lavori.",
                        risposta);
+}
+
+void ProponiClasseLotto(int numero, bool salvato, const std::string& classe, const std::string& categoria) {
+    auto& finestra = Istanza<frmGEN_Classe>();
+    if (salvato) {
+        finestra.Label1().setText("");
+        finestra.Classe(Q(classe));
+        if (classe != "5" && classe != "8")
+            finestra.Categoria(Q(categoria));
+    } else {
+        finestra.Label1().setText("NUOVO LOTTO");
+        finestra.Classe("1");
+        finestra.Categoria("a");
+    }
+    finestra.setWindowTitle("CLASSE E CATEGORIA per il LOTTO n° " + QString::number(numero));
 }
 
 bool ConcludiInserimento(const ScritturaDati& dati) {

@@ -68,6 +68,12 @@ bool DomandaSiNo(const QString& titolo, const QString& domanda, const QString& a
 // warning that the program does not check whether the surcharge is due.
 bool IncaricoParziale(const QString& titolo, std::string& risposta);
 
+// Presets the class dialog (frmGEN_Classe) for lotto `numero` of an entry
+// by lotti: a lotto of the saved case (`salvato`) shows its class and its
+// category (none for classes "5" and "8") under an empty label, a new one
+// "NUOVO LOTTO" with class 1, category a; the caption names the lotto.
+void ProponiClasseLotto(int numero, bool salvato, const std::string& classe, const std::string& categoria);
+
 // The end of the entry, once all its data dialogs have been confirmed:
 //
 //   ScritturaDati dati(Gen.FileDati);

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "controlli_nominati.h"
+#include "inserimento_parcella.h"
 
 namespace velto {
 
@@ -42,6 +43,24 @@ QString frmPDL_Cont::RispostaDelCoefficiente(double coefficiente) {
             return QString::number(i + 1);
     }
     return "0";
+}
+
+bool frmPDL_Cont::ChiediCoefficiente(const std::string& classe, double& coefficiente) {
+    if (classe != "1") {
+        coefficiente = 0.70;
+        return true;
+    }
+    auto& cont = Istanza<frmPDL_Cont>();
+    cont.Risposta(RispostaDelCoefficiente(coefficiente));
+    if (!Confermata(cont))
+        return false;
+    const double scelto = Coefficiente(cont.Risposta());
+    if (scelto != 0)
+        coefficiente = scelto;
+    else if (RispostaDelCoefficiente(coefficiente) == "0")
+        coefficiente = 1.00;  // never 0 with works accounting
+    cont.Scarica();
+    return true;
 }
 
 void frmPDL_Cont::CreaControlli() {

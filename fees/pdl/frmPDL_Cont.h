@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <array>
+#include <string>
 
 class QPushButton;
 class QRadioButton;
@@ -31,6 +32,12 @@ public:
     static double Coefficiente(const QString& risposta);
     // Answer of a stored coefficient (exact comparison); "0" for any other.
     static QString RispostaDelCoefficiente(double coefficiente);
+    // The Tab. E coefficient of a row or lotto with works accounting: for
+    // class "1" the type of works asked here, proposed from `coefficiente`
+    // (the answer's coefficient, else the one it had, never 0: 1.00 then);
+    // 0.70 for the other classes. False when the dialog was closed: the
+    // entry ends.
+    static bool ChiediCoefficiente(const std::string& classe, double& coefficiente);
 
 protected:
     void CreaControlli() override;

@@ -179,21 +179,7 @@ bool InputPDL::Coefficiente(RigaPDL& riga) {
         riga.CoefficienteTabE = 0;
         return true;
     }
-    if (riga.ClasseRiga != "1") {
-        riga.CoefficienteTabE = 0.70;
-        return true;
-    }
-    auto& cont = Istanza<frmPDL_Cont>();
-    cont.Risposta(frmPDL_Cont::RispostaDelCoefficiente(riga.CoefficienteTabE));
-    if (!Confermata(cont))
-        return false;
-    const double scelto = frmPDL_Cont::Coefficiente(cont.Risposta());
-    if (scelto != 0)
-        riga.CoefficienteTabE = scelto;
-    else if (frmPDL_Cont::RispostaDelCoefficiente(riga.CoefficienteTabE) == "0")
-        riga.CoefficienteTabE = 1.00;  // never 0 for a row with works accounting
-    cont.Scarica();
-    return true;
+    return frmPDL_Cont::ChiediCoefficiente(riga.ClasseRiga, riga.CoefficienteTabE);
 }
 
 bool InputPDL::Perizie(RigaPDL& riga) {

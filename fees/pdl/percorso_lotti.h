@@ -83,18 +83,8 @@ public:
     bool ClasseDelLotto(bool& fine) {
         auto& classe = Istanza<frmGEN_Classe>();
         correzione_ = numeroRighe_ > 0 && riga_ + 1 <= numeroRighe_;
-        if (correzione_) {
-            const T& salvata = righe_[riga_ + 1];
-            classe.Label1().setText("");
-            classe.Classe(Q(salvata.*campi_.classe));
-            if (salvata.*campi_.classe != "5" && salvata.*campi_.classe != "8")
-                classe.Categoria(Q(salvata.*campi_.categoria));
-        } else {
-            classe.Label1().setText("NUOVO LOTTO");
-            classe.Classe("1");
-            classe.Categoria("a");
-        }
-        classe.setWindowTitle("CLASSE E CATEGORIA per il LOTTO n° " + QString::number(lotto_ + 1));
+        const T& salvata = righe_[riga_ + 1];
+        ProponiClasseLotto(lotto_ + 1, correzione_, salvata.*campi_.classe, salvata.*campi_.categoria);
         if (!Confermata(classe))
             return false;
         fine = classe.Classe() == "0";

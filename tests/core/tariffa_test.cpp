@@ -179,6 +179,33 @@ TEST(TabellaA2001, ImportoInEuroArrotondatoAllaLira) {
     EXPECT_EQ(perc, attesa);
 }
 
+// The percentage printed by the D.M. 4-4-2001 statements: 1/a is
+// 10^3.796119632 x V^-0.362475797 + 2.3301, at 200,000,000 Lire 8.4563846..,
+// below 50,000,000 the flat 12.4558999.., at 2,000,000,000 4.9891185..; cut to
+// the criterion's decimals or, with 0, to those of the amount (3 below
+// 100,000, 6 up to 500,000,000, 8 up to 100,000,000,000).
+TEST(TabellaA2001, PercentualeConTesto) {
+    struct Caso {
+        double importo;
+        std::int16_t decimaliTabelle;
+        double perc;
+        const char* testo;
+    };
+    const Caso casi[] = {
+        {200'000'000, 3, 8.456, "8,456%"},  {200'000'000, 0, 8.456384, "8,456384%"},
+        {-200'000'000, 3, 8.456, "8,456%"}, {0, 3, 0, "0 %"},
+        {99'999, 0, 12.455, "12,455%"},     {2'000'000'000, 0, 4.98911857, "4,98911857%"},
+    };
+    for (const auto& c : casi) {
+        double importo = c.importo, perc = -1;
+        std::string testo;
+        velto::PercentualeTabA2001Testo("1", "a", importo, perc, testo, c.decimaliTabelle);
+        EXPECT_EQ(testo, c.testo) << c.importo;
+        EXPECT_DOUBLE_EQ(perc, c.perc) << c.importo;
+        EXPECT_EQ(importo, std::fabs(c.importo));
+    }
+}
+
 TEST(AliquoteTabB, InsiemiESomme) {
     // Every set sums to 1: all services chosen, for one class and category
     // of each set (and the ones that fall back to a set).

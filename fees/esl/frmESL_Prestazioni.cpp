@@ -1,0 +1,117 @@
+#include "frmESL_Prestazioni.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include "controlli_nominati.h"
+
+namespace velto {
+
+namespace {
+
+constexpr int kLarghezzaDidascalie = 640;
+
+// A box's caption beside it, wrapped to the window's width (the longest
+// would not fit the smallest screen on one line); a click on it clicks
+// the box.
+class Didascalia : public QLabel {
+public:
+    Didascalia(QCheckBox& casella, const QString& testo, QWidget* genitore)
+        : QLabel(testo, genitore), casella_(casella) {
+        setWordWrap(true);
+        setMinimumWidth(kLarghezzaDidascalie);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* /*evento*/) override { casella_.click(); }
+
+private:
+    QCheckBox& casella_;
+};
+
+const char* const kTitoliRiquadri[] = {"PROGETTO PRELIMINARE", "PROGETTO DEFINITIVO", "PROGETTO ESECUTIVO",
+                                       "DIREZIONE DEI LAVORI"};
+
+}  // namespace
+
+frmESL_Prestazioni::frmESL_Prestazioni(const char* nome, const char* titolo, Riquadri riquadri)
+    : titolo_(titolo), riquadri_(riquadri) {
+    setObjectName(nome);
+    setWindowTitle(titolo_);  // the caller gives its own before every display
+    for (const auto& servizi : riquadri_) {
+        for (const Servizio& servizio : servizi) lettere_.push_back(servizio.lettera);
+    }
+}
+
+void frmESL_Prestazioni::CreaControlli() {
+    auto* colonna = new QVBoxLayout(this);
+    Check_.clear();
+    for (int f = 0; f < 4; ++f) {
+        Frame_[f] = new QGroupBox(kTitoliRiquadri[f], this);
+        Frame_[f]->setObjectName(QString("Frame%1").arg(f + 1));
+        auto* caselle = new QVBoxLayout(Frame_[f]);
+        for (const Servizio& servizio : riquadri_[f]) {
+            const int n = static_cast<int>(Check_.size()) + 1;
+            auto* casella = new QCheckBox(Frame_[f]);
+            casella->setObjectName(QString("Check%1").arg(n));
+            casella->setAccessibleName(servizio.testo);
+            auto* didascalia = new Didascalia(*casella, servizio.testo, Frame_[f]);
+            didascalia->setObjectName(QString("Didascalia%1").arg(n));
+            auto* riga = new QHBoxLayout;
+            riga->addWidget(casella, 0, Qt::AlignTop);
+            riga->addWidget(didascalia, 1);
+            caselle->addLayout(riga);
+            Check_.push_back(casella);
+        }
+        if (f == 3)
+            CompletaDirezione(*Frame_[f], *caselle);
+        colonna->addWidget(Frame_[f]);
+    }
+    Command1_ = PiedeOK(this, colonna, "Command1");
+    connect(Command1_, &QPushButton::clicked, this, &frmESL_Prestazioni::Command1_Click);
+}
+
+void frmESL_Prestazioni::AlCaricamento() {
+    CentraForm(*this);
+    if (!stringa_.isEmpty()) {
+        for (const QString& pezzo : stringa_.split('+')) {
+            for (std::size_t i = 0; i < lettere_.size(); ++i) {
+                if (pezzo == lettere_[i])
+                    Check_[i]->setChecked(true);
+            }
+        }
+    }
+    DopoLaSpunta();
+}
+
+// An unloaded window takes its own caption back, as a new one has it.
+void frmESL_Prestazioni::AlloScaricamento() { setWindowTitle(titolo_); }
+
+void frmESL_Prestazioni::ImportoProgettazione(double importo) {
+    Carica();
+    for (int f = 0; f < 3; ++f) Frame_[f]->setVisible(importo > 0);
+}
+
+void frmESL_Prestazioni::ImportoDirezioneLavori(double importo) {
+    Carica();
+    Frame_[3]->setVisible(importo > 0);
+}
+
+void frmESL_Prestazioni::Command1_Click() {
+    if (!Accettabile())
+        return;
+    QStringList spuntate;
+    for (std::size_t i = 0; i < Check_.size(); ++i) {
+        if (Check_[i]->isChecked())
+            spuntate << lettere_[i];
+    }
+    stringa_ = spuntate.join('+');
+    Nascondi();
+}
+
+}  // namespace velto

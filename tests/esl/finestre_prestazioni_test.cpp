@@ -1,0 +1,221 @@
+// The two services dialogs of a public-works design lotto: the boxes a
+// services string ticks, what O.K. gives back, the frames the amounts show
+// and the staff box of l4.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "catena_dialoghi.h"
+#include "figlio.h"
+#include "frmESL_PrestazioniBase.h"
+#include "frmESL_PrestazioniIntegrative.h"
+#include "modale.h"
+#include "wholefield.h"
+
+namespace velto::test {
+namespace {
+
+const char* const kBase[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "l", "l1"};
+const char* const kIntegrative[] = {"m",  "n",  "o1", "o2", "o3", "o4", "o5", "p", "q",
+                                    "r1", "r2", "r3", "r4", "s",  "l2", "l3", "l4"};
+
+// The letters of the ticked boxes, joined by "+".
+template <std::size_t N>
+QString Spuntate(QWidget& f, const char* const (&lettere)[N]) {
+    QStringList spuntate;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (Figlio<QCheckBox>(f, QString("Check%1").arg(i + 1))->isChecked())
+            spuntate << lettere[i];
+    }
+    return spuntate.join('+');
+}
+
+bool Visibile(QWidget& f, const char* nome) { return Figlio(f, nome)->isVisible(); }
+
+struct Caso {
+    const char* stringa;
+    bool spuntaTutte;
+    double progettazione;
+    double direzione;
+    Valori valori;         // what the user does
+    const char* mostrate;  // the ticked boxes as shown
+    const char* letta;     // the string O.K. gives
+};
+
+TEST(frmESL_PrestazioniBase, CaselleDallaStringaEStringaDalleCaselle) {
+    const char* const tutte = "a+b+c+d+e+f+g+h+i+l+l1";
+    const Caso casi[] = {
+        // A lotto never through the dialog: an empty string ticks every box.
+        {"", true, 100, 100, {}, tutte, tutte},
+        // One already through it and saved with no box ticked shows none.
+        {"", false, 100, 100, {}, "", ""},
+        {"c+l1", true, 100, 100, {}, "c+l1", "c+l1"},
+        {"l", true, 100, 100, {}, "l", "l"},
+        {"L", true, 100, 100, {}, "", ""},
+        {"a ", true, 100, 100, {}, "", ""},
+        {"a+a", true, 100, 100, {}, "a", "a"},
+        {"a+b", true, 100, 100, {{"Check1", false}, {"Check11", true}}, "a+b", "b+l1"},
+        // Hidden frames keep their boxes counting.
+        {"", true, 0, 100, {}, tutte, tutte},
+        {"a+l", true, -5, 0, {}, "a+l", "a+l"},
+    };
+    auto& servizi = Istanza<frmESL_PrestazioniBase>();
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(std::string(caso.stringa) + (caso.spuntaTutte ? " tutte" : "") + " " +
+                     std::to_string(caso.progettazione) + " " + std::to_string(caso.direzione));
+        CatenaDialoghi catena;
+        catena.Premi("frmESL_PrestazioniBase", caso.valori, "Command1").Controlla([&](QWidget& f) {
+            EXPECT_EQ(f.windowTitle(), "PRESTAZIONI DI TABELLA B EFFETTUATE");
+            EXPECT_EQ(Spuntate(f, kBase), caso.mostrate);
+            for (const char* frame : {"Frame1", "Frame2", "Frame3"})
+                EXPECT_EQ(Visibile(f, frame), caso.progettazione > 0) << frame;
+            EXPECT_EQ(Visibile(f, "Frame4"), caso.direzione > 0);
+        });
+        catena.Esegui([&] {
+            servizi.SpuntaTutteSeVuota = caso.spuntaTutte;
+            servizi.StringaDellePrestazioni(caso.stringa);
+            servizi.setWindowTitle("PRESTAZIONI DI TABELLA B EFFETTUATE");
+            servizi.ImportoProgettazione(caso.progettazione);
+            servizi.ImportoDirezioneLavori(caso.direzione);
+            servizi.Mostra();
+            servizi.Scarica();
+        });
+        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+        EXPECT_EQ(servizi.StringaDellePrestazioni(), caso.letta);
+    }
+    servizi.SpuntaTutteSeVuota = true;
+}
+
+// Every frame, box and caption, blanks included.
+TEST(frmESL_PrestazioniBase, RiquadriECaselle) {
+    auto& servizi = Istanza<frmESL_PrestazioniBase>();
+    servizi.Carica();
+    EXPECT_EQ(servizi.windowTitle(), " PARCELLA PROGETTAZIONE E D.L. D.M. 4-4-01 : ALIQUOTE BASE ");
+    EXPECT_EQ(Figlio<QGroupBox>(servizi, "Frame1")->title(), "PROGETTO PRELIMINARE");
+    EXPECT_EQ(Figlio<QGroupBox>(servizi, "Frame2")->title(), "PROGETTO DEFINITIVO");
+    EXPECT_EQ(Figlio<QGroupBox>(servizi, "Frame3")->title(), "PROGETTO ESECUTIVO");
+    EXPECT_EQ(Figlio<QGroupBox>(servizi, "Frame4")->title(), "DIREZIONE DEI LAVORI");
+    EXPECT_EQ(Figlio<QLabel>(servizi, "Didascalia1")->text(), " a  - Relazioni, planimetrie, schemi grafici");
+    EXPECT_EQ(Figlio<QLabel>(servizi, "Didascalia8")->text(),
+              " h  - Computo metrico estimativo definitivo, quadro economico, elenco prezzi ed eventuale analisi, "
+              "quadro dell'incidenza percentuale della quantità di manodopera");
+    EXPECT_EQ(Figlio<QLabel>(servizi, "Didascalia11")->text(), " l1 - Liquidazione.");
+    EXPECT_EQ(Figlio<QCheckBox>(servizi, "Check11")->accessibleName(), " l1 - Liquidazione.");
+    EXPECT_EQ(Figlio<QCheckBox>(servizi, "Check11")->parentWidget()->objectName(), "Frame4");
+    EXPECT_EQ(Figlio<QCheckBox>(servizi, "Check3")->parentWidget()->objectName(), "Frame2");
+    // A click on a caption ticks its box.
+    QTest::mouseClick(Figlio(servizi, "Didascalia2"), Qt::LeftButton);
+    EXPECT_TRUE(Figlio<QCheckBox>(servizi, "Check2")->isChecked());
+    // The program's smallest screen holds it whole.
+    EXPECT_LE(servizi.sizeHint().width(), 1024);
+    EXPECT_LE(servizi.sizeHint().height(), 768);
+    servizi.Scarica();
+
+    auto& integrative = Istanza<frmESL_PrestazioniIntegrative>();
+    integrative.Carica();
+    EXPECT_EQ(integrative.windowTitle(), " PARCELLA PROGETTAZIONE E D.L. D.M. 4-4-01 : ALIQUOTE INTEGRATIVE");
+    EXPECT_EQ(Figlio<QLabel>(integrative, "Didascalia3")->text(), " o1 -  Relazione di indagine geotecnica");
+    EXPECT_EQ(Figlio<QLabel>(integrative, "Didascalia10")->text(), " r1  - Relazione di indagine geotecnica");
+    EXPECT_EQ(Figlio<QCheckBox>(integrative, "Check14")->parentWidget()->objectName(), "Frame3");
+    EXPECT_EQ(Figlio<QLabel>(integrative, "Didascalia17")->text(),
+              " l4 -  Ufficio della direzione lavori, per ogni addetto con qualifica di direttore operativo.");
+    EXPECT_EQ(Figlio<QLabel>(integrative, "Label1")->text(), "Numero addetti");
+    EXPECT_EQ(Figlio<QLabel>(integrative, "Label1")->parentWidget()->objectName(), "Frame4");
+    EXPECT_EQ(Figlio<Wholefield>(integrative, "numeroaddetti")->ValoreMax(), 999);
+    EXPECT_LE(integrative.sizeHint().width(), 1024);
+    EXPECT_LE(integrative.sizeHint().height(), 768);
+    integrative.Scarica();
+}
+
+struct CasoIntegrative {
+    const char* stringa;
+    int addetti;
+    Valori valori;
+    const char* mostrate;
+    bool addettiMostrati;
+    const char* letta;
+    int addettiLetti;
+};
+
+TEST(frmESL_PrestazioniIntegrative, CaselleEAddetti) {
+    const CasoIntegrative casi[] = {
+        // An empty string ticks nothing and hides the staff box.
+        {"", 0, {}, "", false, "", 0},
+        {"l2+l4", 3, {}, "l2+l4", true, "l2+l4", 3},
+        {"m+o2+q", 0, {}, "m+o2+q", false, "m+o2+q", 0},
+        // Unticking l4 hides the staff box and sets it to 0; ticking it again
+        // shows it with 0.
+        {"l4", 5, {{"Check17", false}}, "l4", true, "", 0},
+        {"l4", 5, {{"Check17", false}, {"Check17", true}}, "l4", true, "l4", 0},
+        {"", 0, {{"Check17", true}, {"numeroaddetti", "12"}}, "", false, "l4", 12},
+        // l4 with no staff is accepted.
+        {"l4", 0, {}, "l4", true, "l4", 0},
+    };
+    auto& servizi = Istanza<frmESL_PrestazioniIntegrative>();
+    for (const CasoIntegrative& caso : casi) {
+        SCOPED_TRACE(std::string(caso.stringa) + " " + std::to_string(caso.addetti));
+        CatenaDialoghi catena;
+        catena.Premi("frmESL_PrestazioniIntegrative", caso.valori, "Command1").Controlla([&](QWidget& f) {
+            EXPECT_EQ(Spuntate(f, kIntegrative), caso.mostrate);
+            EXPECT_EQ(Visibile(f, "numeroaddetti"), caso.addettiMostrati);
+            EXPECT_EQ(Visibile(f, "Label1"), caso.addettiMostrati);
+            EXPECT_EQ(Figlio<Wholefield>(f, "numeroaddetti")->Valore(), caso.addetti);
+        });
+        int addetti = -1;
+        catena.Esegui([&] {
+            servizi.StringaDellePrestazioni(caso.stringa);
+            servizi.setWindowTitle("PRESTAZIONI DI TABELLA B1 EFFETTUATE");
+            servizi.ImportoProgettazione(100);
+            servizi.ImportoDirezioneLavori(100);
+            servizi.numeroaddetti().setValore(caso.addetti);
+            servizi.Mostra();
+            addetti = static_cast<int>(servizi.numeroaddetti().Valore());
+            servizi.Scarica();
+        });
+        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+        EXPECT_EQ(servizi.StringaDellePrestazioni(), caso.letta);
+        EXPECT_EQ(addetti, caso.addettiLetti);
+    }
+}
+
+// No more staff than the box takes: O.K. says why and stays.
+TEST(frmESL_PrestazioniIntegrative, MilleAddettiRifiutati) {
+    CatenaDialoghi catena;
+    catena.Premi("frmESL_PrestazioniIntegrative", {{"numeroaddetti", "1000"}}, "Command1")
+        .Controlla([](QWidget& f) { AttendiAttiva(f); })
+        .Messaggio("Troppo grande")
+        .Premi("frmESL_PrestazioniIntegrative", {{"numeroaddetti", "999"}}, "Command1");
+    auto& servizi = Istanza<frmESL_PrestazioniIntegrative>();
+    int addetti = -1;
+    catena.Esegui([&] {
+        servizi.StringaDellePrestazioni("l4");
+        servizi.ImportoProgettazione(100);
+        servizi.ImportoDirezioneLavori(100);
+        servizi.Mostra();
+        addetti = static_cast<int>(servizi.numeroaddetti().Valore());
+        servizi.Scarica();
+    });
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    EXPECT_EQ(addetti, 999);
+    EXPECT_EQ(servizi.StringaDellePrestazioni(), "l4");
+}
+
+// A close leaves the string as it was given.
+TEST(frmESL_PrestazioniBase, ChiusuraLasciaLaStringaData) {
+    auto& servizi = Istanza<frmESL_PrestazioniBase>();
+    CatenaDialoghi catena;
+    catena.Chiudi("frmESL_PrestazioniBase", {{"Check1", false}});
+    catena.Esegui([&] {
+        servizi.StringaDellePrestazioni("a+c");
+        servizi.ImportoProgettazione(100);
+        servizi.Mostra();
+    });
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    EXPECT_EQ(servizi.TipodiUscita(), 0);
+    EXPECT_EQ(servizi.StringaDellePrestazioni(), "a+c");
+}
+
+}  // namespace
+}  // namespace velto::test
