@@ -1,7 +1,9 @@
 #include "tabella_a_2001.h"
 
 #include "classe_categoria.h"
+#include "decimali_percentuale.h"
 #include "lire_euro.h"
+#include "testo_numero.h"
 
 #include <array>
 #include <cmath>
@@ -68,6 +70,20 @@ void PercentualeTabA2001Euro(double importo, std::string_view classe, std::strin
 {
     double lire = std::round(importo * LirePerEuro);
     PercentualeTabA2001(lire, classe, categoria, perc);
+}
+
+void PercentualeTabA2001Testo(std::string_view classe, std::string_view categoria, double& importo, double& perc,
+                              std::string& testo, std::int16_t decimaliTabelle) {
+    if (importo == 0) {
+        perc = 0;
+        testo = "0 %";
+        return;
+    }
+    PercentualeTabA2001(importo, classe, categoria, perc);
+    std::int16_t decimali = 0;
+    DecimaliPercentuale(importo, decimali, decimaliTabelle);
+    FormattaNumero(perc, testo, decimali);
+    testo += "%";
 }
 
 }  // namespace velto

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 namespace {
 
@@ -193,6 +195,35 @@ TEST(TabellaA2001, ImportoInEuroArrotondatoAllaLira)
     velto::PercentualeTabA2001(lire, "1", "a", attesa);
     velto::PercentualeTabA2001Euro(25'822.85, "1", "a", perc);
     EXPECT_EQ(perc, attesa);
+}
+
+// The text is the percentage as used: cut, never rounded, to the decimals of
+// the criterion or of the amount; the amount comes back positive.
+TEST(TabellaA2001, PercentualeConTesto)
+{
+    struct Caso {
+        double importo;
+        std::int16_t decimaliTabelle;
+        double perc;
+        const char* testo;
+    };
+    // 1/a at 200,000,000: 10^3.796119632 x 200,000,000^-0.362475797 + 2.3301
+    // = 8.4563846.. : 3 decimals 8,456; by the amount (10,000,001 to
+    // 500,000,000) 6 decimals 8,456384.
+    const Caso casi[] = {
+        {0, 0, 0, "0 %"},
+        {200'000'000, 3, 8.456, "8,456%"},
+        {-200'000'000, 3, 8.456, "8,456%"},
+        {200'000'000, 0, 8.456384, "8,456384%"},
+    };
+    for (const auto& c : casi) {
+        double importo = c.importo, perc = -1;
+        std::string testo;
+        velto::PercentualeTabA2001Testo("1", "a", importo, perc, testo, c.decimaliTabelle);
+        EXPECT_EQ(testo, c.testo) << c.importo;
+        EXPECT_NEAR(perc, c.perc, 1e-12) << c.importo;
+        EXPECT_EQ(importo, std::fabs(c.importo));
+    }
 }
 
 TEST(AliquoteTabB, InsiemiESomme)
