@@ -4,6 +4,7 @@
 #include "registra_agp.h"
 #include "registra_pdl.h"
 #include "registra_ppe.h"
+#include "registra_sic.h"
 #include "registra_stc.h"
 
 namespace velto {
@@ -15,6 +16,7 @@ void RegistraModuli() {
     RegistraAGP();
     RegistraPPE();
     RegistraSTC();
+    RegistraSIC();
 }
 
 }  // namespace velto
