@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
+#include <QPointer>
 #include <QTimer>
 
 namespace velto::test {
@@ -98,6 +99,8 @@ void CatenaDialoghi::Esegui(const std::function<void()>& routine) {
 }
 
 void CatenaDialoghi::Sorveglia() {
+    if (clicInAttesa_)
+        return;
     QWidget* finestra = QApplication::activeModalWidget();
     if (!finestra || !finestra->isVisible()) {
         tentativiChiusura_ = 0;
@@ -157,7 +160,15 @@ void CatenaDialoghi::Rispondi(QWidget& finestra, const Passo& passo) {
         if (!pulsante->hasFocus() && !velto::ControlloBase::LasciaFocus(finestra))
             break;
         pulsante->setFocus(Qt::MouseFocusReason);
-        pulsante->click();
+        // Pressed from the event loop rather than from inside this check: a
+        // window the button shows modally is then answered by the checks
+        // that follow (a timer never fires inside its own handler).
+        clicInAttesa_ = true;
+        QTimer::singleShot(0, [this, premuto = QPointer<QAbstractButton>(pulsante)] {
+            clicInAttesa_ = false;
+            if (premuto)
+                premuto->click();
+        });
         break;
     }
     case Azione::Chiusura: finestra.close(); break;

@@ -117,6 +117,7 @@ private:
     QStringList errori_;
     std::vector<velto::MessaggioMostrato> messaggi_;
     int tentativiChiusura_ = 0;
+    bool clicInAttesa_ = false;  // a button press not yet delivered
 };
 
 }  // namespace velto::test
