@@ -1,0 +1,186 @@
+// Whole site-safety statements of worked cases. Every figure is derived by
+// hand in the comments from the tariff:
+//  - "SC2": Tab. A of D.M. 4-4-2001, 10^a x V^b + c (1/a: a 3.796119632,
+//    b -0.362475797, c 2.3301), cut to the decimals of its Lire amount (6 up
+//    to 500,000,000, 8 from 1,000,000,001);
+//  - "SC1": Tab. A of L. 143/1949 x 1.9044 in period 5 (1/a at
+//    5,000,000,000: 1.6905), above 5,000,000,000 the same point x 1.587;
+//  - item fee = amount x percentage x rate / 100 x art. 13 coefficient x
+//    surcharge factor x increment factor, cut to the lira; rates 0,02,
+//    0,0325, 0,0175, 0,15, 0,25; minimum fees 400.000, 500.000, 500.000,
+//    1.500.000, 2.500.000 Lire times the coefficient.
+// CAC.CFG gives 30 % for every amount (coefficient 1,3).
+#include "parcella_sic.h"
+
+#include <string>
+
+#include "errore_file.h"
+#include "parcella_atteso.h"
+
+namespace velto::test {
+namespace {
+
+class ParcellaSIC : public ProvaParcella {
+protected:
+    std::string Calcola(const std::string& caso) { return ProvaParcella::Calcola(caso, CalcoloParcellaSIC); }
+};
+
+const std::string kFrase = "Per le prestazioni previste dal D.Lgs 494/96 relative a :";
+const std::string kSpecifica = "======================= SPECIFICA DEGLI IMPORTI ========================";
+
+// The amounts of lotto 1/a.
+Atteso& Lotto1a(Atteso& atteso, const std::string& progetto, const std::string& eseguito) {
+    atteso.riga("1 - CLASSE/CATEGORIA    1/a")
+        .colonne({{5, " - LAVORI DI PROGETTO"}, {48, atteso.Colonna(progetto, 16)}});
+    if (!eseguito.empty())
+        atteso.colonne({{5, " - LAVORI ESEGUITI         "}, {48, atteso.Colonna(eseguito, 16)}});
+    return atteso;
+}
+
+Atteso& Percentuale(Atteso& atteso, const std::string& etichetta, const std::string& importo) {
+    return atteso.colonne({{1, etichetta}, {38, " su  "}, {48, atteso.Colonna(importo, 16)}});
+}
+
+// "SC2", "NORMALE", one lotto 1/a of 300,000,000 designed and executed,
+// all five services; surcharges 5 % on service 2, 10 % on 4, 5 % on 5;
+// increments 15 % on 4 ("122"), 40 % on 5 ("110").
+// Art. 13 on 300,000,000: 30 %, coefficient 1,3.
+// P = 10^3.796119632 x 300,000,000^-0.362475797 + 2.3301 = 7.6190364.. ->
+// 7,619036 %.
+//  1: 300,000,000 x 7.619036 x 0.02 / 100 x 1.3 = 594,284.8 -> 594,284
+//     (above the minimum 400,000 x 1.3 = 520,000);
+//  2: x 0.0325 x 1.3 x 1.05 = 1,013,998.5 -> 1,013,998;
+//  3: x 0.0175 x 1.3 = 519,999.2, below 500,000 x 1.3 = 650,000: executed
+//     not below designed, the whole minimum 650,000;
+//  4: x 0.15 x 1.3 x 1.1 x 1.15 = 5,638,277.9 -> 5,638,277 (its label, 55
+//     characters, loses its inner blanks and then fits the fee column);
+//  5: x 0.25 x 1.3 x 1.05 x 1.4 = 10,919,983.4 -> 10,919,983.
+// Total 18,816,542; fees 18,816,542 / 1.3 = 14,474,263.07 -> 14,474,263,
+// compensations 4,342,279; in Euro 18,816,542 / 1936.27 = 9,717.93.
+TEST_F(ParcellaSIC, SC2NormaleCinqueServiziEUnMinimo) {
+    Prepara("SC2", true);
+    const std::string flag = "\"11111\",\"0000000000000000000100000000001100000000" "1000000000\",\"122110\"";
+    Atteso atteso(true);
+    atteso.Intestazione(kFrase, kSpecifica);
+    Lotto1a(atteso, "300.000.000", "300.000.000").Compensi("30", "300.000.000").Onorari();
+    const auto blocco = [&](const std::string& aliquota, const std::string& maggiorazione,
+                            const std::string& incremento) -> Atteso& {
+        atteso.riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 4-aprile-2001 ")
+            .colonne({{3, "- Lavori "}, {48, atteso.Colonna("300.000.000", 16)}});
+        Percentuale(atteso, "  - Percentuale Tab. A = 7,619036%", "300.000.000");
+        if (maggiorazione.empty())
+            return atteso.riga("  - Aliquota = " + aliquota);
+        if (incremento.empty())
+            return atteso.colonne({{1, "  - Aliquota = " + aliquota}, {25, "Maggiorazione = " + maggiorazione}});
+        return atteso.colonne({{1, "  - Aliquota = " + aliquota},
+                               {25, "Maggiorazione = " + maggiorazione},
+                               {45, "Incremento = " + incremento}});
+    };
+    atteso.riga("PRIME INDICAZIONI E PRESCRIZIONI");
+    blocco("0,02", "", "").voce("    7,619036% x 0,02 x 300.000.000 x 1,3 =", "594.284");
+    atteso.riga("RESPONSABILE DEI LAVORI IN FASE DI PROGETTO( Artt. 3-6 )");
+    blocco("0,0325", "5%", "").voce("    7,619036% x 0,0325 x 300.000.000 x 1,05 x 1,3 =", "1.013.998");
+    atteso.riga("RESPONSABILE DEI LAVORI IN FASE DI ESECUZIONE( Artt. 3-6 )")
+        .voce("  ONORARIO MINIMO  500.000 x 1,3 =", "650.000")
+        .riga("COORDINATORE PER LA PROGETTAZIONE ( Art. 4 - comma 1 )");
+    blocco("0,15", "10%", "15%").voce("    7,619036%x0,15x300.000.000x1,1x1,15x1,3=", "5.638.277");
+    atteso.riga("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )");
+    blocco("0,25", "5%", "40%").voce("    7,619036%x0,25x300.000.000x1,05x1,4x1,3=", "10.919.983");
+    atteso.Totali("18.816.542", "9.717,93");
+    EXPECT_EQ(Calcola("\"NORMALE\",1,1\r\n1,1\r\n6\r\n\"1\",\"a\",\"6\",300000000,300000000\r\n" + flag +
+                      "\r\n0,0,\"\",1\r\n"),
+              atteso.Byte());
+}
+
+// "SC1", period 5, 1/a designed and executed 6,000,000,000: the lotto splits
+// at 5,000,000,000. P1 = 1.6905 x 1.9044 = 3,2193882 % (8 decimals), P2 =
+// 1.6905 x 1.587 = 2,6828235 %. Art. 13 on 6,000,000,000: 30 %.
+//  4: 5,000,000,000 x 3.2193882 x 0.15 / 100 x 1.3 = 31,389,034.9 -> 31,389,034
+//     and 1,000,000,000 x 2.6828235 x 0.15 / 100 x 1.3 = 5,231,505.8 -> 5,231,505;
+//  5: the same at 0.25: 52,315,058.2 -> 52,315,058 and 8,719,176.3 -> 8,719,176.
+// Total 97,654,773; fees / 1.3 = 75,119,056.15 -> 75,119,056; in Euro
+// 97,654,773 / 1936.27 = 50,434.48.
+TEST_F(ParcellaSIC, SC1LottoDivisoAllaSoglia) {
+    Prepara("SC1", true);
+    Atteso atteso(true);
+    atteso.Intestazione(kFrase, kSpecifica);
+    Lotto1a(atteso, "6.000.000.000", "6.000.000.000").Compensi("30", "6.000.000.000").Onorari();
+    const auto servizio = [&](const std::string& titolo, const std::string& aliquota, const std::string& f1,
+                              const std::string& f2) {
+        atteso.riga(titolo)
+            .riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 11-giugno-1987")
+            .colonne({{3, "- Lavori "}, {48, atteso.Colonna("6.000.000.000", 16)}});
+        Percentuale(atteso, "  - Percentuale Tab. A =  3,2193882%", "5.000.000.000");
+        Percentuale(atteso, "  - Percentuale Tab. A =  2,6828235%", "1.000.000.000");
+        atteso.riga("  - Aliquota = " + aliquota)
+            .voce("    3,2193882% x " + aliquota + " x 5.000.000.000 x 1,3 =", f1)
+            .voce("    2,6828235% x " + aliquota + " x 1.000.000.000 x 1,3 =", f2);
+    };
+    servizio("COORDINATORE PER LA PROGETTAZIONE ( Art. 4 - comma 1 )", "0,15", "31.389.034", "5.231.505");
+    servizio("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )", "0,25", "52.315.058", "8.719.176");
+    atteso.Totali("97.654.773", "50.434,48");
+    EXPECT_EQ(Calcola("\"NORMALE\",1,1\r\n1,1\r\n5\r\n\"1\",\"a\",\"5\",6000000000,6000000000\r\n\"00011\",\"" +
+                      std::string(25, '0') + "\",\"220000\"\r\n0,0,\"\",1\r\n"),
+              atteso.Byte());
+}
+
+// "INTERROTTA", service 5 only, executed 6,789,000 of 10,000,000, no
+// compensations ("ASSEGNATA" at 0 %: coefficient 1, no text). The fee on the
+// executed amount is far below the minimum 2,500,000: the share 0.6789 shows
+// as 0,67 and the fee is Int(0.67 x 2,500,000 x 1) = 1,675,000; in Euro
+// 1,675,000 / 1936.27 = 865.065.. -> 865.07.
+TEST_F(ParcellaSIC, InterrottaMinimoInParte) {
+    Prepara("SC2", true);
+    Gen.CriterioCompensi = "ASSEGNATA";
+    Gen.PercCompensiAssegnata = 0;
+    Atteso atteso(true);
+    atteso.Intestazione(kFrase, kSpecifica);
+    Lotto1a(atteso, "10.000.000", "6.789.000")
+        .Onorari()
+        .riga("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )")
+        .riga("  PERCENTUALE dei LAVORI già ESEGUITI sul Totale : 0,67")
+        .voce("  ONORARIO MINIMO  0,67 x 2.500.000 =", "1.675.000")
+        .Totali("1.675.000", "865,07");
+    EXPECT_EQ(Calcola("\"INTERROTTA\",1,1\r\n1,1\r\n6\r\n\"1\",\"a\",\"6\",10000000,6789000\r\n\"00001\",\"" +
+                      std::string(50, '0') + "\",\"000000\"\r\n0,0,\"\",1\r\n"),
+              atteso.Byte());
+}
+
+// "INTERROTTA" with no design amount: no share to take, the whole minimum.
+// Executed 1,000,000: art. 13 30 %, coefficient 1,3; the fee is far below
+// 2,500,000 x 1.3 = 3,250,000; in Euro 3,250,000 / 1936.27 = 1,678.48.
+TEST_F(ParcellaSIC, InterrottaSenzaProgettoMinimoIntero) {
+    Prepara("SC2", true);
+    Atteso atteso(true);
+    atteso.Intestazione(kFrase, kSpecifica)
+        .riga("1 - CLASSE/CATEGORIA    1/a")
+        .colonne({{5, " - LAVORI ESEGUITI         "}, {48, atteso.Colonna("1.000.000", 16)}})
+        .Compensi("30", "1.000.000")
+        .Onorari()
+        .riga("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )")
+        .voce("  ONORARIO MINIMO  2.500.000 x 1,3 =", "3.250.000")
+        .Totali("3.250.000", "1.678,48");
+    EXPECT_EQ(Calcola("\"INTERROTTA\",1,1\r\n1,1\r\n6\r\n\"1\",\"a\",\"6\",0,1000000\r\n\"00001\",\"" +
+                      std::string(50, '0') + "\",\"000000\"\r\n0,0,\"\",1\r\n"),
+              atteso.Byte());
+}
+
+// A case of no lotti: no amounts, no art. 13 section (coefficient 0, which
+// divides nothing), no service; totals 0, in Euro 0.
+TEST_F(ParcellaSIC, NessunLotto) {
+    Prepara("SC1", true);
+    Atteso atteso(true);
+    atteso.Intestazione(kFrase, kSpecifica).Onorari().Totali("0", "0");
+    EXPECT_EQ(Calcola("\"NORMALE\",0,0\r\n0,0,\"\",1\r\n"), atteso.Byte());
+}
+
+// A refused case prints nothing.
+TEST_F(ParcellaSIC, CasoRifiutato) {
+    Prepara("SC1", true);
+    ScriviByte(Gen.FileDati, "\"NORMALE\",1,1\r\n2,1\r\n");
+    EXPECT_THROW(CalcoloParcellaSIC(), ErroreFile);
+    EXPECT_EQ(Gen.CanaleDocumento.testo(), "");
+}
+
+}  // namespace
+}  // namespace velto::test
