@@ -165,6 +165,143 @@ TEST_F(ParcellaSIC, InterrottaSenzaProgettoMinimoIntero) {
               atteso.Byte());
 }
 
+// "SC1", "NORMALE", 1/a designed 6,000,000,000 and executed 4,000,000,000,
+// service 5: the lotto splits (design sum above the threshold), the
+// executed amount does not reach it: one fee line at P1, the percentage of
+// 5,000,000,000 Lire, 3,2193882 %; the percentage lines as split (P2 on
+// base 3, the larger sum 6,000,000,000: 2,6828235 %).
+// 4,000,000,000 x 3.2193882 x 0.25 / 100 x 1.3 = 41,852,046.6 -> 41,852,046.
+// Fees 41,852,046 / 1.3 = 32,193,881.5 -> 32,193,881; in Euro
+// 41,852,046 / 1936.27 = 21,614.78.
+TEST_F(ParcellaSIC, SC1EseguitoSottoLaSogliaUnaRiga) {
+    Prepara("SC1", true);
+    Atteso atteso(true);
+    atteso.Intestazione(kFrase, kSpecifica);
+    Lotto1a(atteso, "6.000.000.000", "4.000.000.000").Compensi("30", "6.000.000.000").Onorari();
+    atteso.riga("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )")
+        .riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 11-giugno-1987")
+        .colonne({{3, "- Lavori "}, {48, atteso.Colonna("4.000.000.000", 16)}});
+    Percentuale(atteso, "  - Percentuale Tab. A =  3,2193882%", "5.000.000.000");
+    Percentuale(atteso, "  - Percentuale Tab. A =  2,6828235%", "1.000.000.000");
+    atteso.riga("  - Aliquota = 0,25")
+        .voce("    3,2193882% x 0,25 x 4.000.000.000 x 1,3 =", "41.852.046")
+        .Totali("41.852.046", "21.614,78");
+    EXPECT_EQ(Calcola("\"NORMALE\",1,1\r\n1,1\r\n5\r\n\"1\",\"a\",\"5\",6000000000,4000000000\r\n\"00001\",\"" +
+                      std::string(25, '0') + "\",\"220000\"\r\n0,0,\"\",1\r\n"),
+              atteso.Byte());
+}
+
+// "CONSUNTIVA": lotto 1 (10,000,000 designed, 8,000,000 executed) selects
+// service 3, lotto 2 (no amounts, no line in the amounts section) service 2.
+// Art. 13 on 10,000,000: 30 %.
+//  2: only lotto 2 selects it and earns 0: title and minimum,
+//     500,000 x 1.3 = 650,000;
+//  3: 8,000,000 at the percentage of base 3 (8,000,000, below 50,000,000:
+//     12.4558999.. -> 12,45589 %, 5 decimals) x 0.0175 / 100 x 1.3 = 22,669,
+//     below 650,000: "CONSUNTIVA" takes the whole minimum, 650,000.
+// Total 1,300,000; fees 1,000,000; in Euro 1,300,000 / 1936.27 = 671.39.
+TEST_F(ParcellaSIC, ConsuntivaMinimoInteroEServizioSenzaImporti) {
+    Prepara("SC2", true);
+    Atteso atteso(true);
+    atteso.Intestazione(kFrase, kSpecifica);
+    Lotto1a(atteso, "10.000.000", "8.000.000")
+        .Compensi("30", "10.000.000")
+        .Onorari()
+        .riga("RESPONSABILE DEI LAVORI IN FASE DI PROGETTO( Artt. 3-6 )")
+        .voce("  ONORARIO MINIMO  500.000 x 1,3 =", "650.000")
+        .riga("RESPONSABILE DEI LAVORI IN FASE DI ESECUZIONE( Artt. 3-6 )")
+        .voce("  ONORARIO MINIMO  500.000 x 1,3 =", "650.000")
+        .Totali("1.300.000", "671,39");
+    const std::string zeri = std::string(50, '0');
+    EXPECT_EQ(Calcola("\"CONSUNTIVA\",2,2\r\n1,1\r\n1,2\r\n6\r\n6\r\n"
+                      "\"1\",\"a\",\"6\",10000000,8000000\r\n\"00100\",\"" + zeri + "\",\"000000\"\r\n"
+                      "\"2\",\"a\",\"6\",0,0\r\n\"01000\",\"" + zeri + "\",\"000000\"\r\n0,0,\"\",1\r\n"),
+              atteso.Byte());
+}
+
+// "NORMALE" with less executed than designed, service 5 below its minimum
+// 2,500,000 x 1.3 = 3,250,000: the whole-works fee decides.
+// Above it: 1/a designed 1,000,000,000, executed 100,000,000; base 3 is
+// 1,000,000,000: P 5.74861475.. -> 5,7486147 % (7 decimals). Whole works:
+// 1,000,000,000 x 5.7486147 x 0.25 / 100 x 1.3 = 18,682,997, above the
+// minimum: the item's line stands, 100,000,000 x ... = 1,868,299.8 ->
+// 1,868,299, below the minimum. Fees 1,868,299 / 1.3 = 1,437,153.07 ->
+// 1,437,153; in Euro 964.90.
+TEST_F(ParcellaSIC, AncoraParteComplessivoSopraIlMinimo) {
+    Prepara("SC2", true);
+    Atteso atteso(true);
+    atteso.Intestazione(kFrase, kSpecifica);
+    Lotto1a(atteso, "1.000.000.000", "100.000.000").Compensi("30", "1.000.000.000").Onorari();
+    atteso.riga("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )")
+        .riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 4-aprile-2001 ")
+        .colonne({{3, "- Lavori "}, {48, atteso.Colonna("100.000.000", 16)}});
+    Percentuale(atteso, "  - Percentuale Tab. A = 5,7486147%", "1.000.000.000");
+    atteso.riga("  - Aliquota = 0,25")
+        .voce("    5,7486147% x 0,25 x 100.000.000 x 1,3 =", "1.868.299")
+        .Totali("1.868.299", "964,90");
+    EXPECT_EQ(Calcola("\"NORMALE\",1,1\r\n1,1\r\n6\r\n\"1\",\"a\",\"6\",1000000000,100000000\r\n\"00001\",\"" +
+                      std::string(50, '0') + "\",\"000000\"\r\n0,0,\"\",1\r\n"),
+              atteso.Byte());
+}
+
+// Below it: designed 80,000,000, executed 40,000,000; P at 80,000,000
+// 10.8697641.. -> 10,869764 %. Whole works 80,000,000 x 10.869764 x 0.25 /
+// 100 x 1.3 = 2,826,138, below 3,250,000: the minimum prorated to the
+// executed share 0,5: Int(0.5 x 2,500,000 x 1.3) = 1,625,000; fees
+// 1,250,000; in Euro 1,625,000 / 1936.27 = 839.24.
+TEST_F(ParcellaSIC, AncoraParteComplessivoSottoIlMinimo) {
+    Prepara("SC2", true);
+    Atteso atteso(true);
+    atteso.Intestazione(kFrase, kSpecifica);
+    Lotto1a(atteso, "80.000.000", "40.000.000")
+        .Compensi("30", "80.000.000")
+        .Onorari()
+        .riga("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )")
+        .riga("  Percentuale dei LAVORI già ESEGUITI sul Totale : 0,5")
+        .voce("  ONORARIO MINIMO  0,5 x 2.500.000 x 1,3 =", "1.625.000")
+        .Totali("1.625.000", "839,24");
+    EXPECT_EQ(Calcola("\"NORMALE\",1,1\r\n1,1\r\n6\r\n\"1\",\"a\",\"6\",80000000,40000000\r\n\"00001\",\"" +
+                      std::string(50, '0') + "\",\"000000\"\r\n0,0,\"\",1\r\n"),
+              atteso.Byte());
+}
+
+// Two lotti, only lotto 1 selecting service 5, with all ten surcharges (50 %,
+// factor 1,5). Lotto 1: 60,000,000 designed, 10,000,000 executed, P
+// 11.80834779.. -> 11,808347 %; lotto 2, 1/a: 20,000,000 both,
+// P at 50,000,000 (the flat band) 12.4558999.. -> 12,455899 %. Art. 13 on
+// 80,000,000: 30 %. Executed 30,000,000 of 80,000,000.
+// Lotto 1: 10,000,000 x 11.808347 x 0.25 / 100 x 1.3 x 1.5 = 575,656.9 ->
+// 575,656, below 3,250,000. The whole-works fee, each lotto with its own
+// factor: Int(60,000,000 x 11.808347 x 0.25 / 100 x 1.3 x 1.5) = 3,453,941
+// + Int(20,000,000 x 12.455899 x 0.25 / 100 x 1.3) = 809,633: 4,263,574,
+// above the minimum: the item line stands. (With lotto 2's factor 1 for
+// both, 2,302,627 + 809,633 = 3,112,260 would have prorated the minimum.)
+// Fees 575,656 / 1.3 = 442,812.3 -> 442,812; in Euro 297.30.
+TEST_F(ParcellaSIC, AncoraParteOgniLottoColSuoFattore) {
+    Prepara("SC2", true);
+    Atteso atteso(true);
+    atteso.Intestazione(kFrase, kSpecifica);
+    Lotto1a(atteso, "60.000.000", "10.000.000")
+        .riga("2 - CLASSE/CATEGORIA    1/a")
+        .colonne({{5, " - LAVORI DI PROGETTO"}, {48, atteso.Colonna("20.000.000", 16)}})
+        .colonne({{5, " - LAVORI ESEGUITI         "}, {48, atteso.Colonna("20.000.000", 16)}})
+        .Compensi("30", "80.000.000")
+        .Onorari()
+        .riga("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )")
+        .riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 4-aprile-2001 ")
+        .colonne({{3, "- Lavori "}, {48, atteso.Colonna("10.000.000", 16)}});
+    Percentuale(atteso, "  - Percentuale Tab. A = 11,808347%", "60.000.000");
+    atteso.colonne({{1, "  - Aliquota = 0,25"}, {25, "Maggiorazione = 50%"}})
+        .voce("    11,808347% x 0,25 x 10.000.000 x 1,5 x 1,3 =", "575.656")
+        .Totali("575.656", "297,30");
+    const std::string zeri = std::string(40, '0');
+    EXPECT_EQ(Calcola("\"NORMALE\",2,2\r\n1,1\r\n1,2\r\n6\r\n6\r\n"
+                      "\"1\",\"a\",\"6\",60000000,10000000\r\n\"00001\",\"" + zeri + "1111111111\",\"000000\"\r\n"
+                      "\"1\",\"a\",\"6\",20000000,20000000\r\n\"00000\",\"" + zeri + "0000000000\",\"000000\"\r\n"
+                      "0,0,\"\",1\r\n"),
+              atteso.Byte());
+}
+
 // A case of no lotti: no amounts, no art. 13 section (coefficient 0, which
 // divides nothing), no service; totals 0, in Euro 0.
 TEST_F(ParcellaSIC, NessunLotto) {
