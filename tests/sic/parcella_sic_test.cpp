@@ -14,6 +14,8 @@
 
 #include <string>
 
+#include "conversione_euro.h"
+#include "conversione_euro_sic.h"
 #include "errore_file.h"
 #include "parcella_atteso.h"
 
@@ -300,6 +302,102 @@ TEST_F(ParcellaSIC, AncoraParteOgniLottoColSuoFattore) {
                       "\"1\",\"a\",\"6\",20000000,20000000\r\n\"00000\",\"" + zeri + "0000000000\",\"000000\"\r\n"
                       "0,0,\"\",1\r\n"),
               atteso.Byte());
+}
+
+// Euro, "SC1", period 5, 1/a designed and executed 3,000,000.00, service 4:
+// above the threshold 5,000,000,000 Lire = 2,582,284.50 the lotto splits.
+// P1 at 5,000,000,000 Lire 3,2193882 %; P2 on the design sum in Lire
+// (5,808,810,000) 2,6828235 %. Art. 13 on 5,808,810,000 Lire: 30 %.
+// 2,582,284.50 x 3.2193882 x 0.15 / 100 x 1.3 = 16,211.0836.. -> 16,211.08;
+// 417,715.50 x 2.6828235 x 0.15 / 100 x 1.3 = 2,185.2810.. -> 2,185.28;
+// printed lines and total 18,396.36.
+TEST_F(ParcellaSIC, EuroSC1LottoDiviso) {
+    Prepara("SC1", false);
+    Atteso atteso(false);
+    atteso.Intestazione(kFrase, kSpecifica);
+    Lotto1a(atteso, "3.000.000,00", "3.000.000,00").Compensi("30", "3.000.000,00").Onorari();
+    atteso.riga("COORDINATORE PER LA PROGETTAZIONE ( Art. 4 - comma 1 )")
+        .riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 11-giugno-1987")
+        .colonne({{3, "- Lavori "}, {48, atteso.Colonna("3.000.000,00", 16)}});
+    Percentuale(atteso, "  - Percentuale Tab. A =  3,2193882%", "2.582.284,50");
+    Percentuale(atteso, "  - Percentuale Tab. A =  2,6828235%", "417.715,50");
+    atteso.riga("  - Aliquota = 0,15")
+        .voce("    3,2193882% x 0,15 x 2.582.284,50 x 1,3 =", "16.211,08")
+        .voce("    2,6828235% x 0,15 x   417.715,50 x 1,3 =", "2.185,28")
+        .Totali("18.396,36");
+    EXPECT_EQ(Calcola("\"NORMALE\",1,1\r\n1,1\r\n5\r\n\"1\",\"a\",\"5\",3000000,3000000\r\n\"00010\",\"" +
+                      std::string(25, '0') + "\",\"220000\"\r\n0,0,\"\",1\r\n"),
+              atteso.Byte());
+}
+
+// Euro, "SC1", a lotto of exactly 2,582,284.50: not above the threshold, one
+// line, at the percentage of 5,000,000,000 Lire (the amount it stands for;
+// 5,000,000,009 would lose the last raise): 3,2193882 %. Service 5:
+// 2,582,284.50 x 3.2193882 x 0.25 / 100 x 1.3 = 27,018.4728.. -> 27,018.47.
+TEST_F(ParcellaSIC, EuroSC1LottoAllaSoglia) {
+    Prepara("SC1", false);
+    Atteso atteso(false);
+    atteso.Intestazione(kFrase, kSpecifica);
+    Lotto1a(atteso, "2.582.284,50", "2.582.284,50").Compensi("30", "2.582.284,50").Onorari();
+    atteso.riga("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )")
+        .riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 11-giugno-1987")
+        .colonne({{3, "- Lavori "}, {48, atteso.Colonna("2.582.284,50", 16)}});
+    Percentuale(atteso, "  - Percentuale Tab. A = 3,2193882%", "2.582.284,50");
+    atteso.riga("  - Aliquota = 0,25")
+        .voce("    3,2193882% x 0,25 x 2.582.284,50 x 1,3 =", "27.018,47")
+        .Totali("27.018,47");
+    EXPECT_EQ(Calcola("\"NORMALE\",1,1\r\n1,1\r\n5\r\n\"1\",\"a\",\"5\",2582284.5,2582284.5\r\n\"00001\",\"" +
+                      std::string(25, '0') + "\",\"220000\"\r\n0,0,\"\",1\r\n"),
+              atteso.Byte());
+}
+
+// The "SC2" case of SC2NormaleCinqueServiziEUnMinimo converted to Euro:
+// 300,000,000 Lire -> 154,937.07; back in Lire 300,000,001, P 7,619036 %,
+// art. 13 30 %. Each fee line cut to the cent as printed:
+//  1: 154,937.07 x 7.619036 x 0.02 / 100 x 1.3 = 306.922.. -> 306.92
+//     (minimum 206.58 x 1.3 = 268.55);
+//  2: x 0.0325 x 1.3 x 1.05 = 523.686.. -> 523.68;
+//  3: x 0.0175 x 1.3 = 268.557.., below 258.23 x 1.3 = 335.699: 335.69;
+//  4: x 0.15 x 1.3 x 1.1 x 1.15 = 2,911.927.. -> 2,911.92;
+//  5: x 0.25 x 1.3 x 1.05 x 1.4 = 5,639.700.. -> 5,639.70.
+// The printed fees add up to the total 9,717.91.
+TEST_F(ParcellaSIC, EuroSC2DaConversione) {
+    Prepara("SC2", false);
+    SvuotaConvertitori();
+    RegistraConvertitore("SC2", ConversioneEuroSIC);
+    ScriviByte("INT_SC2.DAP", "\"" + kCommittente + "\",\"" + kOggetto + "\",\"\",\"\"\r\n");
+    ScriviByte("INP_SC2.DAP", "\"NORMALE\",1,1\r\n1,1\r\n6\r\n\"1\",\"a\",\"6\",300000000,300000000\r\n"
+                              "\"11111\",\"0000000000000000000100000000001100000000" "1000000000\",\"122110\"\r\n"
+                              "0,0,\"\",1\r\n");
+    ConvertiInEuro("SC2");
+    SvuotaConvertitori();
+
+    Atteso atteso(false);
+    atteso.Intestazione(kFrase, kSpecifica);
+    Lotto1a(atteso, "154.937,07", "154.937,07").Compensi("30", "154.937,07").Onorari();
+    const auto blocco = [&](const std::string& aliquota, const std::string& rigaAliquota) -> Atteso& {
+        atteso.riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 4-aprile-2001 ")
+            .colonne({{3, "- Lavori "}, {48, atteso.Colonna("154.937,07", 16)}});
+        Percentuale(atteso, "  - Percentuale Tab. A = 7,619036%", "154.937,07");
+        return rigaAliquota.empty() ? atteso.riga("  - Aliquota = " + aliquota) : atteso.riga(rigaAliquota);
+    };
+    atteso.riga("PRIME INDICAZIONI E PRESCRIZIONI");
+    blocco("0,02", "").voce("    7,619036% x 0,02 x 154.937,07 x 1,3 =", "306,92");
+    atteso.riga("RESPONSABILE DEI LAVORI IN FASE DI PROGETTO( Artt. 3-6 )");
+    blocco("0,0325", "  - Aliquota = 0,0325   Maggiorazione = 5%")
+        .voce("    7,619036% x 0,0325 x 154.937,07 x 1,05 x 1,3 =", "523,68");
+    atteso.riga("RESPONSABILE DEI LAVORI IN FASE DI ESECUZIONE( Artt. 3-6 )")
+        .voce("  ONORARIO MINIMO  258,23 x 1,3 =", "335,69")
+        .riga("COORDINATORE PER LA PROGETTAZIONE ( Art. 4 - comma 1 )");
+    blocco("0,15", "  - Aliquota = 0,15     Maggiorazione = 10% Incremento = 15%")
+        .voce("    7,619036%x0,15x154.937,07x1,1x1,15x1,3=", "2.911,92");
+    atteso.riga("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )");
+    blocco("0,25", "  - Aliquota = 0,25     Maggiorazione = 5%  Incremento = 40%")
+        .voce("    7,619036%x0,25x154.937,07x1,05x1,4x1,3=", "5.639,70");
+    atteso.Totali("9.717,91");
+    CalcoloParcellaSIC();
+    Gen.CanaleDocumento.Chiudi();
+    EXPECT_EQ(LeggiByte(Gen.CanaleDocumento.Nome()), atteso.Byte());
 }
 
 // A case of no lotti: no amounts, no art. 13 section (coefficient 0, which
