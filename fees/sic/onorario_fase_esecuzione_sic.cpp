@@ -36,6 +36,17 @@ void MinimoTutto(StatoParcellaSIC& stato, double minimoLire, double& onorario) {
     StampaVoceImporto(doc, voce, onorario);
 }
 
+// Both versions walk the items alike; the percentages of the version come
+// from CalcolaVoceSIC. Each item counts at its own factors, whatever
+// services it selects.
+void OnorarioComplessivo(const StatoParcellaSIC& stato, int servizio, double aliquota, double& onorario) {
+    onorario = 0;
+    for (int v = 1; v <= stato.caso.NumeroVociSIC; ++v)
+        onorario += CalcolaVoceSIC(stato, servizio, v, stato.ImportoFaseProgettoVoceSIC[v], stato.Base3LottoSIC[v],
+                                   aliquota, true, false)
+                        .onorario;
+}
+
 // After the first computation: true when the minimum applies, its lines
 // printed and `onorario` set to it.
 bool MinimoEsecuzione(StatoParcellaSIC& stato, int servizio, double aliquota, double& onorario) {
@@ -76,32 +87,18 @@ void OnorarioFaseEsecuzioneSIC(StatoParcellaSIC& stato, const std::string& titol
                                double& onorario) {
     if (titolo.empty())
         return;
-    Gen.CanaleDocumento.riga(titolo.substr(4));
-    for (int passo = 1; passo <= 2; ++passo) {
-        onorario = 0;
-        for (int v = 1; v <= stato.caso.NumeroVociSIC; ++v) {
-            const double importo = stato.ImportoFaseEsecuzioneVoceSIC[v];
-            const VoceSIC voce =
-                CalcolaVoceSIC(stato, servizio, v, importo, stato.Base3LottoSIC[v], aliquota, false, true);
-            onorario += voce.onorario;
-            if (passo == 2 && importo != 0 && VoceSelezionaSIC(stato, servizio, v))
-                StampaVoceSIC(stato, v, importo, aliquota, voce);
-        }
-        if (passo == 1 && MinimoEsecuzione(stato, servizio, aliquota, onorario))
-            return;
-    }
+    OnorarioServizioSIC(
+        stato, titolo, servizio, aliquota, onorario, stato.ImportoFaseEsecuzioneVoceSIC,
+        [&stato](int lotto) { return stato.Base3LottoSIC[lotto]; },
+        [&stato, servizio, aliquota](double& dovuto) { return MinimoEsecuzione(stato, servizio, aliquota, dovuto); });
 }
 
 void OnorarioComplessivoTabA2001SIC(const StatoParcellaSIC& stato, int servizio, double aliquota, double& onorario) {
-    onorario = 0;
-    for (int v = 1; v <= stato.caso.NumeroVociSIC; ++v)
-        onorario += CalcolaVoceSIC(stato, servizio, v, stato.ImportoFaseProgettoVoceSIC[v], stato.Base3LottoSIC[v],
-                                   aliquota, true, false)
-                        .onorario;
+    OnorarioComplessivo(stato, servizio, aliquota, onorario);
 }
 
 void OnorarioComplessivoTabASIC(const StatoParcellaSIC& stato, int servizio, double aliquota, double& onorario) {
-    OnorarioComplessivoTabA2001SIC(stato, servizio, aliquota, onorario);
+    OnorarioComplessivo(stato, servizio, aliquota, onorario);
 }
 
 }  // namespace velto

@@ -22,20 +22,10 @@ void OnorarioFaseProgettoSIC(StatoParcellaSIC& stato, const std::string& titolo,
                              double& onorario) {
     if (titolo.empty())
         return;
-    Gen.CanaleDocumento.riga(titolo.substr(4));
-    for (int passo = 1; passo <= 2; ++passo) {
-        onorario = 0;
-        for (int v = 1; v <= stato.caso.NumeroVociSIC; ++v) {
-            const double importo = stato.ImportoFaseProgettoVoceSIC[v];
-            const VoceSIC voce =
-                CalcolaVoceSIC(stato, servizio, v, importo, BaseProgetto(stato, v), aliquota, false, true);
-            onorario += voce.onorario;
-            if (passo == 2 && importo != 0 && VoceSelezionaSIC(stato, servizio, v))
-                StampaVoceSIC(stato, v, importo, aliquota, voce);
-        }
-        if (passo == 1 && OnorarioMinimoSIC(stato, titolo, onorario))
-            return;
-    }
+    OnorarioServizioSIC(
+        stato, titolo, servizio, aliquota, onorario, stato.ImportoFaseProgettoVoceSIC,
+        [&stato](int lotto) { return BaseProgetto(stato, lotto); },
+        [&stato, &titolo](double& dovuto) { return OnorarioMinimoSIC(stato, titolo, dovuto); });
 }
 
 bool OnorarioMinimoSIC(StatoParcellaSIC& stato, const std::string& titolo, double& onorario) {

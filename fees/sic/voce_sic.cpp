@@ -145,4 +145,21 @@ void StampaVoceSIC(StatoParcellaSIC& stato, int v, double importo, double aliquo
     }
 }
 
+void OnorarioServizioSIC(StatoParcellaSIC& stato, const std::string& titolo, int servizio, double aliquota,
+                         double& onorario, const TabellaSIC& importi, const std::function<double(int)>& base,
+                         const std::function<bool(double&)>& minimo) {
+    Gen.CanaleDocumento.riga(titolo.substr(4));
+    for (int passo = 1; passo <= 2; ++passo) {
+        onorario = 0;
+        for (int v = 1; v <= stato.caso.NumeroVociSIC; ++v) {
+            const VoceSIC voce = CalcolaVoceSIC(stato, servizio, v, importi[v], base(v), aliquota, false, true);
+            onorario += voce.onorario;
+            if (passo == 2 && importi[v] != 0 && VoceSelezionaSIC(stato, servizio, v))
+                StampaVoceSIC(stato, v, importi[v], aliquota, voce);
+        }
+        if (passo == 1 && minimo(onorario))
+            return;
+    }
+}
+
 }  // namespace velto

@@ -4,6 +4,7 @@
 // the 5,000,000,000 Lire threshold of period 5, in two; and the block of
 // statement lines that shows how the fee was formed. Shared by the design-
 // and execution-phase services and the whole-works fee (onorari_sic.h).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,5 +44,14 @@ bool VoceSelezionaSIC(const StatoParcellaSIC& stato, int servizio, int v);
 // The item's block: heading, works line, percentage lines on the lotto's
 // design sum, rate line, fee lines.
 void StampaVoceSIC(StatoParcellaSIC& stato, int v, double importo, double aliquota, const VoceSIC& voce);
+
+// A service's two passes over the items: the first computes the fee and
+// asks `minimo` whether the minimum replaces it (then it is printed and the
+// walk ends); the second computes again and prints every item that selects
+// the service and has an amount. Items are charged on `importi`, their
+// percentages taken on `base`(lotto). The title is printed first.
+void OnorarioServizioSIC(StatoParcellaSIC& stato, const std::string& titolo, int servizio, double aliquota,
+                         double& onorario, const TabellaSIC& importi, const std::function<double(int)>& base,
+                         const std::function<bool(double&)>& minimo);
 
 }  // namespace velto

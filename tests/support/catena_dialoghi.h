@@ -118,6 +118,7 @@ private:
     std::vector<velto::MessaggioMostrato> messaggi_;
     int tentativiChiusura_ = 0;
     bool clicInAttesa_ = false;  // a button press not yet delivered
+    std::vector<QWidget*> inCorso_;  // windows whose button's handler is running
 };
 
 }  // namespace velto::test
