@@ -171,7 +171,7 @@ void CatenaDialoghi::Rispondi(QWidget& finestra, const Passo& passo) {
         // the window of the button is left alone: it is answered again only
         // once the handler has done its work.
         clicInAttesa_ = true;
-        QTimer::singleShot(0, [this, premuto = QPointer<QAbstractButton>(pulsante)] {
+        QTimer::singleShot(0, &contesto_, [this, premuto = QPointer<QAbstractButton>(pulsante)] {
             clicInAttesa_ = false;
             if (!premuto)
                 return;
