@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QScreen>
 
-#include "frm_gen_main.h"
+#include "frmGEN_Main.h"
 #include "registra_moduli.h"
 
 int main(int argc, char** argv) {

@@ -1,9 +1,10 @@
 #include "registra_moduli.h"
 
-#include "registra_coa.h"
 #include "registra_agp.h"
+#include "registra_coa.h"
 #include "registra_pdl.h"
 #include "registra_ppe.h"
+#include "registra_rim.h"
 #include "registra_sic.h"
 #include "registra_stc.h"
 
@@ -16,6 +17,7 @@ void RegistraModuli() {
     RegistraAGP();
     RegistraPPE();
     RegistraSTC();
+    RegistraRIM();
     RegistraSIC();
 }
 

@@ -20,13 +20,13 @@ velto::CasoPDL CasoMassimo() {
     caso.Collaudo = "SI";
     caso.TariffaMassima = "5";
     caso.NumeroLotti = 2;
-    caso.NumeroRighe = velto::MassimoRighePDL;
+    caso.NumeroRighe = velto::kMassimoRighePDL;
     for (int i = 1; i <= 2; ++i) {
         caso.PeriodiLotto[i] = 10;
         caso.UltimaRigaLotto[i] = static_cast<std::int16_t>(10 * i);
         for (int j = 1; j <= 10; ++j) caso.TariffaLotto[i][j] = static_cast<std::int16_t>(j % 2 ? 5 : 4);
     }
-    for (int r = 1; r <= velto::MassimoRighePDL; ++r) {
+    for (int r = 1; r <= velto::kMassimoRighePDL; ++r) {
         velto::RigaPDL& riga = caso.Righe[r];
         riga.ClasseRiga = r <= 10 ? "1" : "3";
         riga.CategoriaRiga = r <= 10 ? "a" : "b";
@@ -39,8 +39,8 @@ velto::CasoPDL CasoMassimo() {
         riga.PrestazioniRiga = r % 2 ? "" : "a+c+e+g+i+l";
         riga.Sorveglianza = riga.MisureContabilita = riga.RevisionePrezzi = riga.PerizieVariante = "S";
         riga.CoefficienteTabE = r % 3 ? 1.2 : 0.7;
-        riga.NumeroPerizie = velto::MassimoPeriziePDL;
-        for (int p = 1; p <= velto::MassimoPeriziePDL; ++p) {
+        riga.NumeroPerizie = velto::kMassimoPeriziePDL;
+        for (int p = 1; p <= velto::kMassimoPeriziePDL; ++p) {
             velto::PeriziaPDL& perizia = riga.Perizie[p];
             perizia.PeriziaLavSup = 300000000.0 * p;
             perizia.PeriziaLavVar = 500000000.0 * p;

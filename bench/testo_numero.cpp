@@ -8,8 +8,7 @@
 
 namespace {
 
-void BM_FormattaNumero(benchmark::State& stato)
-{
+void BM_FormattaNumero(benchmark::State& stato) {
     const std::array<std::pair<double, std::int16_t>, 6> casi = {{
         {1234567.891, 0},
         {2582.2799999999997, -2},

@@ -1,14 +1,13 @@
 #include "arrotonda_5.h"
 
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 
 #include <cmath>
 #include <stdexcept>
 
 namespace velto {
 
-double ModuloReale(double dividendo, double divisore)
-{
+double ModuloReale(double dividendo, double divisore) {
     if (divisore == 0)
         throw std::domain_error("ModuloReale: divisore nullo");
     return dividendo - Int(dividendo / divisore) * divisore;
@@ -18,8 +17,7 @@ double ModuloReale(double dividendo, double divisore)
 // numbers, before its fraction is looked at: 0.55 m x 100 is
 // 55.00000000000001 in binary and would otherwise count as 55 cm plus a
 // fraction and go up to 60 (and a computed 325.00000000000006 up to 330).
-double ArrotondaA5(double valore, std::uint8_t scala, std::uint8_t perEccesso)
-{
+double ArrotondaA5(double valore, std::uint8_t scala, std::uint8_t perEccesso) {
     if (scala != 2)
         scala = 0;
     if (perEccesso != 0)

@@ -4,18 +4,24 @@
 
 namespace velto {
 
-std::optional<std::size_t> ColonnaClasseCategoria(std::string_view classe, std::string_view categoria)
-{
+std::optional<std::size_t> ColonnaClasseCategoria(std::string_view classe, std::string_view categoria) {
     struct Classe {
         std::string_view nome;
         std::string_view categorie;  // empty: no category
         std::size_t prima;           // column of the first category
     };
-    static constexpr std::array<Classe, 9> classi = {{
-        {"1", "abcdefg", 0}, {"2", "abc", 7}, {"3", "abc", 10}, {"4", "abc", 13}, {"5", "", 16},
-        {"6", "ab", 17}, {"7", "abc", 19}, {"8", "", 22}, {"9", "abc", 23},
+    static constexpr std::array<Classe, 9> kClassi = {{
+        {"1", "abcdefg", 0},
+        {"2", "abc", 7},
+        {"3", "abc", 10},
+        {"4", "abc", 13},
+        {"5", "", 16},
+        {"6", "ab", 17},
+        {"7", "abc", 19},
+        {"8", "", 22},
+        {"9", "abc", 23},
     }};
-    for (const Classe& c : classi) {
+    for (const Classe& c : kClassi) {
         if (c.nome != classe)
             continue;
         if (c.categorie.empty())

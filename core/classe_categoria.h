@@ -8,7 +8,7 @@
 
 namespace velto {
 
-inline constexpr std::size_t ColonneTariffa = 26;
+inline constexpr std::size_t kColonneTariffa = 26;
 
 // Column 0..25 of a class "1".."9" and a lower-case category, compared as
 // exact texts ("A" is not "a"); the category of classes 5 and 8 is ignored.

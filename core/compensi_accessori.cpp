@@ -7,9 +7,9 @@
 #include "errore_file.h"
 #include "file_dati.h"
 #include "lire_euro.h"
+#include "numeri_e_stringhe.h"
 #include "stampa_voci.h"
 #include "testo_numero.h"
-#include "vb.h"
 #include "velto_gen.h"
 
 namespace velto {
@@ -27,7 +27,8 @@ struct RigaCAC {
 std::vector<RigaCAC> LeggiCAC() {
     LetturaDati file(kFileCAC);
     const int righe = file.byte();
-    if (righe > kRigheCAC) throw ErroreFile(kFileCAC, "la tabella ha più di 28 righe");
+    if (righe > kRigheCAC)
+        throw ErroreFile(kFileCAC, "la tabella ha più di 28 righe");
     file.testo();  // comment
     std::vector<RigaCAC> tabella;
     for (int k = 0; k < righe; ++k) {
@@ -42,10 +43,14 @@ std::vector<RigaCAC> LeggiCAC() {
 
 // Percentage of the "CALABRIA" rule by works amount and tester's residence.
 double PercentualeCalabria(double importo, const std::string& residenza) {
-    if (importo <= 1500000000) return 60;
-    if (residenza == "FUORIREGIONE") return 60;
-    if (importo <= 3000000000) return residenza == "OLTRE100KM" || residenza == "ENTRO100KM" ? 45 : 0;
-    if (residenza == "OLTRE100KM") return 45;
+    if (importo <= 1500000000)
+        return 60;
+    if (residenza == "FUORIREGIONE")
+        return 60;
+    if (importo <= 3000000000)
+        return residenza == "OLTRE100KM" || residenza == "ENTRO100KM" ? 45 : 0;
+    if (residenza == "OLTRE100KM")
+        return 45;
     return residenza == "ENTRO100KM" ? 30 : 0;
 }
 
@@ -81,8 +86,10 @@ void CompensiAccessori(int modo, double& importo, double& coeff, std::string& te
     std::string testoPerc;
     const bool calcolata = criterio == "CALCOLATA";
     if (calcolata || criterio == "NUOVA TARIFFA") {
-        if (calcolata) PercentualeCAC(importo, p);
-        else p = PercentualeNuovaTariffa(importo);
+        if (calcolata)
+            PercentualeCAC(importo, p);
+        else
+            p = PercentualeNuovaTariffa(importo);
         int16_t decimali = 0;
         DecimaliPercentuale(importo, decimali, Gen.DecimaliCompensi);
         FormattaNumero(p, testoPerc, decimali);
@@ -91,14 +98,16 @@ void CompensiAccessori(int modo, double& importo, double& coeff, std::string& te
         FormattaNumero(coeff, testo, static_cast<int16_t>(decimali + 2));
         testoCoeff = " x " + testo;
     } else {
-        p = criterio == "ASSEGNATA" ? Gen.PercCompensiAssegnata : PercentualeCalabria(importo, Gen.ResidenzaCollaudatore);
+        p = criterio == "ASSEGNATA" ? Gen.PercCompensiAssegnata
+                                    : PercentualeCalabria(importo, Gen.ResidenzaCollaudatore);
         coeff = 1 + p / 100;
         if (coeff != 1) {
             testoCoeff = " x " + FormaConSegno(coeff);
             testoPerc = FormaConSegno(p);
         }
     }
-    if (modo == 1 && coeff != 1) ScriviSezione(testoPerc, calcolata || criterio == "NUOVA TARIFFA", importo);
+    if (modo == 1 && coeff != 1)
+        ScriviSezione(testoPerc, calcolata || criterio == "NUOVA TARIFFA", importo);
 }
 
 void PercentualeCAC(double& importo, double& perc) {
@@ -106,9 +115,11 @@ void PercentualeCAC(double& importo, double& perc) {
     importo = std::abs(importo);
     const double x = importo;
     perc = 0;
-    if (x == 0 || tabella.empty()) return;
+    if (x == 0 || tabella.empty())
+        return;
     for (std::size_t k = 0; k < tabella.size(); ++k) {
-        if (x > tabella[k].importo) continue;
+        if (x > tabella[k].importo)
+            continue;
         if (k == 0) {
             perc = tabella[0].percentuale;
         } else {
@@ -123,14 +134,18 @@ void PercentualeCAC(double& importo, double& perc) {
 }
 
 double PercentualeNuovaTariffa(double importo) {
-    if (importo <= 50000000) return 30;
-    if (importo <= 100000000000) return 30 - (importo - 50000000) * 15 / 99950000000;
+    if (importo <= 50000000)
+        return 30;
+    if (importo <= 100000000000)
+        return 30 - (importo - 50000000) * 15 / 99950000000;
     return 15;
 }
 
 double PercentualeNuovaTariffaEuro(double importo) {
-    if (importo <= 25822.84) return 30;
-    if (importo <= 51645689.91) return 30 - (importo - 25822.85) * 15 / 51619867.06;
+    if (importo <= 25822.84)
+        return 30;
+    if (importo <= 51645689.91)
+        return 30 - (importo - 25822.85) * 15 / 51619867.06;
     return 15;
 }
 

@@ -15,7 +15,8 @@ std::map<std::string, Convertitore>& Convertitori() {
 }
 
 void LettoTutto(const LetturaDati& file, const std::string& nome) {
-    if (!file.fineFile()) throw ErroreFile(nome, "IL FILE CONTIENE DATI OLTRE QUELLI PREVISTI");
+    if (!file.fineFile())
+        throw ErroreFile(nome, "IL FILE CONTIENE DATI OLTRE QUELLI PREVISTI");
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ void ConvertiInEuro(const std::string& codice) {
     const std::string intestazione = "INT_" + codice + ".DAP";
     const std::string dati = "INP_" + codice + ".DAP";
     const auto trovato = Convertitori().find(codice);
-    if (trovato == Convertitori().end()) throw ErroreFile(dati, "MANCA LA CONVERSIONE IN EURO PER " + codice);
+    if (trovato == Convertitori().end())
+        throw ErroreFile(dati, "MANCA LA CONVERSIONE IN EURO PER " + codice);
 
     LetturaDati leggiIntestazione(intestazione);
     LetturaDati leggiDati(dati);

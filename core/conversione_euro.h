@@ -22,8 +22,8 @@ namespace velto {
 class LetturaDati;
 class ScritturaDati;
 
-using Convertitore = std::function<void(LetturaDati& intestazione, LetturaDati& dati,
-                                        ScritturaDati& intestazioneEuro, ScritturaDati& datiEuro)>;
+using Convertitore = std::function<void(LetturaDati& intestazione, LetturaDati& dati, ScritturaDati& intestazioneEuro,
+                                        ScritturaDati& datiEuro)>;
 
 void RegistraConvertitore(const std::string& codice, Convertitore convertitore);
 bool ConvertitoreRegistrato(const std::string& codice);

@@ -25,17 +25,27 @@ void AccodaUtf8(std::string& out, char32_t c) {
 constexpr char32_t kNonValido = 0xFFFFFFFF;
 char32_t ProssimoCarattere(std::string_view s, std::size_t& i) {
     const auto b = static_cast<unsigned char>(s[i++]);
-    if (b < 0x80) return b;
+    if (b < 0x80)
+        return b;
     int seguito;
     char32_t c;
-    if ((b & 0xE0) == 0xC0) { seguito = 1; c = b & 0x1F; }
-    else if ((b & 0xF0) == 0xE0) { seguito = 2; c = b & 0x0F; }
-    else if ((b & 0xF8) == 0xF0) { seguito = 3; c = b & 0x07; }
-    else return kNonValido;
-    if (i + seguito > s.size()) return kNonValido;
+    if ((b & 0xE0) == 0xC0) {
+        seguito = 1;
+        c = b & 0x1F;
+    } else if ((b & 0xF0) == 0xE0) {
+        seguito = 2;
+        c = b & 0x0F;
+    } else if ((b & 0xF8) == 0xF0) {
+        seguito = 3;
+        c = b & 0x07;
+    } else
+        return kNonValido;
+    if (i + seguito > s.size())
+        return kNonValido;
     for (int k = 0; k < seguito; ++k) {
         const auto t = static_cast<unsigned char>(s[i + k]);
-        if ((t & 0xC0) != 0x80) return kNonValido;
+        if ((t & 0xC0) != 0x80)
+            return kNonValido;
         c = (c << 6) | (t & 0x3F);
     }
     i += seguito;
@@ -51,7 +61,8 @@ std::size_t TrattoAscii(std::string_view s, std::size_t i) {
     std::size_t fine = i;
     for (std::uint64_t otto; fine + 8 <= s.size(); fine += 8) {
         std::memcpy(&otto, s.data() + fine, 8);
-        if (otto & 0x8080808080808080u) break;
+        if (otto & 0x8080808080808080u)
+            break;
     }
     while (fine < s.size() && Ascii(s[fine])) ++fine;
     return fine - i;
@@ -66,9 +77,10 @@ std::string Cp1252InUtf8(std::string_view byte) {
         const std::size_t ascii = TrattoAscii(byte, i);
         out.append(byte.substr(i, ascii));
         i += ascii;
-        if (i == byte.size()) break;
+        if (i == byte.size())
+            break;
         const auto b = static_cast<unsigned char>(byte[i]);
-        AccodaUtf8(out, b < 0xA0 ? Cp1252Alti[b - 0x80] : char32_t(b));
+        AccodaUtf8(out, b < 0xA0 ? kCp1252Alti[b - 0x80] : char32_t(b));
     }
     return out;
 }
@@ -80,14 +92,16 @@ std::string Utf8InCp1252(std::string_view testo) {
         const std::size_t ascii = TrattoAscii(testo, i);
         out.append(testo.substr(i, ascii));
         i += ascii;
-        if (i == testo.size()) break;
+        if (i == testo.size())
+            break;
         const char32_t c = ProssimoCarattere(testo, i);
         char b = '?';
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
             b = static_cast<char>(c);
         } else {
             for (int k = 0; k < 32; ++k)
-                if (Cp1252Alti[k] == c) b = static_cast<char>(0x80 + k);
+                if (kCp1252Alti[k] == c)
+                    b = static_cast<char>(0x80 + k);
         }
         out += b;
     }

@@ -9,19 +9,23 @@ namespace velto {
 // Characters of the bytes 0x80 to 0x9F; the undefined five (0x81, 0x8D, 0x8F,
 // 0x90, 0x9D) keep their number. Every other byte is the character of its
 // own number.
-inline constexpr char32_t Cp1252Alti[32] = {
+// clang-format off
+inline constexpr char32_t kCp1252Alti[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
+// clang-format on
 
 // Whether the code page has a byte for `c`. Header only: the text boxes of
 // the window layer refuse what it lacks without linking the core.
 constexpr bool InCp1252(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return true;
-    for (char32_t alto : Cp1252Alti)
-        if (alto == c) return true;
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return true;
+    for (char32_t alto : kCp1252Alti)
+        if (alto == c)
+            return true;
     return false;
 }
 

@@ -14,9 +14,9 @@ template <class Stato>
 auto Criteri(Stato& s) {
     return std::tie(s.CriterioCompensi, s.AliquoteDL, s.ResidenzaCollaudatore, s.PercCompensiAssegnata,
                     s.DecimaliTabelle, s.DecimaliCompensi, s.CompensiSuMaggiorazione, s.CompensiSuSorveglianza,
-                    s.StampaParere, s.QuotaFissaOrdine, s.QuotaPercOrdine, s.PresidenteOrdine,
-                    s.StampaSpeseAggiuntive, s.ContributoInarcassa, s.ContributoINPS, s.ApplicaIVA, s.TassaOrdine,
-                    s.PercInarcassa, s.PercINPS, s.PercIVA);
+                    s.StampaParere, s.QuotaFissaOrdine, s.QuotaPercOrdine, s.PresidenteOrdine, s.StampaSpeseAggiuntive,
+                    s.ContributoInarcassa, s.ContributoINPS, s.ApplicaIVA, s.TassaOrdine, s.PercInarcassa, s.PercINPS,
+                    s.PercIVA);
 }
 
 void Leggi(LetturaDati& file, std::string& voce) { voce = file.testo(); }
@@ -29,9 +29,9 @@ void CopiaCriteri(const StatoGenerale& da, StatoGenerale& a) { Criteri(a) = Crit
 
 bool LeggiCriteriPer(StatoGenerale& stato) {
     StatoGenerale letto;
-    const bool esiste = std::filesystem::exists(FILE_CRITERI);
+    const bool esiste = std::filesystem::exists(kFileCriteri);
     if (esiste) {
-        LetturaDati file(FILE_CRITERI);
+        LetturaDati file(kFileCriteri);
         std::apply([&](auto&... voce) { (Leggi(file, voce), ...); }, Criteri(letto));
     }
     CopiaCriteri(letto, stato);
@@ -39,7 +39,7 @@ bool LeggiCriteriPer(StatoGenerale& stato) {
 }
 
 void ScriviCriteriPer(const StatoGenerale& s) {
-    ScritturaDati file(FILE_CRITERI);
+    ScritturaDati file(kFileCriteri);
     file.record({s.CriterioCompensi, s.AliquoteDL, s.ResidenzaCollaudatore, s.PercCompensiAssegnata});
     file.record({Voce::Byte(s.DecimaliTabelle), Voce::Byte(s.DecimaliCompensi), s.CompensiSuMaggiorazione,
                  s.CompensiSuSorveglianza});

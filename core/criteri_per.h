@@ -5,7 +5,7 @@
 
 namespace velto {
 
-inline constexpr const char* FILE_CRITERI = "CRITERI.PER";
+inline constexpr const char* kFileCriteri = "CRITERI.PER";
 
 // Reads the criteria into `stato`. A missing file gives the start-up
 // defaults and false. A short or malformed file throws ErroreFile naming it

@@ -18,7 +18,9 @@ std::function<Data()>& Orologio() {
     return orologio;
 }
 
-std::string DueCifre(int n) { return std::string{static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)}; }
+std::string DueCifre(int n) {
+    return std::string{static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+}
 
 }  // namespace
 

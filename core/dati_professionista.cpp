@@ -15,8 +15,6 @@ std::string TitoloProfessionista(const DatiProfessionista& dati) {
     return dati[13].starts_with('A') ? "Dott. Arch. " : "Dott. Ing. ";
 }
 
-std::string ProfessioneStampata(const DatiProfessionista& dati) {
-    return dati[13].empty() ? "Ingegnere" : dati[13];
-}
+std::string ProfessioneStampata(const DatiProfessionista& dati) { return dati[13].empty() ? "Ingegnere" : dati[13]; }
 
 }  // namespace velto

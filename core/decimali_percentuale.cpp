@@ -2,8 +2,7 @@
 
 namespace velto {
 
-void DecimaliPercentuale(double importo, std::int16_t& decimali, std::int16_t modo)
-{
+void DecimaliPercentuale(double importo, std::int16_t& decimali, std::int16_t modo) {
     if (modo != 0)
         decimali = modo;
     else if (importo < 100'000)

@@ -4,14 +4,12 @@
 
 namespace velto {
 
-double FattoreDecreto(int decreto, double k4)
-{
+double FattoreDecreto(int decreto, double k4) {
     if (decreto < 1 || decreto > 6)
         return 0;
     const double fattori[] = {1.15, 1.15, 1.2, k4, 0};
     double c = 1;
-    for (int i = 0; i < decreto - 1; ++i)
-        c *= fattori[i];
+    for (int i = 0; i < decreto - 1; ++i) c *= fattori[i];
     return c;
 }
 
@@ -20,8 +18,7 @@ void ControllaPeriodoTariffa(const LetturaDati& lettura, std::string_view codice
         lettura.rifiuta("VALE \"" + std::string(codice) + "\", CHE NON E' UN PERIODO DI TARIFFA (DA 1 A 5)");
 }
 
-std::string NomeDecreto(std::string_view codice)
-{
+std::string NomeDecreto(std::string_view codice) {
     if (codice == "1")
         return "D.M. 25-febbraio-1965";
     if (codice == "2")
@@ -37,8 +34,7 @@ std::string NomeDecreto(std::string_view codice)
     return "D.M. xx-yyyyy-zzzz";
 }
 
-std::string DecretoConValidita(std::string_view codice)
-{
+std::string DecretoConValidita(std::string_view codice) {
     if (codice == "1")
         return "D.M. 25-febbraio-1965  dal 18-03-1965 al 18-12-1971";
     if (codice == "2")

@@ -6,8 +6,10 @@
 namespace velto {
 
 void Documento::colonna(int n) {
-    if (n < 1) n = 1;
-    if (lunghezza_ >= n) fineRiga();
+    if (n < 1)
+        n = 1;
+    if (lunghezza_ >= n)
+        fineRiga();
     testo_.append(static_cast<std::size_t>(n - 1 - lunghezza_), ' ');
     lunghezza_ = n - 1;
 }
@@ -16,7 +18,8 @@ void Documento::scrivi(std::string_view testo) {
     testo_ += testo;
     // A text that carries its own line break starts a new line after it.
     auto a_capo = testo.find('\n');  // most texts hold none: a quick look first
-    if (a_capo != std::string_view::npos) a_capo = testo.rfind('\n');
+    if (a_capo != std::string_view::npos)
+        a_capo = testo.rfind('\n');
     if (a_capo == std::string_view::npos)
         lunghezza_ += static_cast<int>(ContaCaratteri(testo));
     else
@@ -45,8 +48,6 @@ void Documento::riga(int n, std::string_view testo) {
 
 std::string Documento::byte() const { return Utf8InCp1252(testo_); }
 
-void Documento::salva(const std::filesystem::path& file) const {
-    SalvaFile(file, byte(), Salvataggio::Rigenerabile);
-}
+void Documento::salva(const std::filesystem::path& file) const { SalvaFile(file, byte(), Salvataggio::Rigenerabile); }
 
 }  // namespace velto

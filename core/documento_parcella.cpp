@@ -9,7 +9,8 @@ void DocumentoParcella::Apri(std::string nome) {
 }
 
 void DocumentoParcella::Chiudi() {
-    if (!aperto_) return;
+    if (!aperto_)
+        return;
     salva(nome_);
     Scarta();
 }

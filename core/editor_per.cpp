@@ -6,7 +6,7 @@
 namespace velto {
 
 PercorsiProgrammi LeggiEditorPer() {
-    LetturaDati file(FILE_EDITOR);
+    LetturaDati file(kFileEditor);
     PercorsiProgrammi percorsi;
     percorsi.WordProcessor = file.testo();
     percorsi.Editor = file.testo();
@@ -15,14 +15,12 @@ PercorsiProgrammi LeggiEditorPer() {
 }
 
 void ScriviEditorPer(const PercorsiProgrammi& percorsi) {
-    ScritturaDati file(FILE_EDITOR);
+    ScritturaDati file(kFileEditor);
     file.record({percorsi.WordProcessor, percorsi.Editor, percorsi.LettorePDF});
     file.salva();
 }
 
-PercorsiProgrammi PercorsiInUso() {
-    return {Gen.PercorsoWordProcessor, Gen.PercorsoEditor, Gen.PercorsoLettorePDF};
-}
+PercorsiProgrammi PercorsiInUso() { return {Gen.PercorsoWordProcessor, Gen.PercorsoEditor, Gen.PercorsoLettorePDF}; }
 
 void ImpostaPercorsiInUso(const PercorsiProgrammi& percorsi) {
     Gen.PercorsoWordProcessor = percorsi.WordProcessor;

@@ -11,12 +11,12 @@ struct PercorsiProgrammi {
     std::string LettorePDF;
 };
 
-inline constexpr const char* FILE_EDITOR = "EDITOR.PER";
+inline constexpr const char* kFileEditor = "EDITOR.PER";
 
 // The desktop's opener, which opens every file with the program the user
 // chose for its kind: the path of all three programs until EDITOR.PER names
 // others.
-inline constexpr const char* APRITORE_DESKTOP = "/usr/bin/xdg-open";
+inline constexpr const char* kApritoreDesktop = "/usr/bin/xdg-open";
 
 // Reads the three paths. Throws ErroreFile for a missing, short or
 // malformed file.

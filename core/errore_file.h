@@ -13,7 +13,9 @@ public:
     enum class Operazione { Lettura, Scrittura };
 
     ErroreFile(std::string file, std::string motivo, Operazione operazione = Operazione::Lettura)
-        : std::runtime_error(file + ": " + motivo), file_(std::move(file)), motivo_(std::move(motivo)),
+        : std::runtime_error(file + ": " + motivo),
+          file_(std::move(file)),
+          motivo_(std::move(motivo)),
           operazione_(operazione) {}
 
     const std::string& file() const { return file_; }

@@ -7,8 +7,7 @@ namespace velto {
 
 // Each sign may hold any number of values: the extremes need no list.
 void MassimoMinimoConIndice(std::span<const double> valori, double& massimo, double& minimo, int& indiceMassimo,
-                            int& indiceMinimo)
-{
+                            int& indiceMinimo) {
     massimo = 0;
     double negativoMassimo = 0;
     for (const double v : valori) {
@@ -30,8 +29,7 @@ void MassimoMinimoConIndice(std::span<const double> valori, double& massimo, dou
 
 namespace {
 
-void Ordina(std::span<double> chiavi, std::span<double> altro, int da, int a)
-{
+void Ordina(std::span<double> chiavi, std::span<double> altro, int da, int a) {
     const auto scambia = [&](int x, int y) {
         Scambia(chiavi[x], chiavi[y]);
         Scambia(altro[x], altro[y]);
@@ -49,11 +47,9 @@ void Ordina(std::span<double> chiavi, std::span<double> altro, int da, int a)
     int i = da;
     for (;;) {
         i = da;
-        while (i < a && chiavi[i] <= p)
-            ++i;
+        while (i < a && chiavi[i] <= p) ++i;
         int j = a;
-        while (j > i && chiavi[j] >= p)
-            --j;
+        while (j > i && chiavi[j] >= p) --j;
         if (i >= j)
             break;
         scambia(i, j);
@@ -65,8 +61,7 @@ void Ordina(std::span<double> chiavi, std::span<double> altro, int da, int a)
 
 }  // namespace
 
-void OrdinaRapido(std::span<double> chiavi, std::span<double> altro, int da, int a)
-{
+void OrdinaRapido(std::span<double> chiavi, std::span<double> altro, int da, int a) {
     if (da >= a)
         return;
     if (da < 0 || static_cast<std::size_t>(a) >= chiavi.size() || static_cast<std::size_t>(a) >= altro.size())

@@ -7,8 +7,7 @@ namespace velto {
 
 // Exchanges two values through a copy.
 template <typename T>
-void Scambia(T& primo, T& secondo)
-{
+void Scambia(T& primo, T& secondo) {
     T copia = primo;
     primo = secondo;
     secondo = copia;

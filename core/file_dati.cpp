@@ -6,8 +6,8 @@
 
 #include "cp1252.h"
 #include "errore_file.h"
+#include "numeri_e_stringhe.h"
 #include "salvataggio.h"
-#include "vb.h"
 
 namespace velto {
 
@@ -26,7 +26,8 @@ std::string Numero(long long n) {
 std::string TuttoIlFile(std::ifstream& in) {
     std::string byte;
     char blocco[4096];
-    while (in.read(blocco, sizeof blocco) || in.gcount() > 0) byte.append(blocco, static_cast<std::size_t>(in.gcount()));
+    while (in.read(blocco, sizeof blocco) || in.gcount() > 0)
+        byte.append(blocco, static_cast<std::size_t>(in.gcount()));
     return byte;
 }
 
@@ -38,8 +39,10 @@ bool FineRiga(char c) { return c == '\r' || c == '\n'; }
 double ArrotondaPari(double x) {
     const double sotto = std::floor(x);
     const double resto = x - sotto;
-    if (resto > 0.5) return sotto + 1;
-    if (resto < 0.5) return sotto;
+    if (resto > 0.5)
+        return sotto + 1;
+    if (resto < 0.5)
+        return sotto;
     return std::fmod(sotto, 2) == 0 ? sotto : sotto + 1;
 }
 
@@ -52,7 +55,8 @@ ScritturaDati::ScritturaDati(std::filesystem::path file, Modo modo) : file_(std:
 void ScritturaDati::record(std::initializer_list<Voce> voci) {
     std::string riga;
     for (const Voce& voce : voci) {
-        if (!riga.empty()) riga += ',';
+        if (!riga.empty())
+            riga += ',';
         switch (voce.tipo_) {
         case Voce::Tipo::Testo:
             if (voce.testo_.find('"') != std::string_view::npos)
@@ -60,9 +64,7 @@ void ScritturaDati::record(std::initializer_list<Voce> voci) {
                                         "\" CONTIENE LE VIRGOLETTE, CHE IL FILE NON PUO' CONTENERE");
             riga += '"' + Utf8InCp1252(voce.testo_) + '"';
             break;
-        case Voce::Tipo::Intero:
-            riga += Numero(voce.intero_);
-            break;
+        case Voce::Tipo::Intero: riga += Numero(voce.intero_); break;
         case Voce::Tipo::Reale:
             if (!std::isfinite(voce.reale_))
                 NonSalvabile(file_, "UN VALORE NUMERICO NON E' VALIDO");
@@ -79,9 +81,11 @@ void ScritturaDati::salva(Salvataggio modo) const {
         // A file that exists but does not open must never be replaced by
         // the new records alone.
         std::ifstream in(file_, std::ios::binary);
-        if (!in) NonSalvabile(file_, "IMPOSSIBILE LEGGERE IL FILE ESISTENTE");
+        if (!in)
+            NonSalvabile(file_, "IMPOSSIBILE LEGGERE IL FILE ESISTENTE");
         tutto = TuttoIlFile(in);
-        if (in.bad()) NonSalvabile(file_, "IMPOSSIBILE LEGGERE IL FILE ESISTENTE");
+        if (in.bad())
+            NonSalvabile(file_, "IMPOSSIBILE LEGGERE IL FILE ESISTENTE");
     }
     SalvaFile(file_, tutto + byte_, modo);
 }
@@ -90,9 +94,11 @@ void ScritturaDati::salva(Salvataggio modo) const {
 
 LetturaDati::LetturaDati(std::filesystem::path file) : nome_(file.string()) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) errore("IL FILE NON ESISTE");
+    if (!std::filesystem::is_regular_file(file, ec))
+        errore("IL FILE NON ESISTE");
     std::ifstream in(file, std::ios::binary);
-    if (!in) errore("IMPOSSIBILE LEGGERE IL FILE");
+    if (!in)
+        errore("IMPOSSIBILE LEGGERE IL FILE");
     testo_ = Cp1252InUtf8(TuttoIlFile(in));
 }
 
@@ -112,14 +118,16 @@ void LetturaDati::separatore() {
             ++pos_;
             virgola = true;
         } else if (FineRiga(testo_[pos_])) {
-            if (testo_[pos_] == '\r' && pos_ + 1 < testo_.size() && testo_[pos_ + 1] == '\n') ++pos_;
+            if (testo_[pos_] == '\r' && pos_ + 1 < testo_.size() && testo_[pos_ + 1] == '\n')
+                ++pos_;
             ++pos_;
             ++riga_;
         }
         blanks();
     }
     ++voce_;
-    if (pos_ >= testo_.size() && !virgola) errore("IL FILE FINISCE PRIMA DEL DATO N. " + Numero(voce_));
+    if (pos_ >= testo_.size() && !virgola)
+        errore("IL FILE FINISCE PRIMA DEL DATO N. " + Numero(voce_));
 }
 
 std::string LetturaDati::testo() {
@@ -153,7 +161,8 @@ std::string_view LetturaDati::voceNumerica() {
 // Decimal digits with "." as point, an optional "-" and an optional
 // exponent; nothing else (no "inf", no "nan", no hexadecimal).
 double LetturaDati::numero(std::string_view voce) {
-    if (voce.empty()) return 0;
+    if (voce.empty())
+        return 0;
     double valore = 0;
     const auto [fine, esito] = std::from_chars(voce.data(), voce.data() + voce.size(), valore);
     if (voce.find_first_of("0123456789") == std::string_view::npos ||
@@ -200,7 +209,7 @@ double LetturaDati::reale(double minimo, double massimo) {
 double LetturaDati::importo() {
     const std::string_view voce = voceNumerica();
     const double valore = numero(voce);
-    if (std::fabs(valore) > ImportoMassimo)
+    if (std::fabs(valore) > kImportoMassimo)
         rifiuta("VALE " + std::string(voce) + ", OLTRE IL MASSIMO DEGLI IMPORTI (1.000.000.000.000)");
     return valore;
 }
@@ -210,7 +219,8 @@ void LetturaDati::rifiuta(const std::string& motivo) const { errore(posizione() 
 bool LetturaDati::fineFile() const {
     for (std::size_t i = pos_; i < testo_.size(); ++i) {
         const char c = testo_[i];
-        if (!Spazio(c) && !FineRiga(c)) return false;
+        if (!Spazio(c) && !FineRiga(c))
+            return false;
     }
     return true;
 }

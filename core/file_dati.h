@@ -1,7 +1,7 @@
 #pragma once
 // The one line format of every data, settings and configuration file:
 // records of items separated by "," and ended by CR LF; texts between double
-// quotes, numbers in the invariant form (see TestoInvariante in vb.h).
+// quotes, numbers in the invariant form (see TestoInvariante in numeri_e_stringhe.h).
 // Readers take the file item by item: commas and line breaks separate alike.
 #include <concepts>
 #include <cstdint>
@@ -73,7 +73,7 @@ private:
 // The largest magnitude of a money amount: what the amount boxes take (their
 // limits are -1E+12 and 1E+12). A file holding a larger one was not written
 // by the program, and its figures would not fit a statement.
-inline constexpr double ImportoMassimo = 1e12;
+inline constexpr double kImportoMassimo = 1e12;
 
 // Reads a whole file at construction and hands out its items in order.
 // Every failure is an ErroreFile naming the file: missing file, file ending
@@ -83,16 +83,16 @@ class LetturaDati {
 public:
     explicit LetturaDati(std::filesystem::path file);
 
-    std::string testo();           // UTF-8; unquoted items lose their outer blanks
-    double reale();                // an empty numeric item reads as 0
+    std::string testo();  // UTF-8; unquoted items lose their outer blanks
+    double reale();       // an empty numeric item reads as 0
     // A money amount of a case or scratch file, read as reale() and refused
-    // beyond ImportoMassimo in magnitude. Every reader of amounts uses it.
+    // beyond kImportoMassimo in magnitude. Every reader of amounts uses it.
     double importo();
     // Whole numbers: a written fraction goes to the nearest whole value,
     // halves to the even one.
-    std::uint8_t byte();           // 0 to 255
-    std::int16_t intero();         // -32768 to 32767
-    std::int16_t conteggio();      // a count of things: 0 to 32767
+    std::uint8_t byte();       // 0 to 255
+    std::int16_t intero();     // -32768 to 32767
+    std::int16_t conteggio();  // a count of things: 0 to 32767
     std::int32_t lungo();
     // The same within limits that the case's dialogs keep: a value outside
     // them (a hand-edited file) is refused like an item that does not convert.
@@ -118,7 +118,7 @@ private:
     std::string testo_;  // the file as UTF-8
     std::size_t pos_ = 0;
     int riga_ = 1;
-    int voce_ = 0;       // items read so far
+    int voce_ = 0;  // items read so far
 };
 
 }  // namespace velto

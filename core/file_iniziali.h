@@ -4,8 +4,8 @@
 // existing one (even an empty one) as it is.
 namespace velto {
 
-inline constexpr const char* FILE_REDDITI = "REDDITI.PER";
-inline constexpr const char* FILE_UTENTE = "UTENTE.DAG";
+inline constexpr const char* kFileRedditi = "REDDITI.PER";
+inline constexpr const char* kFileUtente = "UTENTE.DAG";
 
 // Incomes of the pension estimate: birth date, registration date, sex, a
 // count, then seventeen zero incomes. Throws ErroreFile.

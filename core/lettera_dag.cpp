@@ -4,11 +4,11 @@
 
 #include "errore_file.h"
 #include "file_dati.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 
 namespace velto {
 
-const std::array<TipoParcellaLettera, 15> TipiParcellaLettera{{
+const std::array<TipoParcellaLettera, 15> kTipiParcellaLettera{{
     {"AGGIORNAMENTO PREZZI", "AGP"},
     {"COLLAUDO AMMINISTRATIVO", "COA"},
     {"COLLAUDO STATICO vers. 1", "CS1"},
@@ -28,8 +28,9 @@ const std::array<TipoParcellaLettera, 15> TipiParcellaLettera{{
 
 DatiLettera LeggiLettera() {
     DatiLettera dati;
-    if (!std::filesystem::exists(FILE_LETTERA)) return dati;
-    LetturaDati file(FILE_LETTERA);
+    if (!std::filesystem::exists(kFileLettera))
+        return dati;
+    LetturaDati file(kFileLettera);
     dati.Ordine = file.testo();
     dati.Riferimento = file.testo();
     dati.Numero = file.testo();
@@ -38,14 +39,14 @@ DatiLettera LeggiLettera() {
     dati.TipoParcella = file.intero();
     dati.Valuta = file.testo();
     dati.Documenti = file.testo();
-    if (dati.TipoParcella < 0 || dati.TipoParcella >= static_cast<int>(TipiParcellaLettera.size()))
-        throw ErroreFile(FILE_LETTERA, "IL TIPO DI PARCELLA (DATO N. 6) VALE " + TestoInvariante(dati.TipoParcella) +
+    if (dati.TipoParcella < 0 || dati.TipoParcella >= static_cast<int>(kTipiParcellaLettera.size()))
+        throw ErroreFile(kFileLettera, "IL TIPO DI PARCELLA (DATO N. 6) VALE " + TestoInvariante(dati.TipoParcella) +
                                            ", FUORI DAI LIMITI DA 0 A 14");
     return dati;
 }
 
 void ScriviLettera(const DatiLettera& dati) {
-    ScritturaDati file(FILE_LETTERA);
+    ScritturaDati file(kFileLettera);
     file.record({dati.Ordine});
     file.record({dati.Riferimento});
     file.record({dati.Numero});
@@ -58,7 +59,7 @@ void ScriviLettera(const DatiLettera& dati) {
 }
 
 std::string FileIntestazioneLettera(const DatiLettera& dati) {
-    const std::string codice = TipiParcellaLettera[static_cast<std::size_t>(dati.TipoParcella)].codice;
+    const std::string codice = kTipiParcellaLettera[static_cast<std::size_t>(dati.TipoParcella)].codice;
     return "INT_" + codice + (dati.Valuta == "LIRE" ? ".DAP" : "_E.DAP");
 }
 

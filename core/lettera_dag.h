@@ -7,17 +7,17 @@
 
 namespace velto {
 
-inline constexpr const char* FILE_LETTERA = "LETTERA.DAG";
+inline constexpr const char* kFileLettera = "LETTERA.DAG";
 
 struct DatiLettera {
-    std::string Ordine;           // province of the order
-    std::string Riferimento;      // "SI": the statement refers to one already paid
-    std::string Numero;           // number and date of that statement
+    std::string Ordine;       // province of the order
+    std::string Riferimento;  // "SI": the statement refers to one already paid
+    std::string Numero;       // number and date of that statement
     std::string Data;
-    std::string Stato = "Libero"; // "Libero", "Docente" or "Dipendente"
-    std::int16_t TipoParcella = 5;  // index into TipiParcellaLettera
-    std::string Valuta = "EURO";  // "LIRE" or "EURO"
-    std::string Documenti;        // attached documents, may hold line breaks
+    std::string Stato = "Libero";   // "Libero", "Docente" or "Dipendente"
+    std::int16_t TipoParcella = 5;  // index into kTipiParcellaLettera
+    std::string Valuta = "EURO";    // "LIRE" or "EURO"
+    std::string Documenti;          // attached documents, may hold line breaks
 };
 
 // The fee kinds the letter can accompany, by index: option caption and the
@@ -26,7 +26,7 @@ struct TipoParcellaLettera {
     const char* didascalia;
     const char* codice;
 };
-extern const std::array<TipoParcellaLettera, 15> TipiParcellaLettera;
+extern const std::array<TipoParcellaLettera, 15> kTipiParcellaLettera;
 
 // A missing file gives the defaults. A short or malformed file, or a fee
 // kind outside the table, throws ErroreFile naming it.

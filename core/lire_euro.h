@@ -4,7 +4,7 @@
 
 namespace velto {
 
-inline constexpr double LirePerEuro = 1936.27;
+inline constexpr double kLirePerEuro = 1936.27;
 
 // Euro with two decimals: 100,000 Lire -> 51.65, -100,000 -> -51.65.
 double LireInEuro(double lire);

@@ -17,11 +17,10 @@ struct Valuta {
     const char* inizioRiga;
 };
 
-constexpr Valuta Lire{{0, 5000000, 20000000, 50000000, 100000000, 5000000000}, 0, " "};
-constexpr Valuta Euro{{0, 2582.28, 10329.14, 25822.84, 51645.69, 2582284.49}, -2, ""};
+constexpr Valuta kLire{{0, 5000000, 20000000, 50000000, 100000000, 5000000000}, 0, " "};
+constexpr Valuta kEuro{{0, 2582.28, 10329.14, 25822.84, 51645.69, 2582284.49}, -2, ""};
 
-constexpr std::array<double, 7> PercentualiBase{0, 0.966, 0.8855, 0.805, 0.644, 0.5635, 0.5635};
-
+constexpr std::array<double, 7> kPercentualiBase{0, 0.966, 0.8855, 0.805, 0.644, 0.5635, 0.5635};
 
 // Parts of the running total charged so far, carried from record to record.
 class Scaglioni {
@@ -41,16 +40,17 @@ public:
         double fattore = 1.9044;
         double fattoreUltimo = 1.587;
         switch (record.Tariffa) {
-            case 1: fattore = fattoreUltimo = 1; break;
-            case 2: fattore = fattoreUltimo = 1.15; break;
-            case 3: fattore = fattoreUltimo = 1.3225; break;
-            case 4: fattore = fattoreUltimo = 1.587; break;
-            default: break;
+        case 1: fattore = fattoreUltimo = 1; break;
+        case 2: fattore = fattoreUltimo = 1.15; break;
+        case 3: fattore = fattoreUltimo = 1.3225; break;
+        case 4: fattore = fattoreUltimo = 1.587; break;
+        default: break;
         }
-        const auto percentuale = [&](int j) { return PercentualiBase[j] * (j == 6 ? fattoreUltimo : fattore); };
+        const auto percentuale = [&](int j) { return kPercentualiBase[j] * (j == 6 ? fattoreUltimo : fattore); };
         for (int j = precedente_ + 1; j <= b; ++j) {
             const double parte = valuta_.limiti[j] - valuta_.limiti[j - 1] - caricato_;
-            if (parte > 0) Addebita(parte, percentuale(j), record.Coefficiente);
+            if (parte > 0)
+                Addebita(parte, percentuale(j), record.Coefficiente);
             caricato_ = 0;
         }
         precedente_ = b;
@@ -69,7 +69,8 @@ private:
         std::string testoParte;
         FormattaNumero(parte, testoParte, valuta_.decimali);
         // A residue of the sums, below the money's last digit, is no part.
-        if (testoParte.find_first_not_of("0,") == std::string::npos) return;
+        if (testoParte.find_first_not_of("0,") == std::string::npos)
+            return;
         std::string testoOnorario;
         FormattaNumero(onorario, testoOnorario, valuta_.decimali);
         onorario_ += onorario;
@@ -87,22 +88,22 @@ private:
     double caricato_ = 0;
 };
 
-void Calcola(const Valuta& valuta, std::span<const RecordMisure> record, double& totaleImporti,
-             double& totaleOnorario, std::string& testo) {
+void Calcola(const Valuta& valuta, std::span<const RecordMisure> record, double& totaleImporti, double& totaleOnorario,
+             std::string& testo) {
     Scaglioni scaglioni(valuta, totaleImporti, totaleOnorario, testo);
     for (const RecordMisure& r : record) scaglioni.Aggiungi(r);
 }
 
 }  // namespace
 
-void OnorarioMisureContabilita(std::span<const RecordMisure> record, double& totaleImporti,
-                               double& totaleOnorario, std::string& testo) {
-    Calcola(Lire, record, totaleImporti, totaleOnorario, testo);
+void OnorarioMisureContabilita(std::span<const RecordMisure> record, double& totaleImporti, double& totaleOnorario,
+                               std::string& testo) {
+    Calcola(kLire, record, totaleImporti, totaleOnorario, testo);
 }
 
-void OnorarioMisureContabilita_E(std::span<const RecordMisure> record, double& totaleImporti,
-                                 double& totaleOnorario, std::string& testo) {
-    Calcola(Euro, record, totaleImporti, totaleOnorario, testo);
+void OnorarioMisureContabilita_E(std::span<const RecordMisure> record, double& totaleImporti, double& totaleOnorario,
+                                 std::string& testo) {
+    Calcola(kEuro, record, totaleImporti, totaleOnorario, testo);
 }
 
 }  // namespace velto

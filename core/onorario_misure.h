@@ -9,20 +9,20 @@
 namespace velto {
 
 struct RecordMisure {
-    int Tariffa = 5;           // tariff period 1..5
-    double Coefficiente = 1;   // Tab. E coefficient of the type of works
-    double Importo = 0;        // works amount
+    int Tariffa = 5;          // tariff period 1..5
+    double Coefficiente = 1;  // Tab. E coefficient of the type of works
+    double Importo = 0;       // works amount
 };
 
 // Lire. `totaleImporti` and `totaleOnorario` start from 0; `totaleOnorario`
 // is the sum of the charged parts as shown (whole Lire). Every charged part
 // appends to `testo` a line feed and its line: percentage, coefficient, part
 // and fee. A part that is 0 at whole Lire gives no line.
-void OnorarioMisureContabilita(std::span<const RecordMisure> record, double& totaleImporti,
-                               double& totaleOnorario, std::string& testo);
+void OnorarioMisureContabilita(std::span<const RecordMisure> record, double& totaleImporti, double& totaleOnorario,
+                               std::string& testo);
 
 // The same in Euro: cents, the Euro limits, lines without the leading blank.
-void OnorarioMisureContabilita_E(std::span<const RecordMisure> record, double& totaleImporti,
-                                 double& totaleOnorario, std::string& testo);
+void OnorarioMisureContabilita_E(std::span<const RecordMisure> record, double& totaleImporti, double& totaleOnorario,
+                                 std::string& testo);
 
 }  // namespace velto

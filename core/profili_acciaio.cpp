@@ -14,7 +14,7 @@ struct RigaINP {
 // h (as text and number), b, area, weight, Wx, tw, tf, Jx. The NP 120's
 // section modulus is 54.5 cm3 (Jx / (h / 2) of its row, between 34.1 and 81.8
 // of its neighbours); the other moduli are the tabulated ones.
-constexpr std::array<RigaINP, 18> ProfiliINP = {{
+constexpr std::array<RigaINP, 18> kProfiliINP = {{
     {"80", {80, 42, 7.7, 5.94, 19.4, 3.9, 5.9, 77.7}},
     {"100", {100, 50, 10.6, 8.34, 34.1, 4.5, 6.8, 170}},
     {"120", {120, 58, 14.2, 11.1, 54.5, 5.1, 7.7, 327}},
@@ -37,16 +37,14 @@ constexpr std::array<RigaINP, 18> ProfiliINP = {{
 
 }  // namespace
 
-ProfiloINP DatiProfiloINP(std::string_view altezza)
-{
-    for (const RigaINP& riga : ProfiliINP)
+ProfiloINP DatiProfiloINP(std::string_view altezza) {
+    for (const RigaINP& riga : kProfiliINP)
         if (riga.altezza == altezza)
             return riga.profilo;
     return {1, 1, 1, 1, 1, 1, 1, 1};
 }
 
-TensioniAmmissibili TensioniAcciaio(std::string_view tipo)
-{
+TensioniAmmissibili TensioniAcciaio(std::string_view tipo) {
     if (tipo == "Fe 360")
         return {1600, 924};
     if (tipo == "Fe 430")

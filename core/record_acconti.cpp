@@ -17,8 +17,7 @@ RecordAcconti LeggiRecordAcconti(LetturaDati& lettura) {
 }
 
 void ScriviRecordAcconti(ScritturaDati& scrittura, const RecordAcconti& record) {
-    scrittura.record({record.PercRiduzione, record.Acconti, record.TipoRiduzione,
-                      Voce::Intero(record.BaseRiduzione)});
+    scrittura.record({record.PercRiduzione, record.Acconti, record.TipoRiduzione, Voce::Intero(record.BaseRiduzione)});
 }
 
 RecordAcconti AccontiDelCaso(const StatoGenerale& stato) {

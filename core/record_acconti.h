@@ -23,7 +23,7 @@ struct RecordAcconti {
 // Every reader of a case input file reads the record through here, after the
 // fee kind's own items. A file that ends there (its record was never
 // appended) gives the new-case values; a record begun but cut short, with
-// an item of the wrong kind or advances beyond ImportoMassimo, is an
+// an item of the wrong kind or advances beyond kImportoMassimo, is an
 // ErroreFile like any other.
 RecordAcconti LeggiRecordAcconti(LetturaDati& lettura);
 

@@ -11,13 +11,16 @@ namespace velto {
 
 namespace {
 
-const char* const CIFRE_ESA = "0123456789abcdef";
+const char* const kCifreEsa = "0123456789abcdef";
 
 // Length of the UTF-8 sequence that starts with `c` (1 for a stray byte).
 std::size_t LunghezzaUtf8(unsigned char c) {
-    if (c >= 0xF0 && c < 0xF8) return 4;
-    if (c >= 0xE0) return c < 0xF0 ? 3 : 1;
-    if (c >= 0xC0) return 2;
+    if (c >= 0xF0 && c < 0xF8)
+        return 4;
+    if (c >= 0xE0)
+        return c < 0xF0 ? 3 : 1;
+    if (c >= 0xC0)
+        return 2;
     return 1;
 }
 
@@ -50,19 +53,19 @@ void AggiungiUtf8(std::string& out, char32_t c) {
     }
 }
 
-void AggiungiUnicode(std::string& out, int16_t unita) {
-    out += "\\u" + std::to_string(unita) + '?';
-}
+void AggiungiUnicode(std::string& out, int16_t unita) { out += "\\u" + std::to_string(unita) + '?'; }
 
 // Destinations whose text is not part of the document.
 const std::set<std::string, std::less<>>& DestinazioniIgnorate() {
-    static const std::set<std::string, std::less<>> nomi{
+    // clang-format off
+    static const std::set<std::string, std::less<>> kNomi{
         "fonttbl",  "colortbl", "stylesheet", "info",     "pict",      "object",           "header",
         "headerl",  "headerr",  "headerf",    "footer",   "footerl",   "footerr",          "footerf",
         "footnote", "fldinst",  "listtable",  "listoverridetable",     "rsidtbl",          "generator",
         "xmlnstbl", "themedata", "colorschememapping",    "latentstyles", "datastore",     "pgdsctbl",
         "revtbl",   "filetbl",  "private",    "xe",       "tc",        "bkmkstart",        "bkmkend"};
-    return nomi;
+    // clang-format on
+    return kNomi;
 }
 
 class LettoreRtf {
@@ -76,7 +79,8 @@ public:
             if (c == '{') {
                 pila.push_back(pila.back());
             } else if (c == '}') {
-                if (pila.size() == 1) break;  // the document's closing brace
+                if (pila.size() == 1)
+                    break;  // the document's closing brace
                 pila.pop_back();
             } else if (c == '\\') {
                 controllo(pila.back());
@@ -85,18 +89,20 @@ public:
             }
         }
         chiudiSurrogato();
-        if (!testo_.empty() && testo_.back() == '\n') testo_.pop_back();  // the closing paragraph mark
+        if (!testo_.empty() && testo_.back() == '\n')
+            testo_.pop_back();  // the closing paragraph mark
         return testo_;
     }
 
 private:
     struct Stato {
         bool ignora = false;
-        int uc = 1;        // characters of fallback after each \u
+        int uc = 1;  // characters of fallback after each \u
     };
 
     void emetti(const Stato& s, char32_t c) {
-        if (s.ignora) return;
+        if (s.ignora)
+            return;
         chiudiSurrogato();
         AggiungiUtf8(testo_, c);
     }
@@ -107,18 +113,22 @@ private:
             --daSaltare_;
             return;
         }
-        if (s.ignora) return;
+        if (s.ignora)
+            return;
         chiudiSurrogato();
-        testo_ += byte < 0x80 ? std::string(1, static_cast<char>(byte)) : Cp1252InUtf8(std::string(1, static_cast<char>(byte)));
+        testo_ += byte < 0x80 ? std::string(1, static_cast<char>(byte))
+                              : Cp1252InUtf8(std::string(1, static_cast<char>(byte)));
     }
 
     void chiudiSurrogato() {
-        if (alto_) AggiungiUtf8(testo_, 0xFFFD);
+        if (alto_)
+            AggiungiUtf8(testo_, 0xFFFD);
         alto_ = 0;
     }
 
     void controllo(Stato& s) {
-        if (p_ >= r_.size()) return;
+        if (p_ >= r_.size())
+            return;
         const char c = r_[p_];
         const bool lettera = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
         if (!lettera) {
@@ -137,12 +147,15 @@ private:
             ++p_;
         }
         while (p_ < r_.size() && r_[p_] >= '0' && r_[p_] <= '9') {
-            if (parametro < 10000000) parametro = parametro * 10 + (r_[p_] - '0');
+            if (parametro < 10000000)
+                parametro = parametro * 10 + (r_[p_] - '0');
             conParametro = true;
             ++p_;
         }
-        if (negativo) parametro = -parametro;
-        if (p_ < r_.size() && r_[p_] == ' ') ++p_;  // the delimiter belongs to the control word
+        if (negativo)
+            parametro = -parametro;
+        if (p_ < r_.size() && r_[p_] == ' ')
+            ++p_;  // the delimiter belongs to the control word
         parolaDiControllo(s, parola, conParametro ? parametro : 0, conParametro);
     }
 
@@ -155,13 +168,15 @@ private:
             int valore = 0, cifre = 0;
             while (cifre < 2 && p_ < r_.size()) {
                 const char h = static_cast<char>(r_[p_] | 0x20);
-                const char* pos = std::char_traits<char>::find(CIFRE_ESA, 16, h);
-                if (!pos) break;
-                valore = valore * 16 + static_cast<int>(pos - CIFRE_ESA);
+                const char* pos = std::char_traits<char>::find(kCifreEsa, 16, h);
+                if (!pos)
+                    break;
+                valore = valore * 16 + static_cast<int>(pos - kCifreEsa);
                 ++cifre;
                 ++p_;
             }
-            if (cifre > 0) carattere(s, static_cast<unsigned char>(valore));
+            if (cifre > 0)
+                carattere(s, static_cast<unsigned char>(valore));
             break;
         }
         case '*': s.ignora = true; break;
@@ -207,7 +222,8 @@ private:
     }
 
     void unicode(const Stato& s, char32_t unita) {
-        if (s.ignora) return;
+        if (s.ignora)
+            return;
         if (unita >= 0xD800 && unita < 0xDC00) {
             chiudiSurrogato();
             alto_ = unita;
@@ -249,7 +265,8 @@ std::string TestoInRtf(std::string_view testo) {
         i += n;
         const char c = car[0];
         if (n == 1 && (c == '\n' || c == '\r')) {
-            if (c == '\r' && i < testo.size() && testo[i] == '\n') ++i;
+            if (c == '\r' && i < testo.size() && testo[i] == '\n')
+                ++i;
             rtf += "\\par\r\n";
         } else if (n == 1 && c == '\t') {
             rtf += "\\tab ";
@@ -263,8 +280,8 @@ std::string TestoInRtf(std::string_view testo) {
             if (byte != "?" && static_cast<unsigned char>(byte[0]) >= 0x80) {
                 const auto b = static_cast<unsigned char>(byte[0]);
                 rtf += "\\'";
-                rtf += CIFRE_ESA[b >> 4];
-                rtf += CIFRE_ESA[b & 0xF];
+                rtf += kCifreEsa[b >> 4];
+                rtf += kCifreEsa[b & 0xF];
             } else {
                 const char32_t codice = CodiceUtf8(car);
                 if (codice >= 0x10000) {
@@ -289,7 +306,8 @@ std::string RtfInTesto(std::string_view byte) {
         for (std::size_t i = 0; i < grezzo.size(); ++i) {
             if (grezzo[i] == '\r') {
                 testo += '\n';
-                if (i + 1 < grezzo.size() && grezzo[i + 1] == '\n') ++i;
+                if (i + 1 < grezzo.size() && grezzo[i + 1] == '\n')
+                    ++i;
             } else {
                 testo += grezzo[i];
             }

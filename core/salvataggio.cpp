@@ -40,7 +40,8 @@ namespace {
 // others), not as access() would answer: the superuser may write anything,
 // yet a file made read-only stays so for the program whoever runs it.
 bool ScrivibileSecondoIPermessi(const struct stat& stato) {
-    if (stato.st_uid == ::geteuid()) return stato.st_mode & S_IWUSR;
+    if (stato.st_uid == ::geteuid())
+        return stato.st_mode & S_IWUSR;
     bool delGruppo = stato.st_gid == ::getegid();
     gid_t gruppi[256];
     const int n = ::getgroups(256, gruppi);
@@ -52,7 +53,8 @@ bool ScriviTutto(int fd, std::string_view byte) {
     while (!byte.empty()) {
         const ssize_t n = ::write(fd, byte.data(), byte.size());
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         byte.remove_prefix(static_cast<std::size_t>(n));
@@ -78,7 +80,8 @@ void SalvaFile(const std::filesystem::path& file, std::string_view byte, Salvata
     temporaneo += ".~" + std::string(cifre, fine);
 
     const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) NonSalvabile(file, "IMPOSSIBILE CREARE IL FILE", errno);
+    if (fd < 0)
+        NonSalvabile(file, "IMPOSSIBILE CREARE IL FILE", errno);
     // The new file takes the old one's permissions.
     const bool scritto = (!esiste || ::fchmod(fd, stato.st_mode & 07777) == 0) && ScriviTutto(fd, byte) &&
                          (modo == Salvataggio::Rigenerabile || ::fsync(fd) == 0);

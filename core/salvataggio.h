@@ -20,7 +20,6 @@ enum class Salvataggio { Durevole, Rigenerabile };
 // or the target's permission bits do not let this process write it (a file
 // the user made read-only is not replaced). A replaced file keeps its
 // permission bits.
-void SalvaFile(const std::filesystem::path& file, std::string_view byte,
-               Salvataggio modo = Salvataggio::Durevole);
+void SalvaFile(const std::filesystem::path& file, std::string_view byte, Salvataggio modo = Salvataggio::Durevole);
 
 }  // namespace velto

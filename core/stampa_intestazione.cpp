@@ -21,8 +21,10 @@ void StampaIntestazione(const std::string& fileInt, std::string_view titolo) {
     documento.riga("all' " + ProfessioneStampata(professionista) + " " + professionista[0]);
     documento.riga(titolo);
     documento.riga(caso[1]);
-    if (!caso[2].empty()) documento.riga(caso[2]);
-    if (!caso[3].empty()) documento.riga(caso[3]);
+    if (!caso[2].empty())
+        documento.riga(caso[2]);
+    if (!caso[3].empty())
+        documento.riga(caso[3]);
 }
 
 }  // namespace velto

@@ -9,8 +9,8 @@
 #include "documento.h"
 #include "file_dati.h"
 #include "lettera_dag.h"
+#include "numeri_e_stringhe.h"
 #include "scrivi_professionista.h"
-#include "vb.h"
 
 namespace velto {
 
@@ -25,7 +25,8 @@ std::string Maiuscolo(std::string_view testo) {
             out[i] = static_cast<char>(c - 32);
         } else if (c == 0xC3 && i + 1 < out.size()) {
             const auto d = static_cast<unsigned char>(out[i + 1]);
-            if (d >= 0xA0 && d <= 0xBE && d != 0xB7) out[i + 1] = static_cast<char>(d - 0x20);
+            if (d >= 0xA0 && d <= 0xBE && d != 0xB7)
+                out[i + 1] = static_cast<char>(d - 0x20);
             ++i;
         }
     }
@@ -37,7 +38,8 @@ std::string SenzaUltimo(std::string testo) {
     while (!testo.empty()) {
         const auto c = static_cast<unsigned char>(testo.back());
         testo.pop_back();
-        if ((c & 0xC0) != 0x80) break;
+        if ((c & 0xC0) != 0x80)
+            break;
     }
     return testo;
 }
@@ -73,7 +75,7 @@ EsitoLettera STAMPALETTERA() {
     doc.riga("E-mail : " + u[7]);
     doc.riga("C.F. : " + u[8] + "  - Part. IVA : " + u[9]);
     if (!intestazione) {
-        doc.salva(FILE_OUT_LETTERA);
+        doc.salva(kFileOutLettera);
         return EsitoLettera::MancaIntestazione;
     }
 
@@ -117,12 +119,13 @@ EsitoLettera STAMPALETTERA() {
     doc.riga(2, "Distinti saluti.");
     doc.riga();
     doc.riga();
-    if (!u[3].empty()) doc.riga(SenzaBlankFinali(u[3]) + ", li " + DataOdierna());
+    if (!u[3].empty())
+        doc.riga(SenzaBlankFinali(u[3]) + ", li " + DataOdierna());
     // The name ends at column 57, "IL PROFESSIONISTA" centred above it.
     const int n = static_cast<int>(ContaCaratteri(firma));
     doc.riga(static_cast<int>(Int((n - 18) / 2.0)) + 58 - n, "IL PROFESSIONISTA");
     doc.riga(58 - n, firma);
-    doc.salva(FILE_OUT_LETTERA);
+    doc.salva(kFileOutLettera);
     return EsitoLettera::Completa;
 }
 

@@ -4,7 +4,7 @@
 // the header file of the chosen fee kind's case.
 namespace velto {
 
-inline constexpr const char* FILE_OUT_LETTERA = "OUT_LET.DOC";
+inline constexpr const char* kFileOutLettera = "OUT_LET.DOC";
 
 enum class EsitoLettera {
     Completa,

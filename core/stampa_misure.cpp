@@ -16,10 +16,10 @@ std::vector<RecordMisure> LeggiContemp() {
     struct Rimozione {
         ~Rimozione() {
             std::error_code errore;
-            std::filesystem::remove(NomeContemp, errore);
+            std::filesystem::remove(kNomeContemp, errore);
         }
     } rimozione;
-    LetturaDati lettura(NomeContemp);
+    LetturaDati lettura(kNomeContemp);
     std::vector<RecordMisure> record;
     while (!lettura.fineFile()) {
         RecordMisure r;
@@ -50,23 +50,25 @@ std::vector<RecordMisure> Unisci(std::vector<RecordMisure> record) {
     return uniti;
 }
 
-
 }  // namespace
 
 FileContemp::~FileContemp() {
-    if (!scrittura_) return;
+    if (!scrittura_)
+        return;
     std::error_code errore;
-    std::filesystem::remove(NomeContemp, errore);
+    std::filesystem::remove(kNomeContemp, errore);
 }
 
 void FileContemp::Scrivi(const RecordMisure& record) {
-    if (!scrittura_) scrittura_.emplace(NomeContemp);
+    if (!scrittura_)
+        scrittura_.emplace(kNomeContemp);
     scrittura_->record({Voce::Intero(static_cast<std::int16_t>(record.Tariffa)), record.Coefficiente, record.Importo});
 }
 
 void FileContemp::Chiudi() {
     // Scratch records the statement writes again on every run.
-    if (scrittura_) scrittura_->salva(Salvataggio::Rigenerabile);
+    if (scrittura_)
+        scrittura_->salva(Salvataggio::Rigenerabile);
 }
 
 void StampaMisureContabilita(double& onorario, std::string& testoOnorario) {

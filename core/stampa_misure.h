@@ -13,7 +13,7 @@
 
 namespace velto {
 
-inline const std::filesystem::path NomeContemp = "contemp";
+inline const std::filesystem::path kNomeContemp = "contemp";
 
 // The records of one statement. The first record replaces any older file;
 // Chiudi writes the file. A statement that ends without reaching
@@ -37,7 +37,7 @@ private:
 // statement document from every record of contemp, sorted by tariff period
 // (stable) and merged by equal period and coefficient, and removes contemp,
 // also when it does not read (ErroreFile; also for a period other than 1 to
-// 5 or an amount beyond ImportoMassimo). `onorario` receives the Tab. E fee
+// 5 or an amount beyond kImportoMassimo). `onorario` receives the Tab. E fee
 // as shown on the totals line, `testoOnorario` its text.
 void StampaMisureContabilita(double& onorario, std::string& testoOnorario);
 

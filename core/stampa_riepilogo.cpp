@@ -20,9 +20,11 @@ void Riepilogo(std::span<double> importi, Righe righe) {
     documento.riga(Banner("RIEPILOGO"));
     std::size_t i = 0;
     for (const char* etichetta : righe) {
-        if (i >= importi.size()) break;
+        if (i >= importi.size())
+            break;
         double& importo = importi[i++];
-        if (importo == 0) continue;
+        if (importo == 0)
+            continue;
         std::string testo;
         FormattaNumero(importo, testo, decimali);
         documento.scrivi(etichetta);
@@ -35,18 +37,21 @@ void Riepilogo(std::span<double> importi, Righe righe) {
 void StampaRiepilogo(std::span<double> importi, std::string_view tipo) {
     if (tipo == "PD")
         Riepilogo(importi, {"Per PROGETTAZIONE   ", "Per DIREZIONE LAVORI", "Per SORVEGLIANZA",
-                            "Per MISURE E CONTABILITÀ", "Per REVISIONE PREZZI",
-                            "Per CERTIFICATO REGOLARE ESECUZIONE"});
-    else if (tipo == "GEO") Riepilogo(importi, kRigheGEO);
-    else Riepilogo(importi, {});
+                            "Per MISURE E CONTABILITÀ", "Per REVISIONE PREZZI", "Per CERTIFICATO REGOLARE ESECUZIONE"});
+    else if (tipo == "GEO")
+        Riepilogo(importi, kRigheGEO);
+    else
+        Riepilogo(importi, {});
 }
 
 void StampaRiepilogoEL(std::span<double> importi, std::string_view tipo) {
     if (tipo == "EL")
         Riepilogo(importi, {"Per PROGETTAZIONE   ", "Per DIREZIONE LAVORI", "Per MISURE E CONTABILITÀ",
                             "Per CERTIFICATO REGOLARE ESECUZIONE"});
-    else if (tipo == "GEO") Riepilogo(importi, kRigheGEO);
-    else Riepilogo(importi, {});
+    else if (tipo == "GEO")
+        Riepilogo(importi, kRigheGEO);
+    else
+        Riepilogo(importi, {});
 }
 
 }  // namespace velto

@@ -7,9 +7,9 @@
 #include "dati_professionista.h"
 #include "importo_in_lettere.h"
 #include "lire_euro.h"
+#include "numeri_e_stringhe.h"
 #include "stampa_voci.h"
 #include "testo_numero.h"
-#include "vb.h"
 #include "velto_gen.h"
 
 namespace velto {
@@ -100,9 +100,11 @@ void StampaTotali(double onorari, double compensi) {
         documento.riga(72 - static_cast<int>(ContaCaratteri(euro)), euro);
     }
     documento.riga(kColonnaImporti, std::string(17, '='));
-    if (!utente[3].empty()) documento.riga(SenzaBlankFinali(utente[3]) + ", li " + DataOdierna());
+    if (!utente[3].empty())
+        documento.riga(SenzaBlankFinali(utente[3]) + ", li " + DataOdierna());
     blocco.Firma("IL  PROFESSIONISTA", titolo + utente[0]);
-    if (t < 0) return;
+    if (t < 0)
+        return;
 
     // From here every amount is Euro with two decimals, in both currency modes.
     double quota = Gen.QuotaPercOrdine * t / 100 + Gen.QuotaFissaOrdine;

@@ -38,10 +38,13 @@ void StampaVoceImporto(DocumentoParcella& canale, std::string& voce, double& imp
     const std::size_t iniziali = primo == std::string::npos ? voce.size() : primo;
     std::string testo;
     FormattaNumero(importo, testo, Gen.InLire() ? 0 : -2);
-    if (ContaCaratteri(voce) >= kVoceLunga) voce = voce.substr(0, iniziali) + TogliSpazi(voce.substr(iniziali));
+    if (ContaCaratteri(voce) >= kVoceLunga)
+        voce = voce.substr(0, iniziali) + TogliSpazi(voce.substr(iniziali));
     canale.scrivi(voce);
-    if (ContaCaratteri(voce) < kVoceLunga) canale.colonna(kColonnaImporti);
-    else canale.scrivi(" ");
+    if (ContaCaratteri(voce) < kVoceLunga)
+        canale.colonna(kColonnaImporti);
+    else
+        canale.scrivi(" ");
     canale.riga(ColonnaImporto(testo, "ONORARI"));
 }
 
@@ -49,14 +52,17 @@ void StampaVoceCalcolo(DocumentoParcella& canale, const std::string& voce, doubl
     std::string testo;
     FormattaNumero(importo, testo, Gen.InLire() ? 0 : -2);
     canale.scrivi(voce);
-    if (ContaCaratteri(voce) < kCalcoloLungo) canale.colonna(kColonnaImporti);
-    else canale.scrivi(" ");
+    if (ContaCaratteri(voce) < kCalcoloLungo)
+        canale.colonna(kColonnaImporti);
+    else
+        canale.scrivi(" ");
     canale.riga(ColonnaImporto(testo, "ONORARI"));
 }
 
 void StampaAllineataVirgola(std::string_view testo, int colonna, bool continuaRiga) {
     DocumentoParcella& documento = Gen.CanaleDocumento;
-    if (!continuaRiga && documento.lunghezzaRiga() > 0) documento.fineRiga();
+    if (!continuaRiga && documento.lunghezzaRiga() > 0)
+        documento.fineRiga();
     const auto virgola = testo.find(',');
     const int inizio = virgola == std::string_view::npos
                            ? colonna - static_cast<int>(ContaCaratteri(testo))

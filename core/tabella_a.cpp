@@ -16,6 +16,7 @@ namespace {
 // Tab. A of L. 143/1949: amounts in Lire and percentages by column (see
 // classe_categoria.h). Point 1 is 0 Lire at 0 %; point 30 repeats point 29
 // and is reached only above 5,000,000,000 Lire.
+// clang-format off
 constexpr std::array<double, 30> ImportiTabA = {0, 250000, 500000, 1000000, 2500000, 5000000, 10000000, 15000000, 20000000, 30000000, 40000000, 50000000, 100000000, 150000000, 200000000, 250000000, 300000000, 400000000, 500000000, 600000000, 700000000, 800000000, 900000000, 1000000000, 1500000000, 2000000000, 3000000000, 4000000000, 5000000000, 5000000001};
 constexpr std::array<std::array<double, 26>, 30> PercentualiTabA = {{
     {},
@@ -49,11 +50,11 @@ constexpr std::array<std::array<double, 26>, 30> PercentualiTabA = {{
     {1.6905, 2.0286, 2.15395, 2.6657, 3.4868, 1.8446, 2.15395, 1.2811, 1.53755, 1.7434, 1.6905, 1.89635, 2.5622, 2.15395, 1.6399, 1.3846, 2.415, 1.5479, 2.2241, 1.3202, 1.771, 2.0217, 1.69165, 1.2443, 2.22755, 2.6404},
     {1.6905, 2.0286, 2.15395, 2.6657, 3.4868, 1.8446, 2.15395, 1.2811, 1.53755, 1.7434, 1.6905, 1.89635, 2.5622, 2.15395, 1.6399, 1.3846, 2.415, 1.5479, 2.2241, 1.3202, 1.771, 2.0217, 1.69165, 1.2443, 2.22755, 2.6404},  // 30: never reached, as 29
 }};
+// clang-format on
 
 }  // namespace
 
-void PercentualeTabA(double& importo, int decreto, std::string_view classe, std::string_view categoria, double& perc)
-{
+void PercentualeTabA(double& importo, int decreto, std::string_view classe, std::string_view categoria, double& perc) {
     importo = std::fabs(importo);
     const auto colonna = ColonnaClasseCategoria(classe, categoria);
     if (importo == 0 || !colonna) {
@@ -61,8 +62,7 @@ void PercentualeTabA(double& importo, int decreto, std::string_view classe, std:
         return;
     }
     std::size_t j = 1;  // 0-based: points 2..29 are 1..28
-    while (j <= 28 && ImportiTabA[j] < importo)
-        ++j;
+    while (j <= 28 && ImportiTabA[j] < importo) ++j;
     if (j == 29) {
         perc = FattoreDecreto(decreto, 1) * PercentualiTabA[29][*colonna];
         return;
@@ -73,15 +73,14 @@ void PercentualeTabA(double& importo, int decreto, std::string_view classe, std:
     perc = p0 - (p0 - p1) * (importo - ImportiTabA[j - 1]) / (ImportiTabA[j] - ImportiTabA[j - 1]);
 }
 
-void PercentualeTabAEuro(double importo, int decreto, std::string_view classe, std::string_view categoria, double& perc)
-{
-    double lire = std::round(importo * LirePerEuro);
+void PercentualeTabAEuro(double importo, int decreto, std::string_view classe, std::string_view categoria,
+                         double& perc) {
+    double lire = std::round(importo * kLirePerEuro);
     PercentualeTabA(lire, decreto, classe, categoria, perc);
 }
 
 void PercentualeTabATesto(std::string_view classe, std::string_view categoria, int decreto, double& importo,
-                          double& perc, std::string& testo, std::int16_t decimaliTabelle)
-{
+                          double& perc, std::string& testo, std::int16_t decimaliTabelle) {
     if (importo == 0) {
         perc = 0;
         testo = "0 %";

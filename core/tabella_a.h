@@ -18,7 +18,8 @@ void PercentualeTabA(double& importo, int decreto, std::string_view classe, std:
 
 // The same for an amount in Euro, converted to whole Lire (halves away from
 // zero); the caller's amount is left as it was.
-void PercentualeTabAEuro(double importo, int decreto, std::string_view classe, std::string_view categoria, double& perc);
+void PercentualeTabAEuro(double importo, int decreto, std::string_view classe, std::string_view categoria,
+                         double& perc);
 
 // The percentage and its text: an amount of 0 gives 0 and "0 %"; otherwise
 // the percentage is cut by FormattaNumero to the decimals of

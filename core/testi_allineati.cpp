@@ -6,14 +6,12 @@
 
 namespace velto {
 
-std::string TogliSpazi(std::string testo)
-{
+std::string TogliSpazi(std::string testo) {
     std::erase(testo, ' ');
     return testo;
 }
 
-void PareggiaLunghezza(std::string& primo, std::string& secondo)
-{
+void PareggiaLunghezza(std::string& primo, std::string& secondo) {
     const std::size_t n1 = ContaCaratteri(primo);
     const std::size_t n2 = ContaCaratteri(secondo);
     if (n1 <= n2)

@@ -2,8 +2,7 @@
 
 namespace velto {
 
-std::string TestoCoefficiente(double k)
-{
+std::string TestoCoefficiente(double k) {
     if (k == 0.7)
         return "0,70";
     if (k == 1.2)
@@ -15,8 +14,7 @@ std::string TestoCoefficiente(double k)
     return "1,00";
 }
 
-std::string TestoClasseCategoria(std::string_view classe, std::string_view categoria)
-{
+std::string TestoClasseCategoria(std::string_view classe, std::string_view categoria) {
     std::string testo(classe);
     if (classe != "5" && classe != "8") {
         testo += '/';

@@ -1,6 +1,6 @@
 #include "testo_numero.h"
 
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,8 +14,7 @@ namespace {
 
 // Digits with the decimal point after `posizione` digits (may be <= 0 or past
 // the end), split into the integer digits I and the decimal digits F.
-void Posizionale(const std::string& cifre, int posizione, std::string& I, std::string& F)
-{
+void Posizionale(const std::string& cifre, int posizione, std::string& I, std::string& F) {
     const int n = static_cast<int>(cifre.size());
     if (posizione <= 0) {
         I = "0";
@@ -31,8 +30,7 @@ void Posizionale(const std::string& cifre, int posizione, std::string& I, std::s
 
 // The value of a text of digits with an optional decimal point (the shown
 // digits), read as Val reads it.
-double ValoreCifre(std::string_view cifre)
-{
+double ValoreCifre(std::string_view cifre) {
     double valore = 0;
     const auto [fine, errore] = std::from_chars(cifre.data(), cifre.data() + cifre.size(), valore);
     return errore == std::errc() ? valore : 0;
@@ -40,8 +38,7 @@ double ValoreCifre(std::string_view cifre)
 
 // Adds one to a digit string in place; true when it overflowed (all 9s
 // became all 0s, the width kept).
-bool Incrementa(std::string& cifre)
-{
+bool Incrementa(std::string& cifre) {
     for (auto i = cifre.size(); i-- > 0;) {
         if (cifre[i] != '9') {
             ++cifre[i];
@@ -52,8 +49,7 @@ bool Incrementa(std::string& cifre)
     return true;
 }
 
-void IncrementaIntero(std::string& I)
-{
+void IncrementaIntero(std::string& I) {
     if (Incrementa(I))
         I.insert(I.begin(), '1');
 }
@@ -62,8 +58,7 @@ void IncrementaIntero(std::string& I)
 // the mantissa's decimals becomes 0000 and the digit before it goes up by one
 // (never a 9, or the run would start there; an integer digit 9 becomes 10).
 // Then written out.
-void MantissaPulita(std::string_view testo, std::string& I, std::string& F)
-{
+void MantissaPulita(std::string_view testo, std::string& I, std::string& F) {
     const auto e = testo.find('E');
     std::string mantissa;  // digits, the point dropped (one integer digit)
     for (char c : testo.substr(0, e))
@@ -85,8 +80,7 @@ void MantissaPulita(std::string_view testo, std::string& I, std::string& F)
 // The value of the text I "." D; a text shorter than 18 characters is first
 // completed with "0" to 18 and a "1" appended. Built on the stack when it
 // fits, as nearly every amount does.
-double ValoreMostrato(std::string_view I, std::string_view D)
-{
+double ValoreMostrato(std::string_view I, std::string_view D) {
     const std::size_t n = I.size() + 1 + D.size();
     char corto[48];
     if (n > sizeof corto)
@@ -101,8 +95,7 @@ double ValoreMostrato(std::string_view I, std::string_view D)
     return ValoreCifre(std::string_view(corto, 19));
 }
 
-void AccodaMigliaia(std::string& risultato, std::string_view cifre)
-{
+void AccodaMigliaia(std::string& risultato, std::string_view cifre) {
     if (cifre.empty())
         return;
     // Filled from the right: a "." before every group of three digits but
@@ -122,8 +115,7 @@ void AccodaMigliaia(std::string& risultato, std::string_view cifre)
 
 }  // namespace
 
-std::string SeparaMigliaia(std::string_view cifre)
-{
+std::string SeparaMigliaia(std::string_view cifre) {
     std::string risultato;
     risultato.reserve(cifre.size() + cifre.size() / 3);
     AccodaMigliaia(risultato, cifre);
@@ -137,8 +129,7 @@ std::string SeparaMigliaia(std::string_view cifre)
 // to 18 characters and a "1" appended: for amounts the Double of the shown
 // figure, for a figure below 0.1 possibly one Double above it, and a tiny
 // 10^-17 rather than 0 when every shown digit is 0.
-void FormattaNumero(double& valore, std::string& testo, std::int16_t decimali)
-{
+void FormattaNumero(double& valore, std::string& testo, std::int16_t decimali) {
     if (!std::isfinite(valore))
         throw std::domain_error("FormattaNumero: valore non finito");
     if (valore == 0) {
@@ -182,8 +173,7 @@ void FormattaNumero(double& valore, std::string& testo, std::int16_t decimali)
             IncrementaIntero(I);
         valore = ValoreMostrato(I, D);
         if (!esatti)
-            while (!D.empty() && D.back() == '0')
-                D.pop_back();
+            while (!D.empty() && D.back() == '0') D.pop_back();
     }
 
     testo.clear();

@@ -19,8 +19,8 @@ Avviatore& avviatoreAttivo() {
 // Where the user finds the file to open it by hand.
 QString DoveSiTrova(const QString& file) {
     const QFileInfo info(file);
-    return QStringLiteral("IL FILE ") + info.fileName() + QStringLiteral(" È SALVATO NELLA CARTELLA\n\n") +
-           info.absolutePath() + QStringLiteral("\n\nE PUÒ ESSERE APERTO A MANO");
+    return QString("IL FILE ") + info.fileName() + " È SALVATO NELLA CARTELLA\n\n" + info.absolutePath() +
+           "\n\nE PUÒ ESSERE APERTO A MANO";
 }
 
 // The program runs on its own: in a session of its own, so that neither the
@@ -36,13 +36,12 @@ bool Avvia(const QString& programma, const QString& file) {
     processo->setStandardInputFile(QProcess::nullDevice());
     processo->setChildProcessModifier([] { ::setsid(); });
     const QString dove = DoveSiTrova(file);
-    QObject::connect(processo, &QProcess::finished, processo,
-                     [processo, programma, dove](int codice, QProcess::ExitStatus stato) {
-                         processo->deleteLater();
-                         if (stato != QProcess::NormalExit || codice != 0)
-                             Attenzione(QStringLiteral("IL PROGRAMMA\n\n") + programma +
-                                    QStringLiteral("\n\nÈ TERMINATO CON UN ERRORE\n\n") + dove);
-                     });
+    QObject::connect(
+        processo, &QProcess::finished, processo, [processo, programma, dove](int codice, QProcess::ExitStatus stato) {
+            processo->deleteLater();
+            if (stato != QProcess::NormalExit || codice != 0)
+                Attenzione(QString("IL PROGRAMMA\n\n") + programma + "\n\nÈ TERMINATO CON UN ERRORE\n\n" + dove);
+        });
     processo->start();
     // Only as long as the start takes, as the system reports it.
     if (processo->waitForStarted())
@@ -56,8 +55,7 @@ bool Avvia(const QString& programma, const QString& file) {
 bool AvviaProgramma(const QString& programma, const QString& file) {
     const bool avviato = avviatoreAttivo() ? avviatoreAttivo()(programma, {file}) : Avvia(programma, file);
     if (!avviato)
-        Attenzione(QStringLiteral("NON È STATO POSSIBILE AVVIARE IL PROGRAMMA\n\n") + programma + "\n\n" +
-               DoveSiTrova(file));
+        Attenzione(QString("NON È STATO POSSIBILE AVVIARE IL PROGRAMMA\n\n") + programma + "\n\n" + DoveSiTrova(file));
     return avviato;
 }
 

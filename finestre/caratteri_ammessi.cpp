@@ -14,19 +14,19 @@ bool Ammesso(char32_t c) { return c != U'"' && InCp1252(c); }
 
 QString PrimoNonAmmesso(const QString& testo) {
     for (const char32_t c : testo.toUcs4())
-        if (!Ammesso(c)) return QString::fromUcs4(&c, 1);
+        if (!Ammesso(c))
+            return QString::fromUcs4(&c, 1);
     return {};
 }
 
 QString SoloAmmessi(const QString& testo) {
     std::u32string ammessi;
     for (const char32_t c : testo.toUcs4())
-        if (Ammesso(c)) ammessi += c;
+        if (Ammesso(c))
+            ammessi += c;
     return QString::fromStdU32String(ammessi);
 }
 
-QString CarattereNonAmmesso(const QString& carattere) {
-    return QStringLiteral("CARATTERE ") + carattere + QStringLiteral(" NON AMMESSO !");
-}
+QString CarattereNonAmmesso(const QString& carattere) { return QString("CARATTERE ") + carattere + " NON AMMESSO !"; }
 
 }  // namespace velto

@@ -59,8 +59,8 @@ signals:
 
 protected:
     struct Aspetto {
-        QColor coloreFocus;         // background of txtBase while the control has the focus
-        bool selezionaEntrando;     // getting the focus selects the whole text
+        QColor coloreFocus;      // background of txtBase while the control has the focus
+        bool selezionaEntrando;  // getting the focus selects the whole text
         Qt::Alignment allineamento;
     };
     ControlloBase(const Aspetto& aspetto, QWidget* parent);
@@ -72,7 +72,10 @@ protected:
     // text; the control may change it (the changed character is inserted).
     // Enter and Esc stay in the box: no window button answers them, and Esc
     // does not close the window.
-    virtual bool Carattere(QChar& carattere) { Q_UNUSED(carattere); return true; }
+    virtual bool Carattere(QChar& carattere) {
+        Q_UNUSED(carattere);
+        return true;
+    }
     // A key pressed down that types no character (arrows, Delete, ...),
     // before the text box moves the caret.
     virtual void TastoGiu(int tasto) { Q_UNUSED(tasto); }

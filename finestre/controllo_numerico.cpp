@@ -2,24 +2,24 @@
 #include "controllo_numero.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace velto {
 
 namespace {
 
-const QString kTitoloValore = QStringLiteral(" VALORE NON ACCETTABILE ");
-const QString kTitoloTasto = QStringLiteral(" ATTENZIONE ");
+const QString kTitoloValore = " VALORE NON ACCETTABILE ";
+const QString kTitoloTasto = " ATTENZIONE ";
 
 }  // namespace
 
 ControlloNumerico::ControlloNumerico(const Aspetto& aspetto, double valoreMin, QWidget* parent)
     : ControlloBase(aspetto, parent), valoreMin_(valoreMin) {
-    connect(txtBase(), &QLineEdit::textChanged, this, &ControlloNumerico::TestoCambiato);
+    connect(txtBase(), &QLineEdit::textChanged, this, &ControlloNumerico::txtBase_Change);
 }
 
-void ControlloNumerico::TestoCambiato() {
+void ControlloNumerico::txtBase_Change() {
     if (inCiclo_) {
         emit change();
         return;
@@ -178,7 +178,7 @@ bool ControlloNumerico::VerificaUscita() {
     double v = 0;
     if (!LeggiNumero(testo, v)) {
         SegnalaValoreNonAccettabile(NonNumerico);
-        if (testo != QLatin1String("-"))
+        if (testo != "-")
             return false;
         txtBase()->setText("0");
         v = 0;

@@ -93,7 +93,7 @@ protected:
     Azione ultimaAzione_ = Azione::Nessuna;
 
 private:
-    void TestoCambiato();
+    void txtBase_Change();
     // The value of a text the window wrote, when the box would accept it.
     void RicordaSeAccettabile();
     bool inCiclo_ = false;

@@ -1,6 +1,6 @@
 #include "controllo_numero.h"
 
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 
 #include <charconv>
 #include <cmath>

@@ -5,7 +5,7 @@
 
 namespace velto {
 
-// The 15-digit text of `valore` (Testo15Cifre of vb.h: never an exponent,
+// The 15-digit text of `valore` (Testo15Cifre of numeri_e_stringhe.h: never an exponent,
 // "NaN" for a value that is not finite, which reads as no number) with ","
 // before the decimals, no thousands separator: the text that a control gives
 // a value before formatting it.

@@ -27,7 +27,7 @@ void Finestra::Carica() {
     caricata_ = true;
     // Scripts and tests find a window by its class name, as the program names it.
     if (objectName().isEmpty())
-        setObjectName(QString::fromLatin1(metaObject()->className()).section(QLatin1String("::"), -1));
+        setObjectName(QString::fromLatin1(metaObject()->className()).section("::", -1));
     CreaControlli();
     AlCaricamento();
 }
@@ -112,8 +112,7 @@ Finestra* TieniIstanza(Finestra* finestra) {
 
 void ScaricaFinestre() {
     // By index: an unload may create another shared instance.
-    for (std::size_t i = 0; i < Istanze().size(); ++i)
-        Istanze()[i]->Scarica();
+    for (std::size_t i = 0; i < Istanze().size(); ++i) Istanze()[i]->Scarica();
 }
 
 void CentraForm(QWidget& finestra) {

@@ -70,7 +70,7 @@ Risposta Messaggio(const QString& testo, Pulsanti pulsanti, Icona icona, const Q
 }
 
 Risposta Attenzione(const QString& testo, Icona icona, Pulsanti pulsanti) {
-    return Messaggio(testo, pulsanti, icona, QStringLiteral("  ATTENZIONE !! "));
+    return Messaggio(testo, pulsanti, icona, "  ATTENZIONE !! ");
 }
 
 void ImpostaRisponditore(Risponditore risponditore) { risponditoreAttivo() = std::move(risponditore); }

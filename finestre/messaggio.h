@@ -20,8 +20,8 @@ struct MessaggioMostrato {
 
 // Shows a modal message box and returns the button pressed. With no title of
 // its own the box carries the program's name, as the platform does.
-Risposta Messaggio(const QString& testo, Pulsanti pulsanti = Pulsanti::OK,
-                   Icona icona = Icona::Nessuna, const QString& titolo = QString());
+Risposta Messaggio(const QString& testo, Pulsanti pulsanti = Pulsanti::OK, Icona icona = Icona::Nessuna,
+                   const QString& titolo = QString());
 
 // The program's warning box, titled "  ATTENZIONE !! ": the exclamation icon
 // and O.K. unless told otherwise.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program and its tests need, when missing
-# (Clang too: CI builds everything with it as well as with GCC).
+# (Clang too: CI builds everything with it as well as with GCC; clang-format
+# for the layout check).
 set -euo pipefail
-pacchetti=(cmake g++ clang make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+pacchetti=(cmake g++ clang clang-format make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
            fonts-dejavu-core xdg-utils xvfb xauth xdotool locales)
 mancanti=()
 for p in "${pacchetti[@]}"; do

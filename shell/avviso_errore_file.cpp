@@ -4,8 +4,6 @@
 
 namespace velto {
 
-void AvvisoErroreFile(const ErroreFile& errore) {
-    Attenzione(QString::fromStdString(errore.messaggio()));
-}
+void AvvisoErroreFile(const ErroreFile& errore) { Attenzione(QString::fromStdString(errore.messaggio())); }
 
 }  // namespace velto

@@ -7,7 +7,7 @@
 #include "avviso_errore_file.h"
 #include "errore_calcolo.h"
 #include "file_iniziali.h"
-#include "frm_per_criteri.h"
+#include "frmPER_Criteri.h"
 #include "messaggio.h"
 #include "registro.h"
 #include "velto_gen.h"
@@ -18,13 +18,14 @@ namespace {
 
 struct RigaDispatch {
     const char* codice;
-    const char* input;       // empty: no input routine
+    const char* input;  // empty: no input routine
     const char* calcolo;
-    bool conTotale;          // the routine takes ValoreAppoggio
+    bool conTotale;  // the routine takes ValoreAppoggio
 };
 
 // Order of the comparisons; the first equal code wins.
-const RigaDispatch TABELLA[] = {
+// clang-format off
+const RigaDispatch kTabella[] = {
     {"AGP", "InputDatiAGP", "CalcoloParcellaAGP", false},
     {"COA", "InputDatiCOA", "CalcoloParcellaCOA", false},
     {"CS1", "InputDatiCOS", "CalcoloParcellaCOS", false},
@@ -42,10 +43,12 @@ const RigaDispatch TABELLA[] = {
     {"STC", "InputDatiSTC", "CalcoloParcellaSTC", false},
     {"SUP", "InputDatiSUP", "CalcoloParcellaSUP", false},
 };
+// clang-format on
 
 const RigaDispatch* Riga(const std::string& codice) {
-    for (const RigaDispatch& riga : TABELLA)
-        if (codice == riga.codice) return &riga;
+    for (const RigaDispatch& riga : kTabella)
+        if (codice == riga.codice)
+            return &riga;
     return nullptr;
 }
 
@@ -60,7 +63,7 @@ bool Esiste(const std::string& file) { return std::filesystem::exists(file); }
 // No statement rather than a wrong one, and the program goes on.
 void NonCalcolabile(const QString& perche) {
     Gen.CanaleDocumento.Scarta();
-    Attenzione(QStringLiteral("IL CALCOLO NON È POSSIBILE CON I DATI DELLA PARCELLA") + perche);
+    Attenzione(QString("IL CALCOLO NON È POSSIBILE CON I DATI DELLA PARCELLA") + perche);
 }
 
 }  // namespace
@@ -71,16 +74,18 @@ RoutineParcella RoutineDelCodice(const std::string& codice) {
 }
 
 void AvvisoMancaUtente() {
-    Attenzione("NON ESISTE IL FILE DEI DATI DEL PROFESSIONISTA\n\n"
-               "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA     \n\n"
-               "OPZIONE DEL MENÚ PERSONALIZZAZIONE            ");
+    Attenzione(
+        "NON ESISTE IL FILE DEI DATI DEL PROFESSIONISTA\n\n"
+        "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA     \n\n"
+        "OPZIONE DEL MENÚ PERSONALIZZAZIONE            ");
 }
 
 void InputParcella() {
     ImpostaNomiCaso();
     const RigaDispatch* riga = Riga(Gen.CodiceParcella);
     const Azione* input = riga ? TrovaAzione(riga->input) : nullptr;
-    if (!input) return;
+    if (!input)
+        return;
     try {
         (*input)();
     } catch (const ErroreFile& errore) {
@@ -91,20 +96,22 @@ void InputParcella() {
 void CalcolaParcella() {
     ImpostaNomiCaso();
     const std::string documento = "OUT_" + Gen.CodiceParcella + (Gen.InLire() ? ".DOC" : "_E.DOC");
-    if (!Esiste(FILE_UTENTE)) {
+    if (!Esiste(kFileUtente)) {
         AvvisoMancaUtente();
         return;
     }
     if (!Esiste(Gen.NomeFileIntestazione)) {
-        Attenzione("NON ESISTE IL FILE DEI DATI DI INTESTAZIONE DELLA PARCELLA\n\n"
-                   "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA                 \n\n"
-                   "OPZIONE DEL MENÚ PARCELLE                                 ");
+        Attenzione(
+            "NON ESISTE IL FILE DEI DATI DI INTESTAZIONE DELLA PARCELLA\n\n"
+            "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA                 \n\n"
+            "OPZIONE DEL MENÚ PARCELLE                                 ");
         return;
     }
     if (!Esiste(Gen.FileDati)) {
-        Attenzione("NON ESISTE IL FILE DEI DATI DELLA PARCELLA\n\n"
-                   "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA     \n\n"
-                   "OPZIONE DEL MENÚ PARCELLE                                 ");
+        Attenzione(
+            "NON ESISTE IL FILE DEI DATI DELLA PARCELLA\n\n"
+            "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA     \n\n"
+            "OPZIONE DEL MENÚ PARCELLE                                 ");
         return;
     }
 
@@ -122,7 +129,7 @@ void CalcolaParcella() {
         AvvisoErroreFile(errore);
         return;
     } catch (const ErroreCalcolo& errore) {
-        NonCalcolabile(QStringLiteral(":\n\n") + QString::fromStdString(errore.what()));
+        NonCalcolabile(QString(":\n\n") + QString::fromStdString(errore.what()));
         return;
     } catch (const std::exception&) {
         // A failure no check foresaw: its own text names routines and

@@ -4,9 +4,7 @@
 
 namespace velto {
 
-EmblemaEuro::EmblemaEuro(QWidget* genitore) : QWidget(genitore) {
-    setFixedSize(sizeHint());
-}
+EmblemaEuro::EmblemaEuro(QWidget* genitore) : QWidget(genitore) { setFixedSize(sizeHint()); }
 
 void EmblemaEuro::paintEvent(QPaintEvent*) {
     QPainter pittore(this);
@@ -19,7 +17,7 @@ void EmblemaEuro::paintEvent(QPaintEvent*) {
     carattere.setPixelSize(height() * 2 / 3);
     pittore.setFont(carattere);
     pittore.setPen(QColor(255, 204, 0));
-    pittore.drawText(rect(), Qt::AlignCenter, QStringLiteral("\u20AC"));
+    pittore.drawText(rect(), Qt::AlignCenter, "\u20AC");
 }
 
 }  // namespace velto

@@ -115,8 +115,7 @@ void frmGEN_Acconti::TipoDiApplicazione(int applicazione) {
 }
 
 void frmGEN_Acconti::OK_Click() {
-    for (ControlloNumerico* casella :
-         {&acconti_.Casella(), static_cast<ControlloNumerico*>(dfPercentualeRiduzione_)})
+    for (ControlloNumerico* casella : {&acconti_.Casella(), static_cast<ControlloNumerico*>(dfPercentualeRiduzione_)})
         if (!casella->Accettabile()) {
             casella->SegnalaRifiuto();  // a refused value is never stored
             return;

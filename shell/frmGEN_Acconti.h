@@ -26,7 +26,7 @@ class frmGEN_Acconti : public Finestra {
     Q_OBJECT
 public:
     // Presets, written after the window has loaded (each write loads it when needed).
-    void Acconto(double acconto);            // the advances box of the currency mode
+    void Acconto(double acconto);  // the advances box of the currency mode
     void PercDiRiduzione(double percentuale);
     void TipoDiRiduzione(const QString& tipo);  // "CONCORDATA" agreed, anything else legal
     void TipoDiApplicazione(int applicazione);  // 1 fees and compensations, 2 fees, 3 compensations

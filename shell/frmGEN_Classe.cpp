@@ -5,7 +5,7 @@
 #include "decifield.h"
 #include "emblema_euro.h"
 #include "messaggio.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 #include "wholefield.h"
 
@@ -44,8 +44,7 @@ void frmGEN_Classe::CreaControlli() {
     Label4_ = Etichetta(this, "Label4", "IMPORTO");
     comClasse_ = new QComboBox(this);
     comClasse_->setObjectName("comClasse");
-    for (int classe = 1; classe <= 9; ++classe)
-        comClasse_->addItem(QString::number(classe));
+    for (int classe = 1; classe <= 9; ++classe) comClasse_->addItem(QString::number(classe));
     comCategoria_ = new QComboBox(this);
     comCategoria_->setObjectName("comCategoria");
     lblClasse_ = descrizione("lblClasse");
@@ -84,15 +83,15 @@ void frmGEN_Classe::CreaControlli() {
     pulsanti->addWidget(cmdFINE_);
     griglia->addLayout(pulsanti, 5, 0, 1, 3);
 
-    connect(comClasse_, &QComboBox::currentIndexChanged, this, &frmGEN_Classe::CambioClasse);
-    connect(comCategoria_, &QComboBox::currentIndexChanged, this, &frmGEN_Classe::CambioCategoria);
+    connect(comClasse_, &QComboBox::currentIndexChanged, this, &frmGEN_Classe::comClasse_Click);
+    connect(comCategoria_, &QComboBox::currentIndexChanged, this, &frmGEN_Classe::comCategoria_Click);
     connect(cmdCONFERMA_, &QPushButton::clicked, this, &frmGEN_Classe::cmdCONFERMA_Click);
     connect(cmdFINE_, &QPushButton::clicked, this, &frmGEN_Classe::cmdFINE_Click);
 }
 
 void frmGEN_Classe::AlCaricamento() {
     CentraForm(*this);
-    CambioClasse();  // class 1, category "a"
+    comClasse_Click();  // class 1, category "a"
     const bool importo = PrezzoAggiornato();
     importo_.MostraValuta(importo);
     Label4_->setVisible(importo);
@@ -100,7 +99,7 @@ void frmGEN_Classe::AlCaricamento() {
     emblema_->setVisible(!Gen.InLire());
 }
 
-void frmGEN_Classe::CambioClasse() {
+void frmGEN_Classe::comClasse_Click() {
     const int classe = ClasseScelta();
     {
         // The list is rebuilt whole: its own signals would describe half a list.
@@ -115,12 +114,12 @@ void frmGEN_Classe::CambioClasse() {
     Label3_->setVisible(categorie);
     lblCategoria_->setVisible(categorie);
     lblClasse_->setText(Testo(TestoClasse(classe)));
-    CambioCategoria();
+    comCategoria_Click();
 }
 
 int frmGEN_Classe::ClasseScelta() const { return comClasse_->currentIndex() + 1; }
 
-void frmGEN_Classe::CambioCategoria() {
+void frmGEN_Classe::comCategoria_Click() {
     lblCategoria_->setText(Testo(TestoCategoria(ClasseScelta(), comCategoria_->currentIndex())));
 }
 
@@ -131,7 +130,7 @@ void frmGEN_Classe::Classe(const QString& classe) {
         return;  // not a class: nothing is selected
     const int voce = static_cast<int>(numero) - 1;
     if (comClasse_->currentIndex() == voce)
-        CambioClasse();  // picked again: the categories start afresh
+        comClasse_Click();  // picked again: the categories start afresh
     else
         comClasse_->setCurrentIndex(voce);
 }

@@ -40,10 +40,10 @@ class frmGEN_Classe : public Finestra {
     Q_PROPERTY(QString Pulsante READ Pulsante)
 public:
     // Values stored by the buttons; they outlive hiding and unloading.
-    QString Classe() const { return classe_; }          // "1".."9", "0" after the end button
-    QString Categoria() const { return categoria_; }    // "a".."g", empty for classes 5 and 8
+    QString Classe() const { return classe_; }        // "1".."9", "0" after the end button
+    QString Categoria() const { return categoria_; }  // "a".."g", empty for classes 5 and 8
     double Importo() const { return valoreImporto_; }
-    QString Pulsante() const { return pulsante_; }      // "CONFERMA" or "FINE"
+    QString Pulsante() const { return pulsante_; }  // "CONFERMA" or "FINE"
 
     // Select in the window; what the reads above return changes only at a button.
     void Classe(const QString& classe);
@@ -57,8 +57,8 @@ protected:
     void AlCaricamento() override;
 
 private:
-    void CambioClasse();
-    void CambioCategoria();
+    void comClasse_Click();
+    void comCategoria_Click();
     void cmdCONFERMA_Click();
     void cmdFINE_Click();
     int ClasseScelta() const;

@@ -19,13 +19,13 @@ namespace {
 // CR LF, as the statement heading prints it.
 std::string TestoPerFile(const QString& testo) {
     QString righe = testo;
-    righe.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    righe.replace(QLatin1Char('\n'), "\r\n");
     return righe.toStdString();
 }
 
 QString TestoDaFile(const std::string& testo) {
     QString righe = QString::fromStdString(testo);
-    righe.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    righe.replace("\r\n", "\n");
     righe.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return righe;
 }
@@ -61,8 +61,7 @@ void frmGEN_Intestazione::AlCaricamento() {
         try {
             LetturaDati lettura(file);
             std::array<QString, 4> letti;
-            for (QString& testo : letti)
-                testo = TestoDaFile(lettura.testo());
+            for (QString& testo : letti) testo = TestoDaFile(lettura.testo());
             intestazione_ = letti;
         } catch (const ErroreFile& errore) {
             AvvisoErroreFile(errore);
@@ -83,8 +82,7 @@ void frmGEN_Intestazione::Command1_Click() {
                                           txtDocumenti_->toPlainText(), txtNote_->toPlainText()};
     try {
         ScritturaDati scrittura(fileIntestazione_.toStdString());
-        for (const QString& testo : testi)
-            scrittura.record({Voce(TestoPerFile(testo))});
+        for (const QString& testo : testi) scrittura.record({Voce(TestoPerFile(testo))});
         scrittura.salva();
     } catch (const ErroreFile& errore) {
         AvvisoErroreFile(errore);

@@ -19,7 +19,9 @@
 #include <array>
 
 class QPushButton;
-namespace velto { class TestoMultiriga; }
+namespace velto {
+class TestoMultiriga;
+}
 
 namespace velto {
 

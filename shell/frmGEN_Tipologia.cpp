@@ -19,7 +19,7 @@ struct Tipo {
     const char* aiuto;
 };
 
-const std::array<Tipo, 4> tipi = {{
+const std::array<Tipo, 4> kTipi = {{
     {"PREVENTIVA e IN CORSO D'OPERA", "NORMALE",
      "È L'OPZIONE DA USARE NELLA MAGGIOR PARTE DELLE SITUAZIONI (PARCELLA IN CORSO D'OPERA).\n"
      "\n"
@@ -71,14 +71,13 @@ void frmGEN_Tipologia::CreaControlli() {
     auto* cornice = new QGroupBox(this);
     auto* griglia = new QGridLayout(cornice);
     for (int i = 0; i < 4; ++i) {
-        Option_[i] = new QRadioButton(tipi[i].didascalia, cornice);
+        Option_[i] = new QRadioButton(kTipi[i].didascalia, cornice);
         Option_[i]->setObjectName(QString("Option%1").arg(i + 1));
         Help_[i] = Pulsante(cornice, QString("Help%1").arg(i + 1), "HELP");
         griglia->addWidget(Option_[i], i, 0);
         griglia->addWidget(Help_[i], i, 1);
         connect(Help_[i], &QPushButton::clicked, this, [i] {
-            Messaggio(QString::fromUtf8(tipi[i].aiuto), Pulsanti::OK, Icona::Informazione,
-                             "  INFORMAZIONE ");
+            Messaggio(QString::fromUtf8(kTipi[i].aiuto), Pulsanti::OK, Icona::Informazione, "  INFORMAZIONE ");
         });
     }
     colonna->addWidget(cornice);
@@ -91,7 +90,7 @@ void frmGEN_Tipologia::AlCaricamento() { CentraForm(*this); }
 void frmGEN_Tipologia::Scelta(const QString& tipo) {
     Carica();
     for (int i = 0; i < 4; ++i)
-        if (tipo == tipi[i].parola)
+        if (tipo == kTipi[i].parola)
             Option_[i]->setChecked(true);
 }
 
@@ -102,7 +101,7 @@ QPushButton& frmGEN_Tipologia::Help4() { return Controllo(Help_[3]); }
 void frmGEN_Tipologia::OKButton_Click() {
     for (int i = 0; i < 4; ++i)
         if (Option_[i]->isChecked())
-            scelta_ = tipi[i].parola;
+            scelta_ = kTipi[i].parola;
     Scarica();
 }
 

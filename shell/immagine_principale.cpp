@@ -49,27 +49,27 @@ void DisegnaFacciata(QPainter& p, const QRectF& area) {
     }
     QFont quota("Sans Serif", 10);
     p.setFont(quota);
-    p.drawText(QRectF(corpo.left(), y - 22, corpo.width(), 18), Qt::AlignCenter, QStringLiteral("24,60"));
+    p.drawText(QRectF(corpo.left(), y - 22, corpo.width(), 18), Qt::AlignCenter, "24,60");
 }
 
 }  // namespace
 
 QPixmap ImmaginePrincipale() {
-    QPixmap immagine(LARGHEZZA_IMMAGINE, ALTEZZA_IMMAGINE);
+    QPixmap immagine(kLarghezzaImmagine, kAltezzaImmagine);
     QPainter p(&immagine);
     p.setRenderHint(QPainter::Antialiasing);
 
-    QLinearGradient fondo(0, 0, 0, ALTEZZA_IMMAGINE);
+    QLinearGradient fondo(0, 0, 0, kAltezzaImmagine);
     fondo.setColorAt(0, QColor(22, 58, 104));
     fondo.setColorAt(1, QColor(12, 34, 66));
     p.fillRect(immagine.rect(), fondo);
 
     // The squared paper of a drawing board.
     p.setPen(QPen(QColor(255, 255, 255, 22), 1));
-    for (int x = 0; x <= LARGHEZZA_IMMAGINE; x += 20) p.drawLine(x, 0, x, ALTEZZA_IMMAGINE);
-    for (int y = 0; y <= ALTEZZA_IMMAGINE; y += 20) p.drawLine(0, y, LARGHEZZA_IMMAGINE, y);
+    for (int x = 0; x <= kLarghezzaImmagine; x += 20) p.drawLine(x, 0, x, kAltezzaImmagine);
+    for (int y = 0; y <= kAltezzaImmagine; y += 20) p.drawLine(0, y, kLarghezzaImmagine, y);
     p.setPen(QPen(QColor(235, 242, 250), 3));
-    p.drawRect(QRectF(12, 12, LARGHEZZA_IMMAGINE - 24, ALTEZZA_IMMAGINE - 24));
+    p.drawRect(QRectF(12, 12, kLarghezzaImmagine - 24, kAltezzaImmagine - 24));
 
     DisegnaFacciata(p, QRectF(90, 110, 420, 420));
 
@@ -83,23 +83,21 @@ QPixmap ImmaginePrincipale() {
     QFont titolo("Sans Serif", 46, QFont::Bold);
     p.setFont(titolo);
     p.setPen(QColor(255, 214, 90));
-    p.drawText(QRectF(cartiglio.left(), cartiglio.top() + 15, cartiglio.width(), 80), Qt::AlignCenter,
-               QStringLiteral("VELTO"));
+    p.drawText(QRectF(cartiglio.left(), cartiglio.top() + 15, cartiglio.width(), 80), Qt::AlignCenter, "VELTO");
     QFont anno("Sans Serif", 22, QFont::Bold);
     p.setFont(anno);
-    p.drawText(QRectF(cartiglio.left(), cartiglio.top() + 90, cartiglio.width(), 40), Qt::AlignCenter,
-               QStringLiteral("2002"));
+    p.drawText(QRectF(cartiglio.left(), cartiglio.top() + 90, cartiglio.width(), 40), Qt::AlignCenter, "2002");
 
     p.setPen(QColor(235, 242, 250));
     QFont testo("Sans Serif", 13, QFont::Bold);
     p.setFont(testo);
     p.drawText(QRectF(cartiglio.left() + 10, cartiglio.top() + 150, cartiglio.width() - 20, 100),
-               Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("PARCELLE PROFESSIONALI\nDI INGEGNERI E ARCHITETTI"));
+               Qt::AlignCenter | Qt::TextWordWrap, "PARCELLE PROFESSIONALI\nDI INGEGNERI E ARCHITETTI");
     QFont nota("Sans Serif", 10);
     p.setFont(nota);
     p.drawText(QRectF(cartiglio.left() + 10, cartiglio.top() + 250, cartiglio.width() - 20, 80),
                Qt::AlignCenter | Qt::TextWordWrap,
-               QStringLiteral("Tariffa professionale L. 143/1949 e D.M. 4 aprile 2001\nUtilità e verifiche strutturali"));
+               "Tariffa professionale L. 143/1949 e D.M. 4 aprile 2001\nUtilità e verifiche strutturali");
     return immagine;
 }
 

@@ -4,8 +4,8 @@
 
 namespace velto {
 
-inline constexpr int LARGHEZZA_IMMAGINE = 990;
-inline constexpr int ALTEZZA_IMMAGINE = 680;
+inline constexpr int kLarghezzaImmagine = 990;
+inline constexpr int kAltezzaImmagine = 680;
 
 QPixmap ImmaginePrincipale();
 

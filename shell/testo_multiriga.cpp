@@ -18,9 +18,7 @@ void Rifiuta(const QString& carattere) {
 
 }  // namespace
 
-TestoMultiriga::TestoMultiriga(QWidget* genitore) : QPlainTextEdit(genitore) {
-    setTabChangesFocus(true);
-}
+TestoMultiriga::TestoMultiriga(QWidget* genitore) : QPlainTextEdit(genitore) { setTabChangesFocus(true); }
 
 void TestoMultiriga::keyPressEvent(QKeyEvent* evento) {
     const QString rifiutato = PrimoNonAmmesso(evento->text());
@@ -46,8 +44,7 @@ void TestoMultiriga::inputMethodEvent(QInputMethodEvent* evento) {
         return;
     }
     QInputMethodEvent senza(evento->preeditString(), evento->attributes());
-    senza.setCommitString(SoloAmmessi(evento->commitString()), evento->replacementStart(),
-                          evento->replacementLength());
+    senza.setCommitString(SoloAmmessi(evento->commitString()), evento->replacementStart(), evento->replacementLength());
     QPlainTextEdit::inputMethodEvent(&senza);
     evento->accept();
     Rifiuta(rifiutato);

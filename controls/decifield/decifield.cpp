@@ -25,15 +25,11 @@ const TestiInforma kInforma{
 QPointer<InformaControllo> frmInforma;
 
 // Texts left unparsed while the user types: the value keeps its last figure.
-bool NonAncoraNumero(const QString& testo) {
-    return testo.isEmpty() || testo == QLatin1String("-") || testo == QLatin1String("-0") ||
-           testo == QLatin1String("-,");
-}
+bool NonAncoraNumero(const QString& testo) { return testo.isEmpty() || testo == "-" || testo == "-0" || testo == "-,"; }
 
 }  // namespace
 
-Decifield::Decifield(QWidget* parent)
-    : ControlloNumerico({QColor(0, 255, 0), true, Qt::AlignHCenter}, -1e12, parent) {
+Decifield::Decifield(QWidget* parent) : ControlloNumerico({QColor(0, 255, 0), true, Qt::AlignHCenter}, -1e12, parent) {
     MostraValore();
 }
 
@@ -144,7 +140,7 @@ void Decifield::Ciclo() {
         segnoNegativo_ = valore_ < 0 || segnoDaTenere;
         LeggiVirgola();
     }
-    Riscrivi((segnoDaTenere ? QStringLiteral("-") : QString()) + Mettipunti(valore_, qint16(zeriDaMostrare_)));
+    Riscrivi((segnoDaTenere ? "-" : QString()) + Mettipunti(valore_, qint16(zeriDaMostrare_)));
 }
 
 QString Decifield::TestoTasto(int codice) const {

@@ -24,13 +24,13 @@ const TestiInforma kInforma{
 
 QPointer<InformaControllo> frmInforma;
 
-const QString kTitolo = QStringLiteral(" VALORE NON ACCETTABILE ");
+const QString kTitolo = " VALORE NON ACCETTABILE ";
 
 }  // namespace
 
 Linefield::Linefield(QWidget* parent)
     : ControlloBase({QColor(0, 255, 255), true, Qt::AlignLeft | Qt::AlignVCenter}, parent) {
-    connect(txtBase(), &QLineEdit::textChanged, this, &Linefield::RegolaTesto);
+    connect(txtBase(), &QLineEdit::textChanged, this, &Linefield::txtBase_Change);
     setTesto(QString());
 }
 
@@ -42,7 +42,7 @@ void Linefield::VisualizzaInformazione() { MostraInformaControllo(frmInforma, kI
 
 int Linefield::Limite() const { return std::max<int>(0, lunghezzaMax_); }
 
-void Linefield::RegolaTesto() {
+void Linefield::txtBase_Change() {
     if (regolando_)
         return;  // the rule's own cuts
     regolando_ = true;

@@ -31,7 +31,7 @@ private:
     // On every change of the text: the characters the files cannot hold
     // out, then the text cut to its maximum length, each refusal with one
     // message.
-    void RegolaTesto();
+    void txtBase_Change();
     // The length rule's limit; a negative maximum lets no character in.
     int Limite() const;
 

@@ -42,11 +42,11 @@ Rebarfield::Rebarfield(QWidget* parent)
 }
 
 void Rebarfield::setTesto(const QString& testo) {
-    QString nuovo = (testo.isEmpty() ? QStringLiteral("0") : testo).toUpper();
+    QString nuovo = (testo.isEmpty() ? "0" : testo).toUpper();
     nuovo.replace(QLatin1Char('D'), kSegnoDiametro);
     nuovo.replace(QLatin1Char('.'), QLatin1Char(','));
     if (ValidaStringaFerri(nuovo, diametri_) != 0)
-        nuovo = QStringLiteral("0");
+        nuovo = "0";
     txtBase()->setText(nuovo);
     testo_ = testoAccettato_ = nuovo;
     testoRifiutato_ = false;

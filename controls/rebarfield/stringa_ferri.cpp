@@ -1,6 +1,6 @@
 #include "stringa_ferri.h"
 #include "controllo_numero.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 
 #include <QStringList>
 #include <string>

@@ -7,7 +7,7 @@
 namespace velto {
 
 inline constexpr QChar kSegnoDiametro = QChar(0x00D8);  // Ø
-inline const QString kDiametriPredefiniti = QStringLiteral("4-5-6-8-10-12-14-16-18-20-22-24-26-28-30");
+inline const QString kDiametriPredefiniti = "4-5-6-8-10-12-14-16-18-20-22-24-26-28-30";
 
 // 0 when the text (already in upper case) is accepted, else the code of the
 // first failed test: 1 to 8 for the whole text, 9 to 17 from its first

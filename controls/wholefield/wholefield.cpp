@@ -30,8 +30,7 @@ constexpr int kLunghezzaMassima = 19;
 
 }  // namespace
 
-Wholefield::Wholefield(QWidget* parent)
-    : ControlloNumerico({QColor(255, 255, 0), true, Qt::AlignHCenter}, 0, parent) {
+Wholefield::Wholefield(QWidget* parent) : ControlloNumerico({QColor(255, 255, 0), true, Qt::AlignHCenter}, 0, parent) {
     MostraValore();
 }
 
@@ -60,7 +59,7 @@ void Wholefield::Ciclo() {
     if (txtBase()->text().startsWith(QLatin1Char('.')))
         ImpostaTesto(txtBase()->text().mid(1));
     valorePrecedente_ = valore_;
-    if (txtBase()->text().isEmpty() || txtBase()->text() == QLatin1String("-")) {
+    if (txtBase()->text().isEmpty() || txtBase()->text() == "-") {
         // The sign follows the text, so that a sign just deleted can be typed again.
         segnoNegativo_ = !txtBase()->text().isEmpty();
         return;

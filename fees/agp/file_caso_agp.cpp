@@ -4,8 +4,8 @@
 
 #include "classe_categoria.h"
 #include "file_dati.h"
+#include "numeri_e_stringhe.h"
 #include "testi_parcella.h"
-#include "vb.h"
 
 namespace velto {
 
@@ -19,7 +19,8 @@ void LeggiLotto(LetturaDati& lettura, LottoAGP& lotto) {
                         TestoClasseCategoria(lotto.ClasseLotto, lotto.CategoriaLotto));
     }
     lotto.ImportoLotto = lettura.importo();
-    if (lotto.ImportoLotto < 0) lettura.rifiuta("E' UN IMPORTO NEGATIVO");
+    if (lotto.ImportoLotto < 0)
+        lettura.rifiuta("E' UN IMPORTO NEGATIVO");
 }
 
 }  // namespace
@@ -53,8 +54,8 @@ void RecordCasoAGP(ScritturaDati& scrittura, const CasoAGP& caso) {
                       Voce::Intero(caso.NumeroLotti)});
     for (int k = 1; k <= caso.NumeroLotti; ++k) {
         const LottoAGP& lotto = caso.Lotti[k];
-        scrittura.record({CarattereSingolo(lotto.ClasseLotto), CarattereSingolo(lotto.CategoriaLotto),
-                          lotto.ImportoLotto});
+        scrittura.record(
+            {CarattereSingolo(lotto.ClasseLotto), CarattereSingolo(lotto.CategoriaLotto), lotto.ImportoLotto});
     }
 }
 

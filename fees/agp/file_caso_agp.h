@@ -21,7 +21,7 @@ class ScritturaDati;
 // the file is missing, ends early or holds an item of the wrong kind, a
 // tariff period other than "3", "4" and "5", a lotto count outside 0 to 20,
 // a lotto whose class and category have no tariff column, or an amount that
-// is negative or beyond ImportoMassimo: no dialog writes such a case, and
+// is negative or beyond kImportoMassimo: no dialog writes such a case, and
 // the statement has no figure for it.
 CasoAGP LeggiCasoAGP(const std::filesystem::path& file);
 // The same from a reader already open (the Euro conversion reads through its

@@ -56,8 +56,7 @@ void frmAGP_Datig::CreaControlli() {
 
 void frmAGP_Datig::AlCaricamento() {
     CentraForm(*this);
-    for (int i = 0; i < 3; ++i)
-        Decreti_[i]->setText(QString::fromStdString(DecretoConValidita(std::to_string(i + 3))));
+    for (int i = 0; i < 3; ++i) Decreti_[i]->setText(QString::fromStdString(DecretoConValidita(std::to_string(i + 3))));
 }
 
 void frmAGP_Datig::TipoDiAggiornamento(const QString& tipo) {
@@ -76,11 +75,12 @@ void frmAGP_Datig::PeriodoTariffario(const QString& periodo) {
 }
 
 void frmAGP_Datig::Avvertenze_Click() {
-    Messaggio("Per il disposto dell'articolo 23-b si ha la maggiorazione per incarico parziale\n\n"
-              "se l'aggiornamento viene eseguito da professionista non autore del progetto.\n\n"
-              "Se, in ogni caso, non si desidera tale maggiorazione basta porre a SI l'opzione\n\n"
-              "relativa all'aggiornamento eseguito dallo stesso progettista.",
-              Pulsanti::OK, Icona::Informazione, "AVVERTENZA");
+    Messaggio(
+        "Per il disposto dell'articolo 23-b si ha la maggiorazione per incarico parziale\n\n"
+        "se l'aggiornamento viene eseguito da professionista non autore del progetto.\n\n"
+        "Se, in ogni caso, non si desidera tale maggiorazione basta porre a SI l'opzione\n\n"
+        "relativa all'aggiornamento eseguito dallo stesso progettista.",
+        Pulsanti::OK, Icona::Informazione, "AVVERTENZA");
 }
 
 void frmAGP_Datig::Command1_Click() {

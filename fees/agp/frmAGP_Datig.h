@@ -33,9 +33,9 @@ class frmAGP_Datig : public Finestra {
     Q_PROPERTY(QString PeriodoTariffario READ PeriodoTariffario WRITE PeriodoTariffario)
 public:
     // Values stored by the last O.K. of the run (empty before the first).
-    QString TipoDiAggiornamento() const { return tipo_; }         // "SEMPLICE AGGIORNAMENTO", "NUOVE ANALISI"
+    QString TipoDiAggiornamento() const { return tipo_; }              // "SEMPLICE AGGIORNAMENTO", "NUOVE ANALISI"
     QString EsecutoreDellAggiornamento() const { return esecutore_; }  // "SI": the increase is due
-    QString PeriodoTariffario() const { return periodo_; }        // "3", "4", "5"
+    QString PeriodoTariffario() const { return periodo_; }             // "3", "4", "5"
 
     // Select the options only; what the reads return changes at O.K.
     // "SEMPLICE AGGIORNAMENTO" selects Option1, anything else Option2.

@@ -8,7 +8,7 @@
 #include "frmAGP_Datig.h"
 #include "frmGEN_Classe.h"
 #include "inserimento_parcella.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 
 namespace velto {

@@ -11,13 +11,13 @@
 #include "decreti.h"
 #include "file_caso_agp.h"
 #include "lire_euro.h"
+#include "numeri_e_stringhe.h"
 #include "stampa_intestazione.h"
 #include "stampa_totali.h"
 #include "stampa_voci.h"
 #include "tabella_a.h"
 #include "testi_parcella.h"
 #include "testo_numero.h"
-#include "vb.h"
 #include "velto_gen.h"
 
 namespace velto {
@@ -53,7 +53,7 @@ struct ParcellaAGP {
     bool lire;
     std::int16_t decimali;
     int periodo;
-    double soglia;  // SogliaLire in the case's currency
+    double soglia;   // SogliaLire in the case's currency
     double fattore;  // of the update method
     std::string testoFattore;
     double moltiplicatore = 0;  // art. 13
@@ -104,9 +104,10 @@ void StampaParte(ParcellaAGP& p, const LottoAGP& lotto, double A, double importo
     double coefficiente = 0;
     CoefficienteAggiornamento(lotto.ClasseLotto, lotto.CategoriaLotto, coefficiente);
     double onorario = perc * A * coefficiente * p.fattore / 100 * p.moltiplicatore;
-    if (p.lire) onorario = Int(onorario);
-    std::string voce = " " + p.testoFattore + " x " + FormaGenerale(coefficiente) + " x " + testoPerc + " x " +
-                       testoA + p.testoMoltiplicatore + " =";
+    if (p.lire)
+        onorario = Int(onorario);
+    std::string voce = " " + p.testoFattore + " x " + FormaGenerale(coefficiente) + " x " + testoPerc + " x " + testoA +
+                       p.testoMoltiplicatore + " =";
     StampaVoceImporto(p.doc, voce, onorario);
     p.totale += onorario;
 }
@@ -135,7 +136,8 @@ double StampaMaggiorazione(ParcellaAGP& p) {
     p.doc.riga(Numero(p.caso.NumeroLotti + 1) + " MAGGIORAZIONE PER INCARICO PARZIALE");
     double aumento = Gen.CompensiSuMaggiorazione == "SI" ? 0.25 * p.totale
                                                          : DividiPerCoefficiente(0.25 * p.totale, p.moltiplicatore);
-    if (p.lire) aumento = Int(aumento);
+    if (p.lire)
+        aumento = Int(aumento);
     double base = DividiPerCoefficiente(p.totale, p.moltiplicatore);
     std::string voce = " 0,25 x " + p.Testo(base) + " =";
     StampaVoceImporto(p.doc, voce, aumento);
@@ -163,7 +165,8 @@ void CalcoloParcellaAGP() {
     double onorari = maggiorazione && Gen.CompensiSuMaggiorazione == "NO" && aumento != 0
                          ? DividiPerCoefficiente(p.totale - aumento, p.moltiplicatore) + aumento
                          : DividiPerCoefficiente(p.totale, p.moltiplicatore);
-    if (p.lire) onorari = Int(onorari);
+    if (p.lire)
+        onorari = Int(onorari);
     StampaTotali(onorari, p.totale - onorari);
 }
 

@@ -13,7 +13,8 @@ CasoCOA LeggiCasoCOA(LetturaDati& lettura) {
     CasoCOA caso;
     caso.PeriodoCOA = lettura.intero(3, 5);
     caso.ImportoCOA = lettura.importo();
-    if (caso.ImportoCOA < 0) lettura.rifiuta("E' UN IMPORTO NEGATIVO, CHE LA FINESTRA DEI DATI NON ACCETTA");
+    if (caso.ImportoCOA < 0)
+        lettura.rifiuta("E' UN IMPORTO NEGATIVO, CHE LA FINESTRA DEI DATI NON ACCETTA");
     caso.TipoCOA = lettura.intero(1, 2);
     caso.MaggiorazioneCOA = lettura.reale(0, 30);
     caso.PagineCOA = lettura.intero(0, 32767);
@@ -22,8 +23,8 @@ CasoCOA LeggiCasoCOA(LetturaDati& lettura) {
 }
 
 void RecordCasoCOA(ScritturaDati& scrittura, const CasoCOA& caso) {
-    scrittura.record({Voce::Intero(caso.PeriodoCOA), caso.ImportoCOA, Voce::Intero(caso.TipoCOA),
-                      caso.MaggiorazioneCOA, Voce::Intero(caso.PagineCOA)});
+    scrittura.record({Voce::Intero(caso.PeriodoCOA), caso.ImportoCOA, Voce::Intero(caso.TipoCOA), caso.MaggiorazioneCOA,
+                      Voce::Intero(caso.PagineCOA)});
 }
 
 }  // namespace velto

@@ -18,7 +18,7 @@ class ScritturaDati;
 // new case (0, 0, "", 1). Throws ErroreFile naming the file when it is
 // missing, ends early, holds an item of the wrong kind, or a value that the
 // data window never writes: a period other than 3 to 5, a kind other than 1
-// or 2, a negative amount or one beyond ImportoMassimo, an increase outside
+// or 2, a negative amount or one beyond kImportoMassimo, an increase outside
 // 0 to 30, a negative page count.
 CasoCOA LeggiCasoCOA(const std::filesystem::path& file);
 // The same from a reader already open on the file (the Euro conversion

@@ -101,16 +101,17 @@ void frmCOA_Dati::cboTipo_Click() {
 }
 
 void frmCOA_Dati::cmdProsegui_Click() {
-    const std::initializer_list<ControlloNumerico*> caselle = {&importo_.Casella(), dfMaggiorazione_,
-                                                               wfNUMEROPAGINE_};
+    const std::initializer_list<ControlloNumerico*> caselle = {&importo_.Casella(), dfMaggiorazione_, wfNUMEROPAGINE_};
     for (ControlloNumerico* casella : caselle) {
         if (!casella->isHidden() && !casella->Accettabile()) {
             casella->SegnalaRifiuto();  // a refused value is never handed to the caller
             return;
         }
     }
-    if (dfMaggiorazione_->isHidden()) dfMaggiorazione_->setValore(0);
-    if (wfNUMEROPAGINE_->isHidden()) wfNUMEROPAGINE_->setValore(0);
+    if (dfMaggiorazione_->isHidden())
+        dfMaggiorazione_->setValore(0);
+    if (wfNUMEROPAGINE_->isHidden())
+        wfNUMEROPAGINE_->setValore(0);
     Nascondi();
 }
 

@@ -8,12 +8,12 @@
 #include "decreti.h"
 #include "file_caso_coa.h"
 #include "lire_euro.h"
+#include "numeri_e_stringhe.h"
 #include "stampa_intestazione.h"
 #include "stampa_totali.h"
 #include "stampa_voci.h"
 #include "tabella_c.h"
 #include "testo_numero.h"
-#include "vb.h"
 #include "velto_gen.h"
 
 namespace velto {
@@ -36,7 +36,9 @@ std::string Numerazione(int n) { return std::to_string(n) + " -"; }
 
 struct ParcellaCOA {
     explicit ParcellaCOA(const CasoCOA& letto)
-        : caso(letto), lire(Gen.InLire()), decimali(Gen.ImpostaDecimaliImporti()),
+        : caso(letto),
+          lire(Gen.InLire()),
+          decimali(Gen.ImpostaDecimaliImporti()),
           soglia(lire ? kSogliaLire : LireInEuro(kSogliaLire)) {}
 
     void Importi();
@@ -57,20 +59,19 @@ struct ParcellaCOA {
     const std::int16_t decimali;  // of money
     const double soglia;          // kSogliaLire in the statement's currency
     DocumentoParcella& doc = Gen.CanaleDocumento;
-    double L = 0;                 // the works amount in Lire
-    double k = 0;                 // art. 13 multiplier, 0 without works amount
+    double L = 0;  // the works amount in Lire
+    double k = 0;  // art. 13 multiplier, 0 without works amount
     std::string testoK;
-    double F = 0;                 // Tab. C fee
-    double M = 0;                 // increase for testing during construction
-    double V = 0;                 // time-based fee
-    int n = 1;                    // item of the fee section
+    double F = 0;  // Tab. C fee
+    double M = 0;  // increase for testing during construction
+    double V = 0;  // time-based fee
+    int n = 1;     // item of the fee section
 };
 
 void ParcellaCOA::Importi() {
     StampaIntestazione(Gen.NomeFileIntestazione,
-                       caso.TipoCOA == 1
-                           ? "per le prestazioni di Collaudo amministrativo relative a :"
-                           : "per le prestazioni di Certificazione di Regolare Esecuzione relative a :");
+                       caso.TipoCOA == 1 ? "per le prestazioni di Collaudo amministrativo relative a :"
+                                         : "per le prestazioni di Certificazione di Regolare Esecuzione relative a :");
     doc.riga(Banner("SPECIFICA DEGLI IMPORTI"));
     doc.scrivi("IMPORTO TOTALE LAVORI   :");
     doc.riga(48, ColonnaImporto(Testo(caso.ImportoCOA, decimali), "LAVORI"));
@@ -81,8 +82,10 @@ void ParcellaCOA::Importi() {
 }
 
 void ParcellaCOA::Onorario() {
-    if (caso.PeriodoCOA > 4 && L > kSogliaLire) OnorarioDiviso();
-    else OnorarioIntero();
+    if (caso.PeriodoCOA > 4 && L > kSogliaLire)
+        OnorarioDiviso();
+    else
+        OnorarioIntero();
 }
 
 // The fee on the percentage as shown.
@@ -116,7 +119,8 @@ void ParcellaCOA::OnorarioDiviso() {
     PercentualeSu(pIntero, d, eccedenza);
     doc.riga(Banner("ONORARI E COMPENSI"));
     doc.riga(Numerazione(n) + " ONORARIO  (" + Decreto() + ") ");
-    if (!lire) doc.riga("ONORARIO  (" + Decreto() + ")  :");
+    if (!lire)
+        doc.riga("ONORARIO  (" + Decreto() + ")  :");
 
     double F1 = lire ? Int(pSoglia * kSogliaLire * k / 100) : soglia * pSoglia * k / 100;
     double F2 = lire ? Int(eccedenza * pIntero * k) / 100 : eccedenza * pIntero * k / 100;
@@ -132,10 +136,11 @@ void ParcellaCOA::OnorarioDiviso() {
 
 void ParcellaCOA::Maggiorazione() {
     ++n;
-    doc.riga(Numerazione(n) + " Maggiorazione per collaudo in corso d'opera :  " +
-             Testo(caso.MaggiorazioneCOA, 5) + "%");
+    doc.riga(Numerazione(n) + " Maggiorazione per collaudo in corso d'opera :  " + Testo(caso.MaggiorazioneCOA, 5) +
+             "%");
     M = caso.MaggiorazioneCOA * F / 100;
-    if (lire) M = Int(M);
+    if (lire)
+        M = Int(M);
     double quota = caso.MaggiorazioneCOA / 100;
     StampaVoceCalcolo(doc, Testo(quota, 4) + " x " + Testo(F, decimali) + " =", M);
 }
@@ -147,7 +152,8 @@ void ParcellaCOA::Vacazione() {
     doc.riga(Numerazione(n) + " Onorario a vacazione per revisione tecnico contabile");
     const double R = lire ? kVacazioneLire : LireInEuro(kVacazioneLire);
     double Vp = caso.PagineCOA * R / 4;
-    if (lire) Vp = Int(Vp);
+    if (lire)
+        Vp = Int(Vp);
     const double Vc = DividiPerCoefficiente(F, k) * 0.40;
     std::string voce;
     if (Vc < Vp) {
@@ -169,7 +175,8 @@ void ParcellaCOA::Vacazione() {
 void ParcellaCOA::Totali() {
     const double T = M + F + V;
     double O = DividiPerCoefficiente(lire ? Int(T - V) : T - V, k) + V;
-    if (lire) O = Int(O);
+    if (lire)
+        O = Int(O);
     StampaTotali(O, T - O);
 }
 
@@ -185,8 +192,10 @@ void CalcoloParcellaCOA() {
     // statement has its amounts and totals of 0 only.
     if (s.caso.ImportoCOA > 0 && !SenzaImportoLavori(s.k)) {
         s.Onorario();
-        if (s.caso.MaggiorazioneCOA > 0) s.Maggiorazione();
-        if (s.caso.PagineCOA != 0) s.Vacazione();
+        if (s.caso.MaggiorazioneCOA > 0)
+            s.Maggiorazione();
+        if (s.caso.PagineCOA != 0)
+            s.Vacazione();
     }
     s.Totali();
 }

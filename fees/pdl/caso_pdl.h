@@ -13,10 +13,10 @@
 
 namespace velto {
 
-inline constexpr int MassimoLottiPDL = 20;
-inline constexpr int MassimoRighePDL = 20;
-inline constexpr int MassimoPeriodiPDL = 20;  // per lotto
-inline constexpr int MassimoPeriziePDL = 10;  // per row
+inline constexpr int kMassimoLottiPDL = 20;
+inline constexpr int kMassimoRighePDL = 20;
+inline constexpr int kMassimoPeriodiPDL = 20;  // per lotto
+inline constexpr int kMassimoPeriziePDL = 10;  // per row
 
 struct PeriziaPDL {
     double PeriziaLavSup = 0;
@@ -49,7 +49,7 @@ struct RigaPDL {
     std::string PerizieVariante = "N";
     double CoefficienteTabE = 0;
     std::int16_t NumeroPerizie = 10;
-    std::array<PeriziaPDL, MassimoPeriziePDL + 1> Perizie{};
+    std::array<PeriziaPDL, kMassimoPeriziePDL + 1> Perizie{};
 };
 
 struct CasoPDL {
@@ -60,12 +60,12 @@ struct CasoPDL {
     std::string Collaudo = "NO";
     std::string TariffaMassima = "1";
 
-    std::array<std::int16_t, MassimoLottiPDL + 1> PeriodiLotto{};
-    std::array<std::int16_t, MassimoLottiPDL + 1> UltimaRigaLotto{};
+    std::array<std::int16_t, kMassimoLottiPDL + 1> PeriodiLotto{};
+    std::array<std::int16_t, kMassimoLottiPDL + 1> UltimaRigaLotto{};
     // TariffaLotto[i][j]: tariff period 1..5 of the j-th period of lotto i.
-    std::array<std::array<std::int16_t, MassimoPeriodiPDL + 1>, MassimoLottiPDL + 1> TariffaLotto{};
+    std::array<std::array<std::int16_t, kMassimoPeriodiPDL + 1>, kMassimoLottiPDL + 1> TariffaLotto{};
 
-    std::array<RigaPDL, MassimoRighePDL + 1> Righe{};
+    std::array<RigaPDL, kMassimoRighePDL + 1> Righe{};
     RecordAcconti Acconti;  // item 6 of the file
 };
 

@@ -5,19 +5,18 @@
 #include "decreti.h"
 #include "errore_file.h"
 #include "file_dati.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 
 namespace velto {
 
 namespace {
 
 // A count read from the file must fit the table it governs.
-std::int16_t Conteggio(LetturaDati& lettura, const std::filesystem::path& file, int massimo,
-                       const char* cosa) {
+std::int16_t Conteggio(LetturaDati& lettura, const std::filesystem::path& file, int massimo, const char* cosa) {
     const std::int16_t n = lettura.intero();
     if (n < 0 || n > massimo) {
-        throw ErroreFile(file.string(), std::string(cosa) + " " + std::to_string(n) +
-                                            " FUORI DAI LIMITI (DA 0 A " + std::to_string(massimo) + ")");
+        throw ErroreFile(file.string(), std::string(cosa) + " " + std::to_string(n) + " FUORI DAI LIMITI (DA 0 A " +
+                                            std::to_string(massimo) + ")");
     }
     return n;
 }
@@ -27,7 +26,8 @@ void LeggiRiga(LetturaDati& lettura, const std::filesystem::path& file, RigaPDL&
     riga.CategoriaRiga = CarattereSingolo(lettura.testo());
     riga.TariffaRiga = CarattereSingolo(lettura.testo());
     // Blank in the row of a lotto ended before its first period.
-    if (riga.TariffaRiga != " ") ControllaPeriodoTariffa(lettura, riga.TariffaRiga);
+    if (riga.TariffaRiga != " ")
+        ControllaPeriodoTariffa(lettura, riga.TariffaRiga);
     riga.ImportoLavori = lettura.importo();
     riga.ImportoEspropri = lettura.importo();
     riga.ImportoSuppletivi = lettura.importo();
@@ -40,7 +40,7 @@ void LeggiRiga(LetturaDati& lettura, const std::filesystem::path& file, RigaPDL&
     riga.RevisionePrezzi = lettura.testo();
     riga.PerizieVariante = lettura.testo();
     riga.CoefficienteTabE = lettura.reale();
-    riga.NumeroPerizie = Conteggio(lettura, file, MassimoPeriziePDL, "NUMERO DI PERIZIE");
+    riga.NumeroPerizie = Conteggio(lettura, file, kMassimoPeriziePDL, "NUMERO DI PERIZIE");
     for (int p = 1; p <= riga.NumeroPerizie; ++p) {
         PeriziaPDL& perizia = riga.Perizie[p];
         perizia.PeriziaLavSup = lettura.importo();
@@ -63,19 +63,19 @@ CasoPDL LeggiCasoPDL(LetturaDati& lettura, const std::filesystem::path& file) {
     CasoPDL caso;
     caso.TipoParcella = lettura.testo();
     caso.IncaricoParziale = lettura.testo();
-    caso.NumeroLotti = Conteggio(lettura, file, MassimoLottiPDL, "NUMERO DI LOTTI");
-    caso.NumeroRighe = Conteggio(lettura, file, MassimoRighePDL, "NUMERO DI RIGHE");
+    caso.NumeroLotti = Conteggio(lettura, file, kMassimoLottiPDL, "NUMERO DI LOTTI");
+    caso.NumeroRighe = Conteggio(lettura, file, kMassimoRighePDL, "NUMERO DI RIGHE");
     // The statement walks one row per period: all periods together must fit
     // the rows table, and every lotto must end inside it.
     int periodi = 0;
     for (int i = 1; i <= caso.NumeroLotti; ++i) {
-        caso.PeriodiLotto[i] = Conteggio(lettura, file, MassimoPeriodiPDL, "NUMERO DI PERIODI DEL LOTTO");
-        caso.UltimaRigaLotto[i] = Conteggio(lettura, file, MassimoRighePDL, "ULTIMA RIGA DEL LOTTO");
+        caso.PeriodiLotto[i] = Conteggio(lettura, file, kMassimoPeriodiPDL, "NUMERO DI PERIODI DEL LOTTO");
+        caso.UltimaRigaLotto[i] = Conteggio(lettura, file, kMassimoRighePDL, "ULTIMA RIGA DEL LOTTO");
         periodi += caso.PeriodiLotto[i];
     }
-    if (periodi > MassimoRighePDL) {
+    if (periodi > kMassimoRighePDL) {
         throw ErroreFile(file.string(), "I PERIODI DEI LOTTI (" + std::to_string(periodi) +
-                                            ") SUPERANO IL MASSIMO DI " + std::to_string(MassimoRighePDL));
+                                            ") SUPERANO IL MASSIMO DI " + std::to_string(kMassimoRighePDL));
     }
     for (int i = 1; i <= caso.NumeroLotti; ++i) {
         for (int j = 1; j <= caso.PeriodiLotto[i]; ++j) {
@@ -92,8 +92,8 @@ CasoPDL LeggiCasoPDL(LetturaDati& lettura, const std::filesystem::path& file) {
 }
 
 void RecordCasoPDL(ScritturaDati& scrittura, const CasoPDL& caso) {
-    scrittura.record({caso.TipoParcella, caso.IncaricoParziale, Voce::Intero(caso.NumeroLotti),
-                      Voce::Intero(caso.NumeroRighe)});
+    scrittura.record(
+        {caso.TipoParcella, caso.IncaricoParziale, Voce::Intero(caso.NumeroLotti), Voce::Intero(caso.NumeroRighe)});
     for (int i = 1; i <= caso.NumeroLotti; ++i) {
         scrittura.record({Voce::Intero(caso.PeriodiLotto[i]), Voce::Intero(caso.UltimaRigaLotto[i])});
     }

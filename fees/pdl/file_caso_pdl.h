@@ -25,7 +25,7 @@ class ScritturaDati;
 // missing, ends early, holds an item of the wrong kind, a count beyond its
 // table (20 lotti, 20 rows, 20 periods, 10 reports per row), a tariff period
 // other than "1" to "5" (a row's may be blank) or an amount beyond
-// ImportoMassimo.
+// kImportoMassimo.
 CasoPDL LeggiCasoPDL(const std::filesystem::path& file);
 // The same from a reader already open on `file` (the Euro conversion reads
 // through its own).

@@ -18,7 +18,9 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 
-class frmPDL_Altri : public velto::Finestra {
+namespace velto {
+
+class frmPDL_Altri : public Finestra {
     Q_OBJECT
 public:
     // The four boxes in caller's order (the window loads when needed). Set
@@ -40,3 +42,5 @@ private:
     std::array<QLabel*, 5> Label_{};  // Label1..Label5
     QPushButton* cmdOK_ = nullptr;
 };
+
+}  // namespace velto

@@ -9,6 +9,8 @@
 
 #include "controlli_nominati.h"
 
+namespace velto {
+
 namespace {
 
 struct TipoLavori {
@@ -17,7 +19,7 @@ struct TipoLavori {
     double coefficiente;
 };
 
-constexpr TipoLavori Tipi[] = {
+constexpr TipoLavori kTipi[] = {
     {"NORMALI LAVORI EDILI", "1,00", 1.00},
     {"RIPARAZIONI E TRASFORMAZIONI", "1,20", 1.20},
     {"AGGIUNTE ED AMPLIAMENTI", "1,10", 1.10},
@@ -29,14 +31,14 @@ constexpr TipoLavori Tipi[] = {
 double frmPDL_Cont::Coefficiente(const QString& risposta) {
     for (int i = 0; i < 4; ++i) {
         if (risposta == QString::number(i + 1))
-            return Tipi[i].coefficiente;
+            return kTipi[i].coefficiente;
     }
     return 0;
 }
 
 QString frmPDL_Cont::RispostaDelCoefficiente(double coefficiente) {
     for (int i = 0; i < 4; ++i) {
-        if (coefficiente == Tipi[i].coefficiente)
+        if (coefficiente == kTipi[i].coefficiente)
             return QString::number(i + 1);
     }
     return "0";
@@ -52,24 +54,24 @@ void frmPDL_Cont::CreaControlli() {
     auto* opzioni = new QGridLayout(Frame1);
     opzioni->setColumnStretch(0, 1);
     for (int i = 0; i < 4; ++i) {
-        const TipoLavori& tipo = Tipi[i];
+        const TipoLavori& tipo = kTipi[i];
         Option_[i] = new QRadioButton(tipo.testo, Frame1);
         Option_[i]->setObjectName(QString("Option%1").arg(i + 1));
         opzioni->addWidget(Option_[i], i, 0);
-        opzioni->addWidget(velto::Etichetta(Frame1, QString("lblCoefficiente%1").arg(i + 1), tipo.coefficienteMostrato),
-                           i, 1, Qt::AlignRight);
+        opzioni->addWidget(Etichetta(Frame1, QString("lblCoefficiente%1").arg(i + 1), tipo.coefficienteMostrato), i, 1,
+                           Qt::AlignRight);
     }
     colonna->addWidget(Frame1);
-    Command1_ = velto::PiedeOK(this, colonna, "Command1");
+    Command1_ = PiedeOK(this, colonna, "Command1");
     connect(Command1_, &QPushButton::clicked, this, &frmPDL_Cont::Command1_Click);
 }
 
 void frmPDL_Cont::AlCaricamento() {
-    velto::CentraForm(*this);
+    CentraForm(*this);
     const double coefficiente = Coefficiente(risposta_);
     int scelta = 0;
     for (int i = 0; i < 4; ++i) {
-        if (Tipi[i].coefficiente == coefficiente)
+        if (kTipi[i].coefficiente == coefficiente)
             scelta = i;
     }
     Option_[scelta]->setChecked(true);
@@ -82,3 +84,5 @@ void frmPDL_Cont::Command1_Click() {
     }
     Nascondi();
 }
+
+}  // namespace velto

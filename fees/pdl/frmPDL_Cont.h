@@ -16,7 +16,9 @@
 class QPushButton;
 class QRadioButton;
 
-class frmPDL_Cont : public velto::Finestra {
+namespace velto {
+
+class frmPDL_Cont : public Finestra {
     Q_OBJECT
     Q_PROPERTY(QString Risposta READ Risposta WRITE Risposta)
 public:
@@ -41,3 +43,5 @@ private:
     std::array<QRadioButton*, 4> Option_{};
     QPushButton* Command1_ = nullptr;
 };
+
+}  // namespace velto

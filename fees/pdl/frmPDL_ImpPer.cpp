@@ -12,6 +12,8 @@
 #include "velto_gen.h"
 #include "wholefield.h"
 
+namespace velto {
+
 void frmPDL_ImpPer::CreaControlli() {
     setWindowTitle("IMPORTI DEI LAVORI IN PERIZIA");
     auto* colonna = new QVBoxLayout(this);
@@ -23,7 +25,7 @@ void frmPDL_ImpPer::CreaControlli() {
     Combo1_->setObjectName("Combo1");
     Combo1_->addItems({"1 - di variante e suppletiva", "2 - di assestamento"});
     tipo->addWidget(Combo1_, 1);
-    Image1_ = new velto::EmblemaEuro(this);
+    Image1_ = new EmblemaEuro(this);
     Image1_->setObjectName("Image1");
     auto* testa = new QHBoxLayout;
     testa->addWidget(Frame4, 1);
@@ -48,20 +50,20 @@ void frmPDL_ImpPer::CreaControlli() {
         auto* frame = new QGroupBox(r.titolo, Frame1);
         frame->setObjectName(r.frame);
         auto* caselle = new QVBoxLayout(frame);
-        velto::CaselleImporto& coppia = importi_[r.importo];
-        coppia = velto::CaselleImporto(frame, QString("wf") + r.casella, QString("df") + r.casella);
+        CaselleImporto& coppia = importi_[r.importo];
+        coppia = CaselleImporto(frame, QString("wf") + r.casella, QString("df") + r.casella);
         caselle->addWidget(coppia.lire);
         caselle->addWidget(coppia.euro);
         importi->addWidget(frame);
     }
     colonna->addWidget(Frame1);
 
-    Command1_ = velto::PiedeOK(this, colonna, "Command1");
+    Command1_ = PiedeOK(this, colonna, "Command1");
     connect(Command1_, &QPushButton::clicked, this, &frmPDL_ImpPer::Command1_Click);
 }
 
 void frmPDL_ImpPer::AlCaricamento() {
-    velto::CentraForm(*this);
+    CentraForm(*this);
     MostraValuta();
 }
 
@@ -71,15 +73,13 @@ void frmPDL_ImpPer::AllAttivazione() {
 }
 
 void frmPDL_ImpPer::MostraValuta() {
-    for (const velto::CaselleImporto& coppia : importi_) coppia.MostraValuta();
-    Image1_->setVisible(!velto::Gen.InLire());
+    for (const CaselleImporto& coppia : importi_) coppia.MostraValuta();
+    Image1_->setVisible(!Gen.InLire());
 }
 
-void frmPDL_ImpPer::TipoPerizia(const QString& tipo) {
-    tipo_ = tipo.startsWith('2') ? 2 : 1;
-}
+void frmPDL_ImpPer::TipoPerizia(const QString& tipo) { tipo_ = tipo.startsWith('2') ? 2 : 1; }
 
-velto::ControlloNumerico& frmPDL_ImpPer::Casella(VoceImporto importo) {
+ControlloNumerico& frmPDL_ImpPer::Casella(VoceImporto importo) {
     Carica();
     return importi_[importo].Casella();
 }
@@ -90,7 +90,7 @@ void frmPDL_ImpPer::Importo(VoceImporto importo, double valore) { Casella(import
 
 void frmPDL_ImpPer::Command1_Click() {
     for (VoceImporto importo : {LavVar, EspropriPerizia, LavSup}) {
-        velto::ControlloNumerico& casella = Casella(importo);
+        ControlloNumerico& casella = Casella(importo);
         if (!casella.Accettabile()) {
             casella.SegnalaRifiuto();  // a refused value is never handed to the caller
             return;
@@ -101,6 +101,8 @@ void frmPDL_ImpPer::Command1_Click() {
 
 QComboBox& frmPDL_ImpPer::Combo1() { return Controllo(Combo1_); }
 
-velto::Wholefield& frmPDL_ImpPer::wfImporto(VoceImporto importo) { return Controllo(importi_[importo].lire); }
+Wholefield& frmPDL_ImpPer::wfImporto(VoceImporto importo) { return Controllo(importi_[importo].lire); }
 
-velto::Decifield& frmPDL_ImpPer::dfImporto(VoceImporto importo) { return Controllo(importi_[importo].euro); }
+Decifield& frmPDL_ImpPer::dfImporto(VoceImporto importo) { return Controllo(importi_[importo].euro); }
+
+}  // namespace velto

@@ -23,9 +23,8 @@ class ControlloNumerico;
 class Decifield;
 class EmblemaEuro;
 class Wholefield;
-}  // namespace velto
 
-class frmPDL_ImpPer : public velto::Finestra {
+class frmPDL_ImpPer : public Finestra {
     Q_OBJECT
 public:
     enum VoceImporto { LavSup, LavVar, EspropriPerizia };
@@ -41,8 +40,8 @@ public:
 
     // The controls (the window loads when needed).
     QComboBox& Combo1();
-    velto::Wholefield& wfImporto(VoceImporto importo);
-    velto::Decifield& dfImporto(VoceImporto importo);
+    Wholefield& wfImporto(VoceImporto importo);
+    Decifield& dfImporto(VoceImporto importo);
 
 protected:
     void CreaControlli() override;
@@ -50,13 +49,15 @@ protected:
     void AllAttivazione() override;
 
 private:
-    velto::ControlloNumerico& Casella(VoceImporto importo);
+    ControlloNumerico& Casella(VoceImporto importo);
     void MostraValuta();
     void Command1_Click();
 
     int tipo_ = 1;
     QComboBox* Combo1_ = nullptr;
-    std::array<velto::CaselleImporto, 3> importi_{};  // by VoceImporto
-    velto::EmblemaEuro* Image1_ = nullptr;
+    std::array<CaselleImporto, 3> importi_{};  // by VoceImporto
+    EmblemaEuro* Image1_ = nullptr;
     QPushButton* Command1_ = nullptr;
 };
+
+}  // namespace velto

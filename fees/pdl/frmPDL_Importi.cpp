@@ -13,23 +13,25 @@
 #include "velto_gen.h"
 #include "wholefield.h"
 
+namespace velto {
+
 void frmPDL_Importi::CreaControlli() {
     setWindowTitle("PARCELLA PROGETTAZIONE E D.L.ante D.M. 4-4-01 : IMPORTI DEI LAVORI NEL LOTTO ");
     auto* colonna = new QVBoxLayout(this);
 
     auto* intestazione = new QGridLayout;
-    Label3_ = velto::Etichetta(this, "Label3", "Label3");
-    Label4_ = velto::Etichetta(this, "Label4", "Label4");
-    Label5_ = velto::Etichetta(this, "Label5", "TARIFFA");
-    Label6_ = velto::Etichetta(this, "Label6", "Label6");
-    intestazione->addWidget(velto::Etichetta(this, "Label1", "CLASSE"), 0, 0);
+    Label3_ = Etichetta(this, "Label3", "Label3");
+    Label4_ = Etichetta(this, "Label4", "Label4");
+    Label5_ = Etichetta(this, "Label5", "TARIFFA");
+    Label6_ = Etichetta(this, "Label6", "Label6");
+    intestazione->addWidget(Etichetta(this, "Label1", "CLASSE"), 0, 0);
     intestazione->addWidget(Label3_, 0, 1);
-    intestazione->addWidget(velto::Etichetta(this, "Label2", "CATEGORIA"), 0, 2);
+    intestazione->addWidget(Etichetta(this, "Label2", "CATEGORIA"), 0, 2);
     intestazione->addWidget(Label4_, 0, 3);
     intestazione->addWidget(Label5_, 1, 0);
     intestazione->addWidget(Label6_, 1, 1, 1, 3);
     intestazione->setColumnStretch(3, 1);
-    Image1_ = new velto::EmblemaEuro(this);
+    Image1_ = new EmblemaEuro(this);
     Image1_->setObjectName("Image1");
     auto* testa = new QHBoxLayout;
     testa->addLayout(intestazione, 1);
@@ -42,8 +44,7 @@ void frmPDL_Importi::CreaControlli() {
         auto* frame = new QGroupBox(titolo, genitore);
         frame->setObjectName(nome);
         auto* caselle = new QVBoxLayout(frame);
-        importi_[n] =
-            velto::CaselleImporto(frame, QString("wfImporto%1").arg(n), QString("dfImporto%1").arg(n), n == 1);
+        importi_[n] = CaselleImporto(frame, QString("wfImporto%1").arg(n), QString("dfImporto%1").arg(n), n == 1);
         caselle->addWidget(importi_[n].lire);
         caselle->addWidget(importi_[n].euro);
         return frame;
@@ -53,8 +54,7 @@ void frmPDL_Importi::CreaControlli() {
     Frame1->setObjectName("Frame1");
     auto* progetto = new QHBoxLayout(Frame1);
     auto* Frame2 = riquadro(Frame1, "Frame2", "IMPORTO LAVORI", 1);
-    Frame2->layout()->addWidget(
-        velto::Etichetta(Frame2, "Label9", "Negativo per escluderlo dal calcolo dell'onorario"));
+    Frame2->layout()->addWidget(Etichetta(Frame2, "Label9", "Negativo per escluderlo dal calcolo dell'onorario"));
     progetto->addWidget(Frame2);
     Frame3_ = riquadro(Frame1, "Frame3", "ESPROPRI", 2);
     progetto->addWidget(Frame3_, 0, Qt::AlignTop);
@@ -74,17 +74,17 @@ void frmPDL_Importi::CreaControlli() {
     direzione->addStretch();
     colonna->addWidget(Frame7);
 
-    Command1_ = velto::PiedeOK(this, colonna, "Command1", Qt::AlignRight, "Line1");
+    Command1_ = PiedeOK(this, colonna, "Command1", Qt::AlignRight, "Line1");
     connect(Command1_, &QPushButton::clicked, this, &frmPDL_Importi::Command1_Click);
 }
 
 void frmPDL_Importi::AlCaricamento() {
-    velto::CentraForm(*this);
-    for (int n = 1; n <= Importi; ++n) importi_[n].MostraValuta();
-    Image1_->setVisible(!velto::Gen.InLire());
+    CentraForm(*this);
+    for (int n = 1; n <= kImporti; ++n) importi_[n].MostraValuta();
+    Image1_->setVisible(!Gen.InLire());
 }
 
-velto::ControlloNumerico& frmPDL_Importi::Casella(int n) {
+ControlloNumerico& frmPDL_Importi::Casella(int n) {
     Carica();
     return importi_.at(n).Casella();
 }
@@ -94,8 +94,8 @@ double frmPDL_Importi::Importo(int n) { return Casella(n).Valore(); }
 void frmPDL_Importi::Importo(int n, double valore) { Casella(n).setValore(valore); }
 
 void frmPDL_Importi::Command1_Click() {
-    for (int n = 1; n <= Importi; ++n) {
-        velto::ControlloNumerico& casella = Casella(n);
+    for (int n = 1; n <= kImporti; ++n) {
+        ControlloNumerico& casella = Casella(n);
         if (casella.isVisibleTo(this) && !casella.Accettabile()) {
             casella.SegnalaRifiuto();  // a refused value is never handed to the caller
             return;
@@ -104,9 +104,9 @@ void frmPDL_Importi::Command1_Click() {
     Nascondi();
 }
 
-velto::Wholefield& frmPDL_Importi::wfImporto(int n) { return Controllo(importi_.at(n).lire); }
+Wholefield& frmPDL_Importi::wfImporto(int n) { return Controllo(importi_.at(n).lire); }
 
-velto::Decifield& frmPDL_Importi::dfImporto(int n) { return Controllo(importi_.at(n).euro); }
+Decifield& frmPDL_Importi::dfImporto(int n) { return Controllo(importi_.at(n).euro); }
 
 QLabel& frmPDL_Importi::Label3() { return Controllo(Label3_); }
 
@@ -119,3 +119,5 @@ QLabel& frmPDL_Importi::Label6() { return Controllo(Label6_); }
 QGroupBox& frmPDL_Importi::Frame3() { return Controllo(Frame3_); }
 
 QGroupBox& frmPDL_Importi::Frame4() { return Controllo(Frame4_); }
+
+}  // namespace velto

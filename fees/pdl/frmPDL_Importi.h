@@ -27,23 +27,22 @@ class ControlloNumerico;
 class Decifield;
 class Wholefield;
 class EmblemaEuro;
-}  // namespace velto
 
-class frmPDL_Importi : public velto::Finestra {
+class frmPDL_Importi : public Finestra {
     Q_OBJECT
 public:
     // Boxes 1 works (may be negative: left out of the fee), 2 expropriations,
     // 3 supplementary works, 4 expropriations in variant reports, 5 works
     // under works direction.
-    static constexpr int Importi = 5;
+    static constexpr int kImporti = 5;
 
     // Value of box `n` (1..5) of the current currency's set.
     double Importo(int n);
     void Importo(int n, double valore);
 
     // The controls (the window loads when needed).
-    velto::Wholefield& wfImporto(int n);
-    velto::Decifield& dfImporto(int n);
+    Wholefield& wfImporto(int n);
+    Decifield& dfImporto(int n);
     QLabel& Label3();
     QLabel& Label4();
     QLabel& Label5();
@@ -56,16 +55,18 @@ protected:
     void AlCaricamento() override;
 
 private:
-    velto::ControlloNumerico& Casella(int n);
+    ControlloNumerico& Casella(int n);
     void Command1_Click();
 
-    std::array<velto::CaselleImporto, Importi + 1> importi_{};  // 0 unused
+    std::array<CaselleImporto, kImporti + 1> importi_{};  // 0 unused
     QLabel* Label3_ = nullptr;
     QLabel* Label4_ = nullptr;
     QLabel* Label5_ = nullptr;
     QLabel* Label6_ = nullptr;
     QGroupBox* Frame3_ = nullptr;
     QGroupBox* Frame4_ = nullptr;
-    velto::EmblemaEuro* Image1_ = nullptr;
+    EmblemaEuro* Image1_ = nullptr;
     QPushButton* Command1_ = nullptr;
 };
+
+}  // namespace velto

@@ -8,22 +8,24 @@
 #include "controlli_nominati.h"
 #include "wholefield.h"
 
+namespace velto {
+
 void frmPDL_Perizie::CreaControlli() {
     setWindowTitle("PERIZIE DI VARIANTE");
     auto* colonna = new QVBoxLayout(this);
-    colonna->addWidget(velto::Linea(this, "Line1"));
-    colonna->addWidget(velto::Etichetta(this, "Label2", "NUMERO  PERIZIE NEL PERIODO TARIFFARIO"));
-    colonna->addWidget(velto::Linea(this, "Line2"));
-    wfNumeroPerizie_ = new velto::Wholefield(this);
+    colonna->addWidget(Linea(this, "Line1"));
+    colonna->addWidget(Etichetta(this, "Label2", "NUMERO  PERIZIE NEL PERIODO TARIFFARIO"));
+    colonna->addWidget(Linea(this, "Line2"));
+    wfNumeroPerizie_ = new Wholefield(this);
     wfNumeroPerizie_->setObjectName("wfNumeroPerizie");
-    wfNumeroPerizie_->setValoreMax(MassimoPerizie);
+    wfNumeroPerizie_->setValoreMax(kMassimoPerizie);
     colonna->addWidget(wfNumeroPerizie_);
-    Command1_ = velto::PiedeOK(this, colonna, "Command1", Qt::AlignRight, "Line3");
-    colonna->addWidget(velto::Linea(this, "Line4"));
+    Command1_ = PiedeOK(this, colonna, "Command1", Qt::AlignRight, "Line3");
+    colonna->addWidget(Linea(this, "Line4"));
     connect(Command1_, &QPushButton::clicked, this, &frmPDL_Perizie::Command1_Click);
 }
 
-void frmPDL_Perizie::AlCaricamento() { velto::CentraForm(*this); }
+void frmPDL_Perizie::AlCaricamento() { CentraForm(*this); }
 
 void frmPDL_Perizie::Command1_Click() {
     if (!wfNumeroPerizie_->Accettabile()) {
@@ -33,4 +35,6 @@ void frmPDL_Perizie::Command1_Click() {
     Nascondi();
 }
 
-velto::Wholefield& frmPDL_Perizie::wfNumeroPerizie() { return Controllo(wfNumeroPerizie_); }
+Wholefield& frmPDL_Perizie::wfNumeroPerizie() { return Controllo(wfNumeroPerizie_); }
+
+}  // namespace velto

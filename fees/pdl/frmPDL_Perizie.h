@@ -13,15 +13,14 @@ class QPushButton;
 
 namespace velto {
 class Wholefield;
-}
 
-class frmPDL_Perizie : public velto::Finestra {
+class frmPDL_Perizie : public Finestra {
     Q_OBJECT
 public:
-    static constexpr int MassimoPerizie = 10;
+    static constexpr int kMassimoPerizie = 10;
 
     // The box (the window loads when needed).
-    velto::Wholefield& wfNumeroPerizie();
+    Wholefield& wfNumeroPerizie();
 
 protected:
     void CreaControlli() override;
@@ -30,6 +29,8 @@ protected:
 private:
     void Command1_Click();
 
-    velto::Wholefield* wfNumeroPerizie_ = nullptr;
+    Wholefield* wfNumeroPerizie_ = nullptr;
     QPushButton* Command1_ = nullptr;
 };
+
+}  // namespace velto

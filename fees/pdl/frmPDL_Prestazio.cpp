@@ -11,15 +11,23 @@
 
 #include "controlli_nominati.h"
 
+namespace velto {
+
 namespace {
 
 // Tab. B: a..f design services, g..l works-direction services.
-constexpr int PrimoDirezione = 6;
-const char* const Lettere[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "l"};
-const char* const Descrizioni[] = {
-    "PROGETTO DI MASSIMA", "PREVENTIVO SOMMARIO", "PROGETTO ESECUTIVO", "PREVENTIVO PARTICOLAREGGIATO",
-    "PARTICOLARI COSTRUTTIVI E DECORATIVI", "CAPITOLATI E CONTRATTI", "DIREZIONE LAVORI",
-    "PROVE DI OFFICINA", "ASSISTENZA AL COLLAUDO", "LIQUIDAZIONE"};
+constexpr int kPrimoDirezione = 6;
+const char* const kLettere[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "l"};
+const char* const kDescrizioni[] = {"PROGETTO DI MASSIMA",
+                                    "PREVENTIVO SOMMARIO",
+                                    "PROGETTO ESECUTIVO",
+                                    "PREVENTIVO PARTICOLAREGGIATO",
+                                    "PARTICOLARI COSTRUTTIVI E DECORATIVI",
+                                    "CAPITOLATI E CONTRATTI",
+                                    "DIREZIONE LAVORI",
+                                    "PROVE DI OFFICINA",
+                                    "ASSISTENZA AL COLLAUDO",
+                                    "LIQUIDAZIONE"};
 
 }  // namespace
 
@@ -45,17 +53,17 @@ void frmPDL_Prestazio::CreaControlli() {
     Frame2_ = new QGroupBox("PRESTAZIONI", this);
     Frame2_->setObjectName("Frame2");
     auto* servizi = new QGridLayout(Frame2_);
-    for (int i = 0; i < Servizi; ++i) {
+    for (int i = 0; i < kServizi; ++i) {
         Check_[i] = new QCheckBox(Frame2_);
         Check_[i]->setObjectName(QString("Check%1").arg(i + 1));
-        Label_[i] = velto::Etichetta(Frame2_, QString("Label%1").arg(i + 1), Descrizioni[i]);
+        Label_[i] = Etichetta(Frame2_, QString("Label%1").arg(i + 1), kDescrizioni[i]);
         servizi->addWidget(Check_[i], i, 0);
         servizi->addWidget(Label_[i], i, 1);
     }
     servizi->setColumnStretch(1, 1);
     colonna->addWidget(Frame2_);
 
-    Command1_ = velto::PiedeOK(this, colonna, "Command1");
+    Command1_ = PiedeOK(this, colonna, "Command1");
 
     // A choice reacts when it changes, by the user or by the setup step.
     connect(Option1_, &QRadioButton::toggled, this, [this](bool scelta) {
@@ -76,27 +84,27 @@ void frmPDL_Prestazio::AlCaricamento() { Impostazione(); }
 void frmPDL_Prestazio::AllAttivazione() { Impostazione(); }
 
 void frmPDL_Prestazio::Impostazione() {
-    velto::CentraForm(*this);
+    CentraForm(*this);
     if (tipo_.isEmpty() || tipo_ == "T") {
         Option1_->setChecked(true);
         Frame2_->setEnabled(false);
-        for (int i = 0; i < Servizi; ++i) {
+        for (int i = 0; i < kServizi; ++i) {
             Abilita(i, false);
             Check_[i]->setChecked(false);
         }
     } else {
         Option2_->setChecked(true);
         Frame2_->setEnabled(true);
-        for (int i = 0; i < Servizi; ++i) {
-            Abilita(i, i < PrimoDirezione || lavori_ != "PERIZIA");
+        for (int i = 0; i < kServizi; ++i) {
+            Abilita(i, i < kPrimoDirezione || lavori_ != "PERIZIA");
             Check_[i]->setChecked(false);
         }
     }
     // Ticks follow the letters whatever the boxes' state: a letter of the
     // works direction stays ticked, greyed, on varied works.
     for (const QString& pezzo : stringa_.split('+')) {
-        for (int i = 0; i < Servizi; ++i) {
-            if (pezzo == Lettere[i])
+        for (int i = 0; i < kServizi; ++i) {
+            if (pezzo == kLettere[i])
                 Check_[i]->setChecked(true);
         }
     }
@@ -109,15 +117,15 @@ void frmPDL_Prestazio::Abilita(int indice, bool abilitato) {
 
 void frmPDL_Prestazio::Option1_Click() {
     Frame2_->setEnabled(false);
-    for (int i = 0; i < Servizi; ++i) Abilita(i, false);
+    for (int i = 0; i < kServizi; ++i) Abilita(i, false);
 }
 
 void frmPDL_Prestazio::Option2_Click() {
     Frame2_->setEnabled(true);
-    for (int i = 0; i < Servizi; ++i) {
-        if (i >= PrimoDirezione)
+    for (int i = 0; i < kServizi; ++i) {
+        if (i >= kPrimoDirezione)
             Check_[i]->setChecked(false);
-        Abilita(i, i < PrimoDirezione || lavori_ != "PERIZIA");
+        Abilita(i, i < kPrimoDirezione || lavori_ != "PERIZIA");
     }
 }
 
@@ -128,11 +136,13 @@ void frmPDL_Prestazio::Command1_Click() {
     } else {
         tipo_ = "P";
         QStringList scelti;
-        for (int i = 0; i < Servizi; ++i) {
+        for (int i = 0; i < kServizi; ++i) {
             if (Check_[i]->isChecked())
-                scelti << Lettere[i];
+                scelti << kLettere[i];
         }
         stringa_ = scelti.join('+');
     }
     Nascondi();
 }
+
+}  // namespace velto

@@ -24,7 +24,9 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-class frmPDL_Prestazio : public velto::Finestra {
+namespace velto {
+
+class frmPDL_Prestazio : public Finestra {
     Q_OBJECT
     Q_PROPERTY(QString TipoDiPrestazione READ TipoDiPrestazione WRITE TipoDiPrestazione)
     Q_PROPERTY(QString StringaDellePrestazioni READ StringaDellePrestazioni WRITE StringaDellePrestazioni)
@@ -46,7 +48,7 @@ protected:
     void AllAttivazione() override;
 
 private:
-    static constexpr int Servizi = 10;
+    static constexpr int kServizi = 10;
 
     void Impostazione();
     void Option1_Click();
@@ -60,7 +62,9 @@ private:
     QRadioButton* Option1_ = nullptr;
     QRadioButton* Option2_ = nullptr;
     QGroupBox* Frame2_ = nullptr;
-    std::array<QCheckBox*, Servizi> Check_{};
-    std::array<QLabel*, Servizi> Label_{};
+    std::array<QCheckBox*, kServizi> Check_{};
+    std::array<QLabel*, kServizi> Label_{};
     QPushButton* Command1_ = nullptr;
 };
+
+}  // namespace velto

@@ -11,16 +11,18 @@
 #include "controlli_nominati.h"
 #include "decreti.h"
 
+namespace velto {
+
 void frmPDL_Tariffe::CreaControlli() {
     setWindowTitle("DATA DI ESECUZIONE DELLA PRESTAZIONE");
     auto* colonna = new QVBoxLayout(this);
 
     auto* intestazione = new QGridLayout;
-    intestazione->addWidget(velto::Etichetta(this, "Label1", "CLASSE"), 0, 0);
-    Label3_ = velto::Etichetta(this, "Label3", "Label3");
+    intestazione->addWidget(Etichetta(this, "Label1", "CLASSE"), 0, 0);
+    Label3_ = Etichetta(this, "Label3", "Label3");
     intestazione->addWidget(Label3_, 0, 1);
-    intestazione->addWidget(velto::Etichetta(this, "Label2", "CATEGORIA"), 1, 0);
-    Label4_ = velto::Etichetta(this, "Label4", "Label4");
+    intestazione->addWidget(Etichetta(this, "Label2", "CATEGORIA"), 1, 0);
+    Label4_ = Etichetta(this, "Label4", "Label4");
     intestazione->addWidget(Label4_, 1, 1);
     intestazione->setColumnStretch(1, 1);
     colonna->addLayout(intestazione);
@@ -29,15 +31,15 @@ void frmPDL_Tariffe::CreaControlli() {
     Frame1_->setObjectName("Frame1");
     auto* periodi = new QVBoxLayout(Frame1_);
     for (int i = 1; i <= 5; ++i) {
-        Option1_[i] = new QRadioButton(QString::fromStdString(velto::DecretoConValidita(std::to_string(i))), Frame1_);
+        Option1_[i] = new QRadioButton(QString::fromStdString(DecretoConValidita(std::to_string(i))), Frame1_);
         Option1_[i]->setObjectName(QString("Option1(%1)").arg(i));
         periodi->addWidget(Option1_[i]);
     }
     colonna->addWidget(Frame1_);
 
     auto* pulsanti = new QHBoxLayout;
-    Command1_ = velto::Pulsante(this, "Command1", "&O.K.");
-    Command2_ = velto::Pulsante(this, "Command2", "FINE INPUT PERIODI");
+    Command1_ = Pulsante(this, "Command1", "&O.K.");
+    Command2_ = Pulsante(this, "Command2", "FINE INPUT PERIODI");
     pulsanti->addWidget(Command1_);
     pulsanti->addStretch();
     pulsanti->addWidget(Command2_);
@@ -47,7 +49,7 @@ void frmPDL_Tariffe::CreaControlli() {
     connect(Command2_, &QPushButton::clicked, this, &frmPDL_Tariffe::Command2_Click);
 }
 
-void frmPDL_Tariffe::AlCaricamento() { velto::CentraForm(*this); }
+void frmPDL_Tariffe::AlCaricamento() { CentraForm(*this); }
 
 void frmPDL_Tariffe::AllAttivazione() {
     for (int i = 1; i <= 5; ++i) Option1_[i]->setVisible(i > UltimoPeriodoEscluso);
@@ -83,3 +85,5 @@ void frmPDL_Tariffe::Command2_Click() {
     tariffa_ = "0";
     Nascondi();
 }
+
+}  // namespace velto

@@ -21,7 +21,9 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
-class frmPDL_Tariffe : public velto::Finestra {
+namespace velto {
+
+class frmPDL_Tariffe : public Finestra {
     Q_OBJECT
     Q_PROPERTY(QString Tariffa READ Tariffa WRITE Tariffa)
 public:
@@ -56,3 +58,5 @@ private:
     QPushButton* Command1_ = nullptr;
     QPushButton* Command2_ = nullptr;
 };
+
+}  // namespace velto

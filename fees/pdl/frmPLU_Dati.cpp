@@ -10,6 +10,8 @@
 #include "controlli_nominati.h"
 #include "messaggio.h"
 
+namespace velto {
+
 void frmPLU_Dati::CreaControlli() {
     setWindowTitle("PARCELLA PLURIPRESTAZIONE");
     auto* colonna = new QVBoxLayout(this);
@@ -29,19 +31,19 @@ void frmPLU_Dati::CreaControlli() {
         caselle->addWidget(chkPrestazione_[i]);
     }
     colonna->addWidget(Frame1);
-    Command1_ = velto::PiedeOK(this, colonna, "Command1", Qt::AlignRight, "Line1");
+    Command1_ = PiedeOK(this, colonna, "Command1", Qt::AlignRight, "Line1");
 
     connect(Avvertenze, &QAction::triggered, this, &frmPLU_Dati::Avvertenze_Click);
     connect(Command1_, &QPushButton::clicked, this, &frmPLU_Dati::Command1_Click);
 }
 
-void frmPLU_Dati::AlCaricamento() { velto::CentraForm(*this); }
+void frmPLU_Dati::AlCaricamento() { CentraForm(*this); }
 
 void frmPLU_Dati::Avvertenze_Click() {
-    velto::Messaggio(
+    Messaggio(
         "I dati relativi alle singole prestazioni vanno immessi tramite l'input dati\n\n"
         "delle corrispondenti parcelle monoprestazionali.",
-        velto::Pulsanti::OK, velto::Icona::Informazione, "AVVERTENZA");
+        Pulsanti::OK, Icona::Informazione, "AVVERTENZA");
 }
 
 void frmPLU_Dati::Command1_Click() {
@@ -51,6 +53,7 @@ void frmPLU_Dati::Command1_Click() {
         Nascondi();
         return;
     }
-    velto::Messaggio("Non sono state specificate le singole prestazioni.", velto::Pulsanti::OK,
-                     velto::Icona::Informazione, "AVVERTENZA");
+    Messaggio("Non sono state specificate le singole prestazioni.", Pulsanti::OK, Icona::Informazione, "AVVERTENZA");
 }
+
+}  // namespace velto

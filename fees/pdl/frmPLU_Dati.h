@@ -8,7 +8,9 @@
 class QCheckBox;
 class QPushButton;
 
-class frmPLU_Dati : public velto::Finestra {
+namespace velto {
+
+class frmPLU_Dati : public Finestra {
     Q_OBJECT
 public:
 protected:
@@ -22,3 +24,5 @@ private:
     std::array<QCheckBox*, 3> chkPrestazione_{};
     QPushButton* Command1_ = nullptr;
 };
+
+}  // namespace velto

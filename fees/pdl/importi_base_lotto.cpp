@@ -15,7 +15,8 @@ BasiLottoPDL ImportiBaseLottoPDL(const CasoPDL& caso, int lotto) {
         basi.BaseDirezioneLavori += std::abs(riga.ImportoLavori) + riga.ImportoSuppletivi;
         espropri += riga.ImportoEspropri;
         suppletivi += riga.ImportoSuppletivi;
-        if (riga.ImportoDirezioneLavori > 2) diretti += riga.ImportoDirezioneLavori;
+        if (riga.ImportoDirezioneLavori > 2)
+            diretti += riga.ImportoDirezioneLavori;
     }
     const std::string& tipo = caso.TipoParcella;
     if (tipo == "SCISSA") {
@@ -28,12 +29,16 @@ BasiLottoPDL ImportiBaseLottoPDL(const CasoPDL& caso, int lotto) {
             basi.BaseProgettazione = diretti + espropri;
             basi.BaseDirezioneLavori = diretti;
         }
-        if (tipo == "CONSUNTIVA" && diretti < basi.BaseDirezioneLavori) basi.BaseDirezioneLavori = diretti;
+        if (tipo == "CONSUNTIVA" && diretti < basi.BaseDirezioneLavori)
+            basi.BaseDirezioneLavori = diretti;
     } else {
-        if (tipo == "CONSUNTIVA" && diretti < basi.BaseDirezioneLavori) basi.BaseDirezioneLavori = diretti;
-        if (diretti > basi.BaseDirezioneLavori) basi.BaseDirezioneLavori = diretti;
+        if (tipo == "CONSUNTIVA" && diretti < basi.BaseDirezioneLavori)
+            basi.BaseDirezioneLavori = diretti;
+        if (diretti > basi.BaseDirezioneLavori)
+            basi.BaseDirezioneLavori = diretti;
     }
-    if (tipo == "INTERROTTA") basi.BaseDirezioneLavori = diretti;
+    if (tipo == "INTERROTTA")
+        basi.BaseDirezioneLavori = diretti;
     return basi;
 }
 

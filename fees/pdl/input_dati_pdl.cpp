@@ -18,8 +18,8 @@
 #include "frmPDL_Prestazio.h"
 #include "frmPDL_Tariffe.h"
 #include "inserimento_parcella.h"
+#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
-#include "vb.h"
 #include "wholefield.h"
 
 namespace velto {
@@ -49,7 +49,7 @@ private:
 
     CasoPDL caso_;
     int lottiSalvati_ = 0;
-    std::array<std::int16_t, MassimoLottiPDL + 1> periodiSalvati_{};
+    std::array<std::int16_t, kMassimoLottiPDL + 1> periodiSalvati_{};
 
     int lotto_ = 0;
     int riga_ = 0;
@@ -87,7 +87,7 @@ bool InputPDL::Lotti() {
     caso_.UltimaRigaLotto[0] = 0;
     auto& classe = Istanza<frmGEN_Classe>();
     // A new lotto needs a free row; the tables hold 20 of each.
-    while (lotto_ < MassimoLottiPDL && riga_ < MassimoRighePDL) {
+    while (lotto_ < kMassimoLottiPDL && riga_ < kMassimoRighePDL) {
         correzione_ = caso_.NumeroRighe > 0 && riga_ + 1 <= caso_.NumeroRighe;
         if (correzione_) {
             const RigaPDL& salvata = caso_.Righe[riga_ + 1];
@@ -126,9 +126,9 @@ bool InputPDL::Lotti() {
 bool InputPDL::NuovaRigaDisponibile() const {
     if (primoPeriodo_)
         return true;
-    const bool inserimento = lotto_ <= lottiSalvati_ && periodiInseriti_ + 1 > periodiSalvati_[lotto_] &&
-                             riga_ + 1 <= caso_.NumeroRighe;
-    return riga_ < MassimoRighePDL && (!inserimento || caso_.NumeroRighe < MassimoRighePDL);
+    const bool inserimento =
+        lotto_ <= lottiSalvati_ && periodiInseriti_ + 1 > periodiSalvati_[lotto_] && riga_ + 1 <= caso_.NumeroRighe;
+    return riga_ < kMassimoRighePDL && (!inserimento || caso_.NumeroRighe < kMassimoRighePDL);
 }
 
 // Whether the next period of the lotto is one the saved case gave it: the
@@ -207,7 +207,7 @@ bool InputPDL::PeriodiDelLotto() {
 // up one place, so the following lotti keep theirs, and the period starts
 // from the row defaults.
 void InputPDL::InserisciRiga() {
-    if (caso_.NumeroRighe >= MassimoRighePDL)
+    if (caso_.NumeroRighe >= kMassimoRighePDL)
         return;  // a full table: the row is taken as it stands
     for (int r = caso_.NumeroRighe; r >= riga_; --r) caso_.Righe[r + 1] = caso_.Righe[r];
     ++caso_.NumeroRighe;
@@ -258,10 +258,10 @@ bool InputPDL::Importi(RigaPDL& riga, const std::string& tariffa) {
     importi.Label6().setText(Q(NomeDecreto(tariffa)));
     double* const campi[] = {&riga.ImportoLavori, &riga.ImportoEspropri, &riga.ImportoSuppletivi,
                              &riga.ImportoEspropriPerizie, &riga.ImportoDirezioneLavori};
-    for (int n = 1; n <= frmPDL_Importi::Importi; ++n) importi.Importo(n, *campi[n - 1]);
+    for (int n = 1; n <= frmPDL_Importi::kImporti; ++n) importi.Importo(n, *campi[n - 1]);
     if (!Confermata(importi))
         return false;
-    for (int n = 1; n <= frmPDL_Importi::Importi; ++n) *campi[n - 1] = importi.Importo(n);
+    for (int n = 1; n <= frmPDL_Importi::kImporti; ++n) *campi[n - 1] = importi.Importo(n);
     if (riga.ImportoDirezioneLavori != 0)
         direzionePresente_ = true;
     importi.Scarica();

@@ -9,6 +9,7 @@
 #include "decreti.h"
 #include "file_caso_pdl.h"
 #include "lire_euro.h"
+#include "numeri_e_stringhe.h"
 #include "stampa_importi_riga.h"
 #include "stampa_intestazione.h"
 #include "stampa_misure.h"
@@ -19,7 +20,6 @@
 #include "tabella_c.h"
 #include "testi_parcella.h"
 #include "testo_numero.h"
-#include "vb.h"
 #include "velto_gen.h"
 
 namespace velto {
@@ -41,7 +41,8 @@ void StampaImporti(StatoParcellaPDL& s) {
             somme[3] += riga.ImportoEspropriPerizie;
             somme[4] += riga.ImportoDirezioneLavori;
         }
-        if (somme == std::array<double, 5>{}) continue;
+        if (somme == std::array<double, 5>{})
+            continue;
         const RigaPDL& prima = caso.Righe[caso.UltimaRigaLotto[i - 1] + 1];
         s.doc.riga(std::to_string(i) + " - CLASSE/CATEGORIA    " +
                    TestoClasseCategoria(prima.ClasseRiga, prima.CategoriaRiga));
@@ -49,9 +50,12 @@ void StampaImporti(StatoParcellaPDL& s) {
             double lavori = std::abs(somme[0]);
             StampaLineaImportoPDL(somme[0] > 0 ? " - LAVORI DI PROGETTO" : " - LAVORI PROGETTO ORIGINARIO", lavori);
         }
-        if (somme[1] != 0) StampaLineaImportoPDL(" - ESPROPRIAZIONI", somme[1]);
-        if (somme[2] != 0) StampaLineaImportoPDL(" - LAVORI SUPPLETIVI", somme[2]);
-        if (somme[3] != 0) StampaLineaImportoPDL(" - ESPROPRI IN PERIZIA", somme[3]);
+        if (somme[1] != 0)
+            StampaLineaImportoPDL(" - ESPROPRIAZIONI", somme[1]);
+        if (somme[2] != 0)
+            StampaLineaImportoPDL(" - LAVORI SUPPLETIVI", somme[2]);
+        if (somme[3] != 0)
+            StampaLineaImportoPDL(" - ESPROPRI IN PERIZIA", somme[3]);
         if (somme[4] > 0) {
             StampaLineaImportoPDL(
                 caso.TipoParcella == "CONSUNTIVA" ? " - IMPORTO CONSUNTIVO LORDO" : " - LAVORI DIRETTI          ",
@@ -69,7 +73,8 @@ void StampaImporti(StatoParcellaPDL& s) {
         const RigaPDL& riga = caso.Righe[r];
         lavori += std::abs(riga.ImportoLavori);
         suppletivi += riga.ImportoSuppletivi;
-        if (riga.ImportoDirezioneLavori > 2) s.SommaDirezioneLavori += riga.ImportoDirezioneLavori;
+        if (riga.ImportoDirezioneLavori > 2)
+            s.SommaDirezioneLavori += riga.ImportoDirezioneLavori;
     }
     const double compensi =
         lavori + suppletivi >= s.SommaDirezioneLavori ? lavori + suppletivi : s.SommaDirezioneLavori;
@@ -121,8 +126,10 @@ void ServiziTabB(StatoParcellaPDL& s) {
     if (riga.TipoPrestazioneRiga == "P") {
         const std::string& lettere = riga.PrestazioniRiga;
         for (std::size_t i = 0; i < lettere.size(); i += 2) {
-            if (lettere[i] >= 'a' && lettere[i] <= 'i') s.ScelteTabB[lettere[i] - 'a'] = 1;
-            if (lettere[i] == 'l') s.ScelteTabB[9] = 1;
+            if (lettere[i] >= 'a' && lettere[i] <= 'i')
+                s.ScelteTabB[lettere[i] - 'a'] = 1;
+            if (lettere[i] == 'l')
+                s.ScelteTabB[9] = 1;
         }
     }
     AliquoteTabB(riga.ClasseRiga, riga.CategoriaRiga, s.ScelteTabB, s.AliquoteTabBRiga, s.SommaAliquoteProgetto,
@@ -149,7 +156,8 @@ void StampaRiga(StatoParcellaPDL& s, int periodo) {
         s.doc.fineRiga();
     }
     StampaImportiRigaPDL(riga, s.caso.TipoParcella);
-    if (periodo == 1) s.LavoriPrimoPeriodo = riga.ImportoLavori;
+    if (periodo == 1)
+        s.LavoriPrimoPeriodo = riga.ImportoLavori;
     if (riga.ImportoLavori > 0) {
         LineePercentuale(s, " % Prog. (Tab. A) = ", divisoProgetto, s.TestoPercProgetto, basi.BaseProgettazione);
     }
@@ -170,11 +178,13 @@ void StampaRiga(StatoParcellaPDL& s, int periodo) {
     s.TotaleRiga += s.OnorarioDirezione + s.MaggiorazioneDirezione;
     s.TotaleMaggiorazioniDirezione += s.MaggiorazioneDirezione;
     s.ImportiRiepilogo[2] += s.OnorarioDirezione + s.MaggiorazioneDirezione;
-    if (riga.Sorveglianza != "N") PassoSorveglianza(s);
+    if (riga.Sorveglianza != "N")
+        PassoSorveglianza(s);
     s.TotaleRiga += s.OnorarioSorveglianza;
     s.ImportiRiepilogo[3] += s.OnorarioSorveglianza;
     s.SommaDirezioneLotto += riga.ImportoDirezioneLavori;
-    if (riga.MisureContabilita != "N") PassoRecordMisure(s);
+    if (riga.MisureContabilita != "N")
+        PassoRecordMisure(s);
     s.TotaleOnorari += s.TotaleRiga;
 }
 
@@ -182,7 +192,8 @@ void StampaMisure(StatoParcellaPDL& s) {
     s.contemp.Chiudi();
     StampaMisureContabilita(s.OnorarioMisure, s.TestoOnorarioMisure);
     s.OnorarioMisure = s.OnorarioMisure * s.CoeffCompensi;
-    if (s.lire) s.OnorarioMisure = Int(s.OnorarioMisure);
+    if (s.lire)
+        s.OnorarioMisure = Int(s.OnorarioMisure);
     VoceImporto(s, " " + s.TestoOnorarioMisure + s.TestoCoeffCompensi + " =", s.OnorarioMisure);
     s.ImportiRiepilogo[4] = s.OnorarioMisure;
     s.TotaleOnorari += s.OnorarioMisure;
@@ -198,8 +209,7 @@ void StampaCertificato(StatoParcellaPDL& s) {
     DecimaliPercentuale(diretti, d, Gen.DecimaliTabelle);
     std::string testoP;
     FormattaNumero(P, testoP, d);
-    s.OnorarioCertificato =
-        s.lire ? Int(P * diretti * s.CoeffCompensi) / 100 : P * diretti * s.CoeffCompensi / 100;
+    s.OnorarioCertificato = s.lire ? Int(P * diretti * s.CoeffCompensi) / 100 : P * diretti * s.CoeffCompensi / 100;
     const std::string testoDiretti = TestoImporto(s, diretti);
     VoceImporto(s, " " + testoP + "% x " + testoDiretti + s.TestoCoeffCompensi, s.OnorarioCertificato);
     s.TotaleOnorari += s.OnorarioCertificato;
@@ -211,7 +221,8 @@ void StampaTotaliPDL(StatoParcellaPDL& s) {
     const double M = Gen.CompensiSuMaggiorazione == "NO" && maggiorazioni > 0 ? maggiorazioni : 0;
     const double V = Gen.CompensiSuSorveglianza == "NO" && s.ImportiRiepilogo[3] > 0 ? s.ImportiRiepilogo[3] : 0;
     double netti = DividiPerCoefficiente(s.TotaleOnorari - M - V, s.CoeffCompensi) + M + V;
-    if (s.lire) netti = Int(netti);
+    if (s.lire)
+        netti = Int(netti);
     StampaTotali(netti, s.TotaleOnorari - netti);
 }
 
@@ -239,11 +250,14 @@ void CalcoloParcellaPDL() {
         }
     }
 
-    if (s.contemp.Aperto()) StampaMisure(s);
+    if (s.contemp.Aperto())
+        StampaMisure(s);
     // The price revision goes with the last row of the case.
-    if (s.Riga().RevisionePrezzi == "S") PassoRevisionePrezzi(s);
+    if (s.Riga().RevisionePrezzi == "S")
+        PassoRevisionePrezzi(s);
     s.TotaleOnorari += s.OnorarioRevisione;
-    if (s.caso.Collaudo == "SI" && s.SommaDirezioneLavori != 0) StampaCertificato(s);
+    if (s.caso.Collaudo == "SI" && s.SommaDirezioneLavori != 0)
+        StampaCertificato(s);
     StampaRiepilogo(std::span(s.ImportiRiepilogo).subspan(1), "PD");
     StampaTotaliPDL(s);
 }

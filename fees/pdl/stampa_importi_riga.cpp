@@ -15,10 +15,14 @@ void StampaLineaImportoPDL(std::string_view etichetta, double& importo) {
 }
 
 void StampaImportiRigaPDL(RigaPDL& riga, const std::string& TipoParcella) {
-    if (riga.ImportoLavori > 3) StampaLineaImportoPDL(" - Lavori di progetto", riga.ImportoLavori);
-    if (riga.ImportoEspropri != 0) StampaLineaImportoPDL(" - Espropriazioni", riga.ImportoEspropri);
-    if (riga.ImportoSuppletivi != 0) StampaLineaImportoPDL(" - Lavori suppletivi", riga.ImportoSuppletivi);
-    if (riga.ImportoEspropriPerizie != 0) StampaLineaImportoPDL(" - Espropri in perizia", riga.ImportoEspropriPerizie);
+    if (riga.ImportoLavori > 3)
+        StampaLineaImportoPDL(" - Lavori di progetto", riga.ImportoLavori);
+    if (riga.ImportoEspropri != 0)
+        StampaLineaImportoPDL(" - Espropriazioni", riga.ImportoEspropri);
+    if (riga.ImportoSuppletivi != 0)
+        StampaLineaImportoPDL(" - Lavori suppletivi", riga.ImportoSuppletivi);
+    if (riga.ImportoEspropriPerizie != 0)
+        StampaLineaImportoPDL(" - Espropri in perizia", riga.ImportoEspropriPerizie);
     if (riga.ImportoDirezioneLavori > 3) {
         StampaLineaImportoPDL(TipoParcella == "CONSUNTIVA" ? " - Importo consuntivo lordo" : " - Lavori diretti",
                               riga.ImportoDirezioneLavori);

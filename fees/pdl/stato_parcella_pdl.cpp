@@ -31,9 +31,7 @@ std::string TestoImporto(const StatoParcellaPDL& s, double& importo) {
     return testo;
 }
 
-void VoceImporto(StatoParcellaPDL& s, std::string voce, double& onorario) {
-    StampaVoceImporto(s.doc, voce, onorario);
-}
+void VoceImporto(StatoParcellaPDL& s, std::string voce, double& onorario) { StampaVoceImporto(s.doc, voce, onorario); }
 
 void PercentualeRiga(const StatoParcellaPDL& s, double importoLire, double& perc, std::string& testo) {
     const RigaPDL& riga = s.caso.Righe[s.RigaCorrente];

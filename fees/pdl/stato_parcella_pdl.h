@@ -24,7 +24,7 @@ struct StatoParcellaPDL {
     std::int16_t decimali;  // of money: 0 Lire, -2 Euro
     double limite;          // 5,000,000,000 Lire or its Euro value
 
-    std::array<BasiLottoPDL, MassimoLottiPDL + 1> basi{};
+    std::array<BasiLottoPDL, kMassimoLottiPDL + 1> basi{};
     double SommaDirezioneLavori = 0;
     double CoeffCompensi = 0;
     std::string TestoCoeffCompensi;
@@ -38,7 +38,7 @@ struct StatoParcellaPDL {
     std::array<std::string, 3> TestoPercProgetto;
     std::array<double, 3> PercDirezione{};
     std::array<std::string, 3> TestoPercDirezione;
-    SceltePrestazioni ScelteTabB{};     // [0] a .. [9] l
+    SceltePrestazioni ScelteTabB{};  // [0] a .. [9] l
     AliquoteServizi AliquoteTabBRiga{};
     double SommaAliquoteProgetto = 0;
     double SommaAliquoteDirezione = 0;

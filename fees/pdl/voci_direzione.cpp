@@ -25,9 +25,12 @@ struct Parte {
 std::vector<Parte> PartiDirezione(const StatoParcellaPDL& s, double D) {
     const double L = s.limite;
     const double Q = s.SommaDirezioneLotto;
-    if (s.CasoScaglione != 2 && s.CasoScaglione != 3) return {{D, 1}};
-    if (Q >= L) return {{D, 2}};
-    if (Q + D > L) return {{L - Q, 1}, {D - (L - Q), 2}};
+    if (s.CasoScaglione != 2 && s.CasoScaglione != 3)
+        return {{D, 1}};
+    if (Q >= L)
+        return {{D, 2}};
+    if (Q + D > L)
+        return {{L - Q, 1}, {D - (L - Q), 2}};
     return {{D, 1}};
 }
 
@@ -61,13 +64,15 @@ std::vector<VoceDirezione> VociDirezione(const StatoParcellaPDL& s) {
 void PassoDirezione(StatoParcellaPDL& s) {
     RigaPDL& riga = s.Riga();
     double& D = riga.ImportoDirezioneLavori;
-    if (!(D > 0)) return;
+    if (!(D > 0))
+        return;
     s.DirezioneCumulataLotto += D;
     const double L = s.limite;
     const bool conCompensi = Gen.CompensiSuMaggiorazione != "NO";
 
     for (VoceDirezione& voce : VociDirezione(s)) {
-        if (voce.aliquota == 0) continue;
+        if (voce.aliquota == 0)
+            continue;
         s.doc.riga(voce.etichetta);
 
         // Surcharge base: what the first period's works leave of D after the
@@ -81,14 +86,16 @@ void PassoDirezione(StatoParcellaPDL& s) {
         std::vector<Parte> parti = PartiDirezione(s, D);
         std::vector<std::string> testi;
         for (Parte& parte : parti) testi.push_back(TestoImporto(s, parte.importo));
-        if (testi.size() == 2) PareggiaLunghezza(testi[0], testi[1]);
+        if (testi.size() == 2)
+            PareggiaLunghezza(testi[0], testi[1]);
         double F = 0;
         for (std::size_t k = 0; k < parti.size(); ++k) {
-            double onorario = s.Taglia(parti[k].importo * s.PercDirezione[parti[k].perc] * voce.aliquota / 100 *
-                                       s.CoeffCompensi);
-            VoceImporto(s, " " + S + " x " + s.TestoPercDirezione[parti[k].perc] + " x " + testi[k] +
-                               s.TestoCoeffCompensi + " =",
-                        onorario);
+            double onorario =
+                s.Taglia(parti[k].importo * s.PercDirezione[parti[k].perc] * voce.aliquota / 100 * s.CoeffCompensi);
+            VoceImporto(
+                s,
+                " " + S + " x " + s.TestoPercDirezione[parti[k].perc] + " x " + testi[k] + s.TestoCoeffCompensi + " =",
+                onorario);
             F += onorario;
         }
 
@@ -109,11 +116,14 @@ void PassoDirezione(StatoParcellaPDL& s) {
                 double importo = base.importo;
                 const std::string A = TestoImporto(s, importo);
                 double maggiorazione = 0.25 * voce.aliquota * s.PercDirezione[base.perc] * importo / 100;
-                if (conCompensi) maggiorazione *= s.CoeffCompensi;
+                if (conCompensi)
+                    maggiorazione *= s.CoeffCompensi;
                 maggiorazione = s.Taglia(maggiorazione);
-                if (diviso && maggiorazione == 0) continue;
-                VoceImporto(s, " 0,25 x " + S + " x " + s.TestoPercDirezione[base.perc] + " x " + A +
-                                   (conCompensi ? s.TestoCoeffCompensi : std::string()) + " =",
+                if (diviso && maggiorazione == 0)
+                    continue;
+                VoceImporto(s,
+                            " 0,25 x " + S + " x " + s.TestoPercDirezione[base.perc] + " x " + A +
+                                (conCompensi ? s.TestoCoeffCompensi : std::string()) + " =",
                             maggiorazione);
                 G += maggiorazione;
             }
@@ -124,7 +134,8 @@ void PassoDirezione(StatoParcellaPDL& s) {
 }
 
 void PassoSorveglianza(StatoParcellaPDL& s) {
-    if (s.OnorarioDirezione == 0) return;
+    if (s.OnorarioDirezione == 0)
+        return;
     const double D = s.Riga().ImportoDirezioneLavori;
     double Sg = s.AliquoteTabBRiga[6];  // rate g, whatever the row's services
     const std::string S = TestoAliquota(Sg);
@@ -134,23 +145,27 @@ void PassoSorveglianza(StatoParcellaPDL& s) {
         double importo = parte.importo;
         const std::string A = TestoImporto(s, importo);
         double onorario = 0.5 * Sg * importo * s.PercDirezione[parte.perc] / 100;
-        if (conCompensi) onorario *= s.CoeffCompensi;
+        if (conCompensi)
+            onorario *= s.CoeffCompensi;
         onorario = s.Taglia(onorario);
-        VoceImporto(s, " 0,50 x " + S + " x " + s.TestoPercDirezione[parte.perc] + " x " + A +
-                           (conCompensi ? s.TestoCoeffCompensi : std::string()) + " =",
+        VoceImporto(s,
+                    " 0,50 x " + S + " x " + s.TestoPercDirezione[parte.perc] + " x " + A +
+                        (conCompensi ? s.TestoCoeffCompensi : std::string()) + " =",
                     onorario);
         s.OnorarioSorveglianza += onorario;
     }
 }
 
 void PassoRecordMisure(StatoParcellaPDL& s) {
-    if (s.OnorarioDirezione == 0) return;
+    if (s.OnorarioDirezione == 0)
+        return;
     const RigaPDL& riga = s.Riga();
     s.contemp.Scrivi({s.T, riga.CoefficienteTabE, riga.ImportoDirezioneLavori});
 }
 
 void PassoRevisionePrezzi(StatoParcellaPDL& s) {
-    if (s.OnorarioDirezione == 0 || s.OnorarioMisure == 0) return;
+    if (s.OnorarioDirezione == 0 || s.OnorarioMisure == 0)
+        return;
     s.doc.riga("CALCOLO COMPENSO REVISIONALE");
     double misure = s.OnorarioMisure;
     std::string testo;

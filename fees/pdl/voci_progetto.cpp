@@ -25,10 +25,13 @@ struct Parte {
 // none of them is negative.
 std::vector<Parte> PartiScaglione(const StatoParcellaPDL& s, double importo) {
     const double L = s.limite;
-    if (importo >= L) return {{L, 1, {}}, {importo - L, 2, {}}};
+    if (importo >= L)
+        return {{L, 1, {}}, {importo - L, 2, {}}};
     const double gia = s.SommaProgettoLotto;
-    if (gia >= L) return {{importo, 2, {}}};
-    if (gia + importo > L) return {{L - gia, 1, {}}, {importo - (L - gia), 2, {}}};
+    if (gia >= L)
+        return {{importo, 2, {}}};
+    if (gia + importo > L)
+        return {{L - gia, 1, {}}, {importo - (L - gia), 2, {}}};
     return {{importo, 1, {}}};
 }
 
@@ -36,7 +39,8 @@ std::vector<Parte> PartiScaglione(const StatoParcellaPDL& s, double importo) {
 
 void PassoProgetto(StatoParcellaPDL& s) {
     RigaPDL& riga = s.Riga();
-    if (!(riga.ImportoLavori > 0)) return;
+    if (!(riga.ImportoLavori > 0))
+        return;
     s.MaggiorazioneProgetto = 0;
     s.ImportoProgettoRiga = riga.ImportoLavori + riga.ImportoEspropri + s.basi[s.Lotto].EccedenzaDirezione;
 
@@ -49,7 +53,8 @@ void PassoProgetto(StatoParcellaPDL& s) {
     if (s.CasoScaglione == 1 || s.CasoScaglione == 3) {
         parti = PartiScaglione(s, s.ImportoProgettoRiga);
         for (Parte& parte : parti) parte.testo = TestoImporto(s, parte.importo);
-        if (parti.size() == 2) PareggiaLunghezza(parti[0].testo, parti[1].testo);
+        if (parti.size() == 2)
+            PareggiaLunghezza(parti[0].testo, parti[1].testo);
     } else {
         const std::string testo = TestoImporto(s, s.ImportoProgettoRiga);
         parti = {{s.ImportoProgettoRiga, 1, testo}};
@@ -58,23 +63,26 @@ void PassoProgetto(StatoParcellaPDL& s) {
 
     s.OnorarioProgetto = 0;
     for (const Parte& parte : parti) {
-        double onorario = s.Taglia(parte.importo * s.PercProgetto[parte.perc] * s.SommaAliquoteProgetto / 100 *
-                                   s.CoeffCompensi);
-        VoceImporto(s, " " + S + " x " + s.TestoPercProgetto[parte.perc] + " x " + parte.testo +
-                           s.TestoCoeffCompensi + " =",
-                    onorario);
+        double onorario =
+            s.Taglia(parte.importo * s.PercProgetto[parte.perc] * s.SommaAliquoteProgetto / 100 * s.CoeffCompensi);
+        VoceImporto(
+            s, " " + S + " x " + s.TestoPercProgetto[parte.perc] + " x " + parte.testo + s.TestoCoeffCompensi + " =",
+            onorario);
         s.OnorarioProgetto += onorario;
     }
 
-    if (s.caso.IncaricoParziale != "SI") return;
+    if (s.caso.IncaricoParziale != "SI")
+        return;
     s.doc.riga("INCARICO PARZIALE ( art. 18 )");
     const bool conCompensi = Gen.CompensiSuMaggiorazione != "NO";
     for (const Parte& parte : parti) {
         double maggiorazione = 0.25 * s.SommaAliquoteProgetto * s.PercProgetto[parte.perc] * parte.importo / 100;
-        if (conCompensi) maggiorazione *= s.CoeffCompensi;
+        if (conCompensi)
+            maggiorazione *= s.CoeffCompensi;
         maggiorazione = s.Taglia(maggiorazione);
-        VoceImporto(s, " 0,25 x " + S + " x " + s.TestoPercProgetto[parte.perc] + " x " + parte.testo +
-                           (conCompensi ? s.TestoCoeffCompensi : std::string()) + " =",
+        VoceImporto(s,
+                    " 0,25 x " + S + " x " + s.TestoPercProgetto[parte.perc] + " x " + parte.testo +
+                        (conCompensi ? s.TestoCoeffCompensi : std::string()) + " =",
                     maggiorazione);
         s.MaggiorazioneProgetto += maggiorazione;
     }
@@ -99,7 +107,8 @@ void PassoPerizie(StatoParcellaPDL& s) {
             scelte.fill(0);
             const std::string& lettere = perizia.PeriziaPrestazioni;
             for (std::size_t i = 0; i < lettere.size(); i += 2) {
-                if (lettere[i] >= 'a' && lettere[i] <= 'f') ++scelte[lettere[i] - 'a'];
+                if (lettere[i] >= 'a' && lettere[i] <= 'f')
+                    ++scelte[lettere[i] - 'a'];
             }
         }
 
@@ -139,8 +148,9 @@ void PassoPerizie(StatoParcellaPDL& s) {
             double W = 0;
             for (int i = 0; i < 6; ++i) W += s.AliquoteTabBRiga[i] * scelte[i];
             const std::string S = TestoAliquota(W);
-            s.doc.riga(2, "per lavori variati : prestazioni " +
-                              (perizia.PeriziaPrestazioni.empty() ? std::string("complete") : perizia.PeriziaPrestazioni));
+            s.doc.riga(2,
+                       "per lavori variati : prestazioni " +
+                           (perizia.PeriziaPrestazioni.empty() ? std::string("complete") : perizia.PeriziaPrestazioni));
             if (!scaglione) {
                 onorarioVariati = linea(variati, 1, W, S);
             } else if (suppletivi > L) {

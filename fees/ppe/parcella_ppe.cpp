@@ -6,10 +6,10 @@
 #include "caso_ppe.h"
 #include "file_caso_ppe.h"
 #include "lire_euro.h"
+#include "numeri_e_stringhe.h"
 #include "stampa_intestazione.h"
 #include "stampa_totali.h"
 #include "stampa_voci.h"
-#include "vb.h"
 #include "velto_gen.h"
 
 namespace velto {
@@ -31,7 +31,8 @@ struct Tariffe {
 
 Tariffe TariffeDellaValuta(bool lire) {
     const Tariffe inLire{kPartita, kParticella, kVerbaleFisso, kVerbaleParticella, kVerbaleFabbricato, kFrazionamento};
-    if (lire) return inLire;
+    if (lire)
+        return inLire;
     return {LireInEuro(inLire.partita),           LireInEuro(inLire.particella),
             LireInEuro(inLire.verbaleFisso),      LireInEuro(inLire.verbaleParticella),
             LireInEuro(inLire.verbaleFabbricato), LireInEuro(inLire.frazionamento)};
@@ -40,7 +41,8 @@ Tariffe TariffeDellaValuta(bool lire) {
 void DatiDelCaso(const CasoPPE& caso) {
     DocumentoParcella& doc = Gen.CanaleDocumento;
     doc.riga("======================= SPECIFICA DATI PARCELLA ========================");
-    if (caso.PartiteCatastali != 0) doc.riga("Numero Partite catastali    : " + NumeroStampato(caso.PartiteCatastali));
+    if (caso.PartiteCatastali != 0)
+        doc.riga("Numero Partite catastali    : " + NumeroStampato(caso.PartiteCatastali));
     if (caso.ParticelleCatastali != 0)
         doc.riga("Numero Particelle catastali : " + NumeroStampato(caso.ParticelleCatastali));
     if (caso.ParticelleVerbale + caso.FabbricatiVerbale != 0) {
@@ -50,7 +52,8 @@ void DatiDelCaso(const CasoPPE& caso) {
         if (caso.FabbricatiVerbale != 0)
             doc.riga("relativo a Numero Fabbricati           : " + NumeroStampato(caso.FabbricatiVerbale));
     }
-    if (caso.Frazionamenti != 0) doc.riga("Numero Frazionamenti : " + NumeroStampato(caso.Frazionamenti));
+    if (caso.Frazionamenti != 0)
+        doc.riga("Numero Frazionamenti : " + NumeroStampato(caso.Frazionamenti));
 }
 
 // A fee item: its title line, then the detail with the amount at column 56.

@@ -17,7 +17,7 @@ struct CasoSTC {
     std::int32_t SuperficieAgricola = 0;  // agricultural buildings, square metres
     std::int16_t AnnoPrestazione = 1999;
     std::int16_t MesePrestazione = 6;
-    double MaggiorazioneFronti = 0;       // 0.25 when the increase applies, else 0
+    double MaggiorazioneFronti = 0;  // 0.25 when the increase applies, else 0
     RecordAcconti Acconti;
 };
 

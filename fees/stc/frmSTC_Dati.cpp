@@ -54,8 +54,7 @@ void frmSTC_Dati::CreaControlli() {
         // The case file holds each quantity as a 32-bit integer.
         casella->setValoreMax(std::numeric_limits<std::int32_t>::max());
         wholefield_[i] = casella;
-        colonna->addWidget(
-            Riquadro(this, "Frame" + n, caselle[i].titolo, casella, "Label" + n, caselle[i].unita));
+        colonna->addWidget(Riquadro(this, "Frame" + n, caselle[i].titolo, casella, "Label" + n, caselle[i].unita));
     }
     Check1_ = new QCheckBox("Maggiorazione per fronti stradali in allargamento", this);
     Check1_->setObjectName("Check1");

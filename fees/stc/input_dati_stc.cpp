@@ -19,9 +19,9 @@ namespace velto {
 namespace {
 
 // The quantities in the order of the window's boxes.
-std::int32_t CasoSTC::* const kQuantita[frmSTC_Dati::Quantita] = {
-    &CasoSTC::SuperficieIncarico, &CasoSTC::NumeroPartite, &CasoSTC::NumeroMappali, &CasoSTC::VolumeAbitazioni,
-    &CasoSTC::SuperficieAgricola};
+std::int32_t CasoSTC::*const kQuantita[frmSTC_Dati::Quantita] = {&CasoSTC::SuperficieIncarico, &CasoSTC::NumeroPartite,
+                                                                 &CasoSTC::NumeroMappali, &CasoSTC::VolumeAbitazioni,
+                                                                 &CasoSTC::SuperficieAgricola};
 
 class InputSTC {
 public:

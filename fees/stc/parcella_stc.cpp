@@ -4,13 +4,13 @@
 #include <string>
 
 #include "file_caso_stc.h"
+#include "numeri_e_stringhe.h"
 #include "rivalutazione_istat.h"
 #include "scaglioni_stc.h"
 #include "stampa_intestazione.h"
 #include "stampa_totali.h"
 #include "stampa_voci.h"
 #include "testo_numero.h"
-#include "vb.h"
 #include "velto_gen.h"
 
 namespace velto {

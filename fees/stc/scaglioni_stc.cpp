@@ -24,6 +24,7 @@ struct Scaglione {
 
 constexpr std::int32_t Oltre = std::numeric_limits<std::int32_t>::max();
 
+// clang-format off
 const Scaglione Superficie[] = {
     {2000, 0, {200000, 0, "200.000"}, {103.29, 0, "103,29"}},
     {5000, 2000, {200000, 85, "200.000 + 85x"}, {103.29, 0.04, "103,29 + 0,04x"}},
@@ -56,6 +57,7 @@ const Scaglione Agricola[] = {
     {2000, 1000, {350000, 175, "350.000 + 175x "}, {180.76, 0.09, "180,76 + 0,09x "}},
     {Oltre, 2000, {525000, 115, "350.000 + 175x1.000 + 115x"}, {270.76, 0.06, "180,76 + 0,09x1.000 + 0,06x"}},
 };
+// clang-format on
 
 std::span<const Scaglione> Tabella(VoceSTC voce) {
     switch (voce) {

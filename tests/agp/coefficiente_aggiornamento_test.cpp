@@ -11,6 +11,7 @@ TEST(CoefficienteAggiornamento, PerClasseECategoria) {
         const char* categoria;
         double coefficiente;
     };
+    // clang-format off
     const Caso casi[] = {
         {"1", "a", 0.10}, {"1", "d", 0.10}, {"1", "e", 0.08}, {"1", "g", 0.08}, {"2", "c", 0.10},
         {"3", "a", 0.10}, {"4", "b", 0.07}, {"5", " ", 0.07}, {"6", "b", 0.12}, {"7", "a", 0.05},
@@ -18,6 +19,7 @@ TEST(CoefficienteAggiornamento, PerClasseECategoria) {
         // Texts compared exactly: "A" is not "a".
         {"1", "A", 0.08}, {"7", "B", 0.04},
     };
+    // clang-format on
     for (const Caso& caso : casi) {
         double coefficiente = -1;
         CoefficienteAggiornamento(caso.classe, caso.categoria, coefficiente);

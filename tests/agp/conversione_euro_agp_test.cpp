@@ -73,7 +73,8 @@ TEST_F(ConversioneAGP, UnFileMancanteOIlleggibileNonCambiaNulla) {
     };
     for (const Caso& c : casi) {
         test::CartellaTemporanea cartella;
-        if (c.intestazione) ScriviByte("INT_AGP.DAP", IntestazioneLire);
+        if (c.intestazione)
+            ScriviByte("INT_AGP.DAP", IntestazioneLire);
         ScriviByte("INP_AGP.DAP", c.dati);
         ScriviByte("INP_AGP_E.DAP", "caso euro precedente");
         try {

@@ -79,22 +79,22 @@ TEST(FileCasoAGP, UnFileIlleggibileDaUnErroreCheLoNomina) {
         return testo.replace(testo.find(da), da.size(), a);
     };
     const std::string casi[] = {
-        Caso.substr(0, Caso.find("\"5\",\" \"")),                      // ends after lotto 1
-        Caso.substr(0, Caso.find("\"7\",\"b\"") + 3),                  // ends inside lotto 3
-        Caso.substr(0, Caso.rfind("\"CONCORDATA\"")),                  // advances cut short
-        sostituisci(Caso, "125900000", "\"molti\""),                   // wrong item
-        sostituisci(Caso, "\"4\",3", "\"4\",\"tre\""),                 // wrong item
-        sostituisci(Caso, "\"4\",3", "\"6\",3"),                       // period 6
-        sostituisci(Caso, "\"4\",3", "\"2\",3"),                       // period 2
-        sostituisci(Caso, "\"4\",3", "\"\",3"),                        // no period
-        sostituisci(Caso, "\"4\",3", "\"4\",21"),                      // 21 lotti
-        sostituisci(Caso, "\"4\",3", "\"4\",-1"),                      // negative count
-        sostituisci(Caso, "\"1\",\"e\"", "\"0\",\"a\""),               // class 0
-        sostituisci(Caso, "\"1\",\"e\"", "\"1\",\"h\""),               // 1/h
-        sostituisci(Caso, "\"1\",\"e\"", "\"6\",\"c\""),               // 6/c
-        sostituisci(Caso, "\"1\",\"e\"", "\"1\",\"E\""),               // upper case
-        sostituisci(Caso, "125900000", "-125900000"),                  // negative amount
-        sostituisci(Caso, "125900000", "1E300"),                       // beyond any amount box
+        Caso.substr(0, Caso.find("\"5\",\" \"")),         // ends after lotto 1
+        Caso.substr(0, Caso.find("\"7\",\"b\"") + 3),     // ends inside lotto 3
+        Caso.substr(0, Caso.rfind("\"CONCORDATA\"")),     // advances cut short
+        sostituisci(Caso, "125900000", "\"molti\""),      // wrong item
+        sostituisci(Caso, "\"4\",3", "\"4\",\"tre\""),    // wrong item
+        sostituisci(Caso, "\"4\",3", "\"6\",3"),          // period 6
+        sostituisci(Caso, "\"4\",3", "\"2\",3"),          // period 2
+        sostituisci(Caso, "\"4\",3", "\"\",3"),           // no period
+        sostituisci(Caso, "\"4\",3", "\"4\",21"),         // 21 lotti
+        sostituisci(Caso, "\"4\",3", "\"4\",-1"),         // negative count
+        sostituisci(Caso, "\"1\",\"e\"", "\"0\",\"a\""),  // class 0
+        sostituisci(Caso, "\"1\",\"e\"", "\"1\",\"h\""),  // 1/h
+        sostituisci(Caso, "\"1\",\"e\"", "\"6\",\"c\""),  // 6/c
+        sostituisci(Caso, "\"1\",\"e\"", "\"1\",\"E\""),  // upper case
+        sostituisci(Caso, "125900000", "-125900000"),     // negative amount
+        sostituisci(Caso, "125900000", "1E300"),          // beyond any amount box
     };
     for (const std::string& byte : casi) {
         test::CartellaTemporanea cartella;

@@ -1,7 +1,7 @@
 // Whole entries of a price-update case through the real dialogs, each
 // checked against the case file it must leave.
-#include "catena_dialoghi.h"
 #include "cartella_temporanea.h"
+#include "catena_dialoghi.h"
 #include "figlio.h"
 #include "input_dati_agp.h"
 #include "velto_gen.h"
@@ -187,8 +187,7 @@ TEST_F(InputAGP, FineAlSecondoLottoNeTieneUno) {
 TEST_F(InputAGP, VentesimoLottoConcludeILotti) {
     CatenaDialoghi catena;
     Inizio(catena);
-    for (int k = 1; k <= 20; ++k)
-        catena.Premi("frmGEN_Classe", {{"wfImporto", 1000.0 * k}}, "cmdCONFERMA");
+    for (int k = 1; k <= 20; ++k) catena.Premi("frmGEN_Classe", {{"wfImporto", 1000.0 * k}}, "cmdCONFERMA");
     catena.Premi("frmGEN_Acconti", {}, "OK");
     Esegui(catena);
     std::string atteso = "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",20\r\n";

@@ -2,11 +2,11 @@
 // "Calcolo" through the dispatch to the statement and the word processor,
 // and its conversion button to the Euro files. (tests/app checks that its
 // items and button are there and enabled.)
-#include "catena_dialoghi.h"
 #include "cartella_temporanea.h"
+#include "catena_dialoghi.h"
 #include "figlio.h"
-#include "frm_gen_conversione.h"
-#include "frm_gen_main.h"
+#include "frmGEN_Conversione.h"
+#include "frmGEN_Main.h"
 #include "parcella_atteso.h"
 #include "registra_agp.h"
 #include "velto_gen.h"
@@ -51,8 +51,9 @@ TEST(MenuAGP, VoceCalcoloScriveLaParcellaEApreIlWordProcessor) {
         CatenaDialoghi catena;
         catena.Premi("frmPER_Criteri", {}, "btnOK");
         if (!leggibile)
-            catena.Messaggio("IL FILE INP_AGP.DAP NON E' LEGGIBILE:\n\nIL DATO N. 3 (RIGA 1) VALE \"6\", CHE NON E' UN "
-                             "PERIODO DELL'AGGIORNAMENTO PREZZI (3, 4 O 5)");
+            catena.Messaggio(
+                "IL FILE INP_AGP.DAP NON E' LEGGIBILE:\n\nIL DATO N. 3 (RIGA 1) VALE \"6\", CHE NON E' UN "
+                "PERIODO DELL'AGGIORNAMENTO PREZZI (3, 4 O 5)");
         catena.Esegui([voce] { voce->trigger(); });
         EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
         velto::ImpostaAvviatore({});
@@ -83,9 +84,8 @@ protected:
     static void Converti(const QString& esito) {
         CatenaDialoghi catena;
         catena.Premi("frmGEN_Conversione", {}, "cmdConverti_0")
-            .Controlla([](QWidget& f) {
-                EXPECT_EQ(Figlio<QPushButton>(f, "cmdConverti_0")->text(), "AGGIORNAMENTO PREZZI");
-            })
+            .Controlla(
+                [](QWidget& f) { EXPECT_EQ(Figlio<QPushButton>(f, "cmdConverti_0")->text(), "AGGIORNAMENTO PREZZI"); })
             .Messaggio("I FILE DATI IN EURO VERRANNO SOVRASCRITTI")
             .Messaggio(esito)
             .Premi("frmGEN_Conversione", {}, "cmdESCI");
@@ -100,7 +100,8 @@ TEST_F(ConversioneAGP, IlPulsanteScriveIFileInEuro) {
     ScriviByte("INT_AGP.DAP", "\"Comune di Roma\"\r\n\"Strada\"\r\n\"\"\r\n\"\"\r\n");
     Converti("CONVERSIONE ESEGUITA");
     EXPECT_EQ(LeggiByte("INT_AGP_E.DAP"), "\"Comune di Roma\",\"Strada\",\"\",\"\"\r\n");
-    EXPECT_EQ(LeggiByte("INP_AGP_E.DAP"), "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",1\r\n\"1\",\"a\",516.46\r\n0,0,\"\",1\r\n");
+    EXPECT_EQ(LeggiByte("INP_AGP_E.DAP"),
+              "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",1\r\n\"1\",\"a\",516.46\r\n0,0,\"\",1\r\n");
 }
 
 TEST_F(ConversioneAGP, SenzaIntestazioneLoDiceENonScriveNulla) {

@@ -8,8 +8,8 @@
 // coefficient x factor / 100 x art. 13 multiplier, cut to the lira as
 // formed in Lire, to the cent as printed in Euro. CAC.CFG gives 30 % for
 // every amount (multiplier 1,3).
-#include "errore_file.h"
 #include "parcella_agp.h"
+#include "errore_file.h"
 #include "parcella_atteso.h"
 
 namespace velto::test {

@@ -18,8 +18,8 @@
 #include "catena_dialoghi.h"
 #include "conversione_euro.h"
 #include "dispatch_parcelle.h"
-#include "frm_gen_conversione.h"
-#include "frm_gen_main.h"
+#include "frmGEN_Conversione.h"
+#include "frmGEN_Main.h"
 #include "messaggio.h"
 #include "registra_moduli.h"
 #include "registro.h"
@@ -31,8 +31,8 @@ using velto::Gen;
 using velto::test::CartellaTemporanea;
 using Codici = std::set<std::string>;
 
-const char* const CODICI[] = {"AGP", "COA", "CS1", "CS2", "INC", "PDL", "ESL", "GEO",
-                              "SC1", "SC2", "PES", "PPE", "STC", "RIM", "RPA", "SUP"};
+const char* const kCodici[] = {"AGP", "COA", "CS1", "CS2", "INC", "PDL", "ESL", "GEO",
+                               "SC1", "SC2", "PES", "PPE", "STC", "RIM", "RPA", "SUP"};
 
 // Where the menu tree has no working item of a code: SUP is in the Euro menu
 // only, the Euro items of SC2 do nothing, CS2 has no items of its own.
@@ -46,7 +46,7 @@ bool NelMenu(const std::string& codice, bool euro) {
 // menu has.
 Codici Registrati(bool input, bool euro) {
     Codici codici;
-    for (const char* codice : CODICI) {
+    for (const char* codice : kCodici) {
         const velto::RoutineParcella routine = velto::RoutineDelCodice(codice);
         const bool registrata =
             input ? velto::TrovaAzione(routine.input) != nullptr : velto::TrovaCalcolo(routine.calcolo) != nullptr;
@@ -143,7 +143,7 @@ TEST_F(ModuliRegistrati, VociCalcoloNeiDueMenu) {
 // its file, and no Euro file appears.
 TEST_F(ModuliRegistrati, PulsanteDiConversione) {
     int convertitori = 0;
-    for (const char* codice : CODICI) {
+    for (const char* codice : kCodici) {
         if (!velto::ConvertitoreRegistrato(codice))
             continue;
         SCOPED_TRACE(codice);

@@ -69,7 +69,8 @@ TEST_F(ConversioneCOA, FileMancanteOIllegibileNonScriveNulla) {
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.lire);
         std::filesystem::remove("INT_COA.DAP");
-        if (caso.intestazione) ScriviByte("INT_COA.DAP", "\"Comune\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+        if (caso.intestazione)
+            ScriviByte("INT_COA.DAP", "\"Comune\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
         ScriviByte("INP_COA.DAP", caso.lire);
         ScriviByte("INP_COA_E.DAP", "caso euro precedente");
         try {

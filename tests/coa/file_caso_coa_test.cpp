@@ -19,9 +19,9 @@ std::string Riscritto(const CasoCOA& caso) {
 
 TEST(FileCasoCOA, RiletturaEScritturaRestituisconoGliStessiByte) {
     test::CartellaTemporanea cartella;
-    for (const std::string byte : {"5,100000000,1,10,120\r\n0,0,\"\",1\r\n",
-                                   "3,2582284.5,2,0,0\r\n12.5,516.46,\"CONCORDATA\",3\r\n",
-                                   "4,0,1,30,32767\r\n0,0,\"\",1\r\n"}) {
+    for (const std::string byte :
+         {"5,100000000,1,10,120\r\n0,0,\"\",1\r\n", "3,2582284.5,2,0,0\r\n12.5,516.46,\"CONCORDATA\",3\r\n",
+          "4,0,1,30,32767\r\n0,0,\"\",1\r\n"}) {
         test::ScriviByte("INP_COA.DAP", byte);
         EXPECT_EQ(Riscritto(LeggiCasoCOA("INP_COA.DAP")), byte);
     }
@@ -51,12 +51,12 @@ TEST(FileCasoCOA, FileCheLaFinestraNonScriveRifiutato) {
     test::CartellaTemporanea cartella;
     for (const char* byte : {
              "",
-             "5,100000000,1,10\r\n",               // short
-             "5,100000000,1,10,120\r\n0,0\r\n",     // advances cut short
-             "5,\"cento\",1,10,120\r\n",            // a text for the amount
-             "2,100000000,1,0,0\r\n", "6,100000000,1,0,0\r\n",    // period
-             "5,100000000,0,0,0\r\n", "5,100000000,3,0,0\r\n",    // kind
-             "5,-1,1,0,0\r\n", "5,1E13,1,0,0\r\n",               // amount
+             "5,100000000,1,10\r\n",                                 // short
+             "5,100000000,1,10,120\r\n0,0\r\n",                      // advances cut short
+             "5,\"cento\",1,10,120\r\n",                             // a text for the amount
+             "2,100000000,1,0,0\r\n", "6,100000000,1,0,0\r\n",       // period
+             "5,100000000,0,0,0\r\n", "5,100000000,3,0,0\r\n",       // kind
+             "5,-1,1,0,0\r\n", "5,1E13,1,0,0\r\n",                   // amount
              "5,100000000,1,30.01,0\r\n", "5,100000000,1,-1,0\r\n",  // increase
              "5,100000000,1,0,-1\r\n", "5,100000000,1,0,32768\r\n",  // pages
          }) {

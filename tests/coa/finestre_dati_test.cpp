@@ -1,10 +1,10 @@
 // The data window of an administrative-testing case: its controls in each
 // currency, the kind rule, the limits of its boxes.
 #include "catena_dialoghi.h"
-#include "figlio.h"
 #include "decifield.h"
-#include "modale.h"
+#include "figlio.h"
 #include "frmCOA_Dati.h"
+#include "modale.h"
 #include "velto_gen.h"
 #include "wholefield.h"
 
@@ -45,10 +45,9 @@ TEST(frmCOA_Dati, ControlliDellaValuta) {
         catena.Premi("frmCOA_Dati", {}, "cmdProsegui").Controlla([&](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "INPUT DATI PARCELLA PER COLLAUDO AMMINISTRATIVO");
             EXPECT_EQ(Testo(f, "Label2"), "PERIODO TARIFFARIO");
-            EXPECT_EQ(Voci(f, "cboDecreti"),
-                      (QStringList{"D.M. 13-04-1976  dal   06/05/76  al  18/07/81",
-                                   "D.M. 29-06-1981  dal   19/07/81  al  30/06/87",
-                                   "D.M. 11-06-1987  dopo lo 01/07/87"}));
+            EXPECT_EQ(Voci(f, "cboDecreti"), (QStringList{"D.M. 13-04-1976  dal   06/05/76  al  18/07/81",
+                                                          "D.M. 29-06-1981  dal   19/07/81  al  30/06/87",
+                                                          "D.M. 11-06-1987  dopo lo 01/07/87"}));
             EXPECT_EQ(Testo(f, "Label3"), "TIPOLOGIA DI COLLAUDO");
             EXPECT_EQ(Voci(f, "cboTipo"),
                       (QStringList{"1 - COLLAUDO AMMINISTRATIVO", "2 - CERTIFICATO REGOLARE ESECUZIONE"}));
@@ -94,11 +93,10 @@ TEST(frmCOA_Dati, TipoSceltoDallUtente) {
     velto::Gen.ModoLire = -1;
     CatenaDialoghi catena;
     catena
-        .Premi("frmCOA_Dati",
-               {{"dfMaggiorazione", "12,5"},
-                {"wfNUMEROPAGINE", "80"},
-                {"cboTipo", "2 - CERTIFICATO REGOLARE ESECUZIONE"}},
-               "cmdProsegui")
+        .Premi(
+            "frmCOA_Dati",
+            {{"dfMaggiorazione", "12,5"}, {"wfNUMEROPAGINE", "80"}, {"cboTipo", "2 - CERTIFICATO REGOLARE ESECUZIONE"}},
+            "cmdProsegui")
         .Controlla([](QWidget& f) { EXPECT_EQ(Gruppi(f), "111111"); });
     auto& dati = velto::Istanza<frmCOA_Dati>();
     catena.Esegui([&] {
@@ -111,12 +109,11 @@ TEST(frmCOA_Dati, TipoSceltoDallUtente) {
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
 
     CatenaDialoghi ritorno;
-    ritorno
-        .Premi("frmCOA_Dati",
-               {{"cboTipo", "2 - CERTIFICATO REGOLARE ESECUZIONE"},
-                {"cboTipo", "1 - COLLAUDO AMMINISTRATIVO"},
-                {"dfMaggiorazione", "12,5"}},
-               "cmdProsegui");
+    ritorno.Premi("frmCOA_Dati",
+                  {{"cboTipo", "2 - CERTIFICATO REGOLARE ESECUZIONE"},
+                   {"cboTipo", "1 - COLLAUDO AMMINISTRATIVO"},
+                   {"dfMaggiorazione", "12,5"}},
+                  "cmdProsegui");
     ritorno.Esegui([&] {
         dati.Mostra();
         EXPECT_EQ(dati.dfMaggiorazione().Valore(), 12.5);

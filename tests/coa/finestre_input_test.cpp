@@ -1,8 +1,8 @@
 // Whole entries of an administrative-testing case through the real dialogs,
 // each checked against the case file it must leave.
+#include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
 #include "figlio.h"
-#include "cartella_temporanea.h"
 #include "input_dati_coa.h"
 #include "velto_gen.h"
 
@@ -122,8 +122,10 @@ TEST_F(InputCOA, VariazioneApreIlCasoSalvato) {
             })
             .Premi("frmGEN_Acconti", {}, "OK")
             .Controlla([&caso](QWidget& f) {
-                if (caso.gruppi) Acconti(f, 0, 5, false, 3);
-                else Acconti(f, 500000, 10, true, 2);
+                if (caso.gruppi)
+                    Acconti(f, 0, 5, false, 3);
+                else
+                    Acconti(f, 500000, 10, true, 2);
             });
         Esegui(catena);
         EXPECT_EQ(LeggiByte("INP_COA.DAP"), caso.byte);
@@ -155,7 +157,9 @@ TEST_F(InputCOA, NuovaSostituisceIlCasoSalvato) {
 TEST_F(InputCOA, ChiusuraTermina) {
     const std::string caso = "5,100000000,1,10,120\r\n0,0,\"\",1\r\n";
     const std::function<void(CatenaDialoghi&)> chiusure[] = {
-        [](CatenaDialoghi& c) { c.Chiudi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}}); },
+        [](CatenaDialoghi& c) {
+            c.Chiudi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}});
+        },
         [](CatenaDialoghi& c) { c.Premi("frmGEN_Intestazione", {}, "Command1").Chiudi("frmGEN_NuovoCaso"); },
         [](CatenaDialoghi& c) {
             c.Premi("frmGEN_Intestazione", {}, "Command1")

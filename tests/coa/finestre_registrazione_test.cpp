@@ -1,11 +1,11 @@
 // The administrative-testing fee reached as the user reaches it: its
 // statement from the fee menu, its button of the Euro conversion window.
 #include "avvio_programma.h"
+#include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
 #include "figlio.h"
-#include "cartella_temporanea.h"
-#include "frm_gen_conversione.h"
-#include "frm_gen_main.h"
+#include "frmGEN_Conversione.h"
+#include "frmGEN_Main.h"
 #include "registra_coa.h"
 #include "velto_gen.h"
 

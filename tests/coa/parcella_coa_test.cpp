@@ -71,6 +71,7 @@ TEST_F(ParcellaCOA, DivisioneOltreCinqueMiliardiNelPeriodo5) {
         const char* totale;
         const char* euro;
     };
+    // clang-format off
     const Caso casi[] = {
         // At 5,000,000,000: 0.07889 x 1.9044 = 0.150238116 -> 0,15023811 in the
         // first line and, untruncated, in its fee: 0.150238116 x 5,000,000,000
@@ -94,6 +95,7 @@ TEST_F(ParcellaCOA, DivisioneOltreCinqueMiliardiNelPeriodo5) {
         {"3,7000000000,1,0,0\r\n", "7.000.000.000", {"0,10433202  su 7.000.000.000"}, "D.M. 13-aprile-1976",
          {{"0,10433202% x 7.000.000.000 x 1,3 ", "9.494.213"}}, "9.494.213", "4.903,35"},
     };
+    // clang-format on
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.file);
         Prepara(true);

@@ -32,9 +32,7 @@ void ProvaControllo::Mostra() {
     ASSERT_TRUE(QTest::qWaitForWindowActive(finestra_.get()));
 }
 
-QLineEdit* ProvaControllo::Casella(ControlloBase* controllo) {
-    return Figlio<QLineEdit>(controllo, "txtBase");
-}
+QLineEdit* ProvaControllo::Casella(ControlloBase* controllo) { return Figlio<QLineEdit>(controllo, "txtBase"); }
 
 void ProvaControllo::Digita(ControlloBase* controllo, const QString& tasti) {
     QLineEdit* casella = Casella(controllo);
@@ -69,8 +67,7 @@ void ProvaControllo::Esci() { altro_->setFocus(Qt::TabFocusReason); }
 
 std::vector<QString> ProvaControllo::Testi() {
     std::vector<QString> testi;
-    for (const auto& m : messaggi_)
-        testi.push_back(m.testo);
+    for (const auto& m : messaggi_) testi.push_back(m.testo);
     messaggi_.clear();
     return testi;
 }

@@ -5,8 +5,7 @@
 namespace {
 
 // Half up on the third decimal of |Lire / 1936.27|, sign kept.
-TEST(LireInEuro, MezzoCentesimoInSuSulModulo)
-{
+TEST(LireInEuro, MezzoCentesimoInSuSulModulo) {
     const std::pair<double, double> casi[] = {
         {0, 0},
         {1936.27, 1},
@@ -20,27 +19,24 @@ TEST(LireInEuro, MezzoCentesimoInSuSulModulo)
         {-99'998, -51.64},
         {-1'936'270, -1000},
     };
-    for (const auto& [lire, euro] : casi)
-        EXPECT_EQ(velto::LireInEuro(lire), euro) << lire;
+    for (const auto& [lire, euro] : casi) EXPECT_EQ(velto::LireInEuro(lire), euro) << lire;
 }
 
 // Half up on the first decimal of |Euro x 1936.27|, sign kept.
-TEST(EuroInLire, MezzaLiraInSuSulModulo)
-{
+TEST(EuroInLire, MezzaLiraInSuSulModulo) {
     const std::pair<double, double> casi[] = {
         {0, 0},
-        {1, 1936},             // 1936.27
-        {0.5, 968},            // 968.135
-        {51.65, 100'008},      // 100008.3455
+        {1, 1936},         // 1936.27
+        {0.5, 968},        // 968.135
+        {51.65, 100'008},  // 100008.3455
         {1000, 1'936'270},
-        {516.46, 1'000'006},   // 1000006.0042
-        {0.26, 503},           // 503.4302
-        {51.645, 99'999},      // 99998.664...
+        {516.46, 1'000'006},  // 1000006.0042
+        {0.26, 503},          // 503.4302
+        {51.645, 99'999},     // 99998.664...
         {-51.65, -100'008},
         {-0.5, -968},
     };
-    for (const auto& [euro, lire] : casi)
-        EXPECT_EQ(velto::EuroInLire(euro), lire) << euro;
+    for (const auto& [euro, lire] : casi) EXPECT_EQ(velto::EuroInLire(euro), lire) << euro;
 }
 
 }  // namespace

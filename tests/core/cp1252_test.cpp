@@ -9,6 +9,7 @@ namespace {
 
 TEST(Cp1252, CaratteriDelProgramma) {
     // UTF-8 text and its Windows-1252 bytes, both ways.
+    // clang-format off
     const std::vector<std::pair<std::string, std::string>> casi = {
         {"ABC 1,5", "ABC 1,5"},
         {"\xE2\x82\xAC", "\x80"},                                  // Euro sign
@@ -18,6 +19,7 @@ TEST(Cp1252, CaratteriDelProgramma) {
         {"\xE2\x80\x99", "\x92"}, {"\xC5\x92", "\x8C"},           // ’ Œ
         {"\xC2\x81", "\x81"},                                      // undefined byte: its control character
     };
+    // clang-format on
     for (const auto& [utf8, byte] : casi) {
         EXPECT_EQ(velto::Utf8InCp1252(utf8), byte) << utf8;
         EXPECT_EQ(velto::Cp1252InUtf8(byte), utf8) << utf8;
@@ -35,12 +37,14 @@ TEST(Cp1252, OgniByteTornaUguale) {
 // The text boxes refuse by InCp1252 what the files would write as '?': the
 // two agree, and no character beyond the code page's 256 passes.
 TEST(Cp1252, InCp1252SecondoLaConversione) {
+    // clang-format off
     const std::pair<char32_t, std::string> casi[] = {
         {U'a', "a"}, {U'"', "\""}, {U'\u00E8', "\xC3\xA8"}, {U'\u00FF', "\xC3\xBF"},   // a " è ÿ
         {U'\u20AC', "\xE2\x82\xAC"}, {U'\u0160', "\xC5\xA0"}, {U'\u0081', "\xC2\x81"},  // € Š, undefined byte
         {U'\u0142', "\xC5\x82"}, {U'\u0151', "\xC5\x91"}, {U'\u017A', "\xC5\xBA"},   // ł ő ź
         {U'\u0080', "\xC2\x80"}, {U'\u03A9', "\xCE\xA9"}, {U'\U0001F600', "\xF0\x9F\x98\x80"},
     };
+    // clang-format on
     for (const auto& [carattere, utf8] : casi)
         EXPECT_EQ(velto::InCp1252(carattere), velto::Utf8InCp1252(utf8) != "?") << utf8;
     int ammessi = 0;
@@ -49,12 +53,14 @@ TEST(Cp1252, InCp1252SecondoLaConversione) {
 }
 
 TEST(Cp1252, CarattereMancanteDiventaPuntoInterrogativo) {
+    // clang-format off
     const std::vector<std::pair<std::string, std::string>> casi = {
         {"\xCE\xA9", "?"},                    // Greek omega
         {"a\xE6\x97\xA5\xE6\x9C\xAC" "b", "a??b"}, // two CJK characters
         {"\xF0\x9F\x98\x80", "?"},            // four-byte character
         {"x\xFFy", "x?y"}, {"\xC3", "?"},      // malformed UTF-8
     };
+    // clang-format on
     for (const auto& [utf8, byte] : casi) EXPECT_EQ(velto::Utf8InCp1252(utf8), byte);
 }
 

@@ -12,13 +12,13 @@ using velto::Documento;
 
 TEST(Documento, ColonneDellaRiga) {
     Documento d;
-    d.scrivi(3, "abc");     // blanks up to column 3
-    d.scrivi(10, "X");      // the line holds 5 characters: pad to column 10
-    d.scrivi(11, "Y");      // holds 10: goes on with no blank
-    d.scrivi(11, "Z");      // holds 11, column 11 is taken: new line
+    d.scrivi(3, "abc");  // blanks up to column 3
+    d.scrivi(10, "X");   // the line holds 5 characters: pad to column 10
+    d.scrivi(11, "Y");   // holds 10: goes on with no blank
+    d.scrivi(11, "Z");   // holds 11, column 11 is taken: new line
     d.fineRiga();
-    d.scrivi(0, "a");       // a column below 1 counts as 1
-    d.scrivi(-4, "b");      // ... and on a line already holding text it starts a new one
+    d.scrivi(0, "a");   // a column below 1 counts as 1
+    d.scrivi(-4, "b");  // ... and on a line already holding text it starts a new one
     d.riga();
     d.riga(5, "\xE2\x82\xAC 1");  // the Euro sign is one character and one byte
     d.riga();
@@ -47,10 +47,9 @@ TEST(Documento, ImportoAllaColonna56) {
     d.scrivi("MISURE E CONTABILIT\xC3\x80");
     EXPECT_EQ(d.lunghezzaRiga(), 20);
     d.riga(25, "x");
-    EXPECT_EQ(d.byte(),
-              "Per PROGETTAZIONE" + std::string(38, ' ') + "L.     12.345.678\r\n" +
-              etichetta + "\r\n" + std::string(55, ' ') + "L.      2.000.000\r\n" +
-              "MISURE E CONTABILIT\xC0" + std::string(4, ' ') + "x\r\n");
+    EXPECT_EQ(d.byte(), "Per PROGETTAZIONE" + std::string(38, ' ') + "L.     12.345.678\r\n" + etichetta + "\r\n" +
+                            std::string(55, ' ') + "L.      2.000.000\r\n" + "MISURE E CONTABILIT\xC0" +
+                            std::string(4, ' ') + "x\r\n");
 }
 
 TEST(Documento, TestoConInterruzioneDiRiga) {

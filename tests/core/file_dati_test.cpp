@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <string>
@@ -23,7 +23,8 @@ using velto::test::ScriviByte;
 // Only the files named remain in the folder: no temporary left behind.
 void SoloFile(const std::vector<std::string>& attesi) {
     std::vector<std::string> presenti;
-    for (const auto& voce : std::filesystem::directory_iterator(".")) presenti.push_back(voce.path().filename().string());
+    for (const auto& voce : std::filesystem::directory_iterator("."))
+        presenti.push_back(voce.path().filename().string());
     std::sort(presenti.begin(), presenti.end());
     EXPECT_EQ(presenti, attesi);
 }
@@ -102,8 +103,9 @@ TEST(ScritturaDati, PermessiDelFileRispettati) {
             file.salva();
             ADD_FAILURE() << "a read-only file was replaced";
         } catch (const ErroreFile& e) {
-            EXPECT_EQ(e.messaggio(), "IL FILE UTENTE.DAG NON PUO' ESSERE SALVATO:\n\n"
-                                     "IL FILE E' IN SOLA LETTURA: TOGLIERE LA PROTEZIONE DA SCRITTURA PER SALVARLO");
+            EXPECT_EQ(e.messaggio(),
+                      "IL FILE UTENTE.DAG NON PUO' ESSERE SALVATO:\n\n"
+                      "IL FILE E' IN SOLA LETTURA: TOGLIERE LA PROTEZIONE DA SCRITTURA PER SALVARLO");
         }
     }
     EXPECT_EQ(LeggiByte("UTENTE.DAG"), "\"prima\"\r\n");
@@ -235,18 +237,36 @@ TEST(LetturaDati, LimitiDeiNumeriInteri) {
     const auto periodo = [](LetturaDati& in) { return in.intero(3, 5); };
     const auto percento = [](LetturaDati& in) { return in.reale(0, 30); };
     const std::vector<Caso> casi = {
-        {"0", byte, true, 0}, {"255", byte, true, 255}, {"256", byte, false, 0}, {"-1", byte, false, 0},
-        {"-1", intero, true, -1}, {"-32768", intero, true, -32768}, {"32767", intero, true, 32767},
-        {"32768", intero, false, 0}, {"-32769", intero, false, 0}, {"1E+5", intero, false, 0},
-        {"2.5", intero, true, 2}, {"3.5", intero, true, 4}, {"-.5", intero, true, 0},  // halves to even
-        {"0", conteggio, true, 0}, {"32767", conteggio, true, 32767}, {"-1", conteggio, false, 0},
+        {"0", byte, true, 0},
+        {"255", byte, true, 255},
+        {"256", byte, false, 0},
+        {"-1", byte, false, 0},
+        {"-1", intero, true, -1},
+        {"-32768", intero, true, -32768},
+        {"32767", intero, true, 32767},
+        {"32768", intero, false, 0},
+        {"-32769", intero, false, 0},
+        {"1E+5", intero, false, 0},
+        {"2.5", intero, true, 2},
+        {"3.5", intero, true, 4},
+        {"-.5", intero, true, 0},  // halves to even
+        {"0", conteggio, true, 0},
+        {"32767", conteggio, true, 32767},
+        {"-1", conteggio, false, 0},
         {"32768", conteggio, false, 0},
-        {"2147483647", lungo, true, 2147483647}, {"-2147483648", lungo, true, -2147483648.0},
+        {"2147483647", lungo, true, 2147483647},
+        {"-2147483648", lungo, true, -2147483648.0},
         {"2147483648", lungo, false, 0},
         // Within the limits a case's dialog keeps.
-        {"3", periodo, true, 3}, {"5", periodo, true, 5}, {"2", periodo, false, 0}, {"6", periodo, false, 0},
-        {"5.4", periodo, true, 5}, {"30", percento, true, 30}, {"", percento, true, 0},
-        {"30.01", percento, false, 0}, {"-.01", percento, false, 0},
+        {"3", periodo, true, 3},
+        {"5", periodo, true, 5},
+        {"2", periodo, false, 0},
+        {"6", periodo, false, 0},
+        {"5.4", periodo, true, 5},
+        {"30", percento, true, 30},
+        {"", percento, true, 0},
+        {"30.01", percento, false, 0},
+        {"-.01", percento, false, 0},
     };
     for (const auto& caso : casi) {
         velto::test::ScriviByte("N.DAP", std::string(caso.voce) + "\r\n");
@@ -269,11 +289,21 @@ TEST(LetturaDati, FileIllegibileNominaIlFile) {
         {nullptr, [](LetturaDati&) {}},
         {"", [](LetturaDati& in) { in.testo(); }},
         {"", [](LetturaDati& in) { in.reale(); }},
-        {"1,2\r\n", [](LetturaDati& in) { in.intero(); in.intero(); in.intero(); }},
+        {"1,2\r\n",
+         [](LetturaDati& in) {
+             in.intero();
+             in.intero();
+             in.intero();
+         }},
         {"\"aperto,2\r\n", [](LetturaDati& in) { in.testo(); }},
         {"abc", [](LetturaDati& in) { in.reale(); }},
         {"1x", [](LetturaDati& in) { in.reale(); }},
-        {"1,5", [](LetturaDati& in) { in.intero(); in.reale(); in.reale(); }},
+        {"1,5",
+         [](LetturaDati& in) {
+             in.intero();
+             in.reale();
+             in.reale();
+         }},
         {"\"5\"", [](LetturaDati& in) { in.intero(); }},
         {"1.2.3", [](LetturaDati& in) { in.reale(); }},
         {"-", [](LetturaDati& in) { in.reale(); }},
@@ -284,7 +314,8 @@ TEST(LetturaDati, FileIllegibileNominaIlFile) {
     };
     for (const auto& caso : casi) {
         std::filesystem::remove("CRITERI.PER");
-        if (caso.byte) ScriviByte("CRITERI.PER", caso.byte);
+        if (caso.byte)
+            ScriviByte("CRITERI.PER", caso.byte);
         try {
             LetturaDati in("CRITERI.PER");
             caso.leggi(in);

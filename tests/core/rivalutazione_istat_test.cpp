@@ -14,28 +14,24 @@ namespace {
 
 // Base years of the real index: 1980 up to 1985, 1985 up to 1989, 1989 up to
 // 1992, 1992 up to 1995, 1995 after.
-int Base(int anno)
-{
+int Base(int anno) {
     return anno <= 1985 ? 1980 : anno <= 1989 ? 1985 : anno <= 1992 ? 1989 : anno <= 1995 ? 1992 : 1995;
 }
 
 // IND.CFG with the index of month m of year y equal to (y - 1900) + m, so
 // that every expectation below can be worked out by hand; `ritocca` may
 // change one year's line (y, line).
-std::string FileIndici(int ultimoAnno = 2001, const std::function<std::string(int, std::string)>& ritocca = {})
-{
+std::string FileIndici(int ultimoAnno = 2001, const std::function<std::string(int, std::string)>& ritocca = {}) {
     std::string testo = "\"Indici, intestazione qualsiasi\"\r\n";
     for (int anno = 1981; anno <= ultimoAnno; ++anno) {
         std::string riga = "\"anno " + std::to_string(anno) + ", etichetta\"," + std::to_string(Base(anno));
-        for (int mese = 1; mese <= 12; ++mese)
-            riga += "," + std::to_string(anno - 1900 + mese);
+        for (int mese = 1; mese <= 12; ++mese) riga += "," + std::to_string(anno - 1900 + mese);
         testo += (ritocca ? ritocca(anno, riga) : riga) + "\r\n";
     }
     return testo;
 }
 
-TEST(PercentualeRivalutazione, CoefficientiDiRaccordo)
-{
+TEST(PercentualeRivalutazione, CoefficientiDiRaccordo) {
     velto::test::CartellaTemporanea cartella;
     velto::test::ScriviByte("IND.CFG", FileIndici());
     const double c = 1.0009;
@@ -44,15 +40,15 @@ TEST(PercentualeRivalutazione, CoefficientiDiRaccordo)
         double perc;
     };
     const Caso casi[] = {
-        {1993, 1, 1995, 6, (101.0 / 94 * 1 - 1) * 100},      // same base 1992
+        {1993, 1, 1995, 6, (101.0 / 94 * 1 - 1) * 100},  // same base 1992
         {1993, 1, 1993, 1, 0},
-        {1992, 3, 1992, 3, (95.0 / 95 * (1 / c) - 1) * 100}, // 1989 base, 1992 after January
+        {1992, 3, 1992, 3, (95.0 / 95 * (1 / c) - 1) * 100},  // 1989 base, 1992 after January
         {1990, 5, 1992, 1, (93.0 / 95 * 1 - 1) * 100},
         {1990, 5, 1992, 3, (95.0 / 95 * (1 / c) - 1) * 100},
-        {1987, 2, 1997, 4, (101.0 / 89 * 1.6864 - 1) * 100}, // 1985 -> 1995
-        {1981, 1, 1986, 1, (87.0 / 82 * 1.907 - 1) * 100},   // 1980 -> 1985
-        {1990, 1, 1996, 1, (97.0 / 91 * 1.3579 - 1) * 100},  // 1989 -> 1995, start 1990
-        {1992, 1, 1996, 1, (97.0 / 93 * 1.3579 - 1) * 100},  // start January 1992
+        {1987, 2, 1997, 4, (101.0 / 89 * 1.6864 - 1) * 100},  // 1985 -> 1995
+        {1981, 1, 1986, 1, (87.0 / 82 * 1.907 - 1) * 100},    // 1980 -> 1985
+        {1990, 1, 1996, 1, (97.0 / 91 * 1.3579 - 1) * 100},   // 1989 -> 1995, start 1990
+        {1992, 1, 1996, 1, (97.0 / 93 * 1.3579 - 1) * 100},   // start January 1992
         {1992, 2, 1996, 1, (97.0 / 94 * (1.3579 / c) - 1) * 100},
         {1991, 12, 1993, 1, (94.0 / 103 * 1.1901 - 1) * 100},
         {1992, 6, 1994, 1, (95.0 / 98 * (1.1901 / c) - 1) * 100},
@@ -64,8 +60,7 @@ TEST(PercentualeRivalutazione, CoefficientiDiRaccordo)
     }
 }
 
-TEST(PercentualeRivalutazione, FileIllegibileODatiFuoriTabella)
-{
+TEST(PercentualeRivalutazione, FileIllegibileODatiFuoriTabella) {
     const auto sostituisci = [](std::string da, std::string a) {
         return [=](int, std::string riga) {
             const auto p = riga.find(da);
@@ -103,8 +98,7 @@ TEST(PercentualeRivalutazione, FileIllegibileODatiFuoriTabella)
 
 // Dates the table cannot take are the case's, not the file's: the message
 // says which year or month, or that the start follows the end.
-TEST(PercentualeRivalutazione, DateFuoriTabellaDette)
-{
+TEST(PercentualeRivalutazione, DateFuoriTabellaDette) {
     velto::test::CartellaTemporanea cartella;
     velto::test::ScriviByte("IND.CFG", FileIndici());
     struct Caso {
@@ -116,8 +110,10 @@ TEST(PercentualeRivalutazione, DateFuoriTabellaDette)
         {1993, 1, 2002, 1, "L'ANNO 2002 NON E' NELLA TABELLA DEGLI INDICI ISTAT (IND.CFG), CHE VA DAL 1981 AL 2001"},
         {1993, 0, 1993, 1, "IL MESE 0 DEL 1993 NON ESISTE"},
         {1993, 1, 1993, 13, "IL MESE 13 DEL 1993 NON ESISTE"},
-        {1996, 5, 1993, 2, "LA DATA INIZIALE DELLA RIVALUTAZIONE ISTAT (05/1996) E' SUCCESSIVA ALLA DATA FINALE (02/1993)"},
-        {1995, 11, 1995, 10, "LA DATA INIZIALE DELLA RIVALUTAZIONE ISTAT (11/1995) E' SUCCESSIVA ALLA DATA FINALE (10/1995)"},
+        {1996, 5, 1993, 2,
+         "LA DATA INIZIALE DELLA RIVALUTAZIONE ISTAT (05/1996) E' SUCCESSIVA ALLA DATA FINALE (02/1993)"},
+        {1995, 11, 1995, 10,
+         "LA DATA INIZIALE DELLA RIVALUTAZIONE ISTAT (11/1995) E' SUCCESSIVA ALLA DATA FINALE (10/1995)"},
     };
     for (const Caso& c : casi) {
         double perc = 12.5;
@@ -132,8 +128,7 @@ TEST(PercentualeRivalutazione, DateFuoriTabellaDette)
 }
 
 // The file that comes with the program reads as the routine expects.
-TEST(PercentualeRivalutazione, FileDiEsempioDelProgramma)
-{
+TEST(PercentualeRivalutazione, FileDiEsempioDelProgramma) {
     const auto esempio = std::filesystem::path(__FILE__).parent_path() / "../../config/IND.CFG";
     velto::test::CartellaTemporanea cartella;
     std::filesystem::copy_file(esempio, "IND.CFG");

@@ -44,15 +44,13 @@ TEST_F(StampaMisure, OrdinaUnisceEPrendeOgniRecord) {
     const auto linea = [](const char* perc, const char* coeff, const char* parte, const char* fee) {
         return std::string("\n ") + perc + "% x " + coeff + " x " + Destra(parte, 15) + " = " + Destra(fee, 15);
     };
-    const std::string atteso = std::string("MISURE E CONTABILITÀ LAVORI ( tab. E )") +
-                               linea("1,27753", "1,00", "3.000.000", "38.325") +
-                               linea("1,53304", "1,20", "2.000.000", "36.792") +
-                               linea("1,40528", "1,20", "6.000.000", "101.180") +
-                               linea("1,68634", "1,00", "9.000.000", "151.770") +
-                               linea("1,53304", "1,00", "6.000.000", "91.982") +
-                               linea("1,53304", "0,70", "2.000.000", "21.462") + "\r\n" + std::string(22, ' ') +
-                               "------------------------------ \r\n" + std::string(9, ' ') + "Totali  " + "  " +
-                               Destra("28.000.000", 15) + "   " + Destra("441.511", 15) + "\r\n";
+    const std::string atteso =
+        std::string("MISURE E CONTABILITÀ LAVORI ( tab. E )") + linea("1,27753", "1,00", "3.000.000", "38.325") +
+        linea("1,53304", "1,20", "2.000.000", "36.792") + linea("1,40528", "1,20", "6.000.000", "101.180") +
+        linea("1,68634", "1,00", "9.000.000", "151.770") + linea("1,53304", "1,00", "6.000.000", "91.982") +
+        linea("1,53304", "0,70", "2.000.000", "21.462") + "\r\n" + std::string(22, ' ') +
+        "------------------------------ \r\n" + std::string(9, ' ') + "Totali  " + "  " + Destra("28.000.000", 15) +
+        "   " + Destra("441.511", 15) + "\r\n";
     EXPECT_EQ(Gen.CanaleDocumento.testo(), atteso);
     EXPECT_EQ(onorario, 441511);
     EXPECT_EQ(testo, "441.511");

@@ -11,8 +11,7 @@
 
 namespace {
 
-TEST(ProfiliAcciaio, TabellaINPETensioni)
-{
+TEST(ProfiliAcciaio, TabellaINPETensioni) {
     struct Caso {
         const char* altezza;
         velto::ProfiloINP atteso;
@@ -48,8 +47,7 @@ TEST(ProfiliAcciaio, TabellaINPETensioni)
     }
 }
 
-TEST(MassimoMinimoConIndice, EstremiEUltimaPosizione)
-{
+TEST(MassimoMinimoConIndice, EstremiEUltimaPosizione) {
     struct Caso {
         std::vector<double> valori;
         double massimo, minimo;
@@ -75,8 +73,7 @@ TEST(MassimoMinimoConIndice, EstremiEUltimaPosizione)
     }
 }
 
-TEST(OrdinaRapido, ChiaviConCompagni)
-{
+TEST(OrdinaRapido, ChiaviConCompagni) {
     struct Caso {
         std::vector<double> chiavi, altro;
         int da, a;
@@ -88,8 +85,12 @@ TEST(OrdinaRapido, ChiaviConCompagni)
         {{5, 5}, {1, 2}, 0, 1, {5, 5}, {1, 2}},
         // Equal keys: traced by hand through the middle-pivot partitions, the
         // 0 first at position 2 ends first.
-        {{9, 4, 0, 7, 0, 3, 8, 1}, {90, 40, 1, 70, 2, 30, 80, 10}, 0, 7,
-         {0, 0, 1, 3, 4, 7, 8, 9}, {1, 2, 10, 30, 40, 70, 80, 90}},
+        {{9, 4, 0, 7, 0, 3, 8, 1},
+         {90, 40, 1, 70, 2, 30, 80, 10},
+         0,
+         7,
+         {0, 0, 1, 3, 4, 7, 8, 9},
+         {1, 2, 10, 30, 40, 70, 80, 90}},
         // Only the range moves.
         {{9, 3, 2, 1, 0}, {90, 30, 20, 10, 0}, 1, 3, {9, 1, 2, 3, 0}, {90, 10, 20, 30, 0}},
         {{2, 1}, {20, 10}, 1, 1, {2, 1}, {20, 10}},
@@ -108,8 +109,7 @@ TEST(OrdinaRapido, ChiaviConCompagni)
     EXPECT_THROW(velto::OrdinaRapido(chiavi, chiavi, 1, 3), std::out_of_range);
 }
 
-TEST(TestiAllineati, TogliSpaziEPareggiaLunghezza)
-{
+TEST(TestiAllineati, TogliSpaziEPareggiaLunghezza) {
     EXPECT_EQ(velto::TogliSpazi("  A B  C "), "ABC");
     EXPECT_EQ(velto::TogliSpazi("A\tB"), "A\tB");
 
@@ -127,13 +127,13 @@ TEST(TestiAllineati, TogliSpaziEPareggiaLunghezza)
     }
 }
 
-TEST(ArrotondaA5, MultipliDiCinque)
-{
+TEST(ArrotondaA5, MultipliDiCinque) {
     struct Caso {
         double valore;
         std::uint8_t scala, perEccesso;
         double atteso;
     };
+    // clang-format off
     const Caso casi[] = {
         {12.3, 0, 1, 15},   {12.3, 0, 0, 10},    {15, 0, 1, 15},     {15, 0, 0, 15},
         {15.2, 0, 1, 20},   {15.2, 0, 0, 15},    {-12.3, 0, 1, -15}, {0.123, 2, 1, 0.15},
@@ -144,13 +144,13 @@ TEST(ArrotondaA5, MultipliDiCinque)
         {0.55, 2, 1, 0.55}, // 0.55 x 100 is 55.00000000000001 in binary
         {3.55, 2, 1, 3.55}, {3.551, 2, 1, 3.6}, {3.549, 2, 0, 3.5},
     };
+    // clang-format on
     for (const auto& c : casi)
         EXPECT_EQ(velto::ArrotondaA5(c.valore, c.scala, c.perEccesso), c.atteso)
             << c.valore << " " << int(c.scala) << " " << int(c.perEccesso);
 }
 
-TEST(ModuloReale, RestoNonNegativoConDivisorePositivo)
-{
+TEST(ModuloReale, RestoNonNegativoConDivisorePositivo) {
     const std::tuple<double, double, double> casi[] = {{7, 5, 2}, {-7, 5, 3}, {10, 5, 0}, {7.5, 5, 2.5}};
     for (const auto& [dividendo, divisore, resto] : casi)
         EXPECT_EQ(velto::ModuloReale(dividendo, divisore), resto) << dividendo;

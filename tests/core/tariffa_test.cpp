@@ -13,10 +13,9 @@
 namespace {
 
 // Raising factors: 1.15, 1.15 x 1.15, x 1.2, x 1.2; 1.587 leaves out the last.
-const double K2 = 1.15, K3 = 1.15 * 1.15, K4 = 1.15 * 1.15 * 1.2, K5 = 1.15 * 1.15 * 1.2 * 1.2;
+const double kRialzo2 = 1.15, kRialzo3 = 1.15 * 1.15, kRialzo4 = 1.15 * 1.15 * 1.2, kRialzo5 = 1.15 * 1.15 * 1.2 * 1.2;
 
-TEST(TabellaA, PercentualeInterpolataERialzata)
-{
+TEST(TabellaA, PercentualeInterpolataERialzata) {
     struct Caso {
         double importo;
         int decreto;
@@ -26,14 +25,14 @@ TEST(TabellaA, PercentualeInterpolataERialzata)
     };
     const Caso casi[] = {
         {250'000, 1, "1", "a", 11.27},
-        {125'000, 1, "1", "a", 5.635},        // half of 11.27, from 0 % at 0 Lire
-        {375'000, 1, "1", "a", 10.8675},      // 11.27 - 0.805 / 2
-        {750'000, 2, "1", "a", 10.0625 * K2}, // (10.465 - 0.805 / 2) x 1.15
+        {125'000, 1, "1", "a", 5.635},               // half of 11.27, from 0 % at 0 Lire
+        {375'000, 1, "1", "a", 10.8675},             // 11.27 - 0.805 / 2
+        {750'000, 2, "1", "a", 10.0625 * kRialzo2},  // (10.465 - 0.805 / 2) x 1.15
         {5'000'000'000, 1, "1", "a", 1.6905},
         {6'000'000'000, 1, "1", "a", 1.6905},
-        {5'000'000'000, 5, "1", "a", 1.6905 * K5},
-        {5'000'000'001, 5, "1", "a", 1.6905 * K4},
-        {6'000'000'000, 4, "1", "a", 1.6905 * K4},
+        {5'000'000'000, 5, "1", "a", 1.6905 * kRialzo5},
+        {5'000'000'001, 5, "1", "a", 1.6905 * kRialzo4},
+        {6'000'000'000, 4, "1", "a", 1.6905 * kRialzo4},
         {-250'000, 1, "1", "a", 11.27},
         {0, 1, "1", "a", 0},
         {250'000, 6, "1", "a", 0},
@@ -47,7 +46,7 @@ TEST(TabellaA, PercentualeInterpolataERialzata)
         {250'000, 1, "5", "x", 32.2},
         {250'000, 1, "5", "", 32.2},
         {1'000'000, 1, "6", "b", 10.8675},
-        {600'000'000, 3, "7", "c", 2.63005 * K3},
+        {600'000'000, 3, "7", "c", 2.63005 * kRialzo3},
         {5'000'000'000, 1, "8", "", 1.69165},
         {250'000, 1, "9", "c", 18.7726},
         {250'000, 1, "7", "d", 0},
@@ -63,8 +62,7 @@ TEST(TabellaA, PercentualeInterpolataERialzata)
     }
 }
 
-TEST(TabellaA, ImportoInEuroArrotondatoAllaLira)
-{
+TEST(TabellaA, ImportoInEuroArrotondatoAllaLira) {
     // 129.11 Euro = 249,991.82 Lire -> 249,992 (not cut to 249,991).
     double lire = 249'992, attesa = 0, perc = 0;
     velto::PercentualeTabA(lire, 1, "1", "a", attesa);
@@ -77,8 +75,7 @@ TEST(TabellaA, ImportoInEuroArrotondatoAllaLira)
     EXPECT_EQ(perc, 0);
 }
 
-TEST(TabellaA, PercentualeConTesto)
-{
+TEST(TabellaA, PercentualeConTesto) {
     struct Caso {
         double importo;
         int decreto;
@@ -87,11 +84,10 @@ TEST(TabellaA, PercentualeConTesto)
         const char* testo;
     };
     const Caso casi[] = {
-        {250'000, 1, 0, 11.27, "11,27%"},
-        {0, 1, 0, 0, "0 %"},
-        {375'000, 1, 0, 10.8675, "10,8675%"},    // 4 decimals up to 1,000,000 Lire
-        {375'000, 1, 2, 10.86, "10,86%"},        // cut to the criterion's 2
-        {125'000, 3, 0, 7.4522, "7,4522%"},      // 11.27 x 1.3225 / 2 = 7.4522875, cut
+        {250'000, 1, 0, 11.27, "11,27%"},     {0, 1, 0, 0, "0 %"},
+        {375'000, 1, 0, 10.8675, "10,8675%"},  // 4 decimals up to 1,000,000 Lire
+        {375'000, 1, 2, 10.86, "10,86%"},      // cut to the criterion's 2
+        {125'000, 3, 0, 7.4522, "7,4522%"},    // 11.27 x 1.3225 / 2 = 7.4522875, cut
         {-250'000, 1, 0, 11.27, "11,27%"},
     };
     for (const auto& c : casi) {
@@ -104,18 +100,17 @@ TEST(TabellaA, PercentualeConTesto)
     }
 }
 
-TEST(TabellaC, PercentualeInterpolataERialzata)
-{
+TEST(TabellaC, PercentualeInterpolataERialzata) {
     const std::tuple<int, double, double> casi[] = {
         {1, 500'000, 1.61},
-        {1, 1'500'000, 1.5134},            // 1.61 - 0.1932 / 2
+        {1, 1'500'000, 1.5134},  // 1.61 - 0.1932 / 2
         {1, 600'000'000, 0.07889},
         {1, 0, 0},
         {1, -1'500'000, 1.5134},
-        {2, 1'500'000, 1.5134 * K2},
-        {5, 5'000'000'000, 0.07889 * K5},
-        {5, 6'000'000'000, 0.07889 * K4},
-        {4, 6'000'000'000, 0.07889 * K4},
+        {2, 1'500'000, 1.5134 * kRialzo2},
+        {5, 5'000'000'000, 0.07889 * kRialzo5},
+        {5, 6'000'000'000, 0.07889 * kRialzo4},
+        {4, 6'000'000'000, 0.07889 * kRialzo4},
         {6, 1'500'000, 0},
     };
     for (const auto& [decreto, importo, atteso] : casi) {
@@ -125,12 +120,11 @@ TEST(TabellaC, PercentualeInterpolataERialzata)
     }
 }
 
-TEST(Decreti, FattoriNomiEValidita)
-{
-    const std::pair<int, double> fattori[] = {{1, 1}, {2, K2}, {3, K3}, {4, K4}, {5, K5}, {6, 0}, {0, 0}, {7, 0}};
-    for (const auto& [decreto, fattore] : fattori)
-        EXPECT_EQ(velto::FattoreDecreto(decreto, 1.2), fattore) << decreto;
-    EXPECT_EQ(velto::FattoreDecreto(5, 1), K4);
+TEST(Decreti, FattoriNomiEValidita) {
+    const std::pair<int, double> fattori[] = {{1, 1},        {2, kRialzo2}, {3, kRialzo3}, {4, kRialzo4},
+                                              {5, kRialzo5}, {6, 0},        {0, 0},        {7, 0}};
+    for (const auto& [decreto, fattore] : fattori) EXPECT_EQ(velto::FattoreDecreto(decreto, 1.2), fattore) << decreto;
+    EXPECT_EQ(velto::FattoreDecreto(5, 1), kRialzo4);
 
     const std::tuple<const char*, const char*, const char*> testi[] = {
         {"1", "D.M. 25-febbraio-1965", "D.M. 25-febbraio-1965  dal 18-03-1965 al 18-12-1971"},
@@ -148,8 +142,7 @@ TEST(Decreti, FattoriNomiEValidita)
     }
 }
 
-TEST(TabellaA2001, PercentualeDelDecreto)
-{
+TEST(TabellaA2001, PercentualeDelDecreto) {
     struct Caso {
         double importo;
         const char* classe;
@@ -157,18 +150,10 @@ TEST(TabellaA2001, PercentualeDelDecreto)
         double perc;  // to four decimals
     };
     const Caso casi[] = {
-        {10'000'000, "1", "a", 12.4559},
-        {50'000'000, "1", "a", 12.4559},
-        {0, "1", "a", 12.4559},
-        {-50'000'000, "1", "a", 12.4559},
-        {1'000'000'000, "1", "a", 5.7486},
-        {100'000'000'000, "1", "a", 2.9741},
-        {200'000'000'000, "1", "a", 2.9741},
-        {1'000'000'000, "5", "", 4.7082},
-        {5'000'000'000, "5", "z", 4.7082},
-        {50'000'000, "5", "", 12.4690},
-        {50'000'000, "1", "h", 1},
-        {50'000'000, "0", "a", 1},
+        {10'000'000, "1", "a", 12.4559},     {50'000'000, "1", "a", 12.4559},   {0, "1", "a", 12.4559},
+        {-50'000'000, "1", "a", 12.4559},    {1'000'000'000, "1", "a", 5.7486}, {100'000'000'000, "1", "a", 2.9741},
+        {200'000'000'000, "1", "a", 2.9741}, {1'000'000'000, "5", "", 4.7082},  {5'000'000'000, "5", "z", 4.7082},
+        {50'000'000, "5", "", 12.4690},      {50'000'000, "1", "h", 1},         {50'000'000, "0", "a", 1},
     };
     for (const auto& c : casi) {
         double importo = c.importo, perc = -1;
@@ -188,8 +173,7 @@ TEST(TabellaA2001, PercentualeDelDecreto)
     EXPECT_EQ(p1, p2);
 }
 
-TEST(TabellaA2001, ImportoInEuroArrotondatoAllaLira)
-{
+TEST(TabellaA2001, ImportoInEuroArrotondatoAllaLira) {
     // 25,822.85 Euro = 50,000,009.77 Lire -> 50,000,010, above the flat band.
     double lire = 50'000'010, attesa = 0, perc = 0;
     velto::PercentualeTabA2001(lire, "1", "a", attesa);
@@ -199,8 +183,7 @@ TEST(TabellaA2001, ImportoInEuroArrotondatoAllaLira)
 
 // The text is the percentage as used: cut, never rounded, to the decimals of
 // the criterion or of the amount; the amount comes back positive.
-TEST(TabellaA2001, PercentualeConTesto)
-{
+TEST(TabellaA2001, PercentualeConTesto) {
     struct Caso {
         double importo;
         std::int16_t decimaliTabelle;
@@ -226,13 +209,12 @@ TEST(TabellaA2001, PercentualeConTesto)
     }
 }
 
-TEST(AliquoteTabB, InsiemiESomme)
-{
+TEST(AliquoteTabB, InsiemiESomme) {
     // Every set sums to 1: all services chosen, for one class and category
     // of each set (and the ones that fall back to a set).
     const std::pair<const char*, const char*> insiemi[] = {
         {"1", "a"}, {"1", "d"}, {"1", "f"}, {"1", "g"}, {"1", "e"}, {"1", "A"}, {"0", "b"}, {"2", "c"}, {"3", "z"},
-        {"4", "a"}, {"5", ""}, {"6", "b"}, {"7", "a"}, {"7", "b"}, {"7", "c"}, {"8", ""}, {"9", "c"},
+        {"4", "a"}, {"5", ""},  {"6", "b"}, {"7", "a"}, {"7", "b"}, {"7", "c"}, {"8", ""},  {"9", "c"},
     };
     velto::SceltePrestazioni tutte;
     tutte.fill(1);
@@ -250,9 +232,9 @@ TEST(AliquoteTabB, InsiemiESomme)
         double aliquota;
     };
     const Caso rate[] = {
-        {"1", "d", 0, 0.10}, {"1", "f", 6, 0.35}, {"1", "e", 4, 0.20}, {"1", "A", 4, 0.20}, {"0", "g", 6, 0.35},
-        {"2", "x", 8, 0.15}, {"3", "a", 8, 0.15}, {"4", "a", 9, 0.10}, {"5", "", 7, 0.12}, {"6", "b", 3, 0.12},
-        {"7", "a", 0, 0.04}, {"7", "b", 0, 0.055}, {"7", "c", 0, 0.07}, {"8", "", 4, 0.12}, {"9", "c", 2, 0.20},
+        {"1", "d", 0, 0.10}, {"1", "f", 6, 0.35},  {"1", "e", 4, 0.20}, {"1", "A", 4, 0.20}, {"0", "g", 6, 0.35},
+        {"2", "x", 8, 0.15}, {"3", "a", 8, 0.15},  {"4", "a", 9, 0.10}, {"5", "", 7, 0.12},  {"6", "b", 3, 0.12},
+        {"7", "a", 0, 0.04}, {"7", "b", 0, 0.055}, {"7", "c", 0, 0.07}, {"8", "", 4, 0.12},  {"9", "c", 2, 0.20},
     };
     velto::SceltePrestazioni nessuna{};
     for (const auto& c : rate) {
@@ -265,8 +247,7 @@ TEST(AliquoteTabB, InsiemiESomme)
     }
 }
 
-TEST(AliquoteTabB, SommeDeiServiziScelti)
-{
+TEST(AliquoteTabB, SommeDeiServiziScelti) {
     velto::AliquoteServizi aliquote{};
     double progetto = 0, direzione = 0;
     velto::SceltePrestazioni tutte;

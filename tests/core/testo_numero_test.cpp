@@ -17,8 +17,7 @@ struct CasoFormatta {
 // Cut, not rounded; seven 9s round to the next whole number; five 9s after the
 // shown decimals add one unit in the last shown place; the value written back
 // is read from the shown digits with a "1" appended on short texts.
-TEST(FormattaNumero, TestoEValoreRestituito)
-{
+TEST(FormattaNumero, TestoEValoreRestituito) {
     const CasoFormatta casi[] = {
         {1234567.891, -2, "1.234.567,89", 1234567.89},
         {1234567.891, 0, "1.234.567", 1234567},
@@ -77,20 +76,17 @@ TEST(FormattaNumero, TestoEValoreRestituito)
     }
 }
 
-TEST(FormattaNumero, ValoreNonFinitoRifiutato)
-{
+TEST(FormattaNumero, ValoreNonFinitoRifiutato) {
     double infinito = HUGE_VAL;
     std::string testo;
     EXPECT_THROW(velto::FormattaNumero(infinito, testo, 2), std::domain_error);
 }
 
-TEST(SeparaMigliaia, GruppiDiTreDaDestra)
-{
+TEST(SeparaMigliaia, GruppiDiTreDaDestra) {
     const std::pair<const char*, const char*> casi[] = {
         {"", ""}, {"7", "7"}, {"999", "999"}, {"1000", "1.000"}, {"123456", "123.456"}, {"1234567", "1.234.567"},
     };
-    for (const auto& [cifre, atteso] : casi)
-        EXPECT_EQ(velto::SeparaMigliaia(cifre), atteso) << cifre;
+    for (const auto& [cifre, atteso] : casi) EXPECT_EQ(velto::SeparaMigliaia(cifre), atteso) << cifre;
 }
 
 }  // namespace

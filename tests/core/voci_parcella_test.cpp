@@ -6,8 +6,7 @@
 
 namespace {
 
-TEST(DecimaliPercentuale, FasceSenzaVuotiECriterioFisso)
-{
+TEST(DecimaliPercentuale, FasceSenzaVuotiECriterioFisso) {
     struct Caso {
         double importo;
         std::int16_t modo;
@@ -39,8 +38,7 @@ TEST(DecimaliPercentuale, FasceSenzaVuotiECriterioFisso)
     }
 }
 
-TEST(ArrotondaAMultiplo, MultiploPiuVicinoMetaInGiu)
-{
+TEST(ArrotondaAMultiplo, MultiploPiuVicinoMetaInGiu) {
     struct Caso {
         double valore;
         double passo;
@@ -75,14 +73,12 @@ TEST(ArrotondaAMultiplo, MultiploPiuVicinoMetaInGiu)
     }
 }
 
-TEST(TestiParcella, CoefficienteEClasseCategoria)
-{
+TEST(TestiParcella, CoefficienteEClasseCategoria) {
     const std::pair<double, const char*> coefficienti[] = {
-        {0.7, "0,70"}, {1.2, "1,20"}, {1.1, "1,10"}, {1.4, "1,40"},
+        {0.7, "0,70"}, {1.2, "1,20"},  {1.1, "1,10"},       {1.4, "1,40"},
         {1.0, "1,00"}, {1.15, "1,00"}, {1.1 + 0.1, "1,00"}, {0, "1,00"},
     };
-    for (const auto& [k, testo] : coefficienti)
-        EXPECT_EQ(velto::TestoCoefficiente(k), testo) << k;
+    for (const auto& [k, testo] : coefficienti) EXPECT_EQ(velto::TestoCoefficiente(k), testo) << k;
 
     const std::tuple<const char*, const char*, const char*> classi[] = {
         {"1", "a", "1/a"}, {"9", "c", "9/c"}, {"5", "b", "5"}, {"8", "", "8"}, {"5", "", "5"}, {"6", "", "6/"},

@@ -12,11 +12,11 @@ namespace {
 using test::LeggiByte;
 using test::ScriviByte;
 
-const std::string IntestazioneLire = "\"Comune di Citt\xe0\"\r\n\"Scuola\"\r\n\"Delibera n. 5\"\r\n\"\"\r\n";
+const std::string kIntestazioneLire = "\"Comune di Citt\xe0\"\r\n\"Scuola\"\r\n\"Delibera n. 5\"\r\n\"\"\r\n";
 
 // Two lotti: lotto 1 with periods 4 and 5 (rows 1, 2), lotto 2 with period 3
 // (row 3, class 5 without category). Row 2 has two variant reports.
-const std::string CasoLire =
+const std::string kCasoLire =
     "\"CONSUNTIVA\",\"NO\",2,3\r\n"
     "2,2\r\n"
     "1,3\r\n"
@@ -47,7 +47,7 @@ const std::string CasoLire =
 // 100 -> 0.0516.. -> .05; 3,872,540 -> 2000; 2,000,000 -> 1032.913.. -> 1032.91.
 // Counts, periods, flags, coefficients, kinds, letters and the reduction
 // percentage are copied.
-const std::string CasoEuro =
+const std::string kCasoEuro =
     "\"CONSUNTIVA\",\"NO\",2,3\r\n"
     "2,2\r\n"
     "1,3\r\n"
@@ -78,19 +78,19 @@ protected:
 };
 
 TEST_F(ConversioneEuroPDLTest, ImportiInEuroIlRestoCopiatoIntestazioneSuUnaRiga) {
-    ScriviByte("INT_PDL.DAP", IntestazioneLire);
-    ScriviByte("INP_PDL.DAP", CasoLire);
+    ScriviByte("INT_PDL.DAP", kIntestazioneLire);
+    ScriviByte("INP_PDL.DAP", kCasoLire);
     ScriviByte("INP_PDL_E.DAP", "vecchio");
     for (int volta = 0; volta < 2; ++volta) {  // a second run gives the same files
         ConvertiInEuro("PDL");
         EXPECT_EQ(LeggiByte("INT_PDL_E.DAP"), "\"Comune di Citt\xe0\",\"Scuola\",\"Delibera n. 5\",\"\"\r\n");
-        EXPECT_EQ(LeggiByte("INP_PDL_E.DAP"), CasoEuro);
-        EXPECT_EQ(LeggiByte("INP_PDL.DAP"), CasoLire);
+        EXPECT_EQ(LeggiByte("INP_PDL_E.DAP"), kCasoEuro);
+        EXPECT_EQ(LeggiByte("INP_PDL.DAP"), kCasoLire);
     }
 }
 
 TEST_F(ConversioneEuroPDLTest, CasoSenzaAccontiPrendeQuelliDiUnCasoNuovo) {
-    ScriviByte("INT_PDL.DAP", IntestazioneLire);
+    ScriviByte("INT_PDL.DAP", kIntestazioneLire);
     ScriviByte("INP_PDL.DAP", "\"NORMALE\",\"NO\",0,0\r\n\"NO\",\"1\"\r\n");
     ConvertiInEuro("PDL");
     EXPECT_EQ(LeggiByte("INP_PDL_E.DAP"), "\"NORMALE\",\"NO\",0,0\r\n\"NO\",\"1\"\r\n0,0,\"\",1\r\n");
@@ -103,11 +103,11 @@ TEST_F(ConversioneEuroPDLTest, FileLireMancanteOCortoNonCambiaNulla) {
         const char* fileNominato;
     };
     const Caso casi[] = {
-        {nullptr, CasoLire, "INT_PDL.DAP"},
+        {nullptr, kCasoLire, "INT_PDL.DAP"},
         // Cut inside the last row.
-        {IntestazioneLire.c_str(), CasoLire.substr(0, CasoLire.find("\"T\",\"\"\r\n\"N\",\"S\"")), "INP_PDL.DAP"},
+        {kIntestazioneLire.c_str(), kCasoLire.substr(0, kCasoLire.find("\"T\",\"\"\r\n\"N\",\"S\"")), "INP_PDL.DAP"},
         // An item after the advances record: a file out of step, not converted.
-        {IntestazioneLire.c_str(), CasoLire + "5\r\n", "INP_PDL.DAP"},
+        {kIntestazioneLire.c_str(), kCasoLire + "5\r\n", "INP_PDL.DAP"},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.fileNominato);

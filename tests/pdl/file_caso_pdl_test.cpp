@@ -13,7 +13,7 @@ namespace {
 // category), lotto 3 with one period in Euro-like amounts. Row 1 has every
 // further service and three variant reports; row 2 partial services and
 // negative works; then the advances line.
-const std::string Caso =
+const std::string kCaso =
     "\"NORMALE\",\"SI\",3,4\r\n"
     "2,2\r\n"
     "0,3\r\n"
@@ -52,7 +52,7 @@ std::string Riscritto(const CasoPDL& caso) {
 
 TEST(FileCasoPDL, RiletturaEScritturaRestituisconoGliStessiByte) {
     test::CartellaTemporanea cartella;
-    test::ScriviByte("INP_PDL.DAP", Caso);
+    test::ScriviByte("INP_PDL.DAP", kCaso);
     const CasoPDL caso = LeggiCasoPDL("INP_PDL.DAP");
 
     EXPECT_EQ(caso.IncaricoParziale, "SI");
@@ -68,9 +68,9 @@ TEST(FileCasoPDL, RiletturaEScritturaRestituisconoGliStessiByte) {
     EXPECT_EQ(caso.Acconti.TipoRiduzione, "CONCORDATA");
     EXPECT_EQ(caso.Acconti.BaseRiduzione, 2);
 
-    EXPECT_EQ(Riscritto(caso), Caso);
+    EXPECT_EQ(Riscritto(caso), kCaso);
     ScriviCasoPDL("INP_PDL.DAP", caso);
-    EXPECT_EQ(test::LeggiByte("INP_PDL.DAP"), Caso.substr(0, Caso.rfind("10,1234.56")));
+    EXPECT_EQ(test::LeggiByte("INP_PDL.DAP"), kCaso.substr(0, kCaso.rfind("10,1234.56")));
 }
 
 TEST(FileCasoPDL, SenzaAccontiLiLeggeComeUnCasoNuovo) {
@@ -90,15 +90,15 @@ TEST(FileCasoPDL, UnFileIlleggibileDaUnErroreCheLoNomina) {
         return testo.replace(testo.find(da), da.size(), a);
     };
     const std::string casi[] = {
-        Caso.substr(0, Caso.find("\"N\",\"N\",\"N\",\"N\"")),       // ends inside row 2
-        Caso.substr(0, Caso.rfind("\"CONCORDATA\"")),               // advances cut short
-        sostituisci(Caso, "\"NORMALE\",\"SI\",3,4", "\"NORMALE\",\"SI\",\"tre\",4"),  // wrong item
-        sostituisci(Caso, "\"NORMALE\",\"SI\",3,4", "\"NORMALE\",\"SI\",21,4"),       // lotti
-        sostituisci(Caso, "\"NORMALE\",\"SI\",3,4", "\"NORMALE\",\"SI\",3,21"),       // rows
-        sostituisci(Caso, "\"NORMALE\",\"SI\",3,4", "\"NORMALE\",\"SI\",-1,4"),       // negative count
-        sostituisci(Caso, "1.2,3", "1.2,11"),                                          // reports
-        sostituisci(Caso, "2,2\r\n0,3", "12,2\r\n9,3"),                                // 21 periods
-        sostituisci(Caso, "1,4\r\n", "1,21\r\n"),                                      // last row
+        kCaso.substr(0, kCaso.find("\"N\",\"N\",\"N\",\"N\"")),                        // ends inside row 2
+        kCaso.substr(0, kCaso.rfind("\"CONCORDATA\"")),                                // advances cut short
+        sostituisci(kCaso, "\"NORMALE\",\"SI\",3,4", "\"NORMALE\",\"SI\",\"tre\",4"),  // wrong item
+        sostituisci(kCaso, "\"NORMALE\",\"SI\",3,4", "\"NORMALE\",\"SI\",21,4"),       // lotti
+        sostituisci(kCaso, "\"NORMALE\",\"SI\",3,4", "\"NORMALE\",\"SI\",3,21"),       // rows
+        sostituisci(kCaso, "\"NORMALE\",\"SI\",3,4", "\"NORMALE\",\"SI\",-1,4"),       // negative count
+        sostituisci(kCaso, "1.2,3", "1.2,11"),                                         // reports
+        sostituisci(kCaso, "2,2\r\n0,3", "12,2\r\n9,3"),                               // 21 periods
+        sostituisci(kCaso, "1,4\r\n", "1,21\r\n"),                                     // last row
     };
     for (const std::string& byte : casi) {
         test::CartellaTemporanea cartella;
@@ -141,7 +141,7 @@ TEST(FileCasoPDL, CioCheNessunaFinestraScriveVieneRifiutato) {
     for (const Rifiuto& caso : casi) {
         SCOPED_TRACE(caso.cosa);
         test::CartellaTemporanea cartella;
-        std::string byte = Caso;
+        std::string byte = kCaso;
         ASSERT_NE(byte.find(caso.da), std::string::npos);
         test::ScriviByte("INP_PDL.DAP", byte.replace(byte.find(caso.da), caso.da.size(), caso.a));
         try {

@@ -34,8 +34,7 @@ TEST(frmPDL_Altri, RevisionePrezziSoloConContabilitaEDopoCodice) {
         {"PDL", {false, false, false, false}, {}, "110111011", {false, false, false, false}},
         // Ticking works accounting offers price revision; unticking it clears it.
         {"PDL", {}, {{"Check2", true}, {"Check3", true}}, "110111011", {false, true, true, false}},
-        {"PDL", {}, {{"Check2", true}, {"Check3", true}, {"Check2", false}}, "110111011",
-         {false, false, false, false}},
+        {"PDL", {}, {{"Check2", true}, {"Check3", true}, {"Check2", false}}, "110111011", {false, false, false, false}},
         {"PDL", {true, true, true, true}, {}, "111111111", {true, true, true, true}},
         // Price revision stored without works accounting: ticked, hidden, read back.
         {"PDL", {false, false, true, false}, {}, "110111011", {false, false, true, false}},
@@ -49,15 +48,15 @@ TEST(frmPDL_Altri, RevisionePrezziSoloConContabilitaEDopoCodice) {
         catena.Premi("frmPDL_Altri", caso.valori, "cmdOK").Controlla([&](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "PARCELLA PROGETTAZIONE E D.L. ");
             std::string visibili;
-            for (const char* nome : {"Check1", "Check2", "Check3", "Check4", "Label1", "Label2", "Label3", "Label4",
-                                     "Label5"})
+            for (const char* nome :
+                 {"Check1", "Check2", "Check3", "Check4", "Label1", "Label2", "Label3", "Label4", "Label5"})
                 visibili += Visibile(f, nome) ? '1' : '0';
             EXPECT_EQ(visibili, caso.visibili);
             EXPECT_EQ(Figlio<QLabel>(f, "Label5")->text(), std::string(caso.codice) == "PDL"
-                                                                  ? "LAVORI PRIVATI e LL.PP. ante D.M. 4-4-2001"
-                                                                  : "LAVORI PUBBLICI D.M. 4-4-2001");
+                                                               ? "LAVORI PRIVATI e LL.PP. ante D.M. 4-4-2001"
+                                                               : "LAVORI PUBBLICI D.M. 4-4-2001");
         });
-        auto& altri = velto::Istanza<frmPDL_Altri>();
+        auto& altri = velto::Istanza<velto::frmPDL_Altri>();
         std::array<bool, 4> lette{};
         catena.Esegui([&] {
             altri.Check1().setChecked(caso.impostate[0]);
@@ -94,7 +93,7 @@ TEST(frmPDL_Cont, PreselezioneERisposta) {
                 EXPECT_EQ(Figlio<QRadioButton>(f, QString("Option%1").arg(i))->isChecked(), i == caso.selezionata);
             EXPECT_EQ(Figlio<QRadioButton>(f, "Option2")->text(), "RIPARAZIONI E TRASFORMAZIONI");
         });
-        auto& cont = velto::Istanza<frmPDL_Cont>();
+        auto& cont = velto::Istanza<velto::frmPDL_Cont>();
         catena.Esegui([&] {
             cont.Risposta(caso.data);
             cont.Mostra();
@@ -109,7 +108,7 @@ TEST(frmPDL_Cont, PreselezioneERisposta) {
 // right edge is the same for all four.
 TEST(frmPDL_Cont, CoefficientiAllineati) {
     const char* coefficienti[] = {"1,00", "1,20", "1,10", "1,40"};
-    auto& cont = velto::Istanza<frmPDL_Cont>();
+    auto& cont = velto::Istanza<velto::frmPDL_Cont>();
     cont.Carica();
     cont.show();
     QApplication::processEvents();
@@ -123,26 +122,27 @@ TEST(frmPDL_Cont, CoefficientiAllineati) {
         const QRect testo(opzione->mapTo(&cont, QPoint(0, 0)), opzione->size());
         EXPECT_GT(posto.left(), testo.left() + opzione->sizeHint().width());
         EXPECT_EQ(posto.center().y(), testo.center().y());
-        if (destra < 0) destra = posto.right();
+        if (destra < 0)
+            destra = posto.right();
         EXPECT_EQ(posto.right(), destra);
     }
     cont.Scarica();
 }
 
 TEST(frmPDL_Cont, CoefficientiDelleRisposte) {
-    EXPECT_EQ(frmPDL_Cont::Coefficiente("1"), 1.00);
-    EXPECT_EQ(frmPDL_Cont::Coefficiente("2"), 1.20);
-    EXPECT_EQ(frmPDL_Cont::Coefficiente("3"), 1.10);
-    EXPECT_EQ(frmPDL_Cont::Coefficiente("4"), 1.40);
-    EXPECT_EQ(frmPDL_Cont::Coefficiente("0"), 0);
+    EXPECT_EQ(velto::frmPDL_Cont::Coefficiente("1"), 1.00);
+    EXPECT_EQ(velto::frmPDL_Cont::Coefficiente("2"), 1.20);
+    EXPECT_EQ(velto::frmPDL_Cont::Coefficiente("3"), 1.10);
+    EXPECT_EQ(velto::frmPDL_Cont::Coefficiente("4"), 1.40);
+    EXPECT_EQ(velto::frmPDL_Cont::Coefficiente("0"), 0);
     // A stored 0.70 (a class other than I) proposes nothing.
-    EXPECT_EQ(frmPDL_Cont::RispostaDelCoefficiente(0.7), "0");
-    EXPECT_EQ(frmPDL_Cont::RispostaDelCoefficiente(1.1), "3");
-    EXPECT_EQ(frmPDL_Cont::RispostaDelCoefficiente(1.4), "4");
+    EXPECT_EQ(velto::frmPDL_Cont::RispostaDelCoefficiente(0.7), "0");
+    EXPECT_EQ(velto::frmPDL_Cont::RispostaDelCoefficiente(1.1), "3");
+    EXPECT_EQ(velto::frmPDL_Cont::RispostaDelCoefficiente(1.4), "4");
 }
 
 TEST(frmPDL_Cont, ChiusuraLasciaLaRispostaData) {
-    auto& cont = velto::Istanza<frmPDL_Cont>();
+    auto& cont = velto::Istanza<velto::frmPDL_Cont>();
     CatenaDialoghi catena;
     catena.Chiudi("frmPDL_Cont", {{"Option3", true}});
     catena.Esegui([&] {
@@ -155,7 +155,7 @@ TEST(frmPDL_Cont, ChiusuraLasciaLaRispostaData) {
 }
 
 TEST(frmPLU_Dati, OKSenzaPrestazioniAvverteERestaAperta) {
-    auto& plu = velto::Istanza<frmPLU_Dati>();
+    auto& plu = velto::Istanza<velto::frmPLU_Dati>();
     CatenaDialoghi catena;
     catena.Premi("frmPLU_Dati", {}, "Command1")
         .Controlla([](QWidget& f) {

@@ -1,8 +1,8 @@
 // The design and works-direction button of the Euro conversion window.
-#include "catena_dialoghi.h"
 #include "cartella_temporanea.h"
+#include "catena_dialoghi.h"
 #include "figlio.h"
-#include "frm_gen_conversione.h"
+#include "frmGEN_Conversione.h"
 #include "registra_pdl.h"
 
 #include <QPushButton>
@@ -17,11 +17,11 @@ using velto::test::ScriviByte;
 
 // One lotto, one row: works of 1,936,270 Lire (1000 Euro exactly), advances
 // of 1,000,000 Lire (516.456.. -> 516.46).
-const std::string CasoLire =
+const std::string kCasoLire =
     "\"NORMALE\",\"NO\",1,1\r\n1,1\r\n5\r\n\"NO\",\"5\"\r\n"
     "\"1\",\"a\",\"5\",1936270,0,0,0,0\r\n\"T\",\"\"\r\n\"N\",\"N\",\"N\",\"N\"\r\n0,0\r\n"
     "0,1000000,\"\",1\r\n";
-const std::string CasoEuro =
+const std::string kCasoEuro =
     "\"NORMALE\",\"NO\",1,1\r\n1,1\r\n5\r\n\"NO\",\"5\"\r\n"
     "\"1\",\"a\",\"5\",1000,0,0,0,0\r\n\"T\",\"\"\r\n\"N\",\"N\",\"N\",\"N\"\r\n0,0\r\n"
     "0,516.46,\"\",1\r\n";
@@ -30,7 +30,7 @@ class ConversionePDL : public ::testing::Test {
 protected:
     void SetUp() override {
         velto::RegistraPDL();
-        ScriviByte("INP_PDL.DAP", CasoLire);
+        ScriviByte("INP_PDL.DAP", kCasoLire);
     }
     // Presses the design and works-direction button, confirms, closes the window.
     static CatenaDialoghi& Converti(CatenaDialoghi& catena, const QString& esito) {
@@ -56,7 +56,7 @@ TEST_F(ConversionePDL, ScriveIFileInEuro) {
     catena.Esegui(MostraFinestra);
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
     EXPECT_EQ(LeggiByte("INT_PDL_E.DAP"), "\"Comune di Roma\",\"Scuola\",\"\",\"\"\r\n");
-    EXPECT_EQ(LeggiByte("INP_PDL_E.DAP"), CasoEuro);
+    EXPECT_EQ(LeggiByte("INP_PDL_E.DAP"), kCasoEuro);
 }
 
 TEST_F(ConversionePDL, SenzaIntestazioneNonCambiaNullaELoDice) {
@@ -67,7 +67,7 @@ TEST_F(ConversionePDL, SenzaIntestazioneNonCambiaNullaELoDice) {
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
     EXPECT_EQ(LeggiByte("INP_PDL_E.DAP"), "caso euro precedente");
     EXPECT_FALSE(std::filesystem::exists("INT_PDL_E.DAP"));
-    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), CasoLire);
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), kCasoLire);
 }
 
 }  // namespace

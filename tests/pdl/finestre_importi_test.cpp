@@ -40,10 +40,10 @@ TEST(frmPDL_Importi, InsiemeDellaValutaValoriScrittiELetti) {
         velto::Gen.ModoLire = lire;
         const QString prefisso = lire ? "wf" : "df";
         CatenaDialoghi catena;
-        catena
-            .Premi("frmPDL_Importi", {{prefisso + "Importo1", "-1500"}, {prefisso + "Importo3", "250"}}, "Command1")
+        catena.Premi("frmPDL_Importi", {{prefisso + "Importo1", "-1500"}, {prefisso + "Importo3", "250"}}, "Command1")
             .Controlla([&](QWidget& f) {
-                EXPECT_EQ(f.windowTitle(), "PARCELLA PROGETTAZIONE E D.L.ante D.M. 4-4-01 : IMPORTI DEI LAVORI NEL LOTTO ");
+                EXPECT_EQ(f.windowTitle(),
+                          "PARCELLA PROGETTAZIONE E D.L.ante D.M. 4-4-01 : IMPORTI DEI LAVORI NEL LOTTO ");
                 EXPECT_EQ(Mostrati(f, caselle), lire ? "wwwww" : "dddddE");
                 EXPECT_EQ(Figlio<QLabel>(f, "Label6")->text(), "D.M. 11-giugno-1987");
                 EXPECT_EQ(Figlio<QGroupBox>(f, "Frame6")->title(), "ESPROPRI  IN  PERIZIE");
@@ -51,7 +51,7 @@ TEST(frmPDL_Importi, InsiemeDellaValutaValoriScrittiELetti) {
                 EXPECT_TRUE(Visibile(f, "Frame3"));
                 EXPECT_TRUE(Visibile(f, "Frame4"));
             });
-        auto& importi = velto::Istanza<frmPDL_Importi>();
+        auto& importi = velto::Istanza<velto::frmPDL_Importi>();
         std::array<double, 6> letti{};
         catena.Esegui([&] {
             importi.Label3().setText("1");
@@ -87,7 +87,7 @@ TEST_P(InValuta, frmPDL_Importi_NegativoRifiutatoFuoriDallaPrimaCasella) {
         .Controlla(velto::test::AttendiAttiva)
         .Messaggio("Negativo")
         .Premi("frmPDL_Importi", {{casella, "3"}}, "Command1");
-    auto& importi = velto::Istanza<frmPDL_Importi>();
+    auto& importi = velto::Istanza<velto::frmPDL_Importi>();
     double letto = -1;
     catena.Esegui([&] {
         importi.Mostra();
@@ -109,14 +109,14 @@ TEST_P(InValuta, OKSuUnImportoRifiutatoMaiDigitatoLoDiceLaCasella) {
     const Caso casi[] = {
         {"frmPDL_Importi",
          [] {
-             velto::Istanza<frmPDL_Importi>().Importo(4, -3);
-             velto::Istanza<frmPDL_Importi>().Mostra();
+             velto::Istanza<velto::frmPDL_Importi>().Importo(4, -3);
+             velto::Istanza<velto::frmPDL_Importi>().Mostra();
          },
          Prefisso() + "Importo4"},
         {"frmPDL_ImpPer",
          [] {
-             velto::Istanza<frmPDL_ImpPer>().Importo(frmPDL_ImpPer::EspropriPerizia, -3);
-             velto::Istanza<frmPDL_ImpPer>().Mostra();
+             velto::Istanza<velto::frmPDL_ImpPer>().Importo(velto::frmPDL_ImpPer::EspropriPerizia, -3);
+             velto::Istanza<velto::frmPDL_ImpPer>().Mostra();
          },
          Prefisso() + "ImportoEspropriPerizia"},
     };
@@ -146,7 +146,7 @@ TEST(frmPDL_Importi, ChiamanteConSoliImportiDiProgettoEDirezione) {
         EXPECT_TRUE(Visibile(f, "dfImporto1"));
         EXPECT_EQ(Figlio<QLabel>(f, "Label5")->text(), "");
     });
-    auto& importi = velto::Istanza<frmPDL_Importi>();
+    auto& importi = velto::Istanza<velto::frmPDL_Importi>();
     catena.Esegui([&] {
         importi.Frame3().hide();
         importi.Frame4().hide();
@@ -174,7 +174,7 @@ TEST(frmPDL_Perizie, AlPiuDieciPerizie) {
         .Messaggio("Troppo grande")
         .Premi("frmPDL_Perizie", {{"wfNumeroPerizie", "10"}}, "Command1")
         .Premi("frmPDL_Perizie", {{"wfNumeroPerizie", "0"}}, "Command1");
-    auto& perizie = velto::Istanza<frmPDL_Perizie>();
+    auto& perizie = velto::Istanza<velto::frmPDL_Perizie>();
     std::vector<double> letti;
     catena.Esegui([&] {
         for (int volta = 0; volta < 2; ++volta) {
@@ -197,7 +197,7 @@ TEST(frmPDL_ImpPer, TipoMostratoDalPrimoCarattere) {
         {"2", "2 - di assestamento"},
         {"2 - di assestamento", "2 - di assestamento"},
     };
-    auto& impPer = velto::Istanza<frmPDL_ImpPer>();
+    auto& impPer = velto::Istanza<velto::frmPDL_ImpPer>();
     for (const auto& caso : casi) {
         const char* dato = caso.first;  // no structured binding: the lambdas below capture them
         const char* mostrato = caso.second;
@@ -227,15 +227,15 @@ TEST_P(InValuta, frmPDL_ImpPer_ImportiNellaValutaNegativiRifiutati) {
         })
         .Messaggio("Negativo")
         .Premi("frmPDL_ImpPer", {{Prefisso() + "ImportoLavVar", "7"}}, "Command1");
-    auto& impPer = velto::Istanza<frmPDL_ImpPer>();
+    auto& impPer = velto::Istanza<velto::frmPDL_ImpPer>();
     catena.Esegui([&] {
-        impPer.Importo(frmPDL_ImpPer::LavSup, 100);
-        impPer.Importo(frmPDL_ImpPer::EspropriPerizia, 2.5);
+        impPer.Importo(velto::frmPDL_ImpPer::LavSup, 100);
+        impPer.Importo(velto::frmPDL_ImpPer::EspropriPerizia, 2.5);
         impPer.TipoPerizia("");
         impPer.Mostra();
-        EXPECT_EQ(impPer.Importo(frmPDL_ImpPer::LavSup), 100);
-        EXPECT_EQ(impPer.Importo(frmPDL_ImpPer::LavVar), 7);
-        EXPECT_EQ(impPer.Importo(frmPDL_ImpPer::EspropriPerizia), 2.5);
+        EXPECT_EQ(impPer.Importo(velto::frmPDL_ImpPer::LavSup), 100);
+        EXPECT_EQ(impPer.Importo(velto::frmPDL_ImpPer::LavVar), 7);
+        EXPECT_EQ(impPer.Importo(velto::frmPDL_ImpPer::EspropriPerizia), 2.5);
         EXPECT_EQ(impPer.Combo1().currentText(), "2 - di assestamento");
         impPer.Scarica();
     });

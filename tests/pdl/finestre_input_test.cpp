@@ -1,7 +1,7 @@
 // Whole entries of a design and works-direction case through the real
 // dialogs, each checked against the case file it must leave.
-#include "catena_dialoghi.h"
 #include "cartella_temporanea.h"
+#include "catena_dialoghi.h"
 #include "figlio.h"
 #include "input_dati_pdl.h"
 #include "velto_gen.h"
@@ -37,7 +37,8 @@ protected:
         Gen.FileDati = modoLire ? "INP_PDL.DAP" : "INP_PDL_E.DAP";
     }
     // Header, kind of statement and partial assignment of a new case.
-    static CatenaDialoghi& Inizio(CatenaDialoghi& catena, const char* tipo = "Option1", const char* incarico = "OptionNO") {
+    static CatenaDialoghi& Inizio(CatenaDialoghi& catena, const char* tipo = "Option1",
+                                  const char* incarico = "OptionNO") {
         return catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}}, "Command1")
             .Premi("frmGEN_Tipologia", {{tipo, true}}, "OKButton")
             .Premi("frmGEN_SiNo", {{incarico, true}}, "Command1");
@@ -224,7 +225,7 @@ TEST_F(InputPDL, PrestazioniParzialiEAggiuntive) {
 // entered. The second, last report proposes 100,000,000 - 30,000,000 =
 // 70,000,000; it has no varied works, so its services are complete without
 // asking. Lotto 2 after the reports: its services offer all ten again.
-const std::string CasoPerizie =
+const std::string kCasoPerizie =
     "\"NORMALE\",\"NO\",2,2\r\n"
     "1,1\r\n"
     "1,2\r\n"
@@ -276,14 +277,14 @@ TEST_F(InputPDL, PerizieDiVariante) {
         .Premi("frmGEN_SiNo", {}, "Command1")
         .Premi("frmGEN_Acconti", {}, "OK");
     Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), CasoPerizie);
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), kCasoPerizie);
 }
 
 // A saved case changed and confirmed as it is: every dialog proposes what was
 // saved, and the file comes back byte for byte.
 TEST_F(InputPDL, VariazioneConfermataSenzaCambiamentiRiscriveGliStessiByte) {
     ScriviByte("INT_PDL.DAP", "\"Comune di Roma\"\r\n\"Scuola\"\r\n\"\"\r\n\"\"\r\n");
-    ScriviByte("INP_PDL.DAP", CasoPerizie);
+    ScriviByte("INP_PDL.DAP", kCasoPerizie);
     CatenaDialoghi catena;
     catena.Premi("frmGEN_Intestazione", {}, "Command1")
         .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
@@ -326,7 +327,7 @@ TEST_F(InputPDL, VariazioneConfermataSenzaCambiamentiRiscriveGliStessiByte) {
         .Premi("frmGEN_SiNo", {}, "Command1")
         .Premi("frmGEN_Acconti", {}, "OK");
     Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), CasoPerizie);
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), kCasoPerizie);
     EXPECT_EQ(LeggiByte("INT_PDL.DAP"), "\"Comune di Roma\"\r\n\"Scuola\"\r\n\"\"\r\n\"\"\r\n");
 }
 
@@ -335,9 +336,10 @@ TEST_F(InputPDL, VariazioneConfermataSenzaCambiamentiRiscriveGliStessiByte) {
 // proposed, and after period 5 the lotto is over.
 TEST_F(InputPDL, VariazioneConfermataConservaIPeriodiEIncaricoParziale) {
     const std::string riga = ",0,0,0,0\r\n\"T\",\"\"\r\n\"N\",\"N\",\"N\",\"N\"\r\n0,0\r\n";
-    const std::string salvato = "\"NORMALE\",\"SI\",1,2\r\n2,2\r\n3\r\n5\r\n\"NO\",\"5\"\r\n"
-                                "\"1\",\"a\",\"3\",50000000" + riga + "\"1\",\"a\",\"5\",70000000" + riga +
-                                "0,0,\"\",1\r\n";
+    const std::string salvato =
+        "\"NORMALE\",\"SI\",1,2\r\n2,2\r\n3\r\n5\r\n\"NO\",\"5\"\r\n"
+        "\"1\",\"a\",\"3\",50000000" +
+        riga + "\"1\",\"a\",\"5\",70000000" + riga + "0,0,\"\",1\r\n";
     ScriviByte("INP_PDL.DAP", salvato);
     CatenaDialoghi catena;
     InizioVariazione(catena)
@@ -362,7 +364,7 @@ TEST_F(InputPDL, VariazioneConfermataConservaIPeriodiEIncaricoParziale) {
 // Lotto 1 saved with one period (row 1), lotto 2 with one (row 2). Lotto 1
 // is given a second period: a row is inserted for it, lotto 2's row moves to
 // 3 and is still offered, preselected, as lotto 2, then a new lotto.
-const std::string CasoDueLotti =
+const std::string kCasoDueLotti =
     "\"INTERROTTA\",\"SI\",2,2\r\n"
     "1,1\r\n"
     "1,2\r\n"
@@ -381,7 +383,7 @@ const std::string CasoDueLotti =
 
 TEST_F(InputPDL, VariazioneCheInserisceUnPeriodo) {
     ScriviByte("INT_PDL.DAP", "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
-    ScriviByte("INP_PDL.DAP", CasoDueLotti);
+    ScriviByte("INP_PDL.DAP", kCasoDueLotti);
     CatenaDialoghi catena;
     catena.Premi("frmGEN_Intestazione", {}, "Command1")
         .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
@@ -445,7 +447,7 @@ TEST_F(InputPDL, VariazioneCheInserisceUnPeriodo) {
 // Lotto 1 ends at its saved period 4: the period dialog comes back with
 // nothing ticked, O.K. ends the lotto and lotto 2 follows as saved.
 TEST_F(InputPDL, VariazioneConfermataDiDueLottiRiscriveGliStessiByte) {
-    ScriviByte("INP_PDL.DAP", CasoDueLotti);
+    ScriviByte("INP_PDL.DAP", kCasoDueLotti);
     CatenaDialoghi catena;
     InizioVariazione(catena)
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
@@ -462,7 +464,7 @@ TEST_F(InputPDL, VariazioneConfermataDiDueLottiRiscriveGliStessiByte) {
         .Premi("frmGEN_Classe", {}, "cmdFINE")
         .Premi("frmGEN_Acconti", {}, "OK");
     Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), CasoDueLotti);
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), kCasoDueLotti);
 }
 
 // A close box or Esc on any data dialog ends the entry: the saved case stays
@@ -481,7 +483,7 @@ TEST_F(InputPDL, ChiusuraLasciaIlCasoSalvatoComEra) {
                              Caso{"frmPDL_Importi", true, {{"wfImporto1", "5"}}}, Caso{"frmPDL_Prestazio", true, {}}}) {
         SCOPED_TRACE(caso.finestra);
         ScriviByte("INT_PDL.DAP", intestazione);
-        ScriviByte("INP_PDL.DAP", CasoDueLotti);
+        ScriviByte("INP_PDL.DAP", kCasoDueLotti);
         CatenaDialoghi catena;
         catena.Premi("frmGEN_Intestazione", {{"txtNote", "cambiata"}}, "Command1")
             .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
@@ -500,7 +502,7 @@ TEST_F(InputPDL, ChiusuraLasciaIlCasoSalvatoComEra) {
             break;
         }
         Esegui(catena);
-        EXPECT_EQ(LeggiByte("INP_PDL.DAP"), CasoDueLotti);
+        EXPECT_EQ(LeggiByte("INP_PDL.DAP"), kCasoDueLotti);
         EXPECT_EQ(LeggiByte("INT_PDL.DAP"), confermata);
     }
 }
@@ -546,7 +548,7 @@ TEST_F(InputPDL, ChiusuraDeiDialoghiDellaDirezioneLavoriNonScriveNulla) {
 }
 
 TEST_F(InputPDL, CasoSalvatoIlleggibileLoDiceENonCambiaNulla) {
-    const std::string rotto = CasoDueLotti.substr(0, CasoDueLotti.find("\"2\",\"b\""));
+    const std::string rotto = kCasoDueLotti.substr(0, kCasoDueLotti.find("\"2\",\"b\""));
     ScriviByte("INP_PDL.DAP", rotto);
     CatenaDialoghi catena;
     catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}}, "Command1")
@@ -708,9 +710,10 @@ TEST_F(InputPDL, VariazioneAVentiRigheNonOffreUnPeriodoInPiu) {
 // lotto 1, and a period added to it is inserted, so lotto 2 keeps its row.
 TEST_F(InputPDL, VariazioneLottoLasciatoAlPrimoPeriodo) {
     const std::string riga = ",0,0,0,0\r\n\"T\",\"\"\r\n\"N\",\"N\",\"N\",\"N\"\r\n0,0\r\n";
-    ScriviByte("INP_PDL.DAP", "\"NORMALE\",\"NO\",2,3\r\n2,2\r\n1,3\r\n3\r\n4\r\n5\r\n\"NO\",\"5\"\r\n"
-                              "\"1\",\"a\",\"3\",1000" + riga + "\"1\",\"a\",\"4\",2000" + riga +
-                              "\"2\",\"b\",\"5\",3000" + riga + "0,0,\"\",1\r\n");
+    ScriviByte("INP_PDL.DAP",
+               "\"NORMALE\",\"NO\",2,3\r\n2,2\r\n1,3\r\n3\r\n4\r\n5\r\n\"NO\",\"5\"\r\n"
+               "\"1\",\"a\",\"3\",1000" +
+                   riga + "\"1\",\"a\",\"4\",2000" + riga + "\"2\",\"b\",\"5\",3000" + riga + "0,0,\"\",1\r\n");
     auto periodo = [](int i) {
         return [i](QWidget& f) { EXPECT_TRUE(Spuntata(f, QString("Option1(%1)").arg(i).toLatin1())); };
     };
@@ -749,9 +752,10 @@ TEST_F(InputPDL, VariazioneLottoLasciatoAlPrimoPeriodo) {
         .Premi("frmGEN_Classe", {}, "cmdFINE")
         .Premi("frmGEN_Acconti", {}, "OK");
     Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), "\"NORMALE\",\"NO\",2,3\r\n2,2\r\n1,3\r\n4\r\n5\r\n5\r\n\"NO\",\"5\"\r\n"
-                                        "\"1\",\"a\",\"4\",2000" + riga + "\"1\",\"a\",\"5\",2500" + riga +
-                                        "\"2\",\"b\",\"5\",3000" + riga + "0,0,\"\",1\r\n");
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"),
+              "\"NORMALE\",\"NO\",2,3\r\n2,2\r\n1,3\r\n4\r\n5\r\n5\r\n\"NO\",\"5\"\r\n"
+              "\"1\",\"a\",\"4\",2000" +
+                  riga + "\"1\",\"a\",\"5\",2500" + riga + "\"2\",\"b\",\"5\",3000" + riga + "0,0,\"\",1\r\n");
 }
 
 }  // namespace

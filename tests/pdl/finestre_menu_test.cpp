@@ -1,9 +1,9 @@
 // The "Input Dati" items of the design and works-direction fee in both fee
 // menus reach its case input with the case files of their currency.
-#include "catena_dialoghi.h"
 #include "cartella_temporanea.h"
+#include "catena_dialoghi.h"
 #include "figlio.h"
-#include "frm_gen_main.h"
+#include "frmGEN_Main.h"
 #include "parcella_atteso.h"
 #include "registra_pdl.h"
 #include "velto_gen.h"
@@ -24,8 +24,8 @@ TEST(MenuPDL, VociInputDatiAttiveNelleDueValute) {
     velto::test::CartellaTemporanea cartella;
     velto::RegistraPDL();
     velto::frmGEN_Main principale;
-    for (const auto& [nome, modoLire, file] : {std::tuple{"PARCELLE_PDL_ID", -1, "INP_PDL.DAP"},
-                                               std::tuple{"PARCELLE_PDL_E_ID", 0, "INP_PDL_E.DAP"}}) {
+    for (const auto& [nome, modoLire, file] :
+         {std::tuple{"PARCELLE_PDL_ID", -1, "INP_PDL.DAP"}, std::tuple{"PARCELLE_PDL_E_ID", 0, "INP_PDL_E.DAP"}}) {
         SCOPED_TRACE(nome);
         QAction* voce = Figlio<QAction>(principale, nome);
         EXPECT_TRUE(voce->isEnabled());
@@ -90,7 +90,8 @@ TEST(MenuPDL, VoceCalcoloScriveLaParcellaEApreIlWordProcessor) {
 
         velto::test::CatenaDialoghi catena;
         catena.Premi("frmPER_Criteri", {}, "btnOK");
-        if (!leggibile) catena.Messaggio(QString::fromUtf8(variante.messaggio));
+        if (!leggibile)
+            catena.Messaggio(QString::fromUtf8(variante.messaggio));
         catena.Esegui([voce] { voce->trigger(); });
         EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
         velto::ImpostaAvviatore({});

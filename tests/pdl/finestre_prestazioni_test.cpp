@@ -37,9 +37,9 @@ struct Caso {
     const char* tipo;
     const char* stringa;
     const char* lavori;
-    Valori valori;       // what the user does
-    const char* caselle; // the boxes as shown, before the user acts (see Caselle)
-    bool complete;       // "COMPLETE" selected as shown
+    Valori valori;        // what the user does
+    const char* caselle;  // the boxes as shown, before the user acts (see Caselle)
+    bool complete;        // "COMPLETE" selected as shown
     const char* tipoLetto;
     const char* stringaLetta;
 };
@@ -71,7 +71,7 @@ TEST(frmPDL_Prestazio, PresentazioneERisposta) {
             EXPECT_EQ(Figlio<QLabel>(f, "Label7")->text(), "DIREZIONE LAVORI");
             EXPECT_EQ(Figlio<QLabel>(f, "Label7")->isEnabled(), !caso.complete && *caso.lavori == 0);
         });
-        auto& servizi = velto::Istanza<frmPDL_Prestazio>();
+        auto& servizi = velto::Istanza<velto::frmPDL_Prestazio>();
         catena.Esegui([&] {
             servizi.Lavori(caso.lavori);
             servizi.setWindowTitle("PRESTAZIONI DI TABELLA B EFFETTUATE");
@@ -87,7 +87,7 @@ TEST(frmPDL_Prestazio, PresentazioneERisposta) {
 }
 
 TEST(frmPDL_Prestazio, ChiusuraLasciaIValoriDati) {
-    auto& servizi = velto::Istanza<frmPDL_Prestazio>();
+    auto& servizi = velto::Istanza<velto::frmPDL_Prestazio>();
     CatenaDialoghi catena;
     catena.Chiudi("frmPDL_Prestazio", {{"Option1", true}});
     catena.Esegui([&] {

@@ -20,7 +20,7 @@ QRadioButton& Periodo(QWidget& finestra, int i) {
 QString Mostra(CatenaDialoghi& catena, const QString& proposta, int esclusi = 0) {
     QString letta;
     catena.Esegui([&] {
-        auto& tariffe = velto::Istanza<frmPDL_Tariffe>();
+        auto& tariffe = velto::Istanza<velto::frmPDL_Tariffe>();
         tariffe.UltimoPeriodoEscluso = esclusi;
         tariffe.Tariffa(proposta);
         tariffe.Label3().setText("1");

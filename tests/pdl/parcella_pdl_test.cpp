@@ -26,7 +26,7 @@ const std::string kSpecifica = "======================= SPECIFICA DEGLI IMPORTI 
 
 // One lotto of class 1/a, one period of D.M. 1987 (period 5), complete
 // services: works 100,000,000 and works direction 100,000,000 Lire.
-const std::string CasoSemplice =
+const std::string kCasoSemplice =
     "\"NORMALE\",\"NO\",1,1\r\n"
     "1,1\r\n"
     "5\r\n"
@@ -68,7 +68,7 @@ TEST_F(ParcellaPDL, UnLottoUnPeriodoPrestazioniComplete) {
         .voce("Per PROGETTAZIONE   ", "6.477.102")
         .voce("Per DIREZIONE LAVORI", "3.487.670")
         .Totali("9.964.772", "5.146,38");
-    EXPECT_EQ(Calcola(CasoSemplice), atteso.Byte());
+    EXPECT_EQ(Calcola(kCasoSemplice), atteso.Byte());
 }
 
 // Partial services a+c+g+i, partial assignment, separate works-direction
@@ -583,8 +583,8 @@ TEST_F(ParcellaPDL, InEuroMisurePrezziECertificato) {
 TEST_F(ParcellaPDL, CriteriDeiCompensiAccessori) {
     struct Criterio {
         const char* nome;
-        double percentuale;  // agreed
-        const char* cac;     // CAC.CFG, when it matters
+        double percentuale;   // agreed
+        const char* cac;      // CAC.CFG, when it matters
         std::string sezione;  // the percentage line; "su" lines carry the works amount
         const char* testoCoeff;
         const char* onorario;
@@ -595,8 +595,8 @@ TEST_F(ParcellaPDL, CriteriDeiCompensiAccessori) {
         // Table of two rows: 40 % at 10,000,000, 20 % at 90,000,000; at
         // 41,000,000: 40 - 20 x 31/80 = 32.25 %, coefficient 1.3225;
         // 1,282,904.35 x 1.3225 = 1,696,641.003; in Euro 876.236 -> 876,24.
-        {"CALCOLATA", 0, "2,\"tabella\"\r\n10000000,40,\"a\"\r\n90000000,20,\"b\"\r\n",
-         su + "32,25% su ", " x 1,3225", "1.696.641", "876,24"},
+        {"CALCOLATA", 0, "2,\"tabella\"\r\n10000000,40,\"a\"\r\n90000000,20,\"b\"\r\n", su + "32,25% su ", " x 1,3225",
+         "1.696.641", "876,24"},
         // Up to 50,000,000 Lire 30 %: 1,282,904.35 x 1.3 = 1,667,775.655;
         // in Euro 861.334 -> 861,33.
         {"NUOVA TARIFFA", 0, nullptr, su + "30% su ", " x 1,3", "1.667.775", "861,33"},
@@ -622,7 +622,8 @@ TEST_F(ParcellaPDL, CriteriDeiCompensiAccessori) {
         Prepara(true);
         Gen.CriterioCompensi = c.nome;
         Gen.PercCompensiAssegnata = c.percentuale;
-        if (c.cac) ScriviByte("CAC.CFG", c.cac);
+        if (c.cac)
+            ScriviByte("CAC.CFG", c.cac);
         Atteso atteso(true);
         atteso.Intestazione(kFrase, kSpecifica)
             .riga("1 - CLASSE/CATEGORIA    1/a")
@@ -1036,7 +1037,7 @@ TEST_F(ParcellaPDL, BaseDellaMaggiorazioneDirezioneNeiPeriodi) {
 TEST_F(ParcellaPDL, UnFileDatiIlleggibileNonDaParcella) {
     Prepara(true);
     // The advances record is cut short after its first item.
-    std::string caso = CasoSemplice;
+    std::string caso = kCasoSemplice;
     caso.resize(caso.rfind("0,\"\",1"));
     ScriviByte(Gen.FileDati, caso);
     try {

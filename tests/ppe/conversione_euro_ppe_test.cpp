@@ -55,7 +55,8 @@ TEST_F(ConversioneEuroPPETest, FileIlleggibileNonCambiaNulla) {
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.dati);
         std::filesystem::remove("INT_PPE.DAP");
-        if (caso.intestazione) ScriviByte("INT_PPE.DAP", caso.intestazione);
+        if (caso.intestazione)
+            ScriviByte("INT_PPE.DAP", caso.intestazione);
         ScriviByte("INP_PPE.DAP", caso.dati);
         ScriviByte("INT_PPE_E.DAP", "intestazione euro precedente");
         ScriviByte("INP_PPE_E.DAP", "caso euro precedente");

@@ -57,14 +57,14 @@ TEST(FileCasoPPE, ScriveLaRigaDeiConteggi) {
 TEST(FileCasoPPE, RifiutaIlFileCheNessunaFinestraScrive) {
     test::CartellaTemporanea cartella;
     for (const char* byte : {
-             "",                               // empty
-             "12,30,5,2\r\n",                  // short line 1
-             "12,30,\"5\",2,1\r\n",            // a text for a count
-             "12,30,5,2,abc\r\n",              // not a number
-             "-1,0,0,0,0\r\n",                 // negative count
-             "0,32768,0,0,0\r\n",              // beyond 16 bits
-             "0,0,0,0,1\r\n0,0,\"\"\r\n",      // advances record cut short
-             "0,0,0,0,1\r\n0,x,\"\",1\r\n",    // advances not a number
+             "",                             // empty
+             "12,30,5,2\r\n",                // short line 1
+             "12,30,\"5\",2,1\r\n",          // a text for a count
+             "12,30,5,2,abc\r\n",            // not a number
+             "-1,0,0,0,0\r\n",               // negative count
+             "0,32768,0,0,0\r\n",            // beyond 16 bits
+             "0,0,0,0,1\r\n0,0,\"\"\r\n",    // advances record cut short
+             "0,0,0,0,1\r\n0,x,\"\",1\r\n",  // advances not a number
          }) {
         ScriviByte("INP_PPE.DAP", byte);
         try {

@@ -44,7 +44,8 @@ TEST(frmPPE_Dati, CaselleEtichetteERiquadri) {
             // The label stands on the box's row, to its left.
             const QLabel* etichetta = nullptr;
             for (auto* l : casella->parentWidget()->findChildren<QLabel*>())
-                if (l->text() == c.etichetta) etichetta = l;
+                if (l->text() == c.etichetta)
+                    etichetta = l;
             ASSERT_NE(etichetta, nullptr);
             EXPECT_LT(etichetta->geometry().right(), casella->geometry().left());
             EXPECT_LT(std::abs(etichetta->geometry().center().y() - casella->geometry().center().y()), 8);
@@ -91,9 +92,8 @@ TEST(frmPPE_Dati, FineSuUnValoreRifiutatoMaiDigitatoLoDiceLaCasella) {
         .Controlla(velto::test::AttendiAttiva)
         .Messaggio("Troppo grande")
         .Chiudi("frmPPE_Dati")
-        .Controlla([](QWidget& f) {
-            EXPECT_TRUE(velto::test::Figlio(f, "wfVC(1)")->findChild<QLineEdit*>()->hasFocus());
-        });
+        .Controlla(
+            [](QWidget& f) { EXPECT_TRUE(velto::test::Figlio(f, "wfVC(1)")->findChild<QLineEdit*>()->hasFocus()); });
     auto& dati = velto::Istanza<velto::frmPPE_Dati>();
     catena.Esegui([&] {
         dati.wfVC(1).setValore(40000);

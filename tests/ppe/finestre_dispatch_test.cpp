@@ -50,7 +50,8 @@ TEST_F(DispatchPPE, CalcoloDalDispatch) {
         });
         CatenaDialoghi catena;
         catena.Premi("frmPER_Criteri", {}, "btnOK");
-        if (!leggibile) catena.Messaggio("INP_PPE.DAP");
+        if (!leggibile)
+            catena.Messaggio("INP_PPE.DAP");
         catena.Esegui(velto::CalcolaParcella);
         EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
         if (leggibile) {

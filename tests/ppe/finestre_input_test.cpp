@@ -1,7 +1,7 @@
 // Whole entries of an expropriation-plan case through the real dialogs, each
 // checked against the case file it must leave.
-#include "caso_ppe.h"
 #include "cartella_temporanea.h"
+#include "caso_ppe.h"
 #include "catena_dialoghi.h"
 #include "figlio.h"
 #include "input_dati_ppe.h"
@@ -62,8 +62,9 @@ protected:
 
 TEST_F(InputPPE, CasoNuovo) {
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}, {"txtIncarico", "Variante SP 12"}},
-                 "Command1")
+    catena
+        .Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}, {"txtIncarico", "Variante SP 12"}},
+               "Command1")
         .Premi("frmPPE_Dati", Conteggi({12, 30, 5, 2, 1}), "cmdESCI")
         .Controlla(Mostra({0, 0, 0, 0, 0}))
         .Premi("frmGEN_Acconti", {}, "OK");

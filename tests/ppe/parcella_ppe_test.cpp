@@ -5,10 +5,10 @@
 // is its Lire rate / 1936.27 taken half up to the cent: 54.743.. -> 54.74,
 // 20.658.. -> 20.66, 71.787.. -> 71.79, 14.977.. -> 14.98, 76.951.. -> 76.95,
 // 929.622.. -> 929.62.
+#include "parcella_ppe.h"
 #include "caso_ppe.h"
 #include "errore_file.h"
 #include "parcella_atteso.h"
-#include "parcella_ppe.h"
 
 namespace velto::test {
 namespace {

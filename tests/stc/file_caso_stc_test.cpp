@@ -67,7 +67,8 @@ TEST(FileCasoSTC, FileRifiutati) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.byte ? c.byte : "no file");
         std::filesystem::remove("INP_STC.DAP");
-        if (c.byte) test::ScriviByte("INP_STC.DAP", c.byte);
+        if (c.byte)
+            test::ScriviByte("INP_STC.DAP", c.byte);
         try {
             LeggiCasoSTC("INP_STC.DAP");
             ADD_FAILURE() << "read";

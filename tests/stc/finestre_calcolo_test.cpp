@@ -24,7 +24,8 @@ std::string FileIndici(const char* giugno1999) {
     std::string testo = "\"indici\"\r\n";
     for (int anno = 1981; anno <= 2001; ++anno) {
         testo += "\"\",1995";
-        for (int mese = 1; mese <= 12; ++mese) testo += anno == 1999 && mese == 6 ? std::string(",") + giugno1999 : ",100";
+        for (int mese = 1; mese <= 12; ++mese)
+            testo += anno == 1999 && mese == 6 ? std::string(",") + giugno1999 : ",100";
         testo += "\r\n";
     }
     return testo;

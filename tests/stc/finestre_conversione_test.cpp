@@ -1,8 +1,8 @@
 // The condition-survey button of the Euro conversion window.
-#include "catena_dialoghi.h"
 #include "cartella_temporanea.h"
+#include "catena_dialoghi.h"
 #include "figlio.h"
-#include "frm_gen_conversione.h"
+#include "frmGEN_Conversione.h"
 #include "registra_stc.h"
 
 #include <QPushButton>
@@ -31,9 +31,8 @@ protected:
     static void Converti(const QString& esito) {
         CatenaDialoghi catena;
         catena.Premi("frmGEN_Conversione", {}, "cmdConverti_11")
-            .Controlla([](QWidget& f) {
-                EXPECT_EQ(Figlio<QPushButton>(f, "cmdConverti_11")->text(), "STATI DI CONSISTENZA");
-            })
+            .Controlla(
+                [](QWidget& f) { EXPECT_EQ(Figlio<QPushButton>(f, "cmdConverti_11")->text(), "STATI DI CONSISTENZA"); })
             .Messaggio("I FILE DATI IN EURO VERRANNO SOVRASCRITTI")
             .Messaggio(esito)
             .Premi("frmGEN_Conversione", {}, "cmdESCI");

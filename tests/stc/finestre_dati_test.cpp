@@ -69,7 +69,7 @@ TEST(frmSTC_Dati, MaggiorazioneDaCheck1) {
         double letta;
     };
     const Caso casi[] = {
-        {0, false, false, 0}, {0.25, true, true, 0.25}, {0.25, true, false, 0},
+        {0, false, false, 0},   {0.25, true, true, 0.25}, {0.25, true, false, 0},
         {0, false, true, 0.25}, {0.5, false, false, 0},
     };
     auto& dati = Istanza<frmSTC_Dati>();

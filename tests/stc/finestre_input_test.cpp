@@ -1,9 +1,9 @@
 // Whole entries of a condition-survey case through the real dialogs, each
 // checked against the case file it must leave.
-#include "catena_dialoghi.h"
 #include "cartella_temporanea.h"
-#include "figlio.h"
+#include "catena_dialoghi.h"
 #include "dispatch_parcelle.h"
+#include "figlio.h"
 #include "registra_stc.h"
 #include "selettore_data.h"
 #include "velto_gen.h"
@@ -61,7 +61,9 @@ TEST_F(InputSTC, NuovoCasoConfermatoComEra) {
     CatenaDialoghi catena;
     catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}}, "Command1")
         .Premi("frmSTC_Dati", {}, "Command1")
-        .Controlla([](QWidget& f) { Mostrato(f, {0, 0, 0, 0, 0}, QDate(1999, 6, 1), false); })
+        .Controlla([](QWidget& f) {
+            Mostrato(f, {0, 0, 0, 0, 0}, QDate(1999, 6, 1), false);
+        })
         .Premi("frmGEN_Acconti", {}, "OK");
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INT_STC.DAP"), "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
@@ -94,7 +96,9 @@ TEST_F(InputSTC, VariazioneRiproponeIlCaso) {
         })
         .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
         .Premi("frmSTC_Dati", {{"wholefield5", "1500"}, {"DTPicker1", QDate(2001, 3, 31)}}, "Command1")
-        .Controlla([](QWidget& f) { Mostrato(f, {3000, 2, 10, 600, 0}, QDate(2000, 11, 1), true); })
+        .Controlla([](QWidget& f) {
+            Mostrato(f, {3000, 2, 10, 600, 0}, QDate(2000, 11, 1), true);
+        })
         .Premi("frmGEN_Acconti", {}, "OK")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(Valore(f, "wfAccontiRicevuti"), 500000);
@@ -114,7 +118,9 @@ TEST_F(InputSTC, NuovaScartaIlCasoSalvato) {
     catena.Premi("frmGEN_Intestazione", {}, "Command1")
         .Premi("frmGEN_NuovoCaso", {}, "cmdNuova")
         .Premi("frmSTC_Dati", {}, "Command1")
-        .Controlla([](QWidget& f) { Mostrato(f, {0, 0, 0, 0, 0}, QDate(1999, 6, 1), false); })
+        .Controlla([](QWidget& f) {
+            Mostrato(f, {0, 0, 0, 0, 0}, QDate(1999, 6, 1), false);
+        })
         .Premi("frmGEN_Acconti", {}, "OK")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(Valore(f, "wfAccontiRicevuti"), 0);
@@ -129,7 +135,9 @@ TEST_F(InputSTC, NuovaScartaIlCasoSalvato) {
 // unless its own O.K. saved it.
 TEST_F(InputSTC, ChiusuraLasciaIFileComErano) {
     const std::function<void(CatenaDialoghi&)> chiusure[] = {
-        [](CatenaDialoghi& c) { c.Chiudi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}}); },
+        [](CatenaDialoghi& c) {
+            c.Chiudi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}});
+        },
         [](CatenaDialoghi& c) {
             c.Premi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}}, "Command1").Chiudi("frmGEN_NuovoCaso");
         },

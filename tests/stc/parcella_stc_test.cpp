@@ -145,6 +145,7 @@ TEST_F(ParcellaSTC, LimitiDegliScaglioni) {
         Onorario onorari[4];
         const char *totale, *euro;
     };
+    // clang-format off
     const Caso casi[] = {
         {true, "2000,1,0,500,1000,1993,1,0\r\n", "2.000", "1", "500", "1.000",
          {{" 200.000", "200.000"}, {" 175.000", "175.000"}, {" 350.000", "350.000"}, {" 350.000", "350.000"}},
@@ -164,6 +165,7 @@ TEST_F(ParcellaSTC, LimitiDegliScaglioni) {
           {" 180,76 + 0,09x 1", "180,85"}},
          "586,49", ""},
     };
+    // clang-format on
     for (const Caso& c : casi) {
         SCOPED_TRACE(std::string(c.lire ? "Lire " : "Euro ") + c.file);
         Prepara(c.lire);

@@ -21,6 +21,7 @@ struct Caso {
     Atteso lire, euro;
 };
 
+// clang-format off
 const Caso kCasi[] = {
     // Surface: 5,000 = 200,000 + 85 x 3,000 (103.29 + 0.04 x 3,000);
     // 5,001 = 455,000 + 60 (223.29 + 0.03); 10,000 = 455,000 + 60 x 5,000
@@ -67,6 +68,7 @@ const Caso kCasi[] = {
     {VoceSTC::Agricola, 2000, {"525.000", "350.000 + 175x 1.000"}, {"270,76", "180,76 + 0,09x 1.000"}},
     {VoceSTC::Agricola, 2001, {"525.115", "350.000 + 175x1.000 + 115x1"}, {"270,82", "180,76 + 0,09x1.000 + 0,06x1"}},
 };
+// clang-format on
 
 TEST(OnorarioVoceSTC, OgniRigaInLireEInEuro) {
     for (const Caso& c : kCasi) {

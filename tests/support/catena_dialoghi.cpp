@@ -144,8 +144,7 @@ void CatenaDialoghi::Rispondi(QWidget& finestra, const Passo& passo) {
         }
     }
     const int erroriPrima = errori_.size();
-    for (const auto& [nome, valore] : passo.valori)
-        Imposta(finestra, nome, valore);
+    for (const auto& [nome, valore] : passo.valori) Imposta(finestra, nome, valore);
     if (errori_.size() > erroriPrima) {
         finestra.close();
         return;
@@ -261,9 +260,8 @@ QString CatenaDialoghi::Descrizione(const Passo& passo) const {
     if (passo.azione == Azione::Messaggio)
         return QString("message containing \"%1\"").arg(passo.finestra);
     QStringList valori;
-    for (const auto& [nome, valore] : passo.valori)
-        valori << nome + "=" + TestoValore(valore);
-    const QString azione = passo.azione == Azione::Pulsante ? passo.pulsante
+    for (const auto& [nome, valore] : passo.valori) valori << nome + "=" + TestoValore(valore);
+    const QString azione = passo.azione == Azione::Pulsante   ? passo.pulsante
                            : passo.azione == Azione::Chiusura ? QString("close box")
                                                               : QString("Esc");
     return QString("%1 [%2] -> %3").arg(passo.finestra, valori.join(", "), azione);
@@ -273,12 +271,9 @@ void CatenaDialoghi::Errore(const QString& testo) { errori_ << testo; }
 
 QString CatenaDialoghi::Rapporto() const {
     QStringList righe;
-    for (const QString& fatto : registro_)
-        righe << "done: " + fatto;
-    for (std::size_t i = prossimo_; i < passi_.size(); ++i)
-        righe << "not reached: " + Descrizione(passi_[i]);
-    for (const QString& errore : errori_)
-        righe << "ERROR: " + errore;
+    for (const QString& fatto : registro_) righe << "done: " + fatto;
+    for (std::size_t i = prossimo_; i < passi_.size(); ++i) righe << "not reached: " + Descrizione(passi_[i]);
+    for (const QString& errore : errori_) righe << "ERROR: " + errore;
     return righe.join('\n');
 }
 

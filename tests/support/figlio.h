@@ -34,7 +34,8 @@ template <class T = QWidget>
 T* Figlio(const QObject& genitore, const QString& nome = {}) {
     if (T* figlio = genitore.findChild<T*>(nome))
         return figlio;
-    const QString cercato = QString("%1 %2").arg(T::staticMetaObject.className(), nome.isEmpty() ? "of any name" : nome);
+    const QString cercato =
+        QString("%1 %2").arg(T::staticMetaObject.className(), nome.isEmpty() ? "of any name" : nome);
     const std::string messaggio =
         QString("%1 has no child %2; its named children: %3")
             .arg(genitore.objectName().isEmpty() ? genitore.metaObject()->className() : genitore.objectName(), cercato,

@@ -141,7 +141,8 @@ public:
     }
     Atteso& Competenze(const std::string& dovuto, const std::string& euro = {}) {
         voce("COMPETENZE S.E.&.O. (oltre Contr.INARCASSA e IVA )", dovuto);
-        if (lire_) colonne({{6, "ed in EURO"}, {72 - static_cast<int>(ContaCaratteri(euro)), euro}});
+        if (lire_)
+            colonne({{6, "ed in EURO"}, {72 - static_cast<int>(ContaCaratteri(euro)), euro}});
         return colonne({{56, std::string(17, '=')}})
             .colonne({{44, "IL  PROFESSIONISTA"}})
             .colonne({{42, "Dott. Ing. " + kProfessionista}});

@@ -23,8 +23,7 @@ public:
     StatoPulito() : cartella_(std::filesystem::current_path()) {}
 
     void OnTestStart(const ::testing::TestInfo&) override {
-        for (const auto& azzera : Azzeramenti())
-            azzera();
+        for (const auto& azzera : Azzeramenti()) azzera();
         Gen = StatoGenerale{};
         ImpostaOrologio({});
         SvuotaConvertitori();

@@ -1,0 +1,216 @@
+#include "frmGEN_Lettera.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "avvio_programma.h"
+#include "avviso_errore_file.h"
+#include "controlli_nominati.h"
+#include "dispatch_parcelle.h"
+#include "file_iniziali.h"
+#include "linefield.h"
+#include "messaggio.h"
+#include "stampa_lettera.h"
+#include "testo_multiriga.h"
+#include "velto_gen.h"
+
+namespace velto {
+
+namespace {
+
+QString Testo(const std::string& testo) { return QString::fromStdString(testo); }
+
+// The letter's files hold CR LF inside a multi-line text, the box LF.
+QString PerLaCasella(const std::string& testo) { return Testo(testo).replace("\r\n", "\n"); }
+std::string PerIlFile(const QString& testo) { return QString(testo).replace("\n", "\r\n").toStdString(); }
+
+Linefield* Casella(QWidget* genitore, const char* nome) {
+    auto* casella = new Linefield(genitore);
+    casella->setObjectName(nome);
+    casella->setLunghezzaMax(256);
+    return casella;
+}
+
+QRadioButton* Opzione(QWidget* genitore, const QString& nome, const QString& didascalia) {
+    auto* opzione = new QRadioButton(didascalia, genitore);
+    opzione->setObjectName(nome);
+    return opzione;
+}
+
+}  // namespace
+
+void frmGEN_Lettera::CreaControlli() {
+    setWindowTitle("LETTERA di TRASMISSIONE PARCELLA ALL'ORDINE");
+    auto* griglia = new QGridLayout(this);
+
+    griglia->addWidget(Etichetta(this, "ORDINE di"), 0, 0);
+    lfOrdine_ = Casella(this, "lfOrdine");
+    griglia->addWidget(lfOrdine_, 0, 1);
+    griglia->addWidget(Etichetta(this, "Riferimento con altra parcella"), 1, 0);
+    cmbRiferimento_ = new QComboBox(this);
+    cmbRiferimento_->setObjectName("cmbRiferimento");
+    cmbRiferimento_->addItems({"SI", "NO"});
+    griglia->addWidget(cmbRiferimento_, 1, 1);
+    connect(cmbRiferimento_, &QComboBox::activated, this, &frmGEN_Lettera::cmbRiferimento_Click);
+
+    frmParcellaPrecedente_ = new QGroupBox("DATI  PARCELLA  PRECEDENTE", this);
+    frmParcellaPrecedente_->setObjectName("frmParcellaPrecedente");
+    auto* gp = new QGridLayout(frmParcellaPrecedente_);
+    lfNumero_ = Casella(frmParcellaPrecedente_, "lfNumero");
+    lfData_ = Casella(frmParcellaPrecedente_, "lfData");
+    gp->addWidget(Etichetta(frmParcellaPrecedente_, "Numero"), 0, 0);
+    gp->addWidget(lfNumero_, 0, 1);
+    gp->addWidget(Etichetta(frmParcellaPrecedente_, "Data"), 1, 0);
+    gp->addWidget(lfData_, 1, 1);
+    griglia->addWidget(frmParcellaPrecedente_, 2, 0, 1, 2);
+
+    auto* frmStato = new QGroupBox("STATO PROFESSIONALE", this);
+    frmStato->setObjectName("frmStato");
+    auto* vs = new QVBoxLayout(frmStato);
+    Option1_ = Opzione(frmStato, "Option1", "Libero professionista");
+    Option2_ = Opzione(frmStato, "Option2", "Docente");
+    Option3_ = Opzione(frmStato, "Option3", "Dipendente");
+    const QString testiStato[] = {QString(), "Autorizzazione all'esercizio della libera professione",
+                                  "Autorizzazione all'espletamento dell'atto professionale"};
+    int i = 0;
+    for (QRadioButton* opzione : {Option1_, Option2_, Option3_}) {
+        vs->addWidget(opzione);
+        connect(opzione, &QRadioButton::toggled, this, [this, testo = testiStato[i++]](bool scelta) {
+            if (scelta)
+                Text1_->setPlainText(testo);
+        });
+    }
+    griglia->addWidget(frmStato, 3, 0, 1, 2);
+
+    auto* Frame3 = new QGroupBox("PARCELLA", this);
+    Frame3->setObjectName("Frame3");
+    auto* g3 = new QGridLayout(Frame3);
+    for (int k = 0; k < 15; ++k) {
+        Op_tipo_[k] = Opzione(Frame3, QString("Op_tipo_%1").arg(k), Testo(kTipiParcellaLettera[k].didascalia));
+        g3->addWidget(Op_tipo_[k], k < 8 ? k : k - 8, k < 8 ? 0 : 1);
+    }
+    griglia->addWidget(Frame3, 0, 2, 4, 1);
+
+    auto* Frame4 = new QGroupBox("Valuta", this);
+    Frame4->setObjectName("Frame4");
+    auto* h4 = new QHBoxLayout(Frame4);
+    optValuta1_ = Opzione(Frame4, "optValuta1", "Lire");
+    optValuta2_ = Opzione(Frame4, "optValuta2", "Euro");
+    h4->addWidget(optValuta1_);
+    h4->addWidget(optValuta2_);
+    connect(optValuta1_, &QRadioButton::toggled, this, [this](bool scelta) {
+        if (scelta)
+            dati_.Valuta = "LIRE";
+    });
+    connect(optValuta2_, &QRadioButton::toggled, this, [this](bool scelta) {
+        if (scelta)
+            dati_.Valuta = "EURO";
+    });
+    griglia->addWidget(Frame4, 4, 2);
+
+    auto* Frame2 = new QGroupBox("DOCUMENTAZIONE ALLEGATA", this);
+    Frame2->setObjectName("Frame2");
+    auto* v2 = new QVBoxLayout(Frame2);
+    Text1_ = new TestoMultiriga(Frame2);
+    Text1_->setObjectName("Text1");
+    v2->addWidget(Text1_);
+    griglia->addWidget(Frame2, 4, 0, 2, 2);
+
+    auto* cmdOK = Pulsante(this, "cmdOK", "&O.K.");
+    griglia->addWidget(cmdOK, 5, 2, Qt::AlignRight | Qt::AlignBottom);
+    connect(cmdOK, &QPushButton::clicked, this, &frmGEN_Lettera::cmdOK_Click);
+}
+
+void frmGEN_Lettera::AlCaricamento() {
+    CentraForm(*this);
+    try {
+        dati_ = LeggiLettera();
+    } catch (const ErroreFile& errore) {
+        // Writing over a file that cannot be read would lose what it holds.
+        AvvisoErroreFile(errore);
+        Scarica();
+        return;
+    }
+    (dati_.Valuta == "LIRE" ? optValuta1_ : optValuta2_)->setChecked(true);
+    lfOrdine_->setTesto(Testo(dati_.Ordine));
+    cmbRiferimento_->setCurrentIndex(dati_.Riferimento == "SI" ? 0 : 1);
+    cmbRiferimento_Click();
+    (dati_.Stato == "Libero" ? Option1_ : dati_.Stato == "Docente" ? Option2_ : Option3_)->setChecked(true);
+    Op_tipo_[dati_.TipoParcella]->setChecked(true);
+    // What the file holds wins over the texts the choices above put in.
+    lfNumero_->setTesto(Testo(dati_.Numero));
+    lfData_->setTesto(Testo(dati_.Data));
+    Text1_->setPlainText(PerLaCasella(dati_.Documenti));
+}
+
+void frmGEN_Lettera::cmbRiferimento_Click() {
+    const bool si = cmbRiferimento_->currentText() == "SI";
+    frmParcellaPrecedente_->setVisible(si);
+    if (si) {
+        Text1_->setPlainText("Fotocopia parcella già liquidata");
+    } else {
+        lfNumero_->setTesto(QString());
+        lfData_->setTesto(QString());
+        Text1_->clear();
+    }
+}
+
+void frmGEN_Lettera::cmdOK_Click() {
+    for (Linefield* casella : {lfOrdine_, lfNumero_, lfData_})
+        if (!casella->Accettabile()) {
+            casella->SegnalaRifiuto();
+            return;
+        }
+    DatiLettera nuovi = dati_;
+    nuovi.Ordine = lfOrdine_->Testo().toStdString();
+    nuovi.Riferimento = cmbRiferimento_->currentText().toStdString();
+    nuovi.Numero = lfNumero_->Testo().toStdString();
+    nuovi.Data = lfData_->Testo().toStdString();
+    nuovi.Stato = Option1_->isChecked() ? "Libero" : Option2_->isChecked() ? "Docente" : "Dipendente";
+    for (std::int16_t k = 0; k < 15; ++k)
+        if (Op_tipo_[k]->isChecked())
+            nuovi.TipoParcella = k;
+    nuovi.Documenti = PerIlFile(Text1_->toPlainText());
+    try {
+        ScriviLettera(nuovi);
+    } catch (const ErroreFile& errore) {
+        AvvisoErroreFile(errore);
+        return;
+    }
+    dati_ = nuovi;
+    Scarica();
+}
+
+void StampaLetteraDaMenu() {
+    if (!std::filesystem::exists(kFileUtente)) {
+        AvvisoMancaUtente();
+        return;
+    }
+    if (!std::filesystem::exists(kFileLettera)) {
+        Attenzione(
+            "NON ESISTE IL FILE DEI DATI RELATIVO ALLA LETTERA DI TRASMISSIONE\n\n"
+            "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA                        \n\n"
+            "OPZIONE DEL MENÚ UTILITÁ                                         ");
+        return;
+    }
+    try {
+        if (STAMPALETTERA() == EsitoLettera::MancaIntestazione)
+            Attenzione(
+                "NON ESISTE IL FILE DATI DI INTESTAZIONE PER LA PARCELLA RICHIESTA\n\n"
+                "PROVVEDERE A FORNIRE I RELATIVI DATI\n\n"
+                "RICHIAMANDO L'APPOSITA OPZIONE DEL MENÚ PARCELLE",
+                Icona::Informazione);
+    } catch (const ErroreFile& errore) {
+        AvvisoErroreFile(errore);
+        return;  // no letter, or the older one: nothing to show
+    }
+    AvviaProgramma(Testo(Gen.PercorsoWordProcessor), QString::fromLatin1(kFileOutLettera));
+}
+
+}  // namespace velto

@@ -1,0 +1,45 @@
+#pragma once
+// The covering letter's data window: LETTERA.DAG, loaded at every opening
+// and written anew on O.K.
+#include "finestra.h"
+#include "lettera_dag.h"
+
+class QComboBox;
+class QGroupBox;
+class QRadioButton;
+
+namespace velto {
+
+class Linefield;
+class TestoMultiriga;
+
+class frmGEN_Lettera : public Finestra {
+    Q_OBJECT
+protected:
+    void CreaControlli() override;
+    void AlCaricamento() override;
+
+private:
+    void cmbRiferimento_Click();
+    void cmdOK_Click();
+
+    DatiLettera dati_;  // the eight values while the window is open
+
+    Linefield* lfOrdine_ = nullptr;
+    QComboBox* cmbRiferimento_ = nullptr;
+    QGroupBox* frmParcellaPrecedente_ = nullptr;
+    Linefield* lfNumero_ = nullptr;
+    Linefield* lfData_ = nullptr;
+    QRadioButton* Option1_ = nullptr;
+    QRadioButton* Option2_ = nullptr;
+    QRadioButton* Option3_ = nullptr;
+    QRadioButton* Op_tipo_[15] = {};
+    QRadioButton* optValuta1_ = nullptr;
+    QRadioButton* optValuta2_ = nullptr;
+    TestoMultiriga* Text1_ = nullptr;
+};
+
+// "Visualizzazione e Stampa ": the checks, the letter, the word processor.
+void StampaLetteraDaMenu();
+
+}  // namespace velto

@@ -1,0 +1,127 @@
+#include "frmGEN_Main.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <filesystem>
+
+#include "avviso_errore_file.h"
+#include "controlli_nominati.h"
+#include "criteri_per.h"
+#include "editor_per.h"
+#include "file_iniziali.h"
+#include "frmGEN_Presentazione.h"
+#include "frmPER_Editor.h"
+#include "immagine_principale.h"
+#include "messaggio.h"
+#include "velto_gen.h"
+
+namespace velto {
+
+namespace {
+
+bool SchermoSufficiente() {
+    const QScreen* schermo = QGuiApplication::primaryScreen();
+    const QSize dimensione = schermo ? schermo->size() : QSize();
+    return dimensione.width() >= 1024 && dimensione.height() >= 768;
+}
+
+bool CartellaScrivibile() {
+    QTemporaryFile prova(QDir::current().filePath(".velto-prova-XXXXXX"));
+    return prova.open();
+}
+
+void CaricaPercorsiProgrammi() {
+    // On this system every document, configuration file and PDF goes to the
+    // desktop's opener, unless EDITOR.PER names other programs.
+    Gen.PercorsoWordProcessor = Gen.PercorsoEditor = Gen.PercorsoLettorePDF = kApritoreDesktop;
+    if (!std::filesystem::exists(kFileEditor))
+        return;
+    try {
+        ImpostaPercorsiInUso(LeggiEditorPer());
+    } catch (const ErroreFile& errore) {
+        AvvisoErroreFile(errore);  // the defaults stay
+    }
+}
+
+// The criteria start as their defaults, which stay when the file is
+// missing or unreadable.
+void CaricaCriteri() {
+    try {
+        LeggiCriteriPer();
+    } catch (const ErroreFile& errore) {
+        AvvisoErroreFile(errore);
+    }
+}
+
+}  // namespace
+
+frmGEN_Main::frmGEN_Main() {
+    setObjectName("frmGEN_Main");
+    setWindowTitle("VELTO 2002 - Parcelle professionali di ingegneri e architetti");
+    auto* fondo = new QWidget(this);
+    setCentralWidget(fondo);
+    Image1_ = Etichetta(fondo, "Image1", QString());
+    Image1_->setPixmap(ImmaginePrincipale());
+    Image1_->setFixedSize(kLarghezzaImmagine, kAltezzaImmagine);
+    creaMenu();
+}
+
+bool frmGEN_Main::Carica() {
+    if (!SchermoSufficiente()) {
+        Messaggio(
+            "La risoluzione dello schermo non permette una corretta visione della procedura\n\n"
+            "Si prega di impostare la risoluzione ad almeno 1024x768\n\n"
+            "e poi far ripartire la procedura",
+            Pulsanti::OK, Icona::Informazione, "ATTENZIONE");
+        return false;
+    }
+    if (!CartellaScrivibile()) {
+        Messaggio(QString("NON È POSSIBILE SCRIVERE NELLA CARTELLA DI LAVORO\n\n") + QDir::currentPath() +
+                      "\n\nLA PROCEDURA VIENE CHIUSA",
+                  Pulsanti::OK, Icona::Esclamativa, "ATTENZIONE");
+        return false;
+    }
+
+    // Across the middle, a quarter of the free height from the top.
+    const QSize schermo = QGuiApplication::primaryScreen()->size();
+    Image1_->move((schermo.width() - kLarghezzaImmagine) / 2, (schermo.height() - kAltezzaImmagine) / 4);
+
+    CaricaPercorsiProgrammi();
+    CaricaCriteri();
+    try {
+        CreaRedditiSeManca();
+        CreaUtenteSeManca();
+    } catch (const ErroreFile& errore) {
+        AvvisoErroreFile(errore);
+    }
+    return true;
+}
+
+void frmGEN_Main::PrimaAttivazione() {
+    if (attivata_)
+        return;
+    attivata_ = true;
+    Istanza<frmGEN_Presentazione>().Mostra();
+    while (StatoProgrammi() != 11) Istanza<frmPER_Editor>().Mostra();
+}
+
+void frmGEN_Main::showEvent(QShowEvent* evento) {
+    QMainWindow::showEvent(evento);
+    // Once the window is on screen and the event loop runs.
+    if (!attivata_)
+        QTimer::singleShot(0, this, &frmGEN_Main::PrimaAttivazione);
+}
+
+void frmGEN_Main::closeEvent(QCloseEvent* evento) {
+    // Closing the main window ends the program, a modeless window open or not.
+    evento->accept();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace velto

@@ -1,0 +1,27 @@
+#pragma once
+// The professional's data window: the fourteen texts of UTENTE.DAG, loaded
+// afresh at every opening and saved whole on O.K.
+#include "finestra.h"
+
+class QRadioButton;
+
+namespace velto {
+
+class Linefield;
+
+class frmPER_Utente : public Finestra {
+    Q_OBJECT
+protected:
+    void CreaControlli() override;
+    void AlCaricamento() override;
+    void AllAttivazione() override;
+
+private:
+    void Command1_Click();
+
+    Linefield* linefield_[14] = {};  // 1 to 13
+    QRadioButton* Option1_ = nullptr;
+    QRadioButton* option2_ = nullptr;
+};
+
+}  // namespace velto

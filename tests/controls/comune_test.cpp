@@ -1,0 +1,383 @@
+// What the four boxes share: colours and selection on entering, the events a
+// window handles, Enter and Esc kept from the window, one refusal
+// message at a time, sizing and the about windows.
+#include "decifield.h"
+#include "figlio.h"
+#include "linefield.h"
+#include "modale.h"
+#include "rebarfield.h"
+#include "supporto_controlli.h"
+#include "wholefield.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <map>
+#include <tuple>
+
+namespace velto::test {
+namespace {
+
+struct Tipo {
+    const char* nome;
+    std::function<ControlloBase*(QWidget*)> crea;
+    QColor colore;
+    bool seleziona;
+    Qt::Alignment allineamento;
+    QString rifiutato;  // typed, it is refused on leaving (empty: never refused)
+    QString accettato;  // typed, it is accepted on leaving
+};
+
+const std::vector<Tipo> kTipi = {
+    {"Decifield", [](QWidget* p) { return new Decifield(p); }, QColor(0, 255, 0), true, Qt::AlignHCenter, "-5", "12,5"},
+    {"Wholefield", [](QWidget* p) { return new Wholefield(p); }, QColor(255, 255, 0), true, Qt::AlignHCenter, "-5",
+     "1234"},
+    {"Rebarfield", [](QWidget* p) { return new Rebarfield(p); }, QColor(0, 255, 0), false, Qt::AlignHCenter, "+",
+     "2d12"},
+    {"Linefield", [](QWidget* p) { return new Linefield(p); }, QColor(0, 255, 255), true,
+     Qt::AlignLeft | Qt::AlignVCenter, "", "testo"},
+};
+
+class ProvaComune : public ProvaControllo {
+protected:
+    ControlloBase* Crea(const Tipo& tipo) {
+        finestra_.reset();
+        SetUp();
+        auto* controllo = tipo.crea(finestra_.get());
+        layout_->insertWidget(0, controllo);
+        Mostra();
+        return controllo;
+    }
+    // Two boxes that refuse negative values; the second already holds one,
+    // and would refuse it on leaving, were it entered.
+    std::pair<Decifield*, Decifield*> DueCaselleNegative() {
+        auto* primo = new Decifield(finestra_.get());
+        auto* secondo = new Decifield(finestra_.get());
+        layout_->insertWidget(0, primo);
+        layout_->insertWidget(1, secondo);
+        Mostra();
+        primo->setValoreMin(0);
+        secondo->setValoreMin(0);
+        secondo->setValore(-5);
+        return {primo, secondo};
+    }
+};
+
+TEST_F(ProvaComune, ColoriESelezioneEntrandoEUscendo) {
+    for (const auto& tipo : kTipi) {
+        SCOPED_TRACE(tipo.nome);
+        auto* controllo = Crea(tipo);
+        QLineEdit* casella = Casella(controllo);
+        const QColor normale = casella->palette().color(QPalette::Base);
+        EXPECT_EQ(casella->alignment(), tipo.allineamento);
+        Entra(controllo);
+        EXPECT_EQ(casella->palette().color(QPalette::Base), tipo.colore);
+        EXPECT_EQ(casella->palette().color(QPalette::Text), QColor(Qt::black));
+        EXPECT_EQ(casella->hasSelectedText(), tipo.seleziona && !casella->text().isEmpty());
+        Esci();
+        EXPECT_EQ(casella->palette().color(QPalette::Base), normale);
+        EXPECT_EQ(casella->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+}
+
+TEST_F(ProvaComune, EventiPerLaFinestra) {
+    for (const auto& tipo : kTipi) {
+        SCOPED_TRACE(tipo.nome);
+        auto* controllo = Crea(tipo);
+        std::vector<QString> eventi;
+        bool annulla = true;
+        QObject::connect(controllo, &ControlloBase::GotFocus, [&] { eventi.push_back("GotFocus"); });
+        QObject::connect(controllo, &ControlloBase::LostFocus, [&] { eventi.push_back("LostFocus"); });
+        QObject::connect(controllo, &ControlloBase::Validate, [&](bool& Cancel) {
+            eventi.push_back("Validate");
+            Cancel = annulla;
+        });
+        Entra(controllo);
+        Esci();
+        EXPECT_EQ(eventi, (std::vector<QString>{"GotFocus", "Validate"}));
+        EXPECT_TRUE(Casella(controllo)->hasFocus());
+        EXPECT_EQ(Casella(controllo)->palette().color(QPalette::Base), tipo.colore);
+
+        annulla = false;
+        eventi.clear();
+        Esci();
+        EXPECT_EQ(eventi, (std::vector<QString>{"Validate", "LostFocus"}));
+        EXPECT_TRUE(altro_->hasFocus());
+
+        // A refused text raises no event: the window only sees accepted values.
+        if (tipo.rifiutato.isEmpty())
+            continue;
+        Entra(controllo);
+        controllo->setProperty("ValoreMin", 0.0);
+        Digita(controllo, tipo.rifiutato);
+        eventi.clear();
+        Esci();
+        EXPECT_EQ(Testi().size(), 1u);
+        EXPECT_TRUE(eventi.empty());
+        EXPECT_TRUE(Casella(controllo)->hasFocus());
+        EXPECT_FALSE(controllo->Accettabile());
+    }
+}
+
+// A window's O.K. on a refused text: the box says why in its own message and
+// keeps the focus; a box that a choice hides takes back the last text it
+// accepted.
+TEST_F(ProvaComune, RifiutoSegnalatoEUltimoTestoAccettato) {
+    for (const auto& tipo : kTipi) {
+        if (tipo.rifiutato.isEmpty())
+            continue;
+        SCOPED_TRACE(tipo.nome);
+        auto* controllo = Crea(tipo);
+        controllo->setProperty("ValoreMin", 0.0);
+        // What the box holds, as a window reads it.
+        const auto stato = [controllo] {
+            return QVariantList{Casella(controllo)->text(), controllo->property("Valore"),
+                                controllo->property("Testo")};
+        };
+        QVariantList accettato;
+        for (const QString& tasti : {tipo.accettato, tipo.rifiutato}) {
+            Entra(controllo);
+            Casella(controllo)->selectAll();
+            Digita(controllo, tasti);
+            Esci();
+            if (accettato.isEmpty())
+                accettato = stato();
+        }
+        EXPECT_EQ(Testi().size(), 1u);
+        EXPECT_TRUE(Casella(controllo)->hasFocus());
+        controllo->SegnalaRifiuto();
+        EXPECT_EQ(Testi().size(), 1u);
+        EXPECT_TRUE(Casella(controllo)->hasFocus());
+
+        controllo->RiprendiAccettato();
+        EXPECT_TRUE(controllo->Accettabile());
+        EXPECT_EQ(stato(), accettato);
+        Esci();
+        EXPECT_TRUE(altro_->hasFocus());
+        EXPECT_TRUE(Testi().empty());
+    }
+}
+
+// A window hidden with the focus in a box and shown again (the shared
+// dialogs only hide themselves): the box is entered afresh.
+TEST_F(ProvaComune, FinestraNascostaERimostrata) {
+    for (const auto& tipo : kTipi) {
+        SCOPED_TRACE(tipo.nome);
+        auto* controllo = Crea(tipo);
+        int entrate = 0;
+        QObject::connect(controllo, &ControlloBase::GotFocus, [&] { ++entrate; });
+        Entra(controllo);
+        finestra_->hide();
+        EXPECT_NE(Casella(controllo)->palette().color(QPalette::Base), tipo.colore);
+        finestra_->show();
+        QApplication::setActiveWindow(finestra_.get());  // as the window system does
+        EXPECT_TRUE(Casella(controllo)->hasFocus());
+        EXPECT_EQ(entrate, 2);
+        EXPECT_EQ(Casella(controllo)->palette().color(QPalette::Base), tipo.colore);
+        EXPECT_TRUE(Testi().empty());
+    }
+}
+
+// Enter and Esc typed in a box never press a window's default or cancel
+// button, nor close the window: each is a key of the box, refused with the
+// box's own message (the text box has none). Esc on the window itself, the
+// focus in no box, is its close box.
+TEST_F(ProvaComune, InvioEdEscRestanoNellaCasella) {
+    const std::map<QString, QString> kEsc = {
+        {"Decifield", "INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 ,"},
+        {"Wholefield", "INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 "},
+        {"Rebarfield", "INSERIRE SOLO I CARATTERI ACCETTABILI !\n       0 1 2 3 4 5 6 7 8 9 D d + . ,"},
+    };
+    for (const auto& tipo : kTipi) {
+        SCOPED_TRACE(tipo.nome);
+        QDialog dialogo;
+        auto* layout = new QVBoxLayout(&dialogo);
+        auto* controllo = tipo.crea(&dialogo);
+        auto* ok = new QPushButton("O.K.", &dialogo);
+        ok->setDefault(true);
+        layout->addWidget(controllo);
+        layout->addWidget(ok);
+        int premuto = 0;
+        QObject::connect(ok, &QPushButton::clicked, [&] { ++premuto; });
+        dialogo.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+        Entra(controllo);
+        const QString testo = Casella(controllo)->text();
+        Digita(controllo, "⏎");
+        EXPECT_EQ(premuto, 0);
+        EXPECT_TRUE(dialogo.isVisible());
+        Testi();
+        Digita(controllo, "⎋");
+        const auto esc = kEsc.find(tipo.nome);
+        EXPECT_EQ(Testi(), esc == kEsc.end() ? std::vector<QString>{} : std::vector<QString>{esc->second});
+        EXPECT_EQ(Casella(controllo)->text(), testo);
+        EXPECT_TRUE(Casella(controllo)->hasFocus());
+        EXPECT_EQ(premuto, 0);
+        EXPECT_TRUE(dialogo.isVisible());
+
+        QTest::keyClick(&dialogo, Qt::Key_Escape);
+        EXPECT_EQ(premuto, 0);
+        EXPECT_FALSE(dialogo.isVisible());
+        EXPECT_EQ(dialogo.result(), QDialog::Rejected);
+    }
+}
+
+// Alt with a key is a window's access key: it types nothing into a box (a
+// digit or a "d" would pass by the key filter), and the window's button with
+// that access key still answers it.
+TEST_F(ProvaComune, TastiConAltNonScrivono) {
+    for (const auto& tipo : kTipi) {
+        SCOPED_TRACE(tipo.nome);
+        QDialog dialogo;
+        auto* layout = new QVBoxLayout(&dialogo);
+        auto* controllo = tipo.crea(&dialogo);
+        auto* ok = new QPushButton("&O.K.", &dialogo);
+        layout->addWidget(controllo);
+        layout->addWidget(ok);
+        int premuto = 0;
+        QObject::connect(ok, &QPushButton::clicked, [&] { ++premuto; });
+        dialogo.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+        Entra(controllo);
+        const QString prima = Casella(controllo)->text();
+        for (const Qt::Key tasto : {Qt::Key_5, Qt::Key_D, Qt::Key_Comma, Qt::Key_QuoteDbl})
+            QTest::keyClick(Casella(controllo), tasto, Qt::AltModifier);
+        EXPECT_EQ(Casella(controllo)->text(), prima);
+        EXPECT_TRUE(Testi().empty());
+        QTest::keyClick(Casella(controllo), Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(premuto, 1);
+    }
+}
+
+// While a refusal's message is up, the focus moving (the message box takes
+// it, and gives it back) raises no second message in any box.
+TEST_F(ProvaComune, UnRifiutoAllaVolta) {
+    Decifield* primo = nullptr;  // no structured binding: the lambda below captures them
+    Decifield* secondo = nullptr;
+    std::tie(primo, secondo) = DueCaselleNegative();
+    bool entrato = false;  // the box that the focus only passes through
+    QObject::connect(secondo, &ControlloBase::GotFocus, [&] { entrato = true; });
+    int mostrati = 0;
+    ImpostaRisponditore([&](const MessaggioMostrato&) {
+        ++mostrati;
+        Casella(secondo)->setFocus(Qt::OtherFocusReason);
+        Casella(primo)->setFocus(Qt::ActiveWindowFocusReason);
+        altro_->setFocus(Qt::TabFocusReason);
+        return Risposta::OK;
+    });
+    Entra(primo);
+    Digita(primo, "-5");
+    Esci();
+    EXPECT_EQ(mostrati, 1);
+    EXPECT_TRUE(Casella(primo)->hasFocus());
+    EXPECT_FALSE(entrato);
+}
+
+// The same with the real message box, closed as soon as it shows.
+TEST_F(ProvaComune, UnRifiutoAllaVoltaConLaVeraFinestra) {
+    auto [primo, secondo] = DueCaselleNegative();
+    Entra(primo);
+    Digita(primo, "-5");
+    ImpostaRisponditore({});
+    int mostrati = 0;
+    QTimer chiudi;
+    chiudi.setInterval(5);
+    QObject::connect(&chiudi, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++mostrati;
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    chiudi.start();
+    Casella(secondo)->setFocus(Qt::TabFocusReason);
+    QTest::qWait(100);
+    // The window system gives the window back its activation.
+    finestra_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra_.get()));
+    QTest::qWait(50);
+    chiudi.stop();
+    EXPECT_EQ(mostrati, 1);
+    EXPECT_TRUE(Casella(primo)->hasFocus());
+    EXPECT_EQ(Casella(primo)->text(), "-5");
+}
+
+TEST_F(ProvaComune, LaCasellaRiempieIlControllo) {
+    for (const auto& tipo : kTipi) {
+        SCOPED_TRACE(tipo.nome);
+        auto* controllo = Crea(tipo);
+        layout_->removeWidget(controllo);
+        controllo->resize(250, 40);
+        EXPECT_EQ(Casella(controllo)->geometry(), QRect(0, 0, 250, 40));
+        controllo->resize(90, 23);
+        EXPECT_EQ(Casella(controllo)->geometry(), QRect(0, 0, 90, 23));
+    }
+}
+
+TEST_F(ProvaComune, FinestraInformazioni) {
+    struct Atteso {
+        QString didascalia, titolo, versione, descrizione;
+    };
+    const std::vector<Atteso> attesi = {
+        {"Informazioni sul controllo Decifield", "CASELLA DI INTRODUZIONE  NUMERI DECIMALI", "Vers. 1.0.0",
+         "CASELLA PER L'INTRODUZIONE DI NUMERI DECIMALI\n\nLE NUOVE PROPRIETA' DEL CONTROLLO sono :\n"
+         "Valore     : il valore del numero immesso\nValoreMax  : valore max del numero\n"
+         "ValoreMin  : valore min del numero\nViene esposta la proprietà Locked del controllo costituente TextBox"},
+        {"Informazioni sul controllo Wholefield", "CASELLA DI INTRODUZIONE  NUMERI INTERI", "Vers. 1.0.0",
+         "CASELLA PER L'INTRODUZIONE DI NUMERI INTERI\n"
+         "Il controllo inserisce automaticamente il punto come separatore delle migliaia\n\n"
+         "LE NUOVE PROPRIETA' DEL CONTROLLO sono :\nValore     : il valore del numero immesso\n"
+         "ValoreMax  : valore max del numero\nValoreMin  : valore min del numero\n"
+         "Viene esposta la proprietà Locked del controllo costituente TextBox"},
+        {"Informazioni sul controllo Rebarfield", "CASELLA DI INTRODUZIONE  AREA FERRI", "Vers. 1.00",
+         "   La casella permette l'introduzione diretta dell'area dei ferri come numero decimale scritto "
+         "secondo la notazione europea che prevede la virgola quale separatore della parte decimale o "
+         "indiretta sotto forma di stringa del tipo 2D12+12D18...\n"
+         "dove D è il simbolo di Diametro.\n"
+         " Tale simbolo è immesso premendo semplicemente il tasto D.\n"
+         "   Quando la casella riceve i dati da tastiera il controllo permette l'introduzione dei soli "
+         "caratteri ammissibili con il tipo di stringa sopra ricordata.\n"
+         "   Se il testo della casella viene invece passato tramite costante o variabile la casella "
+         "riporterà tale testo solo se corrisponde ad una stringa accettabile altrimente verrà riportata "
+         "la stringa 0.\n"
+         "LE NUOVE ED ULTERIORI PROPRIETA' DEL CONTROLLO sono :\n"
+         "TESTO    : la stringa immessa.\n"
+         "AREA     : l'area ferri espressa in cmq.\n"
+         "DIAMETRI : una stringa del tipo nn-mm-tt... \n"
+         "            con i diametri accettabili.\n"},
+        {"Informazioni sul controllo Linefield", "CASELLA DI INTRODUZIONE  STRINGHE DI TESTO", "Vers. 1.0.0",
+         "CASELLA PER L'INTRODUZIONE DI STRINGHE DI TESTO\nIl controllo differisce di poco da TextBox\n\n"
+         "LE NUOVE PROPRIETA' DEL CONTROLLO sono :\nTesto      : il testo della stringa immessa\n"
+         "LunghezzaMax  : il numero max dei caratteri della stringa"},
+    };
+    for (size_t i = 0; i < kTipi.size(); ++i) {
+        const Tipo& tipo = kTipi[i];
+        const Atteso& atteso = attesi[i];
+        SCOPED_TRACE(tipo.nome);
+        auto* controllo = Crea(tipo);
+        QPointer<QWidget> vista;
+        for (int volta = 0; volta < 2; ++volta) {
+            AlProssimoModale([&](QWidget* finestra) {
+                EXPECT_NE(finestra, vista.data());  // "OK" discarded the previous one
+                vista = finestra;
+                EXPECT_EQ(finestra->windowTitle(), atteso.didascalia);
+                EXPECT_EQ(Figlio<QLabel>(finestra, "lblTitle")->text(), atteso.titolo);
+                EXPECT_EQ(Figlio<QLabel>(finestra, "lblVersion")->text(), atteso.versione);
+                EXPECT_EQ(Figlio<QLabel>(finestra, "lblDescription")->text(), atteso.descrizione);
+                EXPECT_EQ(Figlio<QLabel>(finestra, "lblDescription")->font().styleHint(), QFont::TypeWriter);
+                Figlio<QPushButton>(finestra, "cmdOK")->click();
+            });
+            ASSERT_TRUE(QMetaObject::invokeMethod(controllo, "VisualizzaInformazione"));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(vista.isNull());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velto::test

@@ -1,0 +1,194 @@
+// Start-up of the main window: settings read or defaulted, the two data
+// files created, the first activation's splash and program-paths loop.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "cartella_temporanea.h"
+#include "figlio.h"
+#include "frmGEN_Main.h"
+#include "frmGEN_Presentazione.h"
+#include "frmPER_Editor.h"
+#include "linefield.h"
+#include "modale.h"
+#include "registro_messaggi.h"
+#include "velto_gen.h"
+
+namespace {
+
+using velto::Gen;
+using velto::test::Figlio;
+using velto::test::LeggiByte;
+using velto::test::ScriviByte;
+
+const std::string kRedditi =
+    "\"01/01/1940\",\"01/01/1979\",\"M\",0\r\n"
+    "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+const std::string kUtente =
+    "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
+    "\"\",\"\",\"\",\"Ingegnere\"\r\n";
+
+std::vector<std::string> FileDellaCartella() {
+    std::vector<std::string> nomi;
+    for (const auto& voce : std::filesystem::directory_iterator(".")) nomi.push_back(voce.path().filename().string());
+    std::sort(nomi.begin(), nomi.end());
+    return nomi;
+}
+
+TEST(Avvio, PrimoAvvioInUnaCartellaVuota) {
+    velto::test::CartellaTemporanea cartella;
+    velto::test::RegistroMessaggi registro;
+    velto::frmGEN_Main finestra;
+    ASSERT_TRUE(finestra.Carica());
+
+    EXPECT_TRUE(registro.messaggi.empty());
+    EXPECT_EQ(FileDellaCartella(), (std::vector<std::string>{"REDDITI.PER", "UTENTE.DAG"}));
+    EXPECT_EQ(LeggiByte("REDDITI.PER"), kRedditi);
+    EXPECT_EQ(LeggiByte("UTENTE.DAG"), kUtente);
+
+    EXPECT_EQ(Gen.PercorsoWordProcessor, "/usr/bin/xdg-open");
+    EXPECT_EQ(Gen.PercorsoEditor, "/usr/bin/xdg-open");
+    EXPECT_EQ(Gen.PercorsoLettorePDF, "/usr/bin/xdg-open");
+    EXPECT_EQ(Gen.CriterioCompensi, "CALCOLATA");
+    EXPECT_EQ(Gen.PercIVA, 20);
+    EXPECT_EQ(Gen.ModoLire, 0);
+
+    // The 990 x 680 picture: centred across the 1024 x 768 screen, a
+    // quarter of the free height from the top.
+    const auto* immagine = Figlio<QLabel>(finestra, "Image1");
+    EXPECT_EQ(immagine->geometry(), QRect(17, 22, 990, 680));
+    EXPECT_EQ(immagine->pixmap().size(), QSize(990, 680));
+}
+
+TEST(Avvio, FileEsistentiLettiEMaiRiscritti) {
+    velto::test::CartellaTemporanea cartella;
+    velto::test::RegistroMessaggi registro;
+    ScriviByte("REDDITI.PER", "");
+    ScriviByte("UTENTE.DAG", "\"Rossi\"\r\n");
+    ScriviByte("EDITOR.PER", "\"/bin/sh\",\"/bin/cat\",\"\"\r\n");
+    ScriviByte("CRITERI.PER",
+               "\"ASSEGNATA\",\"SEPARATE\",\"OLTRE100KM\",12.5\r\n3,4,\"NO\",\"NO\"\r\n"
+               "\"SI\",100,.5,\"Bianchi\"\r\n\"SI\",\"SI\",\"SI\",\"SI\",\"SI\",4,2,22\r\n");
+    velto::frmGEN_Main finestra;
+    ASSERT_TRUE(finestra.Carica());
+
+    EXPECT_TRUE(registro.messaggi.empty());
+    EXPECT_EQ(LeggiByte("REDDITI.PER"), "");
+    EXPECT_EQ(LeggiByte("UTENTE.DAG"), "\"Rossi\"\r\n");
+    EXPECT_EQ(Gen.PercorsoWordProcessor, "/bin/sh");
+    EXPECT_EQ(Gen.PercorsoEditor, "/bin/cat");
+    EXPECT_EQ(Gen.PercorsoLettorePDF, "");
+    EXPECT_EQ(Gen.CriterioCompensi, "ASSEGNATA");
+    EXPECT_EQ(Gen.ResidenzaCollaudatore, "OLTRE100KM");
+    EXPECT_EQ(Gen.PercCompensiAssegnata, 12.5);
+    EXPECT_EQ(Gen.DecimaliTabelle, 3);
+    EXPECT_EQ(Gen.DecimaliCompensi, 4);
+    EXPECT_EQ(Gen.CompensiSuSorveglianza, "NO");
+    EXPECT_EQ(Gen.QuotaPercOrdine, 0.5);
+    EXPECT_EQ(Gen.PresidenteOrdine, "Bianchi");
+    EXPECT_EQ(Gen.TassaOrdine, "SI");
+    EXPECT_EQ(Gen.PercInarcassa, 4);
+    EXPECT_EQ(Gen.PercINPS, 2);
+    EXPECT_EQ(Gen.PercIVA, 22);
+}
+
+TEST(Avvio, ImpostazioniIlleggibiliDannoUnMessaggioEIValoriPredefiniti) {
+    velto::test::CartellaTemporanea cartella;
+    velto::test::RegistroMessaggi registro;
+    const std::string editor = "\"/bin/sh\",\"/bin/cat\"\r\n";  // one path short
+    const std::string criteri = "\"ASSEGNATA\",\"SEPARATE\",\"OLTRE100KM\",abc\r\n";
+    ScriviByte("EDITOR.PER", editor);
+    ScriviByte("CRITERI.PER", criteri);
+    velto::frmGEN_Main finestra;
+    ASSERT_TRUE(finestra.Carica());
+
+    ASSERT_EQ(registro.messaggi.size(), 2u);
+    EXPECT_TRUE(registro.messaggi[0].testo.contains("EDITOR.PER"));
+    EXPECT_TRUE(registro.messaggi[1].testo.contains("CRITERI.PER"));
+    EXPECT_EQ(Gen.PercorsoWordProcessor, "/usr/bin/xdg-open");
+    EXPECT_EQ(Gen.PercorsoLettorePDF, "/usr/bin/xdg-open");
+    EXPECT_EQ(Gen.CriterioCompensi, "CALCOLATA");
+    EXPECT_EQ(Gen.AliquoteDL, "UNITE");
+    EXPECT_EQ(LeggiByte("EDITOR.PER"), editor);
+    EXPECT_EQ(LeggiByte("CRITERI.PER"), criteri);
+}
+
+TEST(Avvio, CartellaNonScrivibileChiudeLaProcedura) {
+    // A folder nobody can create files in, root included.
+    velto::test::CartellaTemporanea cartella;
+    std::filesystem::current_path("/proc");
+    velto::test::RegistroMessaggi registro;
+    velto::frmGEN_Main finestra;
+    EXPECT_FALSE(finestra.Carica());
+    ASSERT_EQ(registro.messaggi.size(), 1u);
+    EXPECT_EQ(registro.messaggi[0].titolo, "ATTENZIONE");
+    EXPECT_EQ(registro.messaggi[0].testo,
+              "NON È POSSIBILE SCRIVERE NELLA CARTELLA DI LAVORO\n\n/proc\n\nLA PROCEDURA VIENE CHIUSA");
+    EXPECT_EQ(Gen.PercorsoWordProcessor, "");  // nothing of the settings read
+}
+
+void PremiTasto(QWidget* w, Qt::Key tasto) {
+    QKeyEvent premuto(QEvent::KeyPress, tasto, Qt::NoModifier, "a");
+    QApplication::sendEvent(w, &premuto);
+}
+
+TEST(Avvio, PrimaAttivazionePresentazionePoiPercorsiFinoAProgrammiEsistenti) {
+    velto::test::CartellaTemporanea cartella;
+    velto::test::RegistroMessaggi registro;
+    ScriviByte("EDITOR.PER", "\"/non/esiste/wordpad.exe\",\"/non/esiste/notepad.exe\",\"\"\r\n");
+    velto::frmGEN_Main finestra;
+    ASSERT_TRUE(finestra.Carica());
+
+    std::vector<std::string> visti;
+    // 1. The splash: a click leaves it, a key closes it.
+    velto::test::AlProssimoModale([&](QWidget* splash) {
+        visti.push_back(splash->metaObject()->className());
+        QMouseEvent clic(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(splash, &clic);
+        EXPECT_TRUE(splash->isVisible());
+        PremiTasto(splash, Qt::Key_A);
+        // 2. The paths window, closed from its close box: it comes back.
+        velto::test::AlProssimoModale(
+            [&](QWidget* percorsi) {
+                visti.push_back(percorsi->metaObject()->className());
+                EXPECT_EQ(Figlio<QLabel>(percorsi, "Label3")->text(),
+                          "I PROGRAMMI NON SONO RINTRACCIABILI NELLE POSIZIONI INDICATE\n"
+                          "DARE I NOMI ED I PERCORSI ESATTI\n\noppure premi per ognuno CERCA...");
+                percorsi->close();
+                // 3. Again: two existing programs and O.K. end the loop.
+                velto::test::AlProssimoModale([&](QWidget* ancora) {
+                    visti.push_back(ancora->metaObject()->className());
+                    Figlio<velto::Linefield>(ancora, "linefield1")->setTesto("/bin/sh");
+                    Figlio<velto::Linefield>(ancora, "linefield2")->setTesto("/bin/cat");
+                    Figlio<QPushButton>(ancora, "cmdOK")->click();
+                });
+            },
+            splash);
+    });
+    finestra.PrimaAttivazione();
+
+    EXPECT_EQ(visti, (std::vector<std::string>{"velto::frmGEN_Presentazione", "velto::frmPER_Editor",
+                                               "velto::frmPER_Editor"}));
+    EXPECT_EQ(LeggiByte("EDITOR.PER"), "\"/bin/sh\",\"/bin/cat\",\"\"\r\n");
+    EXPECT_EQ(Gen.PercorsoWordProcessor, "/bin/sh");
+
+    // Later activations show nothing.
+    static bool mostrato = false;
+    velto::test::AlProssimoModale(
+        [](QWidget* w) {
+            mostrato = true;
+            w->close();
+        },
+        nullptr, 20);
+    finestra.PrimaAttivazione();
+    EXPECT_FALSE(mostrato);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+// Header dialog: texts loaded from the header file, confirmed, saved; the
+// close box and Esc end the entry and leave the file as it was.
+#include "cartella_temporanea.h"
+#include "catena_dialoghi.h"
+#include "figlio.h"
+#include "finestra.h"
+#include "frmGEN_Intestazione.h"
+#include "registro_messaggi.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using velto::frmGEN_Intestazione;
+using velto::test::CatenaDialoghi;
+using velto::test::Figlio;
+using velto::test::LeggiByte;
+using velto::test::ScriviByte;
+
+QString Testo(QWidget& finestra, const char* casella) {
+    return Figlio<QPlainTextEdit>(finestra, casella)->toPlainText();
+}
+
+TEST(frmGEN_Intestazione, PrimaVoltaCaselleVuoteOKSalvaQuattroTesti) {
+    velto::test::CartellaTemporanea cartella;
+    auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
+    intestazione.FileIntestazione("INT_PDL.DAP");
+    CatenaDialoghi catena;
+    catena
+        .Premi("frmGEN_Intestazione",
+               {{"txtCommittente", "Comune di Roma, Ufficio \"Tecnico\""},
+                {"txtIncarico", "Scuola è nuova"},
+                {"txtNote", "riga uno\nriga due"}},
+               "Command1")
+        .Controlla([](QWidget& finestra) {
+            EXPECT_EQ(finestra.windowTitle(), QString(42, ' ') + "INTESTAZIONE PARCELLA");
+            for (const char* casella : {"txtCommittente", "txtIncarico", "txtDocumenti", "txtNote"})
+                EXPECT_EQ(Testo(finestra, casella), "") << casella;
+        })
+        .Messaggio("CARATTERE \" NON AMMESSO !")  // one for each quote typed
+        .Messaggio("CARATTERE \" NON AMMESSO !");
+    catena.Esegui([&] { intestazione.Mostra(); });
+    ASSERT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    EXPECT_EQ(intestazione.TipodiUscita(), -1);
+    EXPECT_FALSE(intestazione.Caricata());  // O.K. unloads it
+
+    // The double quote never got into the box; the line break stays inside.
+    const std::array<QString, 4> attese = {"Comune di Roma, Ufficio Tecnico", "Scuola è nuova", "",
+                                           "riga uno\nriga due"};
+    EXPECT_EQ(intestazione.Intestazione(), attese);
+    EXPECT_EQ(LeggiByte("INT_PDL.DAP"),
+              "\"Comune di Roma, Ufficio Tecnico\"\r\n\"Scuola \xE8 nuova\"\r\n\"\"\r\n\"riga uno\r\nriga due\"\r\n");
+}
+
+TEST(frmGEN_Intestazione, CaricaIQuattroTestiAncheSuUnaRigaEARiaperturaRilegge) {
+    velto::test::CartellaTemporanea cartella;
+    ScriviByte("INT_PDL_E.DAP", "\"Ditta Rossi\",\"Capannone, lotto 2\",\"Delibera 12\",\"prima\r\nseconda\"\r\n");
+    auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
+    intestazione.FileIntestazione("INT_PDL_E.DAP");
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Intestazione", {{"txtDocumenti", "Contratto 7"}}, "Command1")
+        .Controlla([](QWidget& finestra) {
+            EXPECT_EQ(Testo(finestra, "txtCommittente"), "Ditta Rossi");
+            EXPECT_EQ(Testo(finestra, "txtIncarico"), "Capannone, lotto 2");
+            EXPECT_EQ(Testo(finestra, "txtDocumenti"), "Delibera 12");
+            EXPECT_EQ(Testo(finestra, "txtNote"), "prima\nseconda");
+        })
+        // Opened again, it loads from the file, not from what the last O.K. kept.
+        .Chiudi("frmGEN_Intestazione")
+        .Controlla([](QWidget& finestra) { EXPECT_EQ(Testo(finestra, "txtDocumenti"), "Delibera 13"); });
+    catena.Esegui([&] {
+        intestazione.Mostra();
+        EXPECT_EQ(intestazione.Intestazione()[2], "Contratto 7");
+        EXPECT_EQ(LeggiByte("INT_PDL_E.DAP"),
+                  "\"Ditta Rossi\"\r\n\"Capannone, lotto 2\"\r\n\"Contratto 7\"\r\n\"prima\r\nseconda\"\r\n");
+        ScriviByte("INT_PDL_E.DAP", "\"Ditta Rossi\",\"\",\"Delibera 13\",\"\"\r\n");
+        intestazione.Mostra();
+    });
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+}
+
+TEST(frmGEN_Intestazione, ChiusuraOEscFinisconoLInserimentoSenzaToccareIlFile) {
+    velto::test::CartellaTemporanea cartella;
+    const std::string byte = "\"A\"\r\n\"B\"\r\n\"C\"\r\n\"D\"\r\n";
+    ScriviByte("INT_GEO.DAP", byte);
+    auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
+    intestazione.FileIntestazione("INT_GEO.DAP");
+    CatenaDialoghi catena;
+    catena.Chiudi("frmGEN_Intestazione", {{"txtCommittente", "cambiato"}})
+        .Esc("frmGEN_Intestazione", {{"txtNote", "cambiato"}});
+    catena.Esegui([&] {
+        intestazione.Mostra();
+        EXPECT_EQ(intestazione.TipodiUscita(), 0);
+        intestazione.Mostra();
+        EXPECT_EQ(intestazione.TipodiUscita(), 0);
+    });
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    EXPECT_EQ(LeggiByte("INT_GEO.DAP"), byte);
+}
+
+// O.K. on a header that cannot be saved says so and keeps the window open
+// with what was typed; closed then, the entry ends with nothing written.
+TEST(frmGEN_Intestazione, NonSalvabileAvvisaERestaAperta) {
+    velto::test::CartellaTemporanea cartella;
+    auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
+    intestazione.FileIntestazione("manca/INT_PDL.DAP");  // a folder that is not there
+    CatenaDialoghi catena;
+    catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune"}}, "Command1")
+        .Messaggio("INT_PDL.DAP")
+        .Chiudi("frmGEN_Intestazione")
+        .Controlla([](QWidget& finestra) { EXPECT_EQ(Testo(finestra, "txtCommittente"), "Comune"); });
+    catena.Esegui([&] { intestazione.Mostra(); });
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    EXPECT_EQ(intestazione.TipodiUscita(), 0);
+    EXPECT_FALSE(std::filesystem::exists("manca"));
+}
+
+TEST(frmGEN_Intestazione, FileIllegibileMessaggioEFineSenzaMostrare) {
+    velto::test::CartellaTemporanea cartella;
+    const std::string byte = "\"solo\",\"due\"\r\n";
+    ScriviByte("INT_INC.DAP", byte);
+    auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
+    intestazione.FileIntestazione("INT_INC.DAP");
+    CatenaDialoghi catena;
+    catena.Messaggio("INT_INC.DAP");
+    catena.Esegui([&] { intestazione.Mostra(); });
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    // The shell's one warning for a file that cannot be read.
+    ASSERT_EQ(catena.Messaggi().size(), 1u);
+    EXPECT_EQ(catena.Messaggi()[0].titolo, "  ATTENZIONE !! ");
+    EXPECT_EQ(catena.Messaggi()[0].icona, velto::Icona::Esclamativa);
+    EXPECT_EQ(intestazione.TipodiUscita(), 0);
+    EXPECT_FALSE(intestazione.isVisible());
+    EXPECT_EQ(LeggiByte("INT_INC.DAP"), byte);
+}
+
+TEST(frmGEN_Intestazione, LeVirgoletteIncollateSonoRifiutate) {
+    velto::test::CartellaTemporanea cartella;
+    auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
+    intestazione.FileIntestazione("INT_PDL.DAP");
+    intestazione.Carica();
+    auto* note = Figlio<QPlainTextEdit>(intestazione, "txtNote");
+    QApplication::clipboard()->setText("detto \"cosi\"");
+    std::vector<velto::MessaggioMostrato> messaggi;
+    velto::ImpostaRisponditore([&](const velto::MessaggioMostrato& messaggio) {
+        messaggi.push_back(messaggio);
+        return velto::Risposta::OK;
+    });
+    note->paste();
+    velto::ImpostaRisponditore({});
+    EXPECT_EQ(note->toPlainText(), "detto cosi");
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_EQ(messaggi[0].testo, "CARATTERE \" NON AMMESSO !");
+    EXPECT_EQ(messaggi[0].titolo, " VALORE NON ACCETTABILE ");
+    EXPECT_EQ(messaggi[0].icona, velto::Icona::Critica);
+}
+
+// A keyboard with dead keys, or any input method, hands the box its text as a
+// committed string, not as a key press.
+TEST(frmGEN_Intestazione, LeVirgoletteDaUnMetodoDiInputSonoRifiutate) {
+    velto::test::CartellaTemporanea cartella;
+    auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
+    intestazione.FileIntestazione("INT_PDL.DAP");
+    intestazione.Carica();
+    auto* committente = Figlio<QPlainTextEdit>(intestazione, "txtCommittente");
+    std::vector<velto::MessaggioMostrato> messaggi;
+    velto::ImpostaRisponditore([&](const velto::MessaggioMostrato& messaggio) {
+        messaggi.push_back(messaggio);
+        return velto::Risposta::OK;
+    });
+    QInputMethodEvent composto;
+    composto.setCommitString("Ditta \"Alfa\"");
+    QApplication::sendEvent(committente, &composto);
+    velto::ImpostaRisponditore({});
+    EXPECT_EQ(committente->toPlainText(), "Ditta Alfa");
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_EQ(messaggi[0].testo, "CARATTERE \" NON AMMESSO !");
+    intestazione.Scarica();
+}
+
+// What Windows-1252 lacks would reach the file as "?": refused like the
+// double quote, typed, pasted or composed, naming the character.
+TEST(frmGEN_Intestazione, CaratteriCheIlFileNonTieneSonoRifiutati) {
+    velto::test::CartellaTemporanea cartella;
+    auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
+    intestazione.FileIntestazione("INT_PDL.DAP");
+    intestazione.Carica();
+    auto* committente = intestazione.findChild<QPlainTextEdit*>("txtCommittente");
+    velto::test::RegistroMessaggi registro;
+    auto& messaggi = registro.messaggi;
+    enum class Modo { Digitato, Incollato, Composto };
+    struct Caso {
+        Modo modo;
+        QString testo, risultato, carattere;
+    };
+    const Caso casi[] = {
+        {Modo::Digitato, "Łódź", "ód", "Ł"},  // one message a key: Ł, then ź
+        {Modo::Incollato, "Győr €", "Gyr €", "ő"},
+        {Modo::Composto, "Wrocław", "Wrocaw", "ł"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.testo.toStdString());
+        committente->clear();
+        messaggi.clear();
+        if (caso.modo == Modo::Digitato) {
+            for (const QChar c : caso.testo)  // as the keyboard sends it: QTest types only ASCII
+                QTest::sendKeyEvent(QTest::Click, committente, Qt::Key(c.toUpper().unicode()), QString(c),
+                                    Qt::NoModifier);
+        } else if (caso.modo == Modo::Incollato) {
+            QApplication::clipboard()->setText(caso.testo);
+            committente->paste();
+        } else {
+            QInputMethodEvent composto;
+            composto.setCommitString(caso.testo);
+            QApplication::sendEvent(committente, &composto);
+        }
+        EXPECT_EQ(committente->toPlainText(), caso.risultato);
+        ASSERT_FALSE(messaggi.empty());
+        EXPECT_EQ(messaggi[0].testo, "CARATTERE " + caso.carattere + " NON AMMESSO !");
+        EXPECT_EQ(messaggi[0].titolo, " VALORE NON ACCETTABILE ");
+    }
+    intestazione.Scarica();
+}
+
+}  // namespace

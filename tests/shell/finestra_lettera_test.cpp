@@ -1,0 +1,264 @@
+// The covering letter: its data window (LETTERA.DAG) and the menu item that
+// writes OUT_LET.DOC and hands it to the word processor.
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "cartella_temporanea.h"
+#include "data_odierna.h"
+#include "frmGEN_Lettera.h"
+#include "linefield.h"
+#include "prova_finestra.h"
+#include "registro_messaggi.h"
+#include "scrivi_professionista.h"
+#include "velto_gen.h"
+
+namespace {
+
+using velto::test::LeggiByte;
+using velto::test::ScriviByte;
+
+const QString kFotocopia = "Fotocopia parcella già liquidata";
+const QString kDocente = "Autorizzazione all'esercizio della libera professione";
+const QString kDipendente = "Autorizzazione all'espletamento dell'atto professionale";
+
+class FinestraLettera : public velto::test::ProvaFinestra<velto::frmGEN_Lettera> {
+protected:
+    QString Box(const char* nome) { return C<velto::Linefield>(nome)->Testo(); }
+    QString Text1() { return C<QPlainTextEdit>("Text1")->toPlainText(); }
+    void Riferimento(int indice) {
+        auto* cmb = C<QComboBox>("cmbRiferimento");
+        cmb->setCurrentIndex(indice);
+        emit cmb->activated(indice);  // the user's choice
+    }
+    bool FrameVisibile() { return Visibile("frmParcellaPrecedente"); }
+};
+
+TEST_F(FinestraLettera, PrimaAperturaPredefiniti) {
+    Apri([&] {
+        EXPECT_EQ(f.windowTitle(), "LETTERA di TRASMISSIONE PARCELLA ALL'ORDINE");
+        EXPECT_EQ(C<QComboBox>("cmbRiferimento")->currentText(), "NO");
+        EXPECT_FALSE(FrameVisibile());
+        EXPECT_TRUE(Scelta("Option1"));
+        EXPECT_TRUE(Scelta("Op_tipo_5"));
+        EXPECT_EQ(C<QRadioButton>("Op_tipo_5")->text(), "ESECUZIONE LAVORI PRIVATI");
+        EXPECT_TRUE(Scelta("optValuta2"));
+        EXPECT_EQ(Box("lfOrdine"), "");
+        EXPECT_EQ(Box("lfNumero"), "");
+        EXPECT_EQ(Box("lfData"), "");
+        EXPECT_EQ(Text1(), "");
+        Clic("cmdOK");
+    });
+    EXPECT_EQ(LeggiByte("LETTERA.DAG"), "\"\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n\"\"\r\n");
+}
+
+// The text boxes are one line high, also beside the tall "PARCELLA" frame.
+TEST_F(FinestraLettera, CaselleAltezzaDiUnaRiga) {
+    Apri([&] {
+        for (const int riferimento : {1, 0}) {
+            Riferimento(riferimento);
+            QApplication::processEvents();
+            for (const char* nome : {"lfOrdine", "lfNumero", "lfData"}) {
+                if (Visibile(nome)) {
+                    EXPECT_EQ(C(nome)->height(), C(nome)->sizeHint().height()) << nome;
+                }
+            }
+        }
+        f.close();
+    });
+}
+
+TEST_F(FinestraLettera, RiferimentoEStatoRiempionoIDocumenti) {
+    Apri([&] {
+        Riferimento(0);
+        EXPECT_TRUE(FrameVisibile());
+        EXPECT_EQ(Text1(), kFotocopia);
+        Clic("Option2");
+        EXPECT_EQ(Text1(), kDocente);
+        Clic("Option3");
+        EXPECT_EQ(Text1(), kDipendente);
+        Clic("Option1");
+        EXPECT_EQ(Text1(), "");
+        Scrivi("lfNumero", "12");
+        C<QPlainTextEdit>("Text1")->setPlainText("qualcosa");
+        Riferimento(1);
+        EXPECT_FALSE(FrameVisibile());
+        EXPECT_EQ(Box("lfNumero"), "");
+        EXPECT_EQ(Text1(), "");
+        f.close();
+    });
+    EXPECT_FALSE(std::filesystem::exists("LETTERA.DAG"));  // the close box saves nothing
+}
+
+// Saved values come back at the next opening exactly as saved: the texts
+// that the choices put in while loading give way to the file's.
+TEST_F(FinestraLettera, SalvataERiapertaComeScritta) {
+    Apri([&] {
+        Scrivi("lfOrdine", "Roma");
+        Riferimento(0);
+        Scrivi("lfNumero", "12");
+        Scrivi("lfData", "3/4/2001");
+        Clic("Option2");
+        Clic("Op_tipo_14");
+        Clic("optValuta1");
+        C<QPlainTextEdit>("Text1")->setPlainText("Relazione,\nfatture");
+        Clic("cmdOK");
+    });
+    const std::string salvato =
+        "\"Roma\"\r\n\"SI\"\r\n\"12\"\r\n\"3/4/2001\"\r\n\"Docente\"\r\n14\r\n\"LIRE\"\r\n"
+        "\"Relazione,\r\nfatture\"\r\n";
+    EXPECT_EQ(LeggiByte("LETTERA.DAG"), salvato);
+    Apri([&] {
+        EXPECT_EQ(Box("lfOrdine"), "Roma");
+        EXPECT_TRUE(FrameVisibile());
+        EXPECT_EQ(Box("lfNumero"), "12");
+        EXPECT_EQ(Box("lfData"), "3/4/2001");
+        EXPECT_TRUE(Scelta("Option2"));
+        EXPECT_TRUE(Scelta("Op_tipo_14"));
+        EXPECT_TRUE(Scelta("optValuta1"));
+        EXPECT_EQ(Text1(), "Relazione,\nfatture");
+        Clic("cmdOK");
+    });
+    EXPECT_EQ(LeggiByte("LETTERA.DAG"), salvato);
+}
+
+// The data file cannot hold a double quote: O.K. says so, keeps the window
+// open and leaves the saved letter data as they were.
+TEST_F(FinestraLettera, VirgolettaNeiDocumentiNonSalvata) {
+    ScriviByte("LETTERA.DAG", "\"Roma\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n\"\"\r\n");
+    const std::string prima = LeggiByte("LETTERA.DAG");
+    Apri([&] {
+        C<QPlainTextEdit>("Text1")->setPlainText("Relazione \"A\"");
+        Clic("cmdOK");
+        EXPECT_TRUE(f.isVisible());
+        f.close();
+    });
+    ASSERT_EQ(registro_.messaggi.size(), 1u);
+    EXPECT_TRUE(registro_.messaggi[0].testo.contains("LETTERA.DAG"));
+    EXPECT_EQ(LeggiByte("LETTERA.DAG"), prima);
+}
+
+// The attached documents are typed as in every other box of the program:
+// Tab goes on to the next control instead of typing a tab, and a typed double
+// quote is refused with the text box's own message before it reaches the text.
+TEST_F(FinestraLettera, DocumentiDigitatiComeNelleAltreCaselle) {
+    Apri([&] {
+        auto* testo = C<QPlainTextEdit>("Text1");
+        testo->setFocus();
+        QTest::keyClicks(testo, "Rel\"A");
+        QTest::keyClick(testo, Qt::Key_Tab);
+        EXPECT_EQ(Text1(), "RelA");
+        Clic("cmdOK");
+    });
+    ASSERT_EQ(registro_.messaggi.size(), 1u);
+    EXPECT_EQ(registro_.messaggi[0].testo, "CARATTERE \" NON AMMESSO !");
+    EXPECT_EQ(registro_.messaggi[0].titolo, " VALORE NON ACCETTABILE ");
+    EXPECT_TRUE(LeggiByte("LETTERA.DAG").ends_with("\"EURO\"\r\n\"RelA\"\r\n"));
+}
+
+// O.K. is no default button: Enter on the reference list or an option
+// neither saves the letter data nor closes the window.
+TEST_F(FinestraLettera, InvioNonConferma) {
+    Apri([&] {
+        for (const char* nome : {"cmbRiferimento", "Option2"}) {
+            auto* controllo = C(nome);
+            controllo->setFocus();
+            QTest::keyClick(controllo, Qt::Key_Return);
+            ASSERT_TRUE(f.isVisible()) << nome;
+        }
+        f.close();
+    });
+    EXPECT_FALSE(std::filesystem::exists("LETTERA.DAG"));
+}
+
+class StampaLettera : public ::testing::Test {
+protected:
+    void SetUp() override {
+        velto::Gen = velto::StatoGenerale{};
+        velto::Gen.PercorsoWordProcessor = "/usr/bin/wordpad";
+        velto::ImpostaOrologio([] { return velto::Data{13, 12, 2002}; });
+    }
+    void TearDown() override { velto::ImpostaOrologio({}); }
+    void Professionista() {
+        velto::ScriviDatiProfessionista({"Rossi Mario", "", "", "Roma", "", "", "", "", "", "", "", "", "", ""});
+    }
+    std::vector<QString> Testi() {
+        std::vector<QString> testi;
+        for (const auto& m : registro_.messaggi) testi.push_back(m.testo);
+        return testi;
+    }
+
+    velto::test::CartellaTemporanea cartella_;
+    velto::test::RegistroMessaggi registro_;
+};
+
+TEST_F(StampaLettera, MancanoIDatiDelProfessionistaODellaLettera) {
+    ScriviByte("LETTERA.DAG", "\"\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n\"\"\r\n");
+    velto::StampaLetteraDaMenu();
+    std::filesystem::remove("LETTERA.DAG");
+    Professionista();
+    velto::StampaLetteraDaMenu();
+    ASSERT_EQ(registro_.messaggi.size(), 2u);
+    EXPECT_EQ(registro_.messaggi[0].testo,
+              "NON ESISTE IL FILE DEI DATI DEL PROFESSIONISTA\n\n"
+              "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA     \n\n"
+              "OPZIONE DEL MENÚ PERSONALIZZAZIONE            ");
+    EXPECT_EQ(registro_.messaggi[1].testo,
+              "NON ESISTE IL FILE DEI DATI RELATIVO ALLA LETTERA DI TRASMISSIONE\n\n"
+              "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA                        \n\n"
+              "OPZIONE DEL MENÚ UTILITÁ                                         ");
+    for (const auto& m : registro_.messaggi) {
+        EXPECT_EQ(m.titolo, "  ATTENZIONE !! ");
+        EXPECT_EQ(m.icona, velto::Icona::Esclamativa);
+    }
+    EXPECT_TRUE(registro_.avvii.empty());
+    EXPECT_FALSE(std::filesystem::exists("OUT_LET.DOC"));
+}
+
+TEST_F(StampaLettera, SenzaIntestazioneAvvisaEApreIlSoloMittente) {
+    Professionista();
+    ScriviByte("LETTERA.DAG", "\"\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n7\r\n\"LIRE\"\r\n\"\"\r\n");
+    velto::StampaLetteraDaMenu();
+    ASSERT_EQ(registro_.messaggi.size(), 1u);
+    EXPECT_EQ(registro_.messaggi[0].testo,
+              "NON ESISTE IL FILE DATI DI INTESTAZIONE PER LA PARCELLA RICHIESTA\n\n"
+              "PROVVEDERE A FORNIRE I RELATIVI DATI\n\n"
+              "RICHIAMANDO L'APPOSITA OPZIONE DEL MENÚ PARCELLE");
+    EXPECT_EQ(registro_.messaggi[0].icona, velto::Icona::Informazione);
+    ASSERT_EQ(registro_.avvii.size(), 1u);
+    EXPECT_EQ(registro_.avvii[0].programma, "/usr/bin/wordpad");
+    EXPECT_EQ(registro_.avvii[0].argomenti, QStringList{"OUT_LET.DOC"});
+    EXPECT_EQ(LeggiByte("OUT_LET.DOC"),
+              "\r\n\r\nDott. Ing. Rossi Mario\r\n\r\n Roma ()\r\nTel. :   - Fax : \r\nE-mail : \r\n"
+              "C.F. :   - Part. IVA : \r\n");
+}
+
+TEST_F(StampaLettera, LetteraCompletaAlWordProcessorIlleggibileNo) {
+    Professionista();
+    ScriviByte("LETTERA.DAG", "\"\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n7\r\n\"LIRE\"\r\n\"\"\r\n");
+    ScriviByte("INT_GEO.DAP", "\"Comune\",\"Frana\",\"\",\"\"\r\n");
+    velto::StampaLetteraDaMenu();
+    EXPECT_TRUE(registro_.messaggi.empty());
+    ASSERT_EQ(registro_.avvii.size(), 1u);
+    const std::string lettera = LeggiByte("OUT_LET.DOC");
+    EXPECT_TRUE(lettera.ends_with("Roma, li 13/12/2002\r\n" + std::string(37, ' ') + "IL PROFESSIONISTA\r\n" +
+                                  std::string(35, ' ') + "Dott. Ing. Rossi Mario\r\n"));
+
+    ScriviByte("INT_GEO.DAP", "\"Comune\",\"Frana\r\n");  // the subject never closes
+    velto::StampaLetteraDaMenu();
+    ASSERT_EQ(registro_.messaggi.size(), 1u);
+    EXPECT_TRUE(registro_.messaggi[0].testo.contains("INT_GEO.DAP"));
+    EXPECT_EQ(registro_.avvii.size(), 1u);  // nothing more handed over
+    EXPECT_EQ(LeggiByte("OUT_LET.DOC"), lettera);
+}
+
+}  // namespace

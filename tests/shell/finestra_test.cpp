@@ -1,0 +1,172 @@
+// The window layer: load, activation, hide, unload and the two kinds of close.
+#include "finestra.h"
+#include "messaggio.h"
+#include "modale.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FinestraProva : public velto::Finestra {
+public:
+    QString Valore = "iniziale";  // public property: must outlive unloads
+    int caricamenti = 0, attivazioni = 0, scaricamenti = 0, chiusureUtente = 0;
+    bool rifiutaChiusura = false;
+    QLineEdit* testo = nullptr;
+    QPushButton* ok = nullptr;
+
+protected:
+    void CreaControlli() override {
+        testo = new QLineEdit("vuoto", this);
+        ok = new QPushButton("&O.K.", this);
+        ok->setObjectName("cmdOK");
+        connect(ok, &QPushButton::clicked, this, [this] {
+            Valore = testo->text();
+            Scarica();
+        });
+    }
+    void AlCaricamento() override { ++caricamenti; }
+    void AllAttivazione() override { ++attivazioni; }
+    void AlloScaricamento() override { ++scaricamenti; }
+    bool AllaChiusuraDallUtente() override {
+        ++chiusureUtente;
+        return !rifiutaChiusura;
+    }
+};
+
+void premiEsc(QWidget* w) {
+    QKeyEvent premuto(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w, &premuto);
+}
+
+TEST(Finestra, UnaSolaIstanzaCreataAlPrimoUso) {
+    auto& a = velto::Istanza<FinestraProva>();
+    EXPECT_EQ(&a, &velto::Istanza<FinestraProva>());
+    EXPECT_FALSE(a.Caricata());
+    EXPECT_EQ(a.testo, nullptr);
+}
+
+TEST(Finestra, NascostaTieneIControlliScaricataLiRicreaMaTieneLeProprieta) {
+    FinestraProva f;
+    // First show: typed text is kept when the window only hides.
+    velto::test::AlProssimoModale([&](QWidget* w) {
+        EXPECT_EQ(w, &f);
+        f.testo->setText("scritto");
+        f.Nascondi();
+    });
+    f.Mostra();
+    EXPECT_EQ(f.caricamenti, 1);
+    EXPECT_EQ(f.attivazioni, 1);
+    EXPECT_TRUE(f.Caricata());
+
+    // Second show: no new load, a new activation, the same text; O.K. unloads.
+    velto::test::AlProssimoModale([&](QWidget*) {
+        EXPECT_EQ(f.testo->text(), "scritto");
+        f.ok->click();
+    });
+    f.Mostra();
+    EXPECT_EQ(f.caricamenti, 1);
+    EXPECT_EQ(f.attivazioni, 2);
+    EXPECT_EQ(f.scaricamenti, 1);
+    EXPECT_FALSE(f.Caricata());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.Valore, "scritto");
+    EXPECT_EQ(f.TipodiUscita(), -1);  // ended by code
+    EXPECT_EQ(f.chiusureUtente, 0);
+
+    // Third show: loaded afresh, controls back to their initial state, the
+    // property still holds what the last show collected.
+    velto::test::AlProssimoModale([&](QWidget*) {
+        EXPECT_EQ(f.testo->text(), "vuoto");
+        EXPECT_EQ(f.findChildren<QPushButton*>("cmdOK").size(), 1);
+        f.Nascondi();
+    });
+    f.Mostra();
+    EXPECT_EQ(f.caricamenti, 2);
+    EXPECT_EQ(f.Valore, "scritto");
+}
+
+TEST(Finestra, CasellaDiChiusuraEdEscSonoLaStessaAzioneDellUtente) {
+    struct Caso {
+        const char* nome;
+        void (*chiudi)(QWidget*);
+    };
+    const Caso casi[] = {
+        {"casella", [](QWidget* w) { w->close(); }},
+        {"esc", [](QWidget* w) { premiEsc(w); }},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        FinestraProva f;
+        f.Valore = "prima";
+        velto::test::AlProssimoModale([&](QWidget* w) {
+            f.testo->setText("mai confermato");
+            caso.chiudi(w);
+        });
+        f.Mostra();
+        EXPECT_EQ(f.chiusureUtente, 1);
+        EXPECT_EQ(f.TipodiUscita(), 0);
+        EXPECT_FALSE(f.Caricata());
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.Valore, "prima");
+
+        // The next load starts over at -1.
+        f.Carica();
+        EXPECT_EQ(f.TipodiUscita(), -1);
+    }
+}
+
+TEST(Finestra, UnaChiusuraRifiutataLasciaLaFinestraAperta) {
+    FinestraProva f;
+    f.rifiutaChiusura = true;
+    velto::test::AlProssimoModale([&](QWidget* w) {
+        w->close();
+        premiEsc(w);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.TipodiUscita(), -1);
+        f.ok->click();
+    });
+    f.Mostra();
+    EXPECT_EQ(f.chiusureUtente, 2);
+    EXPECT_EQ(f.TipodiUscita(), -1);
+    EXPECT_FALSE(f.Caricata());
+}
+
+// A message box keeps each line of its text on one line: the platform's box
+// would wrap at 500 pixels, in mid-sentence.
+TEST(Finestra, IlMessaggioNonSpezzaLeRighe) {
+    const QString riga =
+        "IL FILE INP_PDL_E.DAP NON PUO' ESSERE SALVATO: IMPOSSIBILE SCRIVERE IL FILE, "
+        "LA CARTELLA NON ESISTE";
+    int larghezza = 0, altezza = 0, attesa = 0, interlinea = 0;
+    velto::test::AlProssimoModale([&](QWidget* box) {
+        for (QLabel* etichetta : box->findChildren<QLabel*>()) {
+            if (!etichetta->text().startsWith("IL FILE"))
+                continue;
+            larghezza = etichetta->contentsRect().width();
+            altezza = etichetta->height();
+            attesa = etichetta->fontMetrics().horizontalAdvance(riga);
+            interlinea = etichetta->fontMetrics().lineSpacing();
+            ASSERT_GT(attesa, 500);
+        }
+        box->findChild<QPushButton*>()->click();
+    });
+    velto::Attenzione(riga + "\n\n" + riga);
+    EXPECT_GE(larghezza, attesa);
+    EXPECT_LT(altezza, 4 * interlinea);  // the two lines and the empty one between
+}
+
+TEST(Finestra, CentraFormSulloSchermoPrincipale) {
+    // The test screen is 1024 x 768.
+    QWidget w;
+    w.resize(400, 300);
+    velto::CentraForm(w);
+    EXPECT_EQ(w.pos(), QPoint(312, 234));
+    EXPECT_EQ(w.size(), QSize(400, 300));
+}
+
+}  // namespace
