@@ -5,7 +5,7 @@
 #include "classe_categoria.h"
 #include "file_dati.h"
 #include "testi_parcella.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 
 namespace velto {
 

@@ -27,7 +27,7 @@ class ScritturaDati;
 // "CONSUNTIVA", "INTERROTTA"; counts outside 0 to 20 or items not equal to
 // lotti; a lotto without exactly one slot or whose last item is not its own
 // number; a tariff code not the version's; a class and category with no
-// tariff column; an amount beyond ImportoMassimo; flag strings not of 5,
+// tariff column; an amount beyond kImportoMassimo; flag strings not of 5,
 // 25 ("SC1") or 50 ("SC2") and 6 characters among "0", "1", "2".
 CasoSIC LeggiCasoSIC(const std::filesystem::path& file, std::string_view codice);
 // The same from a reader already open (the Euro conversion reads through its

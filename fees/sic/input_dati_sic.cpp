@@ -13,7 +13,7 @@
 #include "frmSIC_Maggiorazioni.h"
 #include "frmSIC_Prestazioni.h"
 #include "inserimento_parcella.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 #include "wholefield.h"
 

@@ -3,7 +3,7 @@
 #include "onorari_sic.h"
 #include "stampa_voci.h"
 #include "testo_numero.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 #include "voce_sic.h"
 

@@ -2,7 +2,7 @@
 #include "lire_euro.h"
 #include "onorari_sic.h"
 #include "stampa_voci.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 #include "voce_sic.h"
 

@@ -11,7 +11,7 @@
 #include "stampa_totali.h"
 #include "stampa_voci.h"
 #include "testi_parcella.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 
 namespace velto {

@@ -8,7 +8,7 @@
 #include "testi_allineati.h"
 #include "testi_parcella.h"
 #include "testo_numero.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 
 namespace velto {

@@ -13,7 +13,7 @@
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
 #include "figlio.h"
-#include "frm_gen_main.h"
+#include "frmGEN_Main.h"
 #include "parcella_atteso.h"
 #include "registra_sic.h"
 #include "velto_gen.h"

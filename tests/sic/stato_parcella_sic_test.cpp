@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "compensi_accessori.h"
-#include "vb.h"
+#include "numeri_e_stringhe.h"
 
 namespace velto {
 namespace {
