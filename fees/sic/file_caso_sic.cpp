@@ -4,8 +4,8 @@
 
 #include "classe_categoria.h"
 #include "file_dati.h"
-#include "testi_parcella.h"
 #include "numeri_e_stringhe.h"
+#include "testi_parcella.h"
 
 namespace velto {
 

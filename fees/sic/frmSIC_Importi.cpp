@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "controllo_numerico.h"
 #include "controlli_nominati.h"
+#include "controllo_numerico.h"
 #include "decifield.h"
 #include "emblema_euro.h"
 #include "velto_gen.h"
@@ -58,8 +58,7 @@ void frmSIC_Importi::CreaControlli() {
     colonna->addWidget(Linea(this, "Line1"));
 
     auto* importi = new QHBoxLayout;
-    importi->addWidget(
-        Riquadro(this, "Frame1", "PROGETTAZIONE", "Frame2", progetto_, "wfImporto1", "dfImporto1"));
+    importi->addWidget(Riquadro(this, "Frame1", "PROGETTAZIONE", "Frame2", progetto_, "wfImporto1", "dfImporto1"));
     importi->addWidget(Riquadro(this, "Frame7", "ESECUZIONE", "Frame8", esecuzione_, "wfImporto2", "dfImporto2"));
     Image1_ = new EmblemaEuro(this);
     Image1_->setObjectName("Image1");

@@ -77,8 +77,8 @@ void frmSIC_Incrementi::Command1_Click() {
     confermata_.clear();
     for (QCheckBox* casella : Check_)
         confermata_ += casella->checkState() == Qt::PartiallyChecked ? '2'
-                       : casella->checkState() == Qt::Checked       ? '1'
-                                                                    : '0';
+                       : casella->checkState() == Qt::Checked        ? '1'
+                                                                     : '0';
     Nascondi();
 }
 

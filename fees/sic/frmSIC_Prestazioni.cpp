@@ -18,8 +18,8 @@ namespace velto {
 namespace {
 
 const char* const kServiziSIC[] = {"PRIME INDICAZIONI E PRESCRIZIONI", "RESPONSABILE DEI LAVORI IN FASE DI PROGETTO",
-                                   "RESPONSABILE DEI LAVORI IN FASE DI ESECUZIONE",
-                                   "COORDINATORE PER LA PROGETTAZIONE", "COORDINATORE PER LA ESECUZIONE"};
+                                   "RESPONSABILE DEI LAVORI IN FASE DI ESECUZIONE", "COORDINATORE PER LA PROGETTAZIONE",
+                                   "COORDINATORE PER LA ESECUZIONE"};
 
 QLineEdit* CasellaPercentuale(QWidget* genitore, const QString& nome) {
     auto* casella = new QLineEdit(genitore);

@@ -1,9 +1,9 @@
 #include "documento_parcella.h"
 #include "lire_euro.h"
+#include "numeri_e_stringhe.h"
 #include "onorari_sic.h"
 #include "stampa_voci.h"
 #include "testo_numero.h"
-#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 #include "voce_sic.h"
 
@@ -21,8 +21,8 @@ void MinimoInParte(StatoParcellaSIC& stato, const std::string& etichetta, double
     doc.riga(etichetta + testoQuota);
     doc.scrivi("  ONORARIO MINIMO  ");
     double minimo = stato.lire ? minimoLire : LireInEuro(minimoLire);
-    onorario = stato.lire ? Int(quota * minimoLire * stato.MoltiplicatoreSIC)
-                          : minimo * quota * stato.MoltiplicatoreSIC;
+    onorario =
+        stato.lire ? Int(quota * minimoLire * stato.MoltiplicatoreSIC) : minimo * quota * stato.MoltiplicatoreSIC;
     std::string voce = testoQuota + " x " + stato.Testo(minimo) + stato.TestoMoltiplicatoreSIC + " =";
     StampaVoceImporto(doc, voce, onorario);
 }

@@ -1,8 +1,8 @@
 #include "documento_parcella.h"
 #include "lire_euro.h"
+#include "numeri_e_stringhe.h"
 #include "onorari_sic.h"
 #include "stampa_voci.h"
-#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 #include "voce_sic.h"
 

@@ -6,12 +6,12 @@
 #include "compensi_accessori.h"
 #include "file_caso_sic.h"
 #include "lire_euro.h"
+#include "numeri_e_stringhe.h"
 #include "onorari_sic.h"
 #include "stampa_intestazione.h"
 #include "stampa_totali.h"
 #include "stampa_voci.h"
 #include "testi_parcella.h"
-#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 
 namespace velto {
@@ -47,8 +47,8 @@ void CalcolaBasi(StatoParcellaSIC& stato) {
     for (int lotto = 1; lotto <= caso.NumeroLottiSIC; ++lotto) {
         SommaImportiLottoSIC(caso, lotto, stato.SommaProgettoLottoSIC[lotto], stato.SommaEseguitoLottoSIC[lotto]);
         ImportiBaseLottoSIC(caso.TipoParcellaSIC, stato.SommaProgettoLottoSIC[lotto],
-                            stato.SommaEseguitoLottoSIC[lotto], stato.Base1LottoSIC[lotto],
-                            stato.Base2LottoSIC[lotto], stato.Base3LottoSIC[lotto]);
+                            stato.SommaEseguitoLottoSIC[lotto], stato.Base1LottoSIC[lotto], stato.Base2LottoSIC[lotto],
+                            stato.Base3LottoSIC[lotto]);
     }
     for (int v = 1; v <= caso.NumeroVociSIC; ++v) {
         const VoceCasoSIC& voce = caso.Voci[v];

@@ -42,10 +42,10 @@ struct StatoParcellaSIC {
     StatoParcellaSIC(CasoSIC caso, std::string_view codice, bool lire);
 
     CasoSIC caso;
-    bool sc2;        // the D.M. 4-4-2001 version
+    bool sc2;  // the D.M. 4-4-2001 version
     bool lire;
     std::int16_t decimali;  // of money amounts
-    double soglia;   // kSogliaLireSIC in the case's currency
+    double soglia;          // kSogliaLireSIC in the case's currency
 
     // Per lotto: the sums of the absolute amounts (the design sum raised to
     // the executed one by a "NORMALE" statement) and the three fee bases.

@@ -2,13 +2,13 @@
 
 #include "decreti.h"
 #include "documento_parcella.h"
+#include "numeri_e_stringhe.h"
 #include "stampa_voci.h"
 #include "tabella_a.h"
 #include "tabella_a_2001.h"
 #include "testi_allineati.h"
 #include "testi_parcella.h"
 #include "testo_numero.h"
-#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 
 namespace velto {
@@ -35,8 +35,8 @@ bool VoceSelezionaSIC(const StatoParcellaSIC& stato, int servizio, int v) {
     return static_cast<int>(prestazioni.size()) >= servizio && prestazioni[servizio - 1] == '1';
 }
 
-VoceSIC CalcolaVoceSIC(const StatoParcellaSIC& stato, int servizio, int v, double importo, double base,
-                       double aliquota, bool ogniVoce, bool taglia) {
+VoceSIC CalcolaVoceSIC(const StatoParcellaSIC& stato, int servizio, int v, double importo, double base, double aliquota,
+                       bool ogniVoce, bool taglia) {
     const VoceCasoSIC& caso = stato.caso.Voci[v];
     const int codice = stato.caso.CodiceTariffaPeriodoSIC[v];
     VoceSIC voce;
@@ -138,8 +138,8 @@ void StampaVoceSIC(StatoParcellaSIC& stato, int v, double importo, double aliquo
     if (importi.size() == 2)
         PareggiaLunghezza(importi[0], importi[1]);
     for (std::size_t i = 0; i < voce.parti.size(); ++i) {
-        std::string etichetta = "    " + voce.parti[i].testoPercentuale + " x " + testoAliquota + " x " + importi[i] +
-                                fattori + " =";
+        std::string etichetta =
+            "    " + voce.parti[i].testoPercentuale + " x " + testoAliquota + " x " + importi[i] + fattori + " =";
         double onorario = voce.parti[i].onorario;
         StampaVoceImporto(doc, etichetta, onorario);
     }

@@ -35,8 +35,8 @@ struct VoceSIC {
 // fee counts only when `importo` > 0 and the item selects the service, or
 // always with `ogniVoce` (the whole-works fee). Each part's fee is cut to
 // the whole lira, and with `taglia` a Euro part to the cent as printed.
-VoceSIC CalcolaVoceSIC(const StatoParcellaSIC& stato, int servizio, int v, double importo, double base,
-                       double aliquota, bool ogniVoce, bool taglia);
+VoceSIC CalcolaVoceSIC(const StatoParcellaSIC& stato, int servizio, int v, double importo, double base, double aliquota,
+                       bool ogniVoce, bool taglia);
 
 // True when item `v` selects service `servizio`.
 bool VoceSelezionaSIC(const StatoParcellaSIC& stato, int servizio, int v);

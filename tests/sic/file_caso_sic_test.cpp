@@ -29,8 +29,8 @@ std::string Caso(const std::string& intestazione, const std::string& lotti, cons
 
 // One "SC1" lotto: 1/a, 1,936,270 and 1,000,000 Lire, services 5 and 4 with
 // the increments of its version.
-const std::string kVoceSC1 = "\"1\",\"a\",\"5\",1936270,1000000\r\n\"00011\",\"" + std::string(20, '0') +
-                             "10001\",\"220101\"\r\n";
+const std::string kVoceSC1 =
+    "\"1\",\"a\",\"5\",1936270,1000000\r\n\"00011\",\"" + std::string(20, '0') + "10001\",\"220101\"\r\n";
 const std::string kCasoSC1 = Caso("\"INTERROTTA\",1,1", "1,1\r\n", "5\r\n", kVoceSC1) + "0,110000,\"\",2\r\n";
 
 class FileCasoSIC : public ::testing::Test {

@@ -33,14 +33,15 @@ const std::string kZeri50(50, '0');
 // Two "SC2" lotti as the entry below writes them: 1/c with service 4, its
 // surcharges 1 and 10 and its first increment; 5 with service 5 and its
 // second increment.
-const std::string kDueLottiSC2 = "\"NORMALE\",2,2\r\n1,1\r\n1,2\r\n6\r\n6\r\n"
-                                 "\"1\",\"c\",\"6\",200000000,0\r\n"
-                                 "\"00010\",\"" +
-                                 std::string(30, '0') + "1000000001" + std::string(10, '0') +
-                                 "\",\"122000\"\r\n"
-                                 "\"5\",\" \",\"6\",50000000,60000000\r\n"
-                                 "\"00001\",\"" +
-                                 kZeri50 + "\",\"000010\"\r\n";
+const std::string kDueLottiSC2 =
+    "\"NORMALE\",2,2\r\n1,1\r\n1,2\r\n6\r\n6\r\n"
+    "\"1\",\"c\",\"6\",200000000,0\r\n"
+    "\"00010\",\"" +
+    std::string(30, '0') + "1000000001" + std::string(10, '0') +
+    "\",\"122000\"\r\n"
+    "\"5\",\" \",\"6\",50000000,60000000\r\n"
+    "\"00001\",\"" +
+    kZeri50 + "\",\"000010\"\r\n";
 
 class InputSIC : public ::testing::Test {
 protected:
@@ -106,9 +107,10 @@ TEST_F(InputSIC, NuovoCasoSC1UnLotto) {
         .Premi("frmGEN_Classe", {}, "cmdFINE")
         .Premi("frmGEN_Acconti", {}, "OK");
     Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_SC1.DAP"), "\"NORMALE\",1,1\r\n1,1\r\n5\r\n\"1\",\"a\",\"5\",100000000,80000000\r\n"
-                                        "\"00001\",\"" +
-                                            kZeri25 + "\",\"000000\"\r\n0,0,\"\",1\r\n");
+    EXPECT_EQ(LeggiByte("INP_SC1.DAP"),
+              "\"NORMALE\",1,1\r\n1,1\r\n5\r\n\"1\",\"a\",\"5\",100000000,80000000\r\n"
+              "\"00001\",\"" +
+                  kZeri25 + "\",\"000000\"\r\n0,0,\"\",1\r\n");
 }
 
 // Two "SC2" lotti with surcharges and increments through the windows behind
@@ -164,9 +166,10 @@ TEST_F(InputSIC, InEuroCaselleDecimali) {
         .Premi("frmGEN_Classe", {}, "cmdFINE")
         .Premi("frmGEN_Acconti", {}, "OK");
     Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_SC2_E.DAP"), "\"NORMALE\",1,1\r\n1,1\r\n6\r\n\"1\",\"a\",\"6\",51645.69,1000.5\r\n"
-                                          "\"00000\",\"" +
-                                              kZeri50 + "\",\"000000\"\r\n0,0,\"\",1\r\n");
+    EXPECT_EQ(LeggiByte("INP_SC2_E.DAP"),
+              "\"NORMALE\",1,1\r\n1,1\r\n6\r\n\"1\",\"a\",\"6\",51645.69,1000.5\r\n"
+              "\"00000\",\"" +
+                  kZeri50 + "\",\"000000\"\r\n0,0,\"\",1\r\n");
 }
 
 // A change confirmed unchanged writes the same bytes: lotti proposed with
@@ -205,8 +208,8 @@ TEST_F(InputSIC, VariazioneInvariataStessiByte) {
 TEST_F(InputSIC, VariazioneLottiTolteEAggiunti) {
     Valuta("SC1", true);
     const std::string lotto = "\"3\",\"b\",\"5\",7000000,0\r\n\"10000\",\"" + kZeri25 + "\",\"220000\"\r\n";
-    ScriviByte("INP_SC1.DAP", "\"CONSUNTIVA\",3,3\r\n1,1\r\n1,2\r\n1,3\r\n5\r\n5\r\n5\r\n" + lotto + lotto + lotto +
-                                  "0,0,\"\",1\r\n");
+    ScriviByte("INP_SC1.DAP",
+               "\"CONSUNTIVA\",3,3\r\n1,1\r\n1,2\r\n1,3\r\n5\r\n5\r\n5\r\n" + lotto + lotto + lotto + "0,0,\"\",1\r\n");
     CatenaDialoghi catena;
     Variazione(catena);
     LottoInvariato(catena);

@@ -121,8 +121,8 @@ TEST_F(Servizi, NuovaVoce) {
     CatenaDialoghi catena;
     catena.Premi("frmSIC_Prestazioni", {}, "Command1").Controlla([](QWidget& f) {
         EXPECT_EQ(f.windowTitle(), "SICUREZZA CANTIERI : PRESTAZIONI ");
-        for (const char* nome : {"cmd_Maggiorazioni_1", "cmd_Maggiorazioni_5", "Txt_Maggiorazioni3",
-                                 "cmd_Incrementi_1", "Txt_Incrementi2"})
+        for (const char* nome : {"cmd_Maggiorazioni_1", "cmd_Maggiorazioni_5", "Txt_Maggiorazioni3", "cmd_Incrementi_1",
+                                 "Txt_Incrementi2"})
             EXPECT_TRUE(Nascosto(f, nome)) << nome;
     });
     Esegui(catena, [&] {
@@ -178,12 +178,17 @@ TEST_F(Servizi, ServiziTolti) {
     });
     Esegui(catena, [&] {
         servizi.StringaPrestazioni("10011");
-        servizi.StringaMaggiorazioni("11000000000000011010" "11111");
+        servizi.StringaMaggiorazioni(
+            "11000000000000011010"
+            "11111");
         servizi.StringaIncrementi("011111");
         servizi.Mostra();
     });
     EXPECT_EQ(servizi.StringaPrestazioni(), "10000");
-    EXPECT_EQ(servizi.StringaMaggiorazioni(), "110000000000000" "00000" "00000");
+    EXPECT_EQ(servizi.StringaMaggiorazioni(),
+              "110000000000000"
+              "00000"
+              "00000");
     EXPECT_EQ(servizi.StringaIncrementi(), "220000");
 }
 

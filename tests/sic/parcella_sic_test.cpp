@@ -61,7 +61,9 @@ Atteso& Percentuale(Atteso& atteso, const std::string& etichetta, const std::str
 // compensations 4,342,279; in Euro 18,816,542 / 1936.27 = 9,717.93.
 TEST_F(ParcellaSIC, SC2NormaleCinqueServiziEUnMinimo) {
     Prepara("SC2", true);
-    const std::string flag = "\"11111\",\"0000000000000000000100000000001100000000" "1000000000\",\"122110\"";
+    const std::string flag =
+        "\"11111\",\"0000000000000000000100000000001100000000"
+        "1000000000\",\"122110\"";
     Atteso atteso(true);
     atteso.Intestazione(kFrase, kSpecifica);
     Lotto1a(atteso, "300.000.000", "300.000.000").Compensi("30", "300.000.000").Onorari();
@@ -216,8 +218,11 @@ TEST_F(ParcellaSIC, ConsuntivaMinimoInteroEServizioSenzaImporti) {
         .Totali("1.300.000", "671,39");
     const std::string zeri = std::string(50, '0');
     EXPECT_EQ(Calcola("\"CONSUNTIVA\",2,2\r\n1,1\r\n1,2\r\n6\r\n6\r\n"
-                      "\"1\",\"a\",\"6\",10000000,8000000\r\n\"00100\",\"" + zeri + "\",\"000000\"\r\n"
-                      "\"2\",\"a\",\"6\",0,0\r\n\"01000\",\"" + zeri + "\",\"000000\"\r\n0,0,\"\",1\r\n"),
+                      "\"1\",\"a\",\"6\",10000000,8000000\r\n\"00100\",\"" +
+                      zeri +
+                      "\",\"000000\"\r\n"
+                      "\"2\",\"a\",\"6\",0,0\r\n\"01000\",\"" +
+                      zeri + "\",\"000000\"\r\n0,0,\"\",1\r\n"),
               atteso.Byte());
 }
 
@@ -298,8 +303,12 @@ TEST_F(ParcellaSIC, AncoraParteOgniLottoColSuoFattore) {
         .Totali("575.656", "297,30");
     const std::string zeri = std::string(40, '0');
     EXPECT_EQ(Calcola("\"NORMALE\",2,2\r\n1,1\r\n1,2\r\n6\r\n6\r\n"
-                      "\"1\",\"a\",\"6\",60000000,10000000\r\n\"00001\",\"" + zeri + "1111111111\",\"000000\"\r\n"
-                      "\"1\",\"a\",\"6\",20000000,20000000\r\n\"00000\",\"" + zeri + "0000000000\",\"000000\"\r\n"
+                      "\"1\",\"a\",\"6\",60000000,10000000\r\n\"00001\",\"" +
+                      zeri +
+                      "1111111111\",\"000000\"\r\n"
+                      "\"1\",\"a\",\"6\",20000000,20000000\r\n\"00000\",\"" +
+                      zeri +
+                      "0000000000\",\"000000\"\r\n"
                       "0,0,\"\",1\r\n"),
               atteso.Byte());
 }
@@ -366,9 +375,11 @@ TEST_F(ParcellaSIC, EuroSC2DaConversione) {
     SvuotaConvertitori();
     RegistraConvertitore("SC2", ConversioneEuroSIC);
     ScriviByte("INT_SC2.DAP", "\"" + kCommittente + "\",\"" + kOggetto + "\",\"\",\"\"\r\n");
-    ScriviByte("INP_SC2.DAP", "\"NORMALE\",1,1\r\n1,1\r\n6\r\n\"1\",\"a\",\"6\",300000000,300000000\r\n"
-                              "\"11111\",\"0000000000000000000100000000001100000000" "1000000000\",\"122110\"\r\n"
-                              "0,0,\"\",1\r\n");
+    ScriviByte("INP_SC2.DAP",
+               "\"NORMALE\",1,1\r\n1,1\r\n6\r\n\"1\",\"a\",\"6\",300000000,300000000\r\n"
+               "\"11111\",\"0000000000000000000100000000001100000000"
+               "1000000000\",\"122110\"\r\n"
+               "0,0,\"\",1\r\n");
     ConvertiInEuro("SC2");
     SvuotaConvertitori();
 

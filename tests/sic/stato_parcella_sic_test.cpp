@@ -20,10 +20,10 @@ TEST(ImportiBaseLottoSIC, BasiPerTipoDiParcella) {
         double progettoDopo;
     };
     const Caso casi[] = {
-        {"NORMALE", 100, 80, {100, 100, 100}, 100},    {"NORMALE", 80, 100, {100, 100, 100}, 100},
-        {"NORMALE", 90, 90, {90, 90, 90}, 90},         {"CONSUNTIVA", 100, 80, {100, 100, 80}, 100},
-        {"CONSUNTIVA", 80, 100, {100, 100, 100}, 80},  {"INTERROTTA", 100, 80, {100, 100, 80}, 100},
-        {"INTERROTTA", 80, 100, {100, 100, 100}, 80},  {"CONSUNTIVA", 90, 90, {90, 90, 90}, 90},
+        {"NORMALE", 100, 80, {100, 100, 100}, 100},   {"NORMALE", 80, 100, {100, 100, 100}, 100},
+        {"NORMALE", 90, 90, {90, 90, 90}, 90},        {"CONSUNTIVA", 100, 80, {100, 100, 80}, 100},
+        {"CONSUNTIVA", 80, 100, {100, 100, 100}, 80}, {"INTERROTTA", 100, 80, {100, 100, 80}, 100},
+        {"INTERROTTA", 80, 100, {100, 100, 100}, 80}, {"CONSUNTIVA", 90, 90, {90, 90, 90}, 90},
         {"SCISSA", 100, 80, {-1, -1, -1}, 100},
     };
     for (const Caso& c : casi) {
@@ -58,9 +58,9 @@ TEST(PercentualiSIC, MaggiorazioniEIncrementi) {
         double percentuale;
     };
     const Caso maggiorazioni[] = {
-        {"11111", "SC1", 50},      {"00001", "SC1", 20},      {"10100", "SC1", 15},
-        {"11001", "SC1", 40},      {"1111111111", "SC2", 50}, {"1000000001", "SC2", 10},
-        {"", "SC2", 0},            {"", "SC1", 0},            {"11", "SC2", 10},
+        {"11111", "SC1", 50},      {"00001", "SC1", 20},      {"10100", "SC1", 15}, {"11001", "SC1", 40},
+        {"1111111111", "SC2", 50}, {"1000000001", "SC2", 10}, {"", "SC2", 0},       {"", "SC1", 0},
+        {"11", "SC2", 10},
     };
     for (const Caso& c : maggiorazioni)
         EXPECT_EQ(PercentualeMaggiorazioniSIC(c.blocco, c.codice), c.percentuale) << c.codice << " " << c.blocco;
