@@ -10,6 +10,7 @@
 #include "registra_ppe.h"
 #include "registra_rim.h"
 #include "registra_rpa.h"
+#include "registra_sic.h"
 #include "registra_stc.h"
 
 namespace velto {
@@ -27,6 +28,7 @@ void RegistraModuli() {
     RegistraRPA();
     RegistraGEO();
     RegistraESL();
+    RegistraSIC();
 }
 
 }  // namespace velto

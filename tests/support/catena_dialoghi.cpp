@@ -10,9 +10,12 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace velto::test {
 
@@ -98,11 +101,15 @@ void CatenaDialoghi::Esegui(const std::function<void()>& routine) {
 }
 
 void CatenaDialoghi::Sorveglia() {
+    if (clicInAttesa_)
+        return;
     QWidget* finestra = QApplication::activeModalWidget();
     if (!finestra || !finestra->isVisible()) {
         tentativiChiusura_ = 0;
         return;
     }
+    if (std::find(inCorso_.begin(), inCorso_.end(), finestra) != inCorso_.end())
+        return;
     if (prossimo_ < passi_.size() && passi_[prossimo_].azione != Azione::Messaggio &&
         passi_[prossimo_].finestra == finestra->objectName()) {
         tentativiChiusura_ = 0;
@@ -156,7 +163,22 @@ void CatenaDialoghi::Rispondi(QWidget& finestra, const Passo& passo) {
         if (!pulsante->hasFocus() && !velto::ControlloBase::LasciaFocus(finestra))
             break;
         pulsante->setFocus(Qt::MouseFocusReason);
-        pulsante->click();
+        // Pressed from the event loop rather than from inside this check: a
+        // window the button shows modally is then answered by the checks
+        // that follow (a timer never fires inside its own handler).
+        // While its handler runs (a window it shows is answered meanwhile),
+        // the window of the button is left alone: it is answered again only
+        // once the handler has done its work.
+        clicInAttesa_ = true;
+        QTimer::singleShot(0, &contesto_, [this, premuto = QPointer<QAbstractButton>(pulsante)] {
+            clicInAttesa_ = false;
+            if (!premuto)
+                return;
+            QWidget* propria = premuto->window();
+            inCorso_.push_back(propria);
+            premuto->click();
+            inCorso_.pop_back();
+        });
         break;
     }
     case Azione::Chiusura: finestra.close(); break;

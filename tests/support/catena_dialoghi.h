@@ -117,6 +117,9 @@ private:
     QStringList errori_;
     std::vector<velto::MessaggioMostrato> messaggi_;
     int tentativiChiusura_ = 0;
+    bool clicInAttesa_ = false;      // a button press not yet delivered
+    std::vector<QWidget*> inCorso_;  // windows whose button's handler is running
+    QObject contesto_;               // a press still pending when the chain is gone is dropped
 };
 
 }  // namespace velto::test

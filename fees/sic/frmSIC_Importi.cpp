@@ -1,0 +1,94 @@
+#include "frmSIC_Importi.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "controlli_nominati.h"
+#include "controllo_numerico.h"
+#include "decifield.h"
+#include "emblema_euro.h"
+#include "velto_gen.h"
+#include "wholefield.h"
+
+namespace velto {
+
+namespace {
+
+// An outer frame holding the "IMPORTO LAVORI " frame with the amount pair.
+QGroupBox* Riquadro(QWidget* genitore, const char* nome, const char* titolo, const char* nomeInterno,
+                    CaselleImporto& importo, const QString& nomeLire, const QString& nomeEuro) {
+    auto* esterno = new QGroupBox(titolo, genitore);
+    esterno->setObjectName(nome);
+    auto* colonna = new QVBoxLayout(esterno);
+    auto* interno = new QGroupBox("IMPORTO LAVORI ", esterno);
+    interno->setObjectName(nomeInterno);
+    auto* riga = new QHBoxLayout(interno);
+    importo = CaselleImporto(interno, nomeLire, nomeEuro);
+    riga->addWidget(importo.lire);
+    riga->addWidget(importo.euro);
+    colonna->addWidget(interno);
+    return esterno;
+}
+
+}  // namespace
+
+frmSIC_Importi::frmSIC_Importi() {
+    setObjectName("frmSIC_Importi");
+    setWindowTitle("SICUREZZA CANTIERI  :  IMPORTI DEI LAVORI NEL LOTTO ");
+}
+
+void frmSIC_Importi::CreaControlli() {
+    auto* colonna = new QVBoxLayout(this);
+    auto* dati = new QGridLayout;
+    dati->addWidget(Etichetta(this, "Label1", "CLASSE"), 0, 0);
+    dati->addWidget(Etichetta(this, "Label2", "CATEGORIA"), 0, 1);
+    dati->addWidget(Etichetta(this, "Label5", "TARIFFA"), 0, 2);
+    Label3_ = Etichetta(this, "Label3", "");
+    Label4_ = Etichetta(this, "Label4", "");
+    Label6_ = Etichetta(this, "Label6", "");
+    dati->addWidget(Label3_, 1, 0);
+    dati->addWidget(Label4_, 1, 1);
+    dati->addWidget(Label6_, 1, 2);
+    dati->setColumnStretch(2, 1);
+    colonna->addLayout(dati);
+    colonna->addWidget(Linea(this, "Line1"));
+
+    auto* importi = new QHBoxLayout;
+    importi->addWidget(Riquadro(this, "Frame1", "PROGETTAZIONE", "Frame2", progetto_, "wfImporto1", "dfImporto1"));
+    importi->addWidget(Riquadro(this, "Frame7", "ESECUZIONE", "Frame8", esecuzione_, "wfImporto2", "dfImporto2"));
+    Image1_ = new EmblemaEuro(this);
+    Image1_->setObjectName("Image1");
+    importi->addWidget(Image1_, 0, Qt::AlignBottom);
+    colonna->addLayout(importi);
+    Command1_ = PiedeOK(this, colonna, "Command1", Qt::AlignHCenter);
+    connect(Command1_, &QPushButton::clicked, this, &frmSIC_Importi::Command1_Click);
+}
+
+void frmSIC_Importi::AlCaricamento() {
+    CentraForm(*this);
+    setWindowTitle(Gen.CodiceParcella == "INC" ? "INGEGNERE CAPO     : IMPORTI DEI LAVORI NEL LOTTO"
+                                               : "SICUREZZA CANTIERI : IMPORTI DEI LAVORI NEL LOTTO ");
+    progetto_.MostraValuta();
+    esecuzione_.MostraValuta();
+    Image1_->setVisible(!Gen.InLire());
+}
+
+double frmSIC_Importi::Progetto() { return Gen.InLire() ? wfImporto1().Valore() : dfImporto1().Valore(); }
+double frmSIC_Importi::Esecuzione() { return Gen.InLire() ? wfImporto2().Valore() : dfImporto2().Valore(); }
+
+void frmSIC_Importi::Command1_Click() {
+    // A refused value is never handed to the caller.
+    for (const CaselleImporto* importo : {&progetto_, &esecuzione_}) {
+        if (!importo->Casella().Accettabile()) {
+            importo->Casella().SegnalaRifiuto();
+            return;
+        }
+    }
+    Nascondi();
+}
+
+}  // namespace velto
