@@ -110,7 +110,7 @@ bool Lotti(CasoSIC& caso) {
         if (fine)
             break;
         ++v;
-        voce.CodiceTariffaVoceSIC = sc2 ? "6" : "5";
+        voce.CodiceTariffaVoceSIC.assign(1, sc2 ? '6' : '5');  // a literal here trips GCC 12's -Wrestrict
         caso.CodiceTariffaPeriodoSIC[v] = sc2 ? 6 : 5;
         if (!ImportiLotto(voce) || !ServiziLotto(voce))
             return false;
