@@ -1,5 +1,5 @@
 #pragma once
-// The data specification of a building-survey statement: the surveyed
+// The data section of a building-survey statement: the surveyed
 // quantities with their surcharges, by plans, elevations and sections.
 #include "caso_rim.h"
 

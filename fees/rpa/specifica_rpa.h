@@ -1,5 +1,5 @@
 #pragma once
-// The data specification of a topographic-survey statement: hectares by
+// The data section of a topographic-survey statement: hectares by
 // scale with their surcharges, profiles, cross sections, GPS benchmarks.
 #include "caso_rpa.h"
 

@@ -36,7 +36,7 @@ std::string Caso(const std::vector<std::pair<int, std::string>>& righe) {
     return testo + "0,0,\"\",1\r\n";
 }
 
-// The column titles of a block of the data specification.
+// The column titles of a block of the data section.
 Atteso& Titoli(Atteso& atteso, const std::string& titolo) {
     return atteso.colonne({{1, titolo}, {29, "Strutture"}, {40, "Num Impianti"}, {55, "Manufatto Vincolato"}});
 }
