@@ -12,7 +12,6 @@
 #include "file_caso_cos.h"
 #include "file_dati.h"
 #include "frmCOS_Dati.h"
-#include "frmGEN_Classe.h"
 #include "frmGEN_UNOIMPORTI.h"
 #include "inserimento_parcella.h"
 #include "numeri_e_stringhe.h"
@@ -98,16 +97,8 @@ bool InputCOS::Dati() {
 // Lot after lot, each with its class and its periods, over the items of a
 // saved case by position (percorso_lotti.h).
 bool InputCOS::Lotti() {
-    while (percorso_.AltroLotto()) {
-        bool fine = false;
-        if (!percorso_.ClasseDelLotto(fine))
-            return false;
-        if (fine)
-            break;
-        if (!PeriodiDelLotto())
-            return false;
-    }
-    Istanza<frmGEN_Classe>().Scarica();
+    if (!percorso_.Lotti([this] { return PeriodiDelLotto(); }))
+        return false;
     caso_.NumeroLotti = static_cast<std::int16_t>(percorso_.Lotto());
     caso_.NumeroVoci = static_cast<std::int16_t>(percorso_.Riga());  // saved items beyond it are dropped
     return true;

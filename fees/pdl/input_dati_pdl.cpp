@@ -9,7 +9,6 @@
 #include "decreti.h"
 #include "file_caso_pdl.h"
 #include "file_dati.h"
-#include "frmGEN_Classe.h"
 #include "frmPDL_Altri.h"
 #include "frmPDL_Cont.h"
 #include "frmPDL_ImpPer.h"
@@ -71,16 +70,8 @@ RecordAcconti InputPDL::LeggiCasoSalvato() {
 bool InputPDL::Lotti() {
     caso_.TariffaMassima = "1";
     caso_.UltimaRigaLotto[0] = 0;
-    while (percorso_.AltroLotto()) {
-        bool fine = false;
-        if (!percorso_.ClasseDelLotto(fine))
-            return false;
-        if (fine)
-            break;
-        if (!PeriodiDelLotto())
-            return false;
-    }
-    Istanza<frmGEN_Classe>().Scarica();
+    if (!percorso_.Lotti([this] { return PeriodiDelLotto(); }))
+        return false;
     caso_.NumeroLotti = static_cast<std::int16_t>(percorso_.Lotto());
     caso_.NumeroRighe = static_cast<std::int16_t>(percorso_.Riga());  // saved rows beyond it are dropped
     return true;

@@ -16,17 +16,14 @@
 //   PercorsoLotti<RigaXXX, kMassimo> percorso(caso.Righe, caso.NumeroRighe,
 //                                             {&RigaXXX::Classe, &RigaXXX::Categoria, &RigaXXX::Tariffa});
 //   percorso.CasoSalvato(caso.NumeroLotti, caso.PeriodiLotto);      // a change
-//   while (percorso.AltroLotto()) {
-//       bool fine = false;
-//       if (!percorso.ClasseDelLotto(fine)) return false;             // closed: the entry ends
-//       if (fine) break;
-//       for (;;) {
-//           std::string tariffa;
-//           switch (percorso.PeriodoDelLotto(tariffa)) { ... }        // the period's row: Corrente()
-//       }
-//       ... lot lines from Lotto(), Periodi(), Riga() ...
-//   }
-//   Istanza<frmGEN_Classe>().Scarica();
+//   if (!percorso.Lotti([&] {                                        // false: the entry ends
+//           for (;;) {
+//               std::string tariffa;
+//               switch (percorso.PeriodoDelLotto(tariffa)) { ... }    // the period's row: Corrente()
+//           }
+//           ... lot lines from Lotto(), Periodi(), Riga() ...
+//       }))
+//       return false;
 //   caso.NumeroLotti = percorso.Lotto(); caso.NumeroRighe = percorso.Riga();
 //
 // Rows and lots are at most `kMassimo` each; the arrays are indexed from 1.
@@ -75,6 +72,24 @@ public:
 
     // A new lot needs a free row and a free lot.
     bool AltroLotto() const { return lotto_ < kMassimo && riga_ < kMassimo; }
+
+    // Lot after lot, each through its class dialog, until the dialog's end
+    // button or the limits; `periodi` walks the periods of the lot just
+    // begun. False when the entry ends (a dialog closed).
+    template <class Periodi>
+    bool Lotti(Periodi periodi) {
+        while (AltroLotto()) {
+            bool fine = false;
+            if (!ClasseDelLotto(fine))
+                return false;
+            if (fine)
+                break;
+            if (!periodi())
+                return false;
+        }
+        Istanza<frmGEN_Classe>().Scarica();
+        return true;
+    }
 
     // The class dialog of the next lot, preset with the saved row it takes
     // over or as a new lot (1/a). False when the user closed it; `fine` true
