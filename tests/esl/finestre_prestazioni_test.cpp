@@ -105,9 +105,13 @@ TEST(frmESL_PrestazioniBase, RiquadriECaselle) {
     EXPECT_EQ(Figlio<QCheckBox>(servizi, "Check11")->accessibleName(), " l1 - Liquidazione.");
     EXPECT_EQ(Figlio<QCheckBox>(servizi, "Check11")->parentWidget()->objectName(), "Frame4");
     EXPECT_EQ(Figlio<QCheckBox>(servizi, "Check3")->parentWidget()->objectName(), "Frame2");
-    // A click on a caption ticks its box.
+    // A click on a caption clicks its box (a new window starts with every box ticked).
+    auto* casella = Figlio<QCheckBox>(servizi, "Check2");
+    const bool prima = casella->isChecked();
     QTest::mouseClick(Figlio(servizi, "Didascalia2"), Qt::LeftButton);
-    EXPECT_TRUE(Figlio<QCheckBox>(servizi, "Check2")->isChecked());
+    EXPECT_NE(casella->isChecked(), prima);
+    QTest::mouseClick(Figlio(servizi, "Didascalia2"), Qt::LeftButton);
+    EXPECT_EQ(casella->isChecked(), prima);
     // The program's smallest screen holds it whole.
     EXPECT_LE(servizi.sizeHint().width(), 1024);
     EXPECT_LE(servizi.sizeHint().height(), 768);
