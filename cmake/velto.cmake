@@ -11,7 +11,8 @@ target_compile_options(velto_opzioni INTERFACE -Wall -Wextra -ffp-contract=off -
   $<$<BOOL:${VELTO_WERROR}>:-Werror>)
 
 # velto_modulo(<nome> CALCOLO <sorgenti>... FINESTRE <sorgenti>...
-#              [USA_CALCOLO <librerie>...] [USA_FINESTRE <librerie>...])
+#              [USA_CALCOLO <librerie>...] [USA_FINESTRE <librerie>...]
+#              [PROVE <cartella>])
 #
 # A fee kind, utility or structural tool of the folder being read:
 #   velto_<nome>           its calculation (the case, its file, the statement,
@@ -22,12 +23,13 @@ target_compile_options(velto_opzioni INTERFACE -Wall -Wextra -ffp-contract=off -
 #                          controls and the window targets of other modules
 #                          in USA_FINESTRE.
 # The program links every velto_<nome>_finestre (app/), and the module's tests
-# in tests/<nome>/ are built with the others: a module without that folder
-# fails the configure step.
+# in tests/<nome>/ (tests/<cartella>/ with PROVE, for the modules of
+# utilities/ and structures/) are built with the others: a module without
+# that folder fails the configure step.
 function(velto_modulo nome)
-  cmake_parse_arguments(M "" "" "CALCOLO;FINESTRE;USA_CALCOLO;USA_FINESTRE" ${ARGN})
+  cmake_parse_arguments(M "" "PROVE" "CALCOLO;FINESTRE;USA_CALCOLO;USA_FINESTRE" ${ARGN})
   if(M_UNPARSED_ARGUMENTS OR NOT M_CALCOLO OR NOT M_FINESTRE)
-    message(FATAL_ERROR "velto_modulo(${nome}): CALCOLO and FINESTRE sources, nothing else")
+    message(FATAL_ERROR "velto_modulo(${nome}): CALCOLO and FINESTRE sources, PROVE, nothing else")
   endif()
   set(calcolo velto_${nome})
   set(finestre velto_${nome}_finestre)
@@ -45,7 +47,10 @@ function(velto_modulo nome)
   set_target_properties(${finestre} PROPERTIES AUTOMOC ON)
 
   set_property(GLOBAL APPEND PROPERTY VELTO_MODULI_FINESTRE ${finestre})
-  set_property(GLOBAL APPEND PROPERTY VELTO_MODULI_TEST ${nome})
+  if(NOT M_PROVE)
+    set(M_PROVE ${nome})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY VELTO_MODULI_TEST ${M_PROVE})
 endfunction()
 
 # velto_senza_qt(<bersaglio> [SOLO_CALCOLO])
