@@ -1,0 +1,10 @@
+#include "caso_sup.h"
+
+namespace velto {
+
+CasoSUP& CampiCasoSUP() {
+    static CasoSUP campi;
+    return campi;
+}
+
+}  // namespace velto
