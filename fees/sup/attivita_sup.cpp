@@ -63,10 +63,10 @@ double IncentivoSUP(double importo, std::int16_t opzione) {
         }
     }
     switch (opzione) {
-        case 1: centesimi += 75; break;
-        case 2: centesimi += 65; break;
-        case 3: centesimi += 50; break;
-        default: break;
+    case 1: centesimi += 75; break;
+    case 2: centesimi += 65; break;
+    case 3: centesimi += 50; break;
+    default: break;
     }
     return centesimi / 100.0;
 }

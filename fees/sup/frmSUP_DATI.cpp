@@ -90,7 +90,8 @@ QWidget* frmSUP_DATI::Interno() {
     fila->addWidget(Aliquote(chkAliquoteI_, "chkAliquoteI", "Frame3(1)"));
     auto* destra = new QGridLayout;
     destra->addWidget(Etichetta(riquadro, "Label3", "Percentuale di Incentivo Economico"), 0, 0, 1, 2);
-    dfIncentivo_ = Percentuale(riquadro, "dfIncentivo", 1.5, "Secondo indicazioni del D.M. (GIUSTIZIA) n° 134 del 20-04-2000");
+    dfIncentivo_ =
+        Percentuale(riquadro, "dfIncentivo", 1.5, "Secondo indicazioni del D.M. (GIUSTIZIA) n° 134 del 20-04-2000");
     destra->addWidget(dfIncentivo_, 1, 0);
     // The symbol font of the arrow does not exist here: the window's own
     // font draws it.
@@ -101,7 +102,8 @@ QWidget* frmSUP_DATI::Interno() {
                               "Quota parte  determinata dall'Amministrazione per il Responsabile del Procedimento");
     quota->setWordWrap(true);
     destra->addWidget(quota, 2, 0, 1, 2);
-    dfQuota_ = Percentuale(riquadro, "dfQuota", 100, "7% è il valore riportato nel D.M. (GIUSTIZIA) n° 134 del 20-04-2000");
+    dfQuota_ =
+        Percentuale(riquadro, "dfQuota", 100, "7% è il valore riportato nel D.M. (GIUSTIZIA) n° 134 del 20-04-2000");
     destra->addWidget(dfQuota_, 3, 0);
     destra->addWidget(Etichetta(riquadro, "Label5", "%"), 3, 1);
     destra->setRowStretch(4, 1);
@@ -164,9 +166,7 @@ void frmSUP_DATI::chkAliquote_Click(const Gruppo& gruppo, Gruppo& gemelli, int i
     gemelli[i]->setEnabled(!gruppo[i]->isChecked());
 }
 
-void frmSUP_DATI::dfImportoLavori_LostFocus() {
-    dfImportoLavoriEseguiti_->setValoreMax(dfImportoLavori_->Valore());
-}
+void frmSUP_DATI::dfImportoLavori_LostFocus() { dfImportoLavoriEseguiti_->setValoreMax(dfImportoLavori_->Valore()); }
 
 // The incentive box takes the window's percentage only after its O.K. The
 // window starts from the option of the case, or the one chosen since.

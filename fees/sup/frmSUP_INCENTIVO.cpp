@@ -26,10 +26,9 @@ void frmSUP_INCENTIVO::CreaControlli() {
     auto* complessita = new QGroupBox("Aliquota relativa alla complessità dell'opera", this);
     complessita->setObjectName("Frame2");
     auto* opzioni = new QVBoxLayout(complessita);
-    const char* const testi[4] = {
-        "Nuove Opere, ristrutturazioni, restauri e risanamenti conservativi", "Manutenzione straordinaria",
-        "Manutenzione ordinaria",
-        "Progetto Costituito da più sottoprogetti specialistici o per stralci funzionali"};
+    const char* const testi[4] = {"Nuove Opere, ristrutturazioni, restauri e risanamenti conservativi",
+                                  "Manutenzione straordinaria", "Manutenzione ordinaria",
+                                  "Progetto Costituito da più sottoprogetti specialistici o per stralci funzionali"};
     for (int i = 0; i < 4; ++i) {
         optComplessita_[i] = new QRadioButton(testi[i], complessita);
         optComplessita_[i]->setObjectName(QString("optComplessita(%1)").arg(i + 1));

@@ -14,8 +14,7 @@ using test::ScriviByte;
 
 TEST(FileCasoSUP, LeggeICampiEIlRecordAcconti) {
     test::CartellaTemporanea cartella;
-    ScriviByte("INP_SUP_E.DAP",
-               "150000,120000,1.4,2,7,18000,\"101000\",\"010001\"\r\n10,500.5,\"CONCORDATA\",2\r\n");
+    ScriviByte("INP_SUP_E.DAP", "150000,120000,1.4,2,7,18000,\"101000\",\"010001\"\r\n10,500.5,\"CONCORDATA\",2\r\n");
     const CasoSUP caso = LeggiCasoSUP("INP_SUP_E.DAP");
     EXPECT_EQ(caso.ImportoBaseGara, 150000);
     EXPECT_EQ(caso.ImportoEseguiti, 120000);

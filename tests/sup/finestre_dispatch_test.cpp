@@ -1,1 +1,69 @@
+// The procedure-support statement reached as the program reaches it: the
+// calculation dispatch of the Euro fee menu.
+#include "avvio_programma.h"
+#include "cartella_temporanea.h"
+#include "catena_dialoghi.h"
+#include "dispatch_parcelle.h"
+#include "registra_sup.h"
+#include "velto_gen.h"
+
+#include <QStringList>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using velto::Gen;
+using velto::test::CatenaDialoghi;
+using velto::test::LeggiByte;
+using velto::test::ScriviByte;
+
+class DispatchSUP : public ::testing::Test {
+protected:
+    void SetUp() override { velto::RegistraSUP(); }
+    velto::test::CartellaTemporanea cartella;
+};
+
+// Outside services 1, 2, 6 on a fee of 20,000.00 with complete works, under
+// the default criterion and a table of 30 % (k = 1.3): 20,000 x 25 x 75 x
+// 1.3 / 10000 = 4,875.00. A case that does not read leaves no document.
+TEST_F(DispatchSUP, CalcoloDalDispatch) {
+    for (const bool leggibile : {true, false}) {
+        SCOPED_TRACE(leggibile ? "caso leggibile" : "caso troncato");
+        std::filesystem::remove("OUT_SUP_E.DOC");
+        Gen.ModoLire = 0;
+        Gen.CodiceParcella = "SUP";
+        Gen.PercorsoWordProcessor = "/usr/bin/xdg-open";
+        std::string utente = "\"Rossi Mario\"\r\n";
+        for (int voce = 2; voce <= 13; ++voce) utente += "\"\"\r\n";
+        ScriviByte("UTENTE.DAG", utente + "\"Ingegnere\"\r\n");
+        ScriviByte("CAC.CFG", "1,\"tabella\"\r\n1000000000,30,\"fino a un miliardo\"\r\n");
+        ScriviByte("INT_SUP_E.DAP", "\"Comune di Roma\"\r\n\"Scuola\"\r\n\"\"\r\n\"\"\r\n");
+        ScriviByte("INP_SUP_E.DAP", leggibile ? "200000,200000,1.35,1,7,20000,\"000000\",\"110001\"\r\n"
+                                              : "200000,200000,1.35,1,7,20000,\"000000\"\r\n");
+        std::vector<QStringList> avvii;
+        velto::ImpostaAvviatore([&](const QString& programma, const QStringList& argomenti) {
+            avvii.push_back(QStringList{programma} + argomenti);
+            return true;
+        });
+        CatenaDialoghi catena;
+        catena.Premi("frmPER_Criteri", {}, "btnOK");
+        if (!leggibile)
+            catena.Messaggio("INP_SUP_E.DAP");
+        catena.Esegui(velto::CalcolaParcella);
+        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+        if (leggibile) {
+            ASSERT_EQ(avvii.size(), 1u);
+            EXPECT_EQ(avvii[0], (QStringList{"/usr/bin/xdg-open", "OUT_SUP_E.DOC"}));
+            EXPECT_NE(LeggiByte("OUT_SUP_E.DOC")
+                          .find(" 25% x 20.000,00 x 75% x 1,3 =                         \x80      4.875,00"),
+                      std::string::npos);
+        } else {
+            EXPECT_TRUE(avvii.empty());
+            EXPECT_FALSE(std::filesystem::exists("OUT_SUP_E.DOC"));
+        }
+    }
+}
+
+}  // namespace
