@@ -48,7 +48,9 @@ TEST_F(DispatchSUP, CalcoloDalDispatch) {
             return true;
         });
         CatenaDialoghi catena;
-        catena.Premi("frmPER_Criteri", {}, "btnOK");
+        // The table criterion is not the one a support fee expects: the
+        // criteria window says so, and the user goes on with it.
+        catena.Messaggio("IN ACCORDO CON IL TIPO DI PARCELLA").Premi("frmPER_Criteri", {}, "btnOK");
         if (!leggibile)
             catena.Messaggio("INP_SUP_E.DAP");
         catena.Esegui(velto::CalcolaParcella);
