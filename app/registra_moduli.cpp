@@ -11,6 +11,7 @@
 #include "registra_rim.h"
 #include "registra_rpa.h"
 #include "registra_sic.h"
+#include "registra_solai.h"
 #include "registra_stc.h"
 
 namespace velto {
@@ -29,6 +30,7 @@ void RegistraModuli() {
     RegistraGEO();
     RegistraESL();
     RegistraSIC();
+    RegistraSolai();
 }
 
 }  // namespace velto
