@@ -11,6 +11,7 @@
 #include "registra_rim.h"
 #include "registra_rpa.h"
 #include "registra_sic.h"
+#include "registra_solai.h"
 #include "registra_stc.h"
 #include "registra_sup.h"
 
@@ -31,6 +32,7 @@ void RegistraModuli() {
     RegistraESL();
     RegistraSIC();
     RegistraSUP();
+    RegistraSolai();
 }
 
 }  // namespace velto
