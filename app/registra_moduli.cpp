@@ -12,6 +12,7 @@
 #include "registra_rpa.h"
 #include "registra_sic.h"
 #include "registra_stc.h"
+#include "registra_utilita.h"
 
 namespace velto {
 
@@ -29,6 +30,7 @@ void RegistraModuli() {
     RegistraGEO();
     RegistraESL();
     RegistraSIC();
+    RegistraUtilita();
 }
 
 }  // namespace velto
