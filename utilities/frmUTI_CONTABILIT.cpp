@@ -52,8 +52,7 @@ const char* const kDefinizione =
     "Se una sola delle caratterestiche varia occorre considerare un nuovo e diverso LOTTO CONTABILE";
 
 void AvvisoLimite() {
-    Messaggio(" Numero Lotti contabili superiore a quello consentito ", Pulsanti::OK, Icona::Esclamativa,
-              "AVVERTENZA");
+    Messaggio(" Numero Lotti contabili superiore a quello consentito ", Pulsanti::OK, Icona::Esclamativa, "AVVERTENZA");
 }
 
 QComboBox* Lista(QWidget* genitore, const char* nome, const char* const (&voci)[5]) {
@@ -188,7 +187,9 @@ void frmUTI_CONTABILIT::Command1_Click() {
     switch (stato_.Inserisci(Combo1_->currentText().toStdString(), Combo2_->currentText().toStdString(),
                              casella.Valore(), euro)) {
     case ContabilitaLavori::Inserimento::Limite: AvvisoLimite(); return;
-    case ContabilitaLavori::Inserimento::ImportoNullo: Attenzione("SI RICHIEDE IMPORTO NON NULLO", Icona::Critica); return;
+    case ContabilitaLavori::Inserimento::ImportoNullo:
+        Attenzione("SI RICHIEDE IMPORTO NON NULLO", Icona::Critica);
+        return;
     case ContabilitaLavori::Inserimento::Inserito: break;
     }
     Aggiorna();
@@ -210,14 +211,13 @@ void frmUTI_CONTABILIT::Calcolo(bool euro) {
     Carica();
     RichTextBox2_->clear();
     if (stato_.Calcola(euro) == ContabilitaLavori::Calcolo::ListaVuota)
-        Attenzione("L'IMPORTO PER CUI SI CHIEDE L'ONORARIO È NULLO\nProva ad aggiungere il lotto contabile al Totale "
-                   "Importo di Contabilità",
-                   Icona::Critica);
+        Attenzione(
+            "L'IMPORTO PER CUI SI CHIEDE L'ONORARIO È NULLO\nProva ad aggiungere il lotto contabile al Totale "
+            "Importo di Contabilità",
+            Icona::Critica);
     Aggiorna();
 }
 
-void frmUTI_CONTABILIT::Mnu_istruz_Click() {
-    Messaggio(kDefinizione, Pulsanti::OK, Icona::Informazione, "AVVERTENZA");
-}
+void frmUTI_CONTABILIT::Mnu_istruz_Click() { Messaggio(kDefinizione, Pulsanti::OK, Icona::Informazione, "AVVERTENZA"); }
 
 }  // namespace velto
