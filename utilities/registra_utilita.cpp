@@ -1,5 +1,6 @@
 #include "registra_utilita.h"
 
+#include "frmUTI_CALCOLATRI.h"
 #include "frmUTI_CONTABILIT.h"
 #include "frmUTI_PERCENTUAL.h"
 #include "registro.h"
@@ -7,6 +8,7 @@
 namespace velto {
 
 void RegistraUtilita() {
+    RegistraAzione("frmUTI_CALCOLATRI", [] { Istanza<frmUTI_CALCOLATRI>().MostraNonModale(); });
     RegistraAzione("frmUTI_CONTABILIT", [] { Istanza<frmUTI_CONTABILIT>().Mostra(); });
     RegistraAzione("frmUTI_PERCENTUAL", [] { Istanza<frmUTI_PERCENTUAL>().Mostra(); });
 }

@@ -13,7 +13,7 @@ TEST(MenuUtilita, VociAbilitate) {
     velto::test::CartellaTemporanea cartella;
     velto::RegistraUtilita();
     velto::frmGEN_Main principale;
-    for (const char* voce : {"UTIL_OV_CL_COMBO", "UTIL_PERC_COMBO"})
+    for (const char* voce : {"UTIL_CALCOLATRICE", "UTIL_OV_CL_COMBO", "UTIL_PERC_COMBO"})
         EXPECT_TRUE(velto::test::Figlio<QAction>(principale, voce)->isEnabled()) << voce;
 }
 
