@@ -23,7 +23,8 @@ double Numero(const Calcolatrice::Operando& operando) {
 std::string TestoOperando(const Calcolatrice::Operando& operando) {
     if (const double* numero = std::get_if<double>(&operando))
         return FormaGenerale(*numero);
-    return std::get<std::string>(operando);
+    const std::string& testo = std::get<std::string>(operando);
+    return testo.empty() ? kZero : testo;  // never set: 0
 }
 
 // A result or a conversion: 15 significant digits, no sign on zero.

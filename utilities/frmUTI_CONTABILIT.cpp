@@ -11,10 +11,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <span>
+
 #include "controlli_nominati.h"
 #include "decifield.h"
 #include "messaggio.h"
 #include "pannello_fisso.h"
+#include "periodi_tariffa.h"
 #include "pulsante_figura.h"
 #include "wholefield.h"
 
@@ -23,13 +26,6 @@ namespace velto {
 namespace {
 
 // clang-format off
-const char* const kPeriodi[] = {
-    "1 - Tariffa 1965 ( dal 18/03/65 al 18/12/71 )",
-    "2 - Tariffa 1971 ( dal 19/12/71 al 05/05/76 )",
-    "3 - Tariffa 1976 ( dal 06/05/76 al 18/07/81 )",
-    "4 - Tariffa 1981 ( dal 19/07/81 al 30/06/87 )",
-    "5 - Tariffa 1987 ( dopo lo 01/07/87 )",
-};
 const char* const kCoefficienti[] = {
     "0.70 - TUTTI I LAVORI ad eccezione di",
     "1.00 - NORMALI LAVORI EDILI",
@@ -55,7 +51,7 @@ void AvvisoLimite() {
     Messaggio(" Numero Lotti contabili superiore a quello consentito ", Pulsanti::OK, Icona::Esclamativa, "AVVERTENZA");
 }
 
-QComboBox* Lista(QWidget* genitore, const char* nome, const char* const (&voci)[5]) {
+QComboBox* Lista(QWidget* genitore, const char* nome, std::span<const char* const> voci) {
     auto* lista = new QComboBox(genitore);
     lista->setObjectName(nome);
     for (const char* voce : voci) lista->addItem(voce);
@@ -85,7 +81,7 @@ void frmUTI_CONTABILIT::CreaControlli() {
 
     Frame1_ = new QGroupBox(this);
     Frame1_->setObjectName("Frame1");
-    Combo1_ = Lista(Frame1_, "Combo1", kPeriodi);
+    Combo1_ = Lista(Frame1_, "Combo1", std::span(kPeriodiTariffa).first(5));
     Combo2_ = Lista(Frame1_, "Combo2", kCoefficienti);
     wfImportoLotto_ = new Wholefield(Frame1_);
     wfImportoLotto_->setObjectName("wfImportoLotto");

@@ -18,23 +18,13 @@
 #include "errore_file.h"
 #include "numeri_e_stringhe.h"
 #include "percentuali_tariffa.h"
+#include "periodi_tariffa.h"
 #include "pulsante_figura.h"
 #include "wholefield.h"
 
 namespace velto {
 
 namespace {
-
-// clang-format off
-const char* const kPeriodi[] = {
-    "1 - Tariffa 1965 ( dal 18/03/65 al 18/12/71 )",
-    "2 - Tariffa 1971 ( dal 19/12/71 al 05/05/76 )",
-    "3 - Tariffa 1976 ( dal 06/05/76 al 18/07/81 )",
-    "4 - Tariffa 1981 ( dal 19/07/81 al 30/06/87 )",
-    "5 - Tariffa 1987 ( dopo lo 01/07/87 )",
-    "6 - Nuova tariffa ",
-};
-// clang-format on
 
 // Category 4a as the class selection words it; the category selection takes
 // the wording of TestoCategoria.
@@ -113,7 +103,7 @@ void frmUTI_PERCENTUAL::CreaControlli() {
     fraTABELLAA_->setToolTip("Per il periodo attuale dare la tariffa 6");
     cmbTARIFFA_ = new QComboBox(fraTABELLAA_);
     cmbTARIFFA_->setObjectName("cmbTARIFFA");
-    for (const char* periodo : kPeriodi) cmbTARIFFA_->addItem(periodo);
+    for (const char* periodo : kPeriodiTariffa) cmbTARIFFA_->addItem(periodo);
     cmbCLASSE_ = new QComboBox(fraTABELLAA_);
     cmbCLASSE_->setObjectName("cmbCLASSE");
     for (int classe = 1; classe <= 9; ++classe) cmbCLASSE_->addItem(QString::number(classe));
