@@ -35,8 +35,8 @@ TEST_F(FinestraCalcolatrice, TastiEDisplay) {
         EXPECT_EQ(Figlio<QPushButton>(f, QString("Number(%1)").arg(cifra))->text(), QString::number(cifra));
     const char* const operatori[] = {"/", "+", "X", "-", "="};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(Figlio<QPushButton>(f, QString("Operator(%1)").arg(i))->text(), operatori[i]);
-    const std::pair<const char*, const char*> altri[] = {{"Cancel", "C"},   {"CancelEntry", "CE"}, {"Decimal", ","},
-                                                         {"Percent", "%"},  {"comEURO", "EURO"},   {"comLIRE", "LIRE"}};
+    const std::pair<const char*, const char*> altri[] = {{"Cancel", "C"},  {"CancelEntry", "CE"}, {"Decimal", ","},
+                                                         {"Percent", "%"}, {"comEURO", "EURO"},   {"comLIRE", "LIRE"}};
     for (const auto& [nome, testo] : altri) EXPECT_EQ(Figlio<QPushButton>(f, nome)->text(), testo);
     // Enter presses no key.
     for (QPushButton* pulsante : f.findChildren<QPushButton*>()) {
@@ -49,7 +49,8 @@ TEST_F(FinestraCalcolatrice, TastiEDisplay) {
     EXPECT_TRUE(readout->autoFillBackground());
     EXPECT_TRUE(readout->alignment() & Qt::AlignRight);
     EXPECT_EQ(Display(), "0,");
-    for (const char* tasto : {"Number(1)", "Number(2)", "Decimal", "Number(5)", "Operator(2)", "Number(2)", "Operator(4)"})
+    for (const char* tasto :
+         {"Number(1)", "Number(2)", "Decimal", "Number(5)", "Operator(2)", "Number(2)", "Operator(4)"})
         Clic(tasto);
     EXPECT_EQ(Display(), "25");
     f.Scarica();
