@@ -14,6 +14,7 @@
 #include "registra_solai.h"
 #include "registra_stc.h"
 #include "registra_sup.h"
+#include "registra_utilita.h"
 
 namespace velto {
 
@@ -32,6 +33,7 @@ void RegistraModuli() {
     RegistraESL();
     RegistraSIC();
     RegistraSUP();
+    RegistraUtilita();
     RegistraSolai();
 }
 

@@ -18,6 +18,7 @@
 #include "catena_dialoghi.h"
 #include "conversione_euro.h"
 #include "dispatch_parcelle.h"
+#include "figlio.h"
 #include "frmGEN_Conversione.h"
 #include "frmGEN_Main.h"
 #include "messaggio.h"
@@ -195,6 +196,13 @@ TEST_F(ModuliRegistrati, PulsanteDiConversione) {
         conversione.Scarica();
     }
     EXPECT_GT(convertitori, 0);
+}
+
+// The windows the program registers light up their menu items.
+TEST_F(ModuliRegistrati, VociDelleFinestreRegistrate) {
+    velto::frmGEN_Main principale;
+    for (const char* voce : {"UTIL_CALCOLATRICE", "UTIL_OV_CL_COMBO", "UTIL_PERC_COMBO"})
+        EXPECT_TRUE(velto::test::Figlio<QAction>(principale, voce)->isEnabled()) << voce;
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// The desk calculator with its Lire/Euro keys, shown modeless beside the
+// other windows and not centred. The menu item brings the same window
+// forward with its state; the close box unloads it, and the next opening
+// starts afresh.
+#include "calcolatrice.h"
+#include "finestra.h"
+
+class QLabel;
+
+namespace velto {
+
+class frmUTI_CALCOLATRI : public Finestra {
+    Q_OBJECT
+protected:
+    void CreaControlli() override;
+    void AlCaricamento() override;
+
+private:
+    // Runs a key on the calculator, shows its message and the display.
+    template <class Tasto>
+    void Premi(Tasto tasto);
+
+    Calcolatrice calcolatrice_;
+    QLabel* Readout_ = nullptr;
+};
+
+}  // namespace velto

@@ -1,0 +1,13 @@
+#pragma once
+// A read-only text pane in the system's fixed-pitch font, its lines never
+// wrapped: tables aligned with blanks keep their columns.
+#include <QString>
+
+class QPlainTextEdit;
+class QWidget;
+
+namespace velto {
+
+QPlainTextEdit* PannelloFisso(QWidget* genitore, const QString& nome, int punti);
+
+}  // namespace velto

@@ -1,0 +1,16 @@
+#include "registra_utilita.h"
+
+#include "frmUTI_CALCOLATRI.h"
+#include "frmUTI_CONTABILIT.h"
+#include "frmUTI_PERCENTUAL.h"
+#include "registro.h"
+
+namespace velto {
+
+void RegistraUtilita() {
+    RegistraAzione("frmUTI_CALCOLATRI", [] { Istanza<frmUTI_CALCOLATRI>().MostraNonModale(); });
+    RegistraAzione("frmUTI_CONTABILIT", [] { Istanza<frmUTI_CONTABILIT>().Mostra(); });
+    RegistraAzione("frmUTI_PERCENTUAL", [] { Istanza<frmUTI_PERCENTUAL>().Mostra(); });
+}
+
+}  // namespace velto
