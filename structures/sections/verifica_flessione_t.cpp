@@ -10,7 +10,7 @@ namespace velto {
 
 namespace {
 
-constexpr double kN = 15;             // modular ratio of the steel
+constexpr double kN = 15;              // modular ratio of the steel
 constexpr double kTolleranza = 0.001;  // cm, width that ends the bisection
 constexpr double kCopriferro = 2;      // cm
 constexpr int kStrati = 8;
@@ -131,6 +131,11 @@ void VerificaFlessioneSezioneT(std::span<const double> Dati, std::span<double> R
     Risultati[1] = negativo ? z.H - x : x;
     Risultati[2] = negativo ? 0 : sigmaCls;
     Risultati[3] = negativo ? sigmaCls : 0;
+}
+
+bool SezioneTVerificata(std::span<const double> Risultati, double TensAmmCls, double TensAmmAcciaio) {
+    return std::fabs(Risultati[2]) < TensAmmCls && std::fabs(Risultati[3]) < TensAmmCls &&
+           std::fabs(Risultati[12]) < TensAmmAcciaio;
 }
 
 }  // namespace velto

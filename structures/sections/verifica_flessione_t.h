@@ -25,4 +25,9 @@ inline constexpr int kVociRisultatiSezioneT = 14;
 // Throws std::invalid_argument when an array is shorter than the layout.
 void VerificaFlessioneSezioneT(std::span<const double> Dati, std::span<double> Risultati);
 
+// The verdict on computed results: both edge stresses of the concrete and the
+// largest steel tension strictly below their allowable stresses. Compressed
+// steel is not compared.
+bool SezioneTVerificata(std::span<const double> Risultati, double TensAmmCls, double TensAmmAcciaio);
+
 }  // namespace velto

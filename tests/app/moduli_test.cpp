@@ -197,4 +197,14 @@ TEST_F(ModuliRegistrati, PulsanteDiConversione) {
     EXPECT_GT(convertitori, 0);
 }
 
+// The items of the structural tools whose windows are registered light up.
+TEST_F(ModuliRegistrati, VociDelleVerificheStrutturali) {
+    velto::frmGEN_Main principale;
+    for (const char* nome : {"VER_ST1"}) {
+        const auto* voce = principale.findChild<QAction*>(nome);
+        ASSERT_NE(voce, nullptr) << nome;
+        EXPECT_TRUE(voce->isEnabled()) << nome;
+    }
+}
+
 }  // namespace

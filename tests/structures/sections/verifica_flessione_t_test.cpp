@@ -162,6 +162,20 @@ TEST(VerificaFlessioneSezioneT, AltezzeEnormiFinite) {
     }
 }
 
+// Strict comparisons: a stress equal to its allowable fails; compressed
+// steel is never compared.
+TEST(SezioneTVerificata, ConfrontiStretti) {
+    std::array<double, 14> r{};
+    r[2] = -20, r[3] = 0, r[12] = 900, r[13] = -5000;
+    EXPECT_TRUE(velto::SezioneTVerificata(r, 20.01, 900.01));
+    EXPECT_FALSE(velto::SezioneTVerificata(r, 20, 900.01));
+    EXPECT_FALSE(velto::SezioneTVerificata(r, 20.01, 900));
+    r[2] = 0, r[3] = -20;
+    EXPECT_FALSE(velto::SezioneTVerificata(r, 20, 1000));
+    r[3] = 0, r[12] = 0;
+    EXPECT_FALSE(velto::SezioneTVerificata(r, 20, 0));  // allowable steel 0
+}
+
 TEST(VerificaFlessioneSezioneT, ArrayCortiRifiutati) {
     std::array<double, 14> r{};
     std::array<double, 23> corti{};
