@@ -1,7 +1,7 @@
 #include "lavagna.h"
 
-#include <QPainter>
 #include <QFontMetricsF>
+#include <QPainter>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
