@@ -2,6 +2,7 @@
 // results as shown, the refusals, the verdict's colour and note, and the
 // drawings probed in the surface's picture.
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
@@ -193,7 +194,7 @@ TEST_F(FinestraVerificaT, TensioniAmmissibiliNulle) {
     Casella("DF_13")->setValore(0);
     Clic("ComCalcola");
     EXPECT_EQ(Superficie().BackColor(), kGiallo);
-    EXPECT_TRUE(ColoreVicino(27.4, 7, kRosso));  // concrete, capped at 4 units
+    EXPECT_TRUE(ColoreVicino(27.4, 7, kRosso));    // concrete, capped at 4 units
     EXPECT_TRUE(ColoreVicino(16, 1.225, kRosso));  // steel, capped at 8
 }
 
@@ -208,6 +209,37 @@ TEST_F(FinestraVerificaT, MomentoAzzeraIRisultati) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return Nota() == "POSITIVO se tende le fibbre inferiori"; }));
     EXPECT_EQ(Risultati(), (std::vector<double>(5, 0)));
     f.hide();
+}
+
+// A box holding a value it refused stops the calculation.
+TEST_F(FinestraVerificaT, CasellaRifiutataFermaIlCalcolo) {
+    Clic("Option1");
+    Scrivi("DF_05", "-5");
+    ASSERT_FALSE(Casella("DF_05")->Accettabile());
+    Clic("ComCalcola");
+    EXPECT_EQ(Risultati(), (std::vector<double>(5, 0)));
+    for (const auto& m : registro_.messaggi) EXPECT_NE(m.titolo, kTitolo) << m.testo.toStdString();
+    EXPECT_EQ(f.Sezione.NumeroVertici, 0);
+}
+
+// The load's note stays while a message box takes the focus from the exit
+// button, and goes when the user leaves it.
+TEST_F(FinestraVerificaT, NotaDiCaricamentoFinoAllUscitaDellUtente) {
+    const QString nota = Nota();
+    QFocusEvent daMessaggio(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(C("ComEsci"), &daMessaggio);
+    EXPECT_EQ(Nota(), nota);
+    QFocusEvent dallUtente(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(C("ComEsci"), &dallUtente);
+    EXPECT_EQ(Nota(), "");
+}
+
+TEST_F(FinestraVerificaT, EsciScaricaLaFinestra) {
+    Apri([this] { Clic("ComEsci"); });
+    EXPECT_FALSE(f.Caricata());
+    f.Carica();
+    EXPECT_FALSE(Scelta("Option1"));
+    EXPECT_EQ(f.Sezione.TipoSezione, "");
 }
 
 TEST_F(FinestraVerificaT, StaNelloSchermo) {
