@@ -77,9 +77,9 @@ double MezzaLarghezza(const StatoSezioneT& stato, double livello, double yTop, b
     else if (stato.TipoSezione == "ATROVESCIA")
         larghezza = (positivo ? livello <= facciaAlaSotto : livello < facciaAlaSotto) ? B2 : bw;
     else if (stato.TipoSezione == "DOPPIAT")
-        larghezza = livello > facciaAlaSopra                                          ? B1
+        larghezza = livello > facciaAlaSopra                                            ? B1
                     : (positivo ? livello <= facciaAlaSotto : livello < facciaAlaSotto) ? B2
-                                                                                       : bw;
+                                                                                        : bw;
     return larghezza / 2;
 }
 

@@ -23,14 +23,14 @@ class Lavagna;
 struct StatoSezioneT {
     QString TipoSezione;  // "RETTANGOLARE", "AT", "ATROVESCIA", "DOPPIAT"
     int NumeroVertici = 0;
-    std::array<double, 31> Dati{};        // layout of VerificaFlessioneSezioneT
+    std::array<double, 31> Dati{};  // layout of VerificaFlessioneSezioneT
     std::array<double, 31> Risultati{};
     double TensAmmAcciaio = 0;
     double TensAmmCls = 0;
     double TensMaxTrazione = 0;
     double TensMaxCompressione = 0;
 
-    double ScalaDisegno = 0;  // cm of section per drawing unit
+    double ScalaDisegno = 0;                        // cm of section per drawing unit
     std::array<double, 21> VerticeX{}, VerticeY{};  // outline, from 1
     QRgb ColoreTensione = 0;
 };

@@ -141,10 +141,10 @@ void frmVER_FLESS_T1::CreaControlli() {
     auto* RISULTATI = new QGroupBox("RISULTATI", this);
     auto* risultati = new QGridLayout(RISULTATI);
     risultati->setVerticalSpacing(1);
-    const char* didascalieRisultati[] = {
-        "Distanza Asse neutro da bordo superiore [cm.]", "Tens. cls.  bordo superiore [Kg/cmq]",
-        "Tens. cls.  bordo inferiore [Kg/cmq]", "Tens. acciaio più vicino bordo sup.  [Kg/cmq]",
-        "Tens. acciaio più vicino bordo inf.  [kg/cmq]"};
+    const char* didascalieRisultati[] = {"Distanza Asse neutro da bordo superiore [cm.]",
+                                         "Tens. cls.  bordo superiore [Kg/cmq]", "Tens. cls.  bordo inferiore [Kg/cmq]",
+                                         "Tens. acciaio più vicino bordo sup.  [Kg/cmq]",
+                                         "Tens. acciaio più vicino bordo inf.  [kg/cmq]"};
     for (int i = 1; i <= 5; ++i) {
         dfOUT_[i] = new Decifield(RISULTATI);
         dfOUT_[i]->setObjectName(QString("dfOUT(%1)").arg(i));
@@ -273,8 +273,7 @@ bool frmVER_FLESS_T1::CaselleAccettabili() const {
 void frmVER_FLESS_T1::ComCalcola_Click() {
     if (!CaselleAccettabili())
         return;
-    if (!Option_[1]->isChecked() && !Option_[2]->isChecked() && !Option_[3]->isChecked() &&
-        !Option_[4]->isChecked()) {
+    if (!Option_[1]->isChecked() && !Option_[2]->isChecked() && !Option_[3]->isChecked() && !Option_[4]->isChecked()) {
         Messaggio("  SCEGLIERE ALMENO UN TIPO DI SEZIONE  ", Pulsanti::OK, Icona::Critica, kTitolo);
         return;
     }
@@ -318,9 +317,10 @@ void frmVER_FLESS_T1::ComCalcola_Click() {
         return;
     }
     if (r[0] == 3) {
-        Messaggio("DATI GEOMETRICI NON ACCETTABILI !\nRIVERIFICARE I DATI INTRODOTTI !\nPOSSIBILE ERRORE SUI VALORI "
-                  "DEI COPRIFERRI",
-                  Pulsanti::OK, Icona::Critica, kTitolo);
+        Messaggio(
+            "DATI GEOMETRICI NON ACCETTABILI !\nRIVERIFICARE I DATI INTRODOTTI !\nPOSSIBILE ERRORE SUI VALORI "
+            "DEI COPRIFERRI",
+            Pulsanti::OK, Icona::Critica, kTitolo);
         return;
     }
     dfOUT_[1]->setValore(Arrotondato(r[1], "###0.00"));
