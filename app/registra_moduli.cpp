@@ -10,6 +10,7 @@
 #include "registra_ppe.h"
 #include "registra_rim.h"
 #include "registra_rpa.h"
+#include "registra_sezioni.h"
 #include "registra_sic.h"
 #include "registra_solai.h"
 #include "registra_stc.h"
@@ -34,6 +35,7 @@ void RegistraModuli() {
     RegistraSIC();
     RegistraSUP();
     RegistraUtilita();
+    RegistraSezioni();
     RegistraSolai();
 }
 

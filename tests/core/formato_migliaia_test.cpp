@@ -44,6 +44,47 @@ const CasoFormato kCasi[] = {
     {-0.4, 0, "0"},
 };
 
+struct CasoSchema {
+    double valore;
+    const char* schema;
+    const char* testo;
+};
+
+// The patterns of the structural windows and drawings.
+const CasoSchema kSchemi[] = {
+    // Labels of the drawings: no digit before the comma for a whole part of 0.
+    {6.03, "####.00", "6,03"},
+    {0.5, "####.00", ",50"},
+    {-85.26, "####.0", "-85,3"},
+    {0, "####.0", ",0"},
+    {1234.567, "####.00", "1234,57"},
+    // Result boxes.
+    {0.15, "###0.0", "0,2"},
+    {18.1619, "###0.00", "18,16"},
+    {-20.07, "###0.0", "-20,1"},
+    {-0.04, "###0.0", "0,0"},
+    {12345.678, "#0.00", "12345,68"},
+    {-2.5, "###0", "-3"},
+    {2920.0 / 729.0, "##0.000000000", "4,005486968"},
+    // Grouped whole numbers: a whole part of 0 shows nothing at all.
+    {79999.99999999999, "###,###,###,###,###", "80.000"},
+    {0.4, "###,###,###,###,###", ""},
+    {-0.4, "###,###,###,###,###", ""},
+    {1234567890123.0, "###,###,###,###,###", "1.234.567.890.123"},
+    // More whole digits than places: all shown.
+    {123456, "#0.00", "123456,00"},
+};
+
+TEST(FormatoSchema, SchemiDeiDisegniEDelleFinestre) {
+    for (const CasoSchema& caso : kSchemi)
+        EXPECT_EQ(velto::FormatoSchema(caso.valore, caso.schema), caso.testo) << caso.valore << " " << caso.schema;
+}
+
+TEST(FormatoSchema, SchemaNonAmmessoRifiutato) {
+    EXPECT_THROW(velto::FormatoSchema(1, "##.##"), std::invalid_argument);
+    EXPECT_THROW(velto::FormatoSchema(1, "€#0"), std::invalid_argument);
+}
+
 TEST(FormatoMigliaia, SchemiDelleParcelle) {
     for (const CasoFormato& caso : kCasi)
         EXPECT_EQ(velto::FormatoMigliaia(caso.valore, caso.decimali), caso.testo) << caso.valore;
@@ -61,6 +102,8 @@ TEST(FormatoMigliaia, IndipendenteDalLocale) {
     const std::locale globale = std::locale::global(std::locale(italiano));
     for (const CasoFormato& caso : kCasi)
         EXPECT_EQ(velto::FormatoMigliaia(caso.valore, caso.decimali), caso.testo) << caso.valore;
+    for (const CasoSchema& caso : kSchemi)
+        EXPECT_EQ(velto::FormatoSchema(caso.valore, caso.schema), caso.testo) << caso.valore;
     std::locale::global(globale);
     std::setlocale(LC_ALL, precedente.c_str());
 }
@@ -68,6 +111,7 @@ TEST(FormatoMigliaia, IndipendenteDalLocale) {
 TEST(FormatoMigliaia, ValoreNonFinitoRifiutato) {
     EXPECT_THROW(velto::FormatoMigliaia(std::numeric_limits<double>::infinity(), 2), std::domain_error);
     EXPECT_THROW(velto::FormatoMigliaia(std::nan(""), 0), std::domain_error);
+    EXPECT_THROW(velto::FormatoSchema(-std::numeric_limits<double>::infinity(), "####.0"), std::domain_error);
 }
 
 }  // namespace

@@ -1,0 +1,138 @@
+#include "lavagna.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace velto {
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+}  // namespace
+
+Lavagna::Lavagna(QWidget* genitore) : QWidget(genitore) {
+    fontSize_ = font().pointSizeF() > 0 ? font().pointSizeF() : 8;
+    setDimensioniTwips(kTwipsPerPixel * 100, kTwipsPerPixel * 100);
+}
+
+void Lavagna::setDimensioniTwips(int larghezza, int altezza) {
+    const int w = std::max(1, larghezza / kTwipsPerPixel);
+    const int h = std::max(1, altezza / kTwipsPerPixel);
+    immagine_ = QImage(w, h, QImage::Format_RGB32);
+    setFixedSize(w, h);
+    Cls();
+}
+
+void Lavagna::Scala(double x1, double y1, double x2, double y2) {
+    if (x1 == x2 || y1 == y2 || !std::isfinite(x1 + y1 + x2 + y2))
+        return;
+    x1_ = x1;
+    y1_ = y1;
+    x2_ = x2;
+    y2_ = y2;
+}
+
+void Lavagna::setBackColor(QRgb colore) {
+    backColor_ = colore;
+    Cls();
+}
+
+void Lavagna::setDrawWidth(int pixel) { drawWidth_ = std::max(1, pixel); }
+
+void Lavagna::setFontSize(double punti) {
+    if (punti > 0)
+        fontSize_ = punti;
+}
+
+void Lavagna::Cls() {
+    immagine_.fill(backColor_);
+    update();
+}
+
+QPointF Lavagna::Pixel(double x, double y) const {
+    return {(x - x1_) / (x2_ - x1_) * immagine_.width(), (y - y1_) / (y2_ - y1_) * immagine_.height()};
+}
+
+double Lavagna::PixelPerUnita() const { return immagine_.width() / std::fabs(x2_ - x1_); }
+
+QPen Lavagna::Penna(QRgb colore, int larghezza) const {
+    QPen penna{QColor(colore)};
+    penna.setWidth(larghezza);
+    penna.setStyle(drawStyle_ == Stile::Punteggiata ? Qt::DotLine : Qt::SolidLine);
+    penna.setCapStyle(Qt::RoundCap);
+    return penna;
+}
+
+void Lavagna::Linea(double x1, double y1, double x2, double y2) { Linea(x1, y1, x2, y2, foreColor_); }
+
+void Lavagna::Linea(double x1, double y1, double x2, double y2, QRgb colore) {
+    QPainter pittore(&immagine_);
+    pittore.setPen(Penna(colore, drawWidth_));
+    pittore.drawLine(Pixel(x1, y1), Pixel(x2, y2));
+    ultimoX_ = x2;
+    ultimoY_ = y2;
+    update();
+}
+
+void Lavagna::LineaContinua(double x, double y) { LineaContinua(x, y, foreColor_); }
+
+void Lavagna::LineaContinua(double x, double y, QRgb colore) { Linea(ultimoX_, ultimoY_, x, y, colore); }
+
+void Lavagna::Cerchio(double x, double y, double raggio) { Cerchio(x, y, raggio, foreColor_); }
+
+void Lavagna::Cerchio(double x, double y, double raggio, QRgb colore) {
+    const double r = std::fabs(raggio) * PixelPerUnita();
+    QPainter pittore(&immagine_);
+    pittore.setPen(Penna(colore, drawWidth_));
+    pittore.drawEllipse(Pixel(x, y), r, r);
+    update();
+}
+
+void Lavagna::ArcoConRaggi(double x, double y, double raggio, double inizio, double fine, QRgb colore) {
+    const double r = std::fabs(raggio) * PixelPerUnita();
+    const QPointF centro = Pixel(x, y);
+    const QRectF quadro(centro.x() - r, centro.y() - r, 2 * r, 2 * r);
+    const double gradi = 180 / std::numbers::pi;
+    double ampiezza = std::fmod(fine - inizio, 2 * std::numbers::pi);
+    if (ampiezza < 0)
+        ampiezza += 2 * std::numbers::pi;
+    QPainter pittore(&immagine_);
+    pittore.setPen(Penna(colore, drawWidth_));
+    // Qt's angles are sixteenths of a degree, anticlockwise on screen.
+    pittore.drawPie(quadro, static_cast<int>(std::lround(inizio * gradi * 16)),
+                    static_cast<int>(std::lround(ampiezza * gradi * 16)));
+    update();
+}
+
+void Lavagna::Scrivi(double x, double y, const QString& testo) {
+    QFont carattere = font();
+    carattere.setPointSizeF(fontSize_);
+    QPainter pittore(&immagine_);
+    pittore.setFont(carattere);
+    pittore.setPen(QColor(foreColor_));
+    const QPointF angolo = Pixel(x, y);
+    pittore.drawText(QPointF(angolo.x(), angolo.y() + QFontMetricsF(carattere, &immagine_).ascent()), testo);
+    update();
+}
+
+// A circle of radius 0.01 is under a pixel wide: the 3-pixel pen's point.
+void Lavagna::Punto(double x, double y) {
+    QPainter pittore(&immagine_);
+    QPen penna = Penna(foreColor_, 3);
+    penna.setStyle(Qt::SolidLine);
+    pittore.setPen(penna);
+    pittore.drawPoint(Pixel(x, y));
+    update();
+}
+
+void Lavagna::paintEvent(QPaintEvent*) {
+    QPainter pittore(this);
+    pittore.drawImage(0, 0, immagine_);
+}
+
+}  // namespace velto

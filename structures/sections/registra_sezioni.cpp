@@ -1,0 +1,12 @@
+#include "registra_sezioni.h"
+
+#include "frmVER_FLESS_T1.h"
+#include "registro.h"
+
+namespace velto {
+
+void RegistraSezioni() {
+    RegistraAzione("frmVER_FLESS_T1", [] { Istanza<frmVER_FLESS_T1>().Mostra(); });
+}
+
+}  // namespace velto
