@@ -142,6 +142,19 @@ void frmSTRUTTURE_CarichiEstremita::Attivato() {
     CentraForm(*this);
 }
 
+void frmSTRUTTURE_CarichiEstremita::OKButton_Click() {
+    // The computed box follows the box being left even when the focus never
+    // leaves it before the dialog hides.
+    if (!CaselleAccettabili())
+        return;
+    if (tipo_) {
+        CalcolaParapetto();
+    } else {
+        CalcolaSpinta();
+    }
+    Nascondi();
+}
+
 void frmSTRUTTURE_CarichiEstremita::optCARICO_Click() {
     const bool altro = optCARICO_[0]->isChecked();
     dfParapetto_->setVisible(altro);

@@ -42,6 +42,7 @@ protected:
     void Attivato() override;
 
 private:
+    void OKButton_Click();
     void optCARICO_Click();
     void optSpinta_Click();
     void CalcolaParapetto();
