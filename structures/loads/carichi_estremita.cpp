@@ -11,14 +11,10 @@ double PesoParapetto(int opzione, double dfParapetto) {
 
 double CoppiaSpinta(int opzione, const std::array<double, 3>& dfCorrimano) {
     switch (opzione) {
-    case 1:
-        return kSpintaPubblico * dfCorrimano[0];
-    case 2:
-        return kSpintaAbitazione * dfCorrimano[1];
-    case 3:
-        return dfCorrimano[2];
-    default:
-        return 0;
+    case 1: return kSpintaPubblico * dfCorrimano[0];
+    case 2: return kSpintaAbitazione * dfCorrimano[1];
+    case 3: return dfCorrimano[2];
+    default: return 0;
     }
 }
 

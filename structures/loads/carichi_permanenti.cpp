@@ -39,18 +39,13 @@ double CaricoMassetto(int optMassetto, const std::array<double, 5>& dfMassetto) 
 
 double CaricoSoffitto(int optSoffitto, const std::array<double, 4>& dfIntonaco) {
     switch (optSoffitto) {
-    case 0:
-        return Intero(20 * dfIntonaco[0]);
-    case 1:
-        return Intero(12 * dfIntonaco[1]);
+    case 0: return Intero(20 * dfIntonaco[0]);
+    case 1: return Intero(12 * dfIntonaco[1]);
     case 2:
     case 3:
-    case 4:
-        return kCarichiSoffitto[optSoffitto - 2];
-    case 5:
-        return Intero(dfIntonaco[3]);
-    default:
-        return 0;
+    case 4: return kCarichiSoffitto[optSoffitto - 2];
+    case 5: return Intero(dfIntonaco[3]);
+    default: return 0;
     }
 }
 

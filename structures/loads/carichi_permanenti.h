@@ -35,8 +35,7 @@ inline constexpr int kCarichiManto[] = {80, 130, 45, 90, 10, 5, 10, 20};
 inline constexpr int kCarichiMassettoPerCm[] = {24, 13, 8, 4};
 inline constexpr int kCarichiSoffitto[] = {40, 50, 65};  // options 2 to 4
 // Options 0 to 16; option 13 (the typed value) has none.
-inline constexpr int kCarichiPavimentazione[] = {40, 25, 45, 60, 65, 35, 30, 60, 60,
-                                                 45, 80, 70, 200, 0,  100, 270, 100};
+inline constexpr int kCarichiPavimentazione[] = {40, 25, 45, 60, 65, 35, 30, 60, 60, 45, 80, 70, 200, 0, 100, 270, 100};
 inline constexpr int kAltroPavimento = 13;
 
 }  // namespace velto

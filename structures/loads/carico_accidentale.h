@@ -11,9 +11,9 @@
 namespace velto {
 
 struct SceltaAccidentale {
-    int categoria = 0;  // selected optCarico, 1 to 9; 0 none
-    int copertura = 0;  // selected optCoperture, 1 to 6; 0 none (counts with category 7)
-    int rimessa = 0;    // selected optRimesse, 1 or 2; 0 none (counts with category 8)
+    int categoria = 0;          // selected optCarico, 1 to 9; 0 none
+    int copertura = 0;          // selected optCoperture, 1 to 6; 0 none (counts with category 7)
+    int rimessa = 0;            // selected optRimesse, 1 or 2; 0 none (counts with category 8)
     double dfCopertura = 0;     // counts with roof option 6
     double dfRimesse = 0;       // counts with garage option 2
     double dfArchivi = 0;       // counts with category 9

@@ -100,8 +100,7 @@ void frmSTRUTTURE_CarichiEstremita::CreaControlli() {
         optSpinta_[i - 1] = new QRadioButton(spinta[i - 1], Frame_[3]);
         optSpinta_[i - 1]->setObjectName(Indice("optSpinta", i));
         connect(optSpinta_[i - 1], &QRadioButton::clicked, this, &frmSTRUTTURE_CarichiEstremita::optSpinta_Click);
-        dfCorrimano_[i - 1] =
-            CasellaCarico(Frame_[3], Indice("dfCorrimano", i), kMassimoCorrimano, kCorrimanoIniziale);
+        dfCorrimano_[i - 1] = CasellaCarico(Frame_[3], Indice("dfCorrimano", i), kMassimoCorrimano, kCorrimanoIniziale);
         connect(dfCorrimano_[i - 1], &Decifield::LostFocus, this, &frmSTRUTTURE_CarichiEstremita::CalcolaSpinta);
         spinte->addWidget(optSpinta_[i - 1], i - 1, 0);
         if (i < 3) {

@@ -127,33 +127,27 @@ bool frmSTRUTTURE_CarichiPermanenti::CalcolaVoce(int indice, double& valore) {
     case 1:
         valore = CaricoNeve(SceltaPannello(p, "optNeve", 1, 2, 0), v("dfAltezza"), v("dfInclinazione"));
         return true;
-    case 2:
-        valore = CaricoManto(SceltaPannello(p, "optManto", 0, 8, -1), v("dfManto"));
-        return true;
+    case 2: valore = CaricoManto(SceltaPannello(p, "optManto", 0, 8, -1), v("dfManto")); return true;
     case 3:
-        valore = CaricoMassetto(SceltaPannello(p, "optMassetto", 0, 4, -1),
-                                {v("dfMassetto(0)"), v("dfMassetto(1)"), v("dfMassetto(2)"), v("dfMassetto(3)"),
-                                 v("dfMassetto(4)")});
+        valore = CaricoMassetto(
+            SceltaPannello(p, "optMassetto", 0, 4, -1),
+            {v("dfMassetto(0)"), v("dfMassetto(1)"), v("dfMassetto(2)"), v("dfMassetto(3)"), v("dfMassetto(4)")});
         return true;
     case 4:
         valore = CaricoSoffitto(SceltaPannello(p, "optSoffitto", 0, 5, -1),
                                 {v("dfIntonaco(0)"), v("dfIntonaco(1)"), 0, v("dfIntonaco(3)")});
         return true;
     case 5: {
-        const auto tramezzi = CaricoTramezzi(SceltaPannello(p, "optTramezzi", 1, 2, 0),
-                                             {v("dfTramezzi(0)"), v("dfTramezzi(1)"), v("dfTramezzi(2)"),
-                                              v("dfTramezzi(3)"), v("dfTramezzi(4)")});
+        const auto tramezzi = CaricoTramezzi(
+            SceltaPannello(p, "optTramezzi", 1, 2, 0),
+            {v("dfTramezzi(0)"), v("dfTramezzi(1)"), v("dfTramezzi(2)"), v("dfTramezzi(3)"), v("dfTramezzi(4)")});
         if (!tramezzi)
             return false;
         valore = *tramezzi;
         return true;
     }
-    case 6:
-        valore = CaricoImpermeabilizzazione(SceltaPannello(p, "optImper", 0, 2, -1), v("dfImper"));
-        return true;
-    default:
-        valore = CaricoPavimentazione(SceltaPannello(p, "optPAV", 0, 16, -1), v("dfPavimento"));
-        return true;
+    case 6: valore = CaricoImpermeabilizzazione(SceltaPannello(p, "optImper", 0, 2, -1), v("dfImper")); return true;
+    default: valore = CaricoPavimentazione(SceltaPannello(p, "optPAV", 0, 16, -1), v("dfPavimento")); return true;
     }
 }
 

@@ -49,11 +49,13 @@ void Neve(QGroupBox* p, QGridLayout* g) {
     g->addWidget(Etichetta(p, "Inclinazione della falda"), 1, 1);
     g->addWidget(CasellaCarico(p, "dfInclinazione", 60, 0), 1, 2);
     g->addWidget(Etichetta(p, "gradi"), 1, 3);
-    g->addWidget(Nota(p, "Si ricorda che questo tipo di sovraccarico non va cumulato sulle medesime superfici con i "
-                         "carichi accidentali prescritti dalle norme."),
+    g->addWidget(Nota(p,
+                      "Si ricorda che questo tipo di sovraccarico non va cumulato sulle medesime superfici con i "
+                      "carichi accidentali prescritti dalle norme."),
                  2, 0, 1, 5);
-    g->addWidget(Nota(p, "Naturalmente, a favore della sicurezza, occorre fra adottare il più gravoso fra il carico "
-                         "da neve e quello accidentale."),
+    g->addWidget(Nota(p,
+                      "Naturalmente, a favore della sicurezza, occorre fra adottare il più gravoso fra il carico "
+                      "da neve e quello accidentale."),
                  3, 0, 1, 5);
 }
 
@@ -169,10 +171,11 @@ void Tramezzi(QGroupBox* p, QGridLayout* g) {
     riga->addWidget(Etichetta(p, "Label6(0)", "Kg/mq."));
     riga->addStretch();
     g->addLayout(riga, 5, 0, 1, 3);
-    g->addWidget(Nota(p, "La ripartizione dei tramezzi è accettabile solo per peso a mq  inferiore a 150 Kg/mq."), 0,
-                 3, 3, 1);
-    g->addWidget(Nota(p, "Ad esempio tramezzo di forati da 8   : 110 Kg/mq.                    tramezzo di forati da "
-                         "12 : 130 Kg/mq"),
+    g->addWidget(Nota(p, "La ripartizione dei tramezzi è accettabile solo per peso a mq  inferiore a 150 Kg/mq."), 0, 3,
+                 3, 1);
+    g->addWidget(Nota(p,
+                      "Ad esempio tramezzo di forati da 8   : 110 Kg/mq.                    tramezzo di forati da "
+                      "12 : 130 Kg/mq"),
                  3, 3, 3, 1);
     AlClic({ripartiti, altro}, [ripartiti, dimensioni] {
         for (QWidget* w : dimensioni) w->setVisible(ripartiti->isChecked());
@@ -196,32 +199,25 @@ QGroupBox* CreaPannelloPermanenti(QWidget* finestra, int indice) {
     g->setVerticalSpacing(0);
     colonna->addLayout(g);
     switch (indice) {
-    case 1:
-        Neve(p, g);
-        break;
+    case 1: Neve(p, g); break;
     case 2:
-        ElencoConAltro(p, g, "optManto",
-                       {"Tegole curve(coppi) a due strati", "Tegole curve con sottoposto tavellonato forato",
-                        "Tegole piane ( marsigliesi )", "Tegole piane con sottoposto tavellonato forato",
-                        "Lamiere di ferro, ondulate e zincate ( 1 mm.)",
-                        "Lamiere di alluminio, ondulate e zincate ( 1 mm.)",
-                        "Lastre traslucide di resina, ondulate o nervate", "Lastre ondulate in cemento fibroso",
-                        "Altro tipo di manto"},
-                       8, 2, "dfManto", 1000, "Label3");
+        ElencoConAltro(
+            p, g, "optManto",
+            {"Tegole curve(coppi) a due strati", "Tegole curve con sottoposto tavellonato forato",
+             "Tegole piane ( marsigliesi )", "Tegole piane con sottoposto tavellonato forato",
+             "Lamiere di ferro, ondulate e zincate ( 1 mm.)", "Lamiere di alluminio, ondulate e zincate ( 1 mm.)",
+             "Lastre traslucide di resina, ondulate o nervate", "Lastre ondulate in cemento fibroso",
+             "Altro tipo di manto"},
+            8, 2, "dfManto", 1000, "Label3");
         break;
-    case 3:
-        Massetto(p, g);
-        break;
-    case 4:
-        Soffitto(p, g);
-        break;
-    case 5:
-        Tramezzi(p, g);
-        break;
+    case 3: Massetto(p, g); break;
+    case 4: Soffitto(p, g); break;
+    case 5: Tramezzi(p, g); break;
     case 6:
-        ElencoConAltro(p, g, "optImper",
-                       {"Asfalto con inerti ( 18-20 mm)", "Guaina bituminosa multistrato", "Altra Impermeabilizzazione"},
-                       2, 1, "dfImper", 200, "Label4");
+        ElencoConAltro(
+            p, g, "optImper",
+            {"Asfalto con inerti ( 18-20 mm)", "Guaina bituminosa multistrato", "Altra Impermeabilizzazione"}, 2, 1,
+            "dfImper", 200, "Label4");
         break;
     default:
         ElencoConAltro(p, g, "optPAV",

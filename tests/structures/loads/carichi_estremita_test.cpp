@@ -14,10 +14,9 @@ TEST(PesoParapetto, Opzioni) {
         double atteso;
     };
     const Caso casi[] = {
-        {-1, 40, 0},     // none selected: the typed weight does not count
-        {1, 40, 10},     {2, 0, 18},      {3, 0, 110}, {4, 0, 130},
-        {5, 0, 170},     {6, 50, 280},    {7, 0, 260}, {8, 0, 250},
-        {0, 95.5, 95.5},  // "Altro tipo di parapetto"
+        {-1, 40, 0},  // none selected: the typed weight does not count
+        {1, 40, 10},  {2, 0, 18},  {3, 0, 110}, {4, 0, 130},     {5, 0, 170},
+        {6, 50, 280}, {7, 0, 260}, {8, 0, 250}, {0, 95.5, 95.5},  // "Altro tipo di parapetto"
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.opzione);
@@ -34,11 +33,9 @@ TEST(CoppiaSpinta, Opzioni) {
         const char* atteso;
     };
     const Caso casi[] = {
-        {0, {1, 1, 1}, "0"},
-        {1, {1, 1, 1}, "120"},
+        {0, {1, 1, 1}, "0"},     {1, {1, 1, 1}, "120"},
         {2, {1, 1.1, 1}, "88"},  // 80 x 1.1 is 88.00000000000001 as a double: shown as 88
-        {3, {1, 1, 1.5}, "1,5"},
-        {1, {1.25, 2, 2}, "150"},
+        {3, {1, 1, 1.5}, "1,5"}, {1, {1.25, 2, 2}, "150"},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.opzione);

@@ -16,7 +16,7 @@ TEST(CaricoNeve, ZonaAltitudineInclinazione) {
         double altezza, inclinazione, atteso;
     };
     const Caso casi[] = {
-        {1, 100, 0, 90},    // below 300 m and 20 degrees: the zone value
+        {1, 100, 0, 90},     // below 300 m and 20 degrees: the zone value
         {2, 1000, 30, 123},  // (60 + 0.15 x 700) x (1 - 0.025 x 10) = 165 x 0.75 = 123.75
         {1, 1500, 60, 0},    // (90 + 180) x (1 - 0.025 x 40) = 270 x 0
         {2, 333, 0, 64},     // 60 + 0.15 x 33 = 64.95
@@ -31,12 +31,12 @@ TEST(CaricoNeve, ZonaAltitudineInclinazione) {
 }
 
 TEST(VociPermanenti, FormuleDeiPannelli) {
-    EXPECT_EQ(CaricoSoffitto(0, {1.5, 1.5, 0, 0}), 30);   // 20 x 1.5
-    EXPECT_EQ(CaricoSoffitto(1, {1.5, 1.5, 0, 0}), 18);   // 12 x 1.5
+    EXPECT_EQ(CaricoSoffitto(0, {1.5, 1.5, 0, 0}), 30);  // 20 x 1.5
+    EXPECT_EQ(CaricoSoffitto(1, {1.5, 1.5, 0, 0}), 18);  // 12 x 1.5
     EXPECT_EQ(CaricoSoffitto(4, {1.5, 1.5, 0, 0}), 65);
     EXPECT_EQ(CaricoSoffitto(5, {1.5, 1.5, 0, 77.7}), 77);
     EXPECT_EQ(CaricoSoffitto(-1, {1.5, 1.5, 0, 77}), 0);
-    EXPECT_EQ(CaricoMassetto(0, {5, 0, 0, 0, 0}), 120);  // 24 x 5
+    EXPECT_EQ(CaricoMassetto(0, {5, 0, 0, 0, 0}), 120);   // 24 x 5
     EXPECT_EQ(CaricoMassetto(3, {0, 0, 0, 7.5, 0}), 30);  // 4 x 7.5
     EXPECT_EQ(CaricoMassetto(3, {5, 0, 0, 7.5, 0}), 30);  // only the selected material's box
     EXPECT_EQ(CaricoMassetto(4, {5, 0, 0, 0, 44.9}), 44);
@@ -45,7 +45,7 @@ TEST(VociPermanenti, FormuleDeiPannelli) {
     EXPECT_EQ(CaricoManto(-1, 33), 0);
     EXPECT_EQ(CaricoImpermeabilizzazione(0, 0), 25);
     EXPECT_EQ(CaricoImpermeabilizzazione(2, 12.5), 12);
-    EXPECT_EQ(CaricoPavimentazione(15, 0), 270);  // "PIETRINI in porfido    ( 40 mm )"
+    EXPECT_EQ(CaricoPavimentazione(15, 0), 270);    // "PIETRINI in porfido    ( 40 mm )"
     EXPECT_EQ(CaricoPavimentazione(13, 55.5), 55);  // "Altro tipo di pavimentazione"
     EXPECT_EQ(CaricoPavimentazione(12, 0), 200);
     EXPECT_EQ(CaricoPavimentazione(-1, 55), 0);

@@ -2,10 +2,10 @@
 // panels compute, the presets of the floor window, a panel O.K. that takes no
 // refused value, and a cancel (with a panel open too).
 #include "catena_dialoghi.h"
+#include "controllo_numero.h"
 #include "decifield.h"
 #include "figlio.h"
 #include "frmSTRUTTURE_CarichiPermanenti.h"
-#include "controllo_numero.h"
 
 #include <QGroupBox>
 #include <QPushButton>

@@ -31,7 +31,7 @@ TEST(Tavelloni, DivisioneEControllo) {
         EsitoTavellone atteso;
     };
     const Caso casi[] = {
-        {8, 90, EsitoTavellone::Entra},        // equal sizes pass
+        {8, 90, EsitoTavellone::Entra},  // equal sizes pass
         {7.5, 90, EsitoTavellone::TroppoAlto},
         {8, 80, EsitoTavellone::TroppoLargo},
         {7.5, 80, EsitoTavellone::TroppoAlto},  // the height first
