@@ -16,6 +16,8 @@ constexpr int kLarghezzaPreferita = 560;  // px: a long caption wraps here
 
 }  // namespace
 
+QString Indice(const char* nome, int indice) { return QString("%1(%2)").arg(nome).arg(indice); }
+
 Decifield* CasellaCarico(QWidget* genitore, const QString& nome, double massimo, double iniziale) {
     auto* casella = new Decifield(genitore);
     casella->setObjectName(nome);

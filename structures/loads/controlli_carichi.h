@@ -10,6 +10,9 @@ namespace velto {
 
 class Decifield;
 
+// The name of member `indice` of a control array: "optCarico(1)".
+QString Indice(const char* nome, int indice);
+
 // A decimal box with two decimals named `nome`: minimum 0, `massimo` unless
 // negative (the box's own maximum), start value `iniziale`.
 Decifield* CasellaCarico(QWidget* genitore, const QString& nome, double massimo = -1, double iniziale = 0);

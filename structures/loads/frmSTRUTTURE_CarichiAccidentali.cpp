@@ -16,12 +16,33 @@ namespace velto {
 
 namespace {
 
-QString Indice(const char* nome, int i) { return QString("%1(%2)").arg(nome).arg(i); }
-
 QLabel* Descrizione(QWidget* genitore, const QString& nome, const QString& testo) {
     QLabel* etichetta = Etichetta(genitore, nome, testo);
     etichetta->setWordWrap(true);
     return etichetta;
+}
+
+// The frame of the choices under one category: an option and its label a
+// row, and the typed box on the last row.
+template <std::size_t N>
+QGroupBox* Sottoscelte(QWidget* genitore, const QString& nome, const char* opzione, const char* etichetta,
+                       const char* const (&testi)[N][2], std::array<QRadioButton*, N>& opzioni,
+                       std::array<QWidget*, N>& etichette, Decifield* casella) {
+    auto* riquadro = new QGroupBox(genitore);
+    riquadro->setObjectName(nome);
+    auto* griglia = new QGridLayout(riquadro);
+    griglia->setVerticalSpacing(0);
+    for (int j = 1; j <= static_cast<int>(N); ++j) {
+        opzioni[j - 1] = new QRadioButton(testi[j - 1][0], riquadro);
+        opzioni[j - 1]->setObjectName(Indice(opzione, j));
+        etichette[j - 1] = Etichetta(riquadro, Indice(etichetta, j), testi[j - 1][1]);
+        griglia->addWidget(opzioni[j - 1], j - 1, 0);
+        griglia->addWidget(etichette[j - 1], j - 1, 1);
+    }
+    casella->setParent(riquadro);
+    griglia->addWidget(casella, static_cast<int>(N) - 1, 2);
+    griglia->setColumnStretch(1, 1);
+    return riquadro;
 }
 
 int Selezionata(const QRadioButton* const* opzioni, int quante) {
@@ -80,36 +101,14 @@ void frmSTRUTTURE_CarichiAccidentali::CreaControlli() {
         griglia->addWidget(opzione, riga, 0, Qt::AlignTop);
         griglia->addWidget(Descrizione(categorie, Indice("lbldescrizione", i), descrizioni[i - 1]), riga++, 1);
         if (i == 7) {
-            Frame2_ = new QGroupBox(categorie);
-            Frame2_->setObjectName("Frame2");
-            auto* tetto = new QGridLayout(Frame2_);
-            tetto->setVerticalSpacing(0);
-            for (int j = 1; j <= 6; ++j) {
-                optCoperture_[j - 1] = new QRadioButton(coperture[j - 1][0], Frame2_);
-                optCoperture_[j - 1]->setObjectName(Indice("optCoperture", j));
-                lblCoperture_[j - 1] = Etichetta(Frame2_, Indice("lblCoperture", j), coperture[j - 1][1]);
-                tetto->addWidget(optCoperture_[j - 1], j - 1, 0);
-                tetto->addWidget(lblCoperture_[j - 1], j - 1, 1);
-            }
-            dfCopertura_ = CasellaCarico(Frame2_, "dfCopertura");
-            tetto->addWidget(dfCopertura_, 5, 2);
-            tetto->setColumnStretch(1, 1);
+            dfCopertura_ = CasellaCarico(categorie, "dfCopertura");
+            Frame2_ = Sottoscelte(categorie, "Frame2", "optCoperture", "lblCoperture", coperture, optCoperture_,
+                                  lblCoperture_, dfCopertura_);
             griglia->addWidget(Frame2_, riga++, 1);
         } else if (i == 8) {
-            Frame3_ = new QGroupBox(categorie);
-            Frame3_->setObjectName("Frame3");
-            auto* rimessa = new QGridLayout(Frame3_);
-            rimessa->setVerticalSpacing(0);
-            for (int j = 1; j <= 2; ++j) {
-                optRimesse_[j - 1] = new QRadioButton(rimesse[j - 1][0], Frame3_);
-                optRimesse_[j - 1]->setObjectName(Indice("optRimesse", j));
-                lblRimesse_[j - 1] = Etichetta(Frame3_, Indice("lblRimesse", j), rimesse[j - 1][1]);
-                rimessa->addWidget(optRimesse_[j - 1], j - 1, 0);
-                rimessa->addWidget(lblRimesse_[j - 1], j - 1, 1);
-            }
-            dfRimesse_ = CasellaCarico(Frame3_, "dfRimesse", 10000);
-            rimessa->addWidget(dfRimesse_, 1, 2);
-            rimessa->setColumnStretch(1, 1);
+            dfRimesse_ = CasellaCarico(categorie, "dfRimesse", 10000);
+            Frame3_ = Sottoscelte(categorie, "Frame3", "optRimesse", "lblRimesse", rimesse, optRimesse_, lblRimesse_,
+                                  dfRimesse_);
             griglia->addWidget(Frame3_, riga++, 1);
         }
     }

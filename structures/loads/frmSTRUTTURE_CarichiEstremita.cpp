@@ -17,12 +17,27 @@ namespace velto {
 
 namespace {
 
-QString Indice(const char* nome, int i) { return QString("%1(%2)").arg(nome).arg(i); }
-
 QGroupBox* Riquadro(QWidget* genitore, const QString& nome, const QString& titolo) {
     auto* riquadro = new QGroupBox(titolo, genitore);
     riquadro->setObjectName(nome);
     return riquadro;
+}
+
+// A frame of two rows: the computed (locked) box `nome`(1) and the typed box
+// `nome`(2), whose sum the dialog hands back.
+QGroupBox* Somma(QWidget* genitore, const QString& riquadro, const QString& titolo, const char* nome,
+                 const QString& calcolata, const QString& digitata, std::array<Decifield*, 2>& caselle) {
+    QGroupBox* frame = Riquadro(genitore, riquadro, titolo);
+    auto* griglia = new QGridLayout(frame);
+    const QString didascalie[2] = {calcolata, digitata};
+    for (int i = 0; i < 2; ++i) {
+        caselle[i] = CasellaCarico(frame, Indice(nome, i + 1));
+        griglia->addWidget(Etichetta(frame, didascalie[i]), i, 0);
+        griglia->addWidget(caselle[i], i, 1);
+    }
+    caselle[0]->setLocked(true);
+    griglia->setColumnStretch(2, 1);
+    return frame;
 }
 
 constexpr double kMassimoParapetto = 1000;  // kg/m
@@ -38,16 +53,8 @@ void frmSTRUTTURE_CarichiEstremita::CreaControlli() {
     connect(ok, &QPushButton::clicked, this, &frmSTRUTTURE_CarichiEstremita::OKButton_Click);
 
     // The load pair.
-    Frame_[0] = Riquadro(this, "Frame1", "CARICO RIPARTITO  [ Kg/ml. ]");
-    auto* carico = new QGridLayout(Frame_[0]);
-    dfCarico_[0] = CasellaCarico(Frame_[0], "dfCarico(1)");
-    dfCarico_[0]->setLocked(true);
-    dfCarico_[1] = CasellaCarico(Frame_[0], "dfCarico(2)");
-    carico->addWidget(Etichetta(Frame_[0], "Parapetto"), 0, 0);
-    carico->addWidget(dfCarico_[0], 0, 1);
-    carico->addWidget(Etichetta(Frame_[0], "Altro carico ripartito"), 1, 0);
-    carico->addWidget(dfCarico_[1], 1, 1);
-    carico->setColumnStretch(2, 1);
+    Frame_[0] = Somma(this, "Frame1", "CARICO RIPARTITO  [ Kg/ml. ]", "dfCarico", "Parapetto", "Altro carico ripartito",
+                      dfCarico_);
 
     Frame_[1] = Riquadro(this, "Frame2", "PARAPETTO");
     auto* parapetti = new QGridLayout(Frame_[1]);
@@ -82,16 +89,8 @@ void frmSTRUTTURE_CarichiEstremita::CreaControlli() {
     connect(dfParapetto_, &Decifield::LostFocus, this, &frmSTRUTTURE_CarichiEstremita::CalcolaParapetto);
 
     // The couple pair.
-    Frame_[2] = Riquadro(this, "Frame3", "COPPIA RIPARTITA  [ Kg x m / ml. ]");
-    auto* coppia = new QGridLayout(Frame_[2]);
-    dfCoppia_[0] = CasellaCarico(Frame_[2], "dfCoppia(1)");
-    dfCoppia_[0]->setLocked(true);
-    dfCoppia_[1] = CasellaCarico(Frame_[2], "dfCoppia(2)");
-    coppia->addWidget(Etichetta(Frame_[2], "Spinta sul Parapetto"), 0, 0);
-    coppia->addWidget(dfCoppia_[0], 0, 1);
-    coppia->addWidget(Etichetta(Frame_[2], "Altro coppia ripartita"), 1, 0);
-    coppia->addWidget(dfCoppia_[1], 1, 1);
-    coppia->setColumnStretch(2, 1);
+    Frame_[2] = Somma(this, "Frame3", "COPPIA RIPARTITA  [ Kg x m / ml. ]", "dfCoppia", "Spinta sul Parapetto",
+                      "Altro coppia ripartita", dfCoppia_);
 
     Frame_[3] = Riquadro(this, "Frame4", "SPINTA SUL PARAPETTO");
     auto* spinte = new QGridLayout(Frame_[3]);

@@ -58,13 +58,12 @@ void frmSTRUTTURE_CarichiPermanenti::CreaControlli() {
     for (int i = 1; i <= kVoci; ++i) {
         const int riga = (i - 1) % 4;
         const int colonna = (i - 1) / 4 * 4;
-        griglia->addWidget(Etichetta(Frame1, QString("lblDescrizioneCarico(%1)").arg(i), didascalie[i - 1]), riga,
-                           colonna);
-        dfCarico_[i - 1] = CasellaCarico(Frame1, QString("dfCarico(%1)").arg(i), i == kVoci ? 10000 : -1);
+        griglia->addWidget(Etichetta(Frame1, Indice("lblDescrizioneCarico", i), didascalie[i - 1]), riga, colonna);
+        dfCarico_[i - 1] = CasellaCarico(Frame1, Indice("dfCarico", i), i == kVoci ? 10000 : -1);
         dfCarico_[i - 1]->setLocked(i >= 2 && i <= 5);
         griglia->addWidget(dfCarico_[i - 1], riga, colonna + 1);
         if (i <= kPannelli) {
-            auto* calcola = Pulsante(Frame1, QString("cmdCalcola(%1)").arg(i), "►");
+            auto* calcola = Pulsante(Frame1, Indice("cmdCalcola", i), "►");
             calcola->setFixedWidth(24);
             connect(calcola, &QPushButton::clicked, this, [this, i] { cmdCalcola_Click(i); });
             griglia->addWidget(calcola, riga, colonna + 2);
@@ -76,7 +75,7 @@ void frmSTRUTTURE_CarichiPermanenti::CreaControlli() {
 
     for (int i = 1; i <= kPannelli; ++i) {
         QGroupBox* pannello = CreaPannelloPermanenti(this, i);
-        auto* commando = pannello->findChild<QPushButton*>(QString("Commando(%1)").arg(i));
+        auto* commando = pannello->findChild<QPushButton*>(Indice("Commando", i));
         FacciaGialla(commando);
         connect(commando, &QPushButton::clicked, this, [this, i] { Commando_Click(i); });
         pannello->setGeometry(kSinistraPannello, kCimaPannello, kLarghezzaPannello, kAltezzaPannello);

@@ -16,8 +16,6 @@ namespace velto {
 
 namespace {
 
-QString Indice(const char* nome, int i) { return QString("%1(%2)").arg(nome).arg(i); }
-
 QRadioButton* Opz(QGroupBox* p, const char* nome, int i, const QString& testo) {
     auto* opzione = new QRadioButton(testo, p);
     opzione->setObjectName(Indice(nome, i));
