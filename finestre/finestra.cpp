@@ -43,7 +43,8 @@ void Finestra::Carica() {
 void Finestra::Mostra() {
     Carica();
     if (!caricata_ || isVisible())
-        return;  // unloaded by its own load handler, or already on screen
+        return;          // unloaded by its own load handler, or already on screen
+    tipodiUscita_ = -1;  // a dialog that only hides keeps no end of an earlier show
     setWindowModality(Qt::ApplicationModal);
     show();
     AllAttivazione();

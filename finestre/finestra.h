@@ -67,7 +67,8 @@ public:
     void Scarica();
 
     bool Caricata() const { return caricata_; }
-    // -1 from every load on; 0 after a close from the close box or Esc.
+    // -1 from every load and every show on; 0 after a close from the close
+    // box or Esc.
     int TipodiUscita() const { return tipodiUscita_; }
 
 protected:
