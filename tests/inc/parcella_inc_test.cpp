@@ -170,6 +170,90 @@ TEST_F(ParcellaINC, LottoSenzaPeriodiENessunaQuotaSpostata) {
               atteso.Byte());
 }
 
+// "NORMALE", a third of c and a label that is no letter. Lot 1, 9/a,
+// period 4 executed 6,000,000,000, then period 5 executed 1,000,000,000
+// after the cumulated amount passed the threshold: one line. Lot 2, 6/b,
+// designed 2,000,000 and executed 0: its design line only. Lot 3, both sums
+// 0: nothing at all.
+TEST_F(ParcellaINC, OltreLaSogliaUnaRigaEVociSenzaEseguito) {
+    Prepara(true, 0,
+            "\"\",\"n\"\r\n\"\",\"n\"\r\n\"\",\"n\"\r\n\"\",\"n\"\r\n2,\"n\"\r\n"
+            "\"c\",3,\"c\"\r\n\"Z\",1,\"c\"\r\n");
+    // Lot 1: base the larger sum, 7,000,000,000 (design 0). Rate: c of 9 is
+    // 0,2, / 3 = 0.0666666.. cut to 7 decimals: 0,0666666.
+    // Tab. A 9/a above 5,000,000,000: 1.2443 x 1.587 = 1.9747041 %; at
+    // 5,000,000,000 (a point) 1.2443 x 1.9044 = 2.36964492 %.
+    // Period 4: 1.9747041 x 6,000,000,000 x 0.0666666 / 100 = 7,898,808.50 -> 7,898,808.
+    // Period 5: cumulated 6,000,000,000, at or above the threshold: all at
+    // the base's percentage, 1.9747041 x 1,000,000,000 x 0.0666666 / 100 =
+    // 1,316,468.08 -> 1,316,468.
+    // Art. 13 on 7,000,000,000 at 0 %: multiplier 1. Total 9,215,276; in Euro
+    // / 1936.27 = 4,759.29.
+    Atteso atteso(true);
+    atteso.Intestazione(kFrase, kSpecifica)
+        .riga("1 - CLASSE/CATEGORIA    9/a")
+        .colonne({{5, " - LAVORI ESEGUITI          "}, {48, atteso.Colonna("7.000.000.000", 16)}})
+        .riga("2 - CLASSE/CATEGORIA    6/b")
+        .colonne({{5, " - LAVORI DI PROGETTO"}, {48, atteso.Colonna("2.000.000", 16)}})
+        .riga(kInCorso)
+        .riga("1 - CLASSE/CATEGORIA    9/a      " + kD81)
+        .colonne({{3, " - Lavori eseguiti   "}, {48, atteso.Colonna("6.000.000.000", 16)}})
+        .colonne({{1, " Percentuale (Tab.A)= 1,9747041%"}, {37, "per "}, {48, atteso.Colonna("7.000.000.000", 16)}})
+        .riga(kServizi + "(1/3)c + Z")
+        .riga(kAliquota + " ,0666666 ")
+        .voce(" 0,0666666 x 1,9747041% x 6.000.000.000 =", "7.898.808")
+        .riga("2 - CLASSE/CATEGORIA    9/a      " + kD87)
+        .colonne({{3, " - Lavori eseguiti   "}, {48, atteso.Colonna("1.000.000.000", 16)}})
+        .colonne({{1, " Percentuale (Tab.A)= 2,36964492% per importo <= "}, {48, atteso.Colonna("5.000.000.000", 16)}})
+        .colonne({{1, " Percentuale (Tab.A)= 1,9747041% per importo > "}, {48, atteso.Colonna("5.000.000.000", 16)}})
+        .riga(kServizi + "(1/3)c + Z")
+        .riga(kAliquota + " ,0666666 ")
+        .voce(" 0,0666666 x 1,9747041% x 1.000.000.000 =", "1.316.468")
+        .colonne({{3, " - Lavori di progetto"}, {48, atteso.Colonna("2.000.000", 16)}})
+        .Totali("9.215.276", "4.759,29");
+    EXPECT_EQ(Calcola("\"NORMALE\",3,4\r\n2,2\r\n1,3\r\n1,4\r\n4\r\n5\r\n4\r\n5\r\n"
+                      "\"9\",\"a\",\"4\",0,6000000000\r\n\"9\",\"a\",\"5\",0,1000000000\r\n"
+                      "\"6\",\"b\",\"4\",2000000,0\r\n\"1\",\"b\",\"5\",0,0\r\n"),
+              atteso.Byte());
+}
+
+// The Euro twin of the "CONSUNTIVA" case above (3,000,000,000 in period 4,
+// 4,000,000,000 in period 5), as the conversion writes it: 1,549,370.70 and
+// 2,065,827.60 Euro, base 3,615,198.30 (7,000,000,012 Lire: the same
+// percentages, 2.6828235 % and at 5,000,000,000 Lire 3.2193882 %). The
+// threshold shows as 2.582.284,50: below it 2,582,284.50 - 1,549,370.70 =
+// 1,032,913.80, above it 2,065,827.60 - 1,032,913.80 = 1,032,913.80.
+//   2.6828235 x 1,549,370.70 x 0.245 / 100 = 10,183.8859 -> 10.183,88
+//   3.2193882 x 1,032,913.80 x 0.245 / 100 = 8,147.1087 -> 8.147,10
+//   2.6828235 x 1,032,913.80 x 0.245 / 100 = 6,789.2572 -> 6.789,25
+// Total 25.120,23.
+TEST_F(ParcellaINC, GemelloInEuroConLaSoglia) {
+    Prepara(false);
+    Atteso atteso(false);
+    atteso.Intestazione(kFrase, kSpecifica)
+        .riga("1 - CLASSE/CATEGORIA    1/a")
+        .colonne({{5, " - LAVORI ESEGUITI          "}, {48, atteso.Colonna("3.615.198,30", 16)}})
+        .riga(kConsuntivo)
+        .riga("1 - CLASSE/CATEGORIA    1/a      " + kD81)
+        .colonne({{3, " - Lavori eseguiti   "}, {48, atteso.Colonna("1.549.370,70", 16)}})
+        .colonne({{1, " Percentuale (Tab.A)= 2,6828235%"}, {37, "per "}, {48, atteso.Colonna("3.615.198,30", 16)}})
+        .riga(kServizi + "a + b + (1/2)c")
+        .riga(kAliquota + " ,245 ")
+        .voce(" 0,245 x 2,6828235% x 1.549.370,70 =", "10.183,88")
+        .riga("2 - CLASSE/CATEGORIA    1/a      " + kD87)
+        .colonne({{3, " - Lavori eseguiti   "}, {48, atteso.Colonna("2.065.827,60", 16)}})
+        .colonne({{1, " Percentuale (Tab.A)= 3,2193882% per importo <= "}, {48, atteso.Colonna("2.582.284,50", 16)}})
+        .colonne({{1, " Percentuale (Tab.A)= 2,6828235% per importo > "}, {48, atteso.Colonna("2.582.284,50", 16)}})
+        .riga(kServizi + "a + b + (1/2)c")
+        .riga(kAliquota + " ,245 ")
+        .voce(" 0,245 x 3,2193882% x 1.032.913,80 =", "8.147,10")
+        .voce(" 0,245 x 2,6828235% x 1.032.913,80 =", "6.789,25")
+        .Totali("25.120,23");
+    EXPECT_EQ(Calcola("\"CONSUNTIVA\",1,2\r\n2,2\r\n4\r\n5\r\n"
+                      "\"1\",\"a\",\"4\",0,1549370.7\r\n\"1\",\"a\",\"5\",0,2065827.6\r\n"),
+              atteso.Byte());
+}
+
 // All amounts 0: the art. 13 amount is 0, multiplier 0; the item shows its
 // number only when executed, so nothing but the banners; fees and
 // compensations 0, nothing divided by the multiplier.
