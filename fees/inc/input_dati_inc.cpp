@@ -68,22 +68,15 @@ bool InputINC::Lotti() {
 }
 
 bool InputINC::PeriodiDelLotto() {
-    using Passo = decltype(percorso_)::Passo;
-    while (true) {
-        std::string tariffa;
-        switch (percorso_.PeriodoDelLotto(tariffa)) {
-        case Passo::Chiuso: return false;
-        case Passo::LottoLasciato: return true;
-        case Passo::FineLotto:
+    return percorso_.PeriodiDelLotto(
+        [this](const std::string& tariffa) {
+            caso_.TariffaPeriodo[percorso_.Lotto()][percorso_.Periodi()] = static_cast<std::int16_t>(Val(tariffa));
+            return Importi(percorso_.Corrente());
+        },
+        [this] {
             caso_.NumeroPeriodi[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Periodi());
             caso_.UltimaVoce[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Riga());
-            return true;
-        case Passo::Periodo: break;
-        }
-        caso_.TariffaPeriodo[percorso_.Lotto()][percorso_.Periodi()] = static_cast<std::int16_t>(Val(tariffa));
-        if (!Importi(percorso_.Corrente()))
-            return false;
-    }
+        });
 }
 
 // The two amounts of the period, proposed from the item at its position.

@@ -40,11 +40,7 @@ struct ParcellaINC {
           soglia(lire ? SogliaLire : LireInEuro(SogliaLire)) {}
 
     // Text of an amount; the amount takes the value shown.
-    std::string Testo(double& importo) const {
-        std::string testo;
-        FormattaNumero(importo, testo, decimali);
-        return testo;
-    }
+    std::string Testo(double& importo) const { return TestoNumero(importo, decimali); }
     double InLire(double importo) const { return lire ? importo : EuroInLire(importo); }
     int Prima(int lotto) const { return caso.UltimaVoce[lotto - 1] + 1; }
 

@@ -17,11 +17,9 @@
 //                                             {&RigaXXX::Classe, &RigaXXX::Categoria, &RigaXXX::Tariffa});
 //   percorso.CasoSalvato(caso.NumeroLotti, caso.PeriodiLotto);      // a change
 //   if (!percorso.Lotti([&] {                                        // false: the entry ends
-//           for (;;) {
-//               std::string tariffa;
-//               switch (percorso.PeriodoDelLotto(tariffa)) { ... }    // the period's row: Corrente()
-//           }
-//           ... lot lines from Lotto(), Periodi(), Riga() ...
+//           return percorso.PeriodiDelLotto(
+//               [&](const std::string& tariffa) { ... },             // the period's row: Corrente()
+//               [&] { ... lot lines from Lotto(), Periodi(), Riga() ... });
 //       }))
 //       return false;
 //   caso.NumeroLotti = percorso.Lotto(); caso.NumeroRighe = percorso.Riga();
@@ -149,6 +147,25 @@ public:
         ultimaTariffa_ = static_cast<int>(Val(tariffa));
         NuovoPeriodo().*campi_.tariffa = CarattereSingolo(tariffa);
         return Passo::Periodo;
+    }
+
+    // The periods of the lot just begun, each through the tariff-period
+    // dialog, until the lot is complete: `periodo(tariffa)` takes each period
+    // chosen, in the row Corrente() (false: the entry ends); `fine()` records
+    // a lot ended with its periods. False when the entry ends.
+    template <class Periodo, class Fine>
+    bool PeriodiDelLotto(Periodo periodo, Fine fine) {
+        while (true) {
+            std::string tariffa;
+            switch (PeriodoDelLotto(tariffa)) {
+            case Passo::Chiuso: return false;
+            case Passo::LottoLasciato: return true;
+            case Passo::FineLotto: fine(); return true;
+            case Passo::Periodo: break;
+            }
+            if (!periodo(tariffa))
+                return false;
+        }
     }
 
     // The lot's one period when the fee kind asks no period (`tariffa`):

@@ -254,6 +254,27 @@ TEST_F(ParcellaINC, GemelloInEuroConLaSoglia) {
               atteso.Byte());
 }
 
+// A table that recognises nothing: total rate 0, every line printed with a
+// fee of 0. Tab. A as in the first case, 7,66521 %.
+TEST_F(ParcellaINC, AliquotaNulla) {
+    Prepara(true, 0, "\"\",\"n\"\r\n\"\",\"n\"\r\n\"\",\"n\"\r\n\"\",\"n\"\r\n0,\"n\"\r\n");
+    Atteso atteso(true);
+    atteso.Intestazione(kFrase, kSpecifica)
+        .riga("1 - CLASSE/CATEGORIA    1/a")
+        .colonne({{5, " - LAVORI DI PROGETTO"}, {48, atteso.Colonna("100.000.000", 16)}})
+        .colonne({{5, " - LAVORI ESEGUITI          "}, {48, atteso.Colonna("80.000.000", 16)}})
+        .riga(kInCorso)
+        .riga("1 - CLASSE/CATEGORIA    1/a      " + kD87)
+        .colonne({{3, " - Lavori di progetto"}, {48, atteso.Colonna("100.000.000", 16)}})
+        .colonne({{3, " - Lavori eseguiti   "}, {48, atteso.Colonna("80.000.000", 16)}})
+        .colonne({{1, " Percentuale (Tab.A)= 7,66521%"}, {37, "per "}, {48, atteso.Colonna("100.000.000", 16)}})
+        .riga(kServizi)
+        .riga(kAliquota + " 0 ")
+        .voce(" 0 x 7,66521% x 80.000.000 =", "0")
+        .Totali("0", "0");
+    EXPECT_EQ(Calcola("\"NORMALE\",1,1\r\n1,1\r\n5\r\n\"1\",\"a\",\"5\",100000000,80000000\r\n"), atteso.Byte());
+}
+
 // All amounts 0: the art. 13 amount is 0, multiplier 0; the item shows its
 // number only when executed, so nothing but the banners; fees and
 // compensations 0, nothing divided by the multiplier.
