@@ -5,6 +5,7 @@
 #include "registra_cos.h"
 #include "registra_esl.h"
 #include "registra_geo.h"
+#include "registra_inc.h"
 #include "registra_pdl.h"
 #include "registra_pes.h"
 #include "registra_ppe.h"
@@ -34,6 +35,7 @@ void RegistraModuli() {
     RegistraESL();
     RegistraSIC();
     RegistraSUP();
+    RegistraINC();
     RegistraUtilita();
     RegistraSezioni();
     RegistraSolai();

@@ -218,6 +218,10 @@ std::string FormaConSegno(double x) { return (Segno(x).empty() ? " " : "") + Tes
 
 std::string NumeroStampato(double x) { return (Segno(x).empty() ? " " : "-") + Cifre(x, ',', true, true) + " "; }
 
+std::string NumeroStampatoSenzaZero(double x) {
+    return (Segno(x).empty() ? " " : "-") + Cifre(x, ',', false, true) + " ";
+}
+
 std::string CarattereSingolo(std::string_view testo) {
     if (testo.empty())
         return " ";

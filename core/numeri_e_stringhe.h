@@ -38,6 +38,9 @@ std::string FormaConSegno(double x);
 // A number printed by itself: the sign position (blank or "-"), the general
 // form of its magnitude, one blank (10 -> " 10 ", -2.5 -> "-2,5 ").
 std::string NumeroStampato(double x);
+// The same without the zero before the comma, as a bare rate is printed
+// (0.245 -> " ,245 ", 1.5 -> " 1,5 ", 0 -> " 0 ").
+std::string NumeroStampatoSenzaZero(double x);
 
 // A one-character field: the first character of the text, a blank when empty.
 std::string CarattereSingolo(std::string_view testo);

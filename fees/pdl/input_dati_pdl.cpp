@@ -78,24 +78,17 @@ bool InputPDL::Lotti() {
 }
 
 bool InputPDL::PeriodiDelLotto() {
-    using Passo = decltype(percorso_)::Passo;
-    while (true) {
-        std::string tariffa;
-        switch (percorso_.PeriodoDelLotto(tariffa)) {
-        case Passo::Chiuso: return false;
-        case Passo::LottoLasciato: return true;
-        case Passo::FineLotto:
+    return percorso_.PeriodiDelLotto(
+        [this](const std::string& tariffa) {
+            if (tariffa > caso_.TariffaMassima)
+                caso_.TariffaMassima = tariffa;
+            caso_.TariffaLotto[percorso_.Lotto()][percorso_.Periodi()] = static_cast<std::int16_t>(Val(tariffa));
+            return DatiDelPeriodo(tariffa);
+        },
+        [this] {
             caso_.PeriodiLotto[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Periodi());
             caso_.UltimaRigaLotto[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Riga());
-            return true;
-        case Passo::Periodo: break;
-        }
-        if (tariffa > caso_.TariffaMassima)
-            caso_.TariffaMassima = tariffa;
-        caso_.TariffaLotto[percorso_.Lotto()][percorso_.Periodi()] = static_cast<std::int16_t>(Val(tariffa));
-        if (!DatiDelPeriodo(tariffa))
-            return false;
-    }
+        });
 }
 
 bool InputPDL::DatiDelPeriodo(const std::string& tariffa) {

@@ -17,11 +17,9 @@
 //                                             {&RigaXXX::Classe, &RigaXXX::Categoria, &RigaXXX::Tariffa});
 //   percorso.CasoSalvato(caso.NumeroLotti, caso.PeriodiLotto);      // a change
 //   if (!percorso.Lotti([&] {                                        // false: the entry ends
-//           for (;;) {
-//               std::string tariffa;
-//               switch (percorso.PeriodoDelLotto(tariffa)) { ... }    // the period's row: Corrente()
-//           }
-//           ... lot lines from Lotto(), Periodi(), Riga() ...
+//           return percorso.PeriodiDelLotto(
+//               [&](const std::string& tariffa) { ... },             // the period's row: Corrente()
+//               [&] { ... lot lines from Lotto(), Periodi(), Riga() ... });
 //       }))
 //       return false;
 //   caso.NumeroLotti = percorso.Lotto(); caso.NumeroRighe = percorso.Riga();
@@ -68,6 +66,13 @@ public:
     void CasoSalvato(int lotti, const std::array<std::int16_t, kMassimo + 1>& periodi) {
         lottiSalvati_ = lotti;
         periodiSalvati_ = periodi;
+    }
+
+    // The periods the fee kind offers: the dialog hides periods 1 to
+    // `ultimoEscluso`, and a lot ends after `massimoPerLotto` periods.
+    void PeriodiAmmessi(int ultimoEscluso, int massimoPerLotto) {
+        ultimoEscluso_ = ultimoEscluso;
+        massimoPerLotto_ = massimoPerLotto;
     }
 
     // A new lot needs a free row and a free lot.
@@ -119,14 +124,14 @@ public:
     // offered; `tariffa` receives the period chosen.
     Passo PeriodoDelLotto(std::string& tariffa) {
         const int proposta = periodi_ == 0 ? (lotto_ == 1 ? 5 : ultimaTariffa_) : ultimaTariffa_ + 1;
-        if (!PeriodoSalvato() && (proposta > 5 || !NuovaRigaDisponibile()))
+        if (!PeriodoSalvato() && (proposta > 5 || periodi_ >= massimoPerLotto_ || !NuovaRigaDisponibile()))
             return Passo::FineLotto;
         auto& tariffe = Istanza<frmPDL_Tariffe>();
         const T& rigaLotto = righe_[riga_];
         tariffe.Tariffa(Q(TariffaDaProporre(proposta)));
         tariffe.Label3().setText(Q(rigaLotto.*campi_.classe));
         tariffe.Label4().setText(Q(rigaLotto.*campi_.categoria));
-        tariffe.UltimoPeriodoEscluso = 0;
+        tariffe.UltimoPeriodoEscluso = ultimoEscluso_;
         if (!Confermata(tariffe))
             return Passo::Chiuso;
         tariffa = S(tariffe.Tariffa());
@@ -144,6 +149,25 @@ public:
         return Passo::Periodo;
     }
 
+    // The periods of the lot just begun, each through the tariff-period
+    // dialog, until the lot is complete: `periodo(tariffa)` takes each period
+    // chosen, in the row Corrente() (false: the entry ends); `fine()` records
+    // a lot ended with its periods. False when the entry ends.
+    template <class Periodo, class Fine>
+    bool PeriodiDelLotto(Periodo periodo, Fine fine) {
+        while (true) {
+            std::string tariffa;
+            switch (PeriodoDelLotto(tariffa)) {
+            case Passo::Chiuso: return false;
+            case Passo::LottoLasciato: return true;
+            case Passo::FineLotto: fine(); return true;
+            case Passo::Periodo: break;
+            }
+            if (!periodo(tariffa))
+                return false;
+        }
+    }
+
     // The lot's one period when the fee kind asks no period (`tariffa`):
     // its row is the lot's first.
     void PeriodoUnico(const std::string& tariffa) { NuovoPeriodo().*campi_.tariffa = tariffa; }
@@ -155,11 +179,14 @@ public:
     T& Corrente() { return righe_[riga_]; }
 
 private:
-    // The period to preselect: the saved one, "0" (none) after a taken-over
-    // lot's last saved period, otherwise `proposta`.
+    // The period to preselect: the saved one ("5" for a saved row that names
+    // none), "0" (none) after a taken-over lot's last saved period, otherwise
+    // `proposta`.
     std::string TariffaDaProporre(int proposta) const {
-        if (PeriodoSalvato())
-            return righe_[primoPeriodo_ ? riga_ : riga_ + 1].*campi_.tariffa;
+        if (PeriodoSalvato()) {
+            const std::string& salvata = righe_[primoPeriodo_ ? riga_ : riga_ + 1].*campi_.tariffa;
+            return salvata == " " || salvata.empty() ? "5" : salvata;
+        }
         if (correzione_ && lotto_ <= lottiSalvati_)
             return "0";
         return std::to_string(proposta);
@@ -243,7 +270,9 @@ private:
     int lotto_ = 0;
     int riga_ = 0;
     int periodi_ = 0;
-    int ultimaTariffa_ = 0;    // chosen last, kept from lot to lot
+    int ultimaTariffa_ = 0;  // chosen last, kept from lot to lot
+    int ultimoEscluso_ = 0;
+    int massimoPerLotto_ = 5;
     bool correzione_ = false;  // the lot is taken over from the saved case
     bool primoPeriodo_ = false;
 };

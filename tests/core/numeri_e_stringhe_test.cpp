@@ -60,6 +60,9 @@ TEST(FormeNumero, GeneraleConSegnoEStampato) {
     Verifica(velto::NumeroStampato, {
         {10, " 10 "}, {20, " 20 "}, {12.5, " 12,5 "}, {0, " 0 "}, {-2.5, "-2,5 "}, {0.5, " 0,5 "},
     });
+    Verifica(velto::NumeroStampatoSenzaZero, {
+        {0.245, " ,245 "}, {0.0666666, " ,0666666 "}, {1.5, " 1,5 "}, {0, " 0 "}, {2, " 2 "}, {-0.5, "-,5 "},
+    });
     // clang-format on
 }
 

@@ -1,0 +1,122 @@
+// The services table INC.CFG: its reading, the services text and the divisor
+// of each Tab. B letter.
+#include <array>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "cartella_temporanea.h"
+#include "errore_file.h"
+#include "prestazioni_inc.h"
+
+namespace velto {
+namespace {
+
+// Four note lines and `righe` (rows "label",divisor,"comment"), each line
+// ending in its comment.
+std::string Tabella(const std::string& righe, int n, const std::string& nota1 = "") {
+    return "\"" + nota1 + "\",\"n\"\r\n\"\",\"n\"\r\n\"\",\"n\"\r\n\"\",\"n\"\r\n" + std::to_string(n) + ",\"n\"\r\n" +
+           righe;
+}
+
+PrestazioniINC Testo(const std::string& righe, int n) {
+    test::CartellaTemporanea cartella;
+    test::ScriviByte("INC.CFG", Tabella(righe, n));
+    return TestoPrestazioniINC(LeggiTabellaINC());
+}
+
+using Divisori = std::array<double, 10>;  // a, b, c, d, e, f, g, h, i, l
+
+TEST(PrestazioniINC, TestoEDivisoriDelleLettere) {
+    struct Caso {
+        const char* nome;
+        std::string righe;
+        int n;
+        std::string testo;
+        Divisori divisori;
+    };
+    const Caso casi[] = {
+        {"the example rows",
+         "\"a\",1,\"c\"\r\n\"b\",1,\"c\"\r\n\"c\",2,\"c\"\r\n\"h\",0,\"c\"\r\n",
+         4,
+         "a + b + (1/2)c",
+         {1, 1, 2, 0, 0, 0, 0, 0, 0, 0}},
+        {"no rows", "", 0, "", {}},
+        {"a divisor 0 neither shown nor counted",
+         "\"g\",0,\"c\"\r\n\"l\",1,\"c\"\r\n",
+         2,
+         "l",
+         {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}},
+        {"labels that are no letter give no rate",
+         "\"A\",1,\"c\"\r\n\"l1\",2,\"c\"\r\n\"collaudo\",1,\"c\"\r\n",
+         3,
+         "A + (1/2)l1 + collaudo",
+         {}},
+        {"one letter twice: both shown, the later counts",
+         "\"e\",1,\"c\"\r\n\"e\",4,\"c\"\r\n",
+         2,
+         "e + (1/4)e",
+         {0, 0, 0, 0, 4, 0, 0, 0, 0, 0}},
+        {"divisors 0.5 and 2.5",
+         "\"d\",0.5,\"c\"\r\n\"i\",2.5,\"c\"\r\n",
+         2,
+         "(1/0,5)d + (1/2,5)i",
+         {0, 0, 0, 0.5, 0, 0, 0, 0, 2.5, 0}},
+    };
+    for (const Caso& c : casi) {
+        const PrestazioniINC p = Testo(c.righe, c.n);
+        EXPECT_EQ(p.PrestazioniRiconosciute, c.testo) << c.nome;
+        EXPECT_EQ(p.DivisoreLettera, c.divisori) << c.nome;
+    }
+}
+
+// A note is printed cut to 71 characters, then without outer blanks; the
+// cut counts characters, not bytes.
+TEST(PrestazioniINC, NoteTagliateA71CaratteriESenzaBlank) {
+    const std::string ottanta = "  " + std::string(68, 'x') + "  yyyyyyyy";  // 80 characters
+    EXPECT_EQ(NotaStampata(ottanta), std::string(68, 'x'));
+    EXPECT_EQ(NotaStampata(std::string(70, 'x') + "\xc3\xa0" + "zz"), std::string(70, 'x') + "\xc3\xa0");
+    EXPECT_EQ(NotaStampata("   "), "");
+
+    test::CartellaTemporanea cartella;
+    test::ScriviByte("INC.CFG", Tabella("", 0, std::string(80, 'n')));
+    EXPECT_EQ(LeggiTabellaINC().RigaNota[0], std::string(80, 'n'));
+}
+
+TEST(PrestazioniINC, UnaTabellaMalformataERifiutataNominandoLa) {
+    const std::string riga = "\"a\",1,\"c\"\r\n";
+    std::string undici;
+    for (int k = 0; k < 11; ++k) undici += riga;
+    const std::string casi[] = {
+        Tabella(riga, 2),                                                        // short
+        Tabella(undici, 11),                                                     // more than 10 rows
+        Tabella("\"a\",\"uno\",\"c\"\r\n", 1),                                   // a divisor that is no number
+        Tabella("\"a\",-1,\"c\"\r\n", 1),                                        // a negative divisor
+        Tabella("\"a\",1\r\n\"b\",1,\"c\"\r\n", 2),                              // a row's comment missing
+        "\"\"\r\n\"\",\"n\"\r\n\"\",\"n\"\r\n\"\",\"n\"\r\n0,\"n\"\r\n",         // a note's comment missing
+        "\"\",\"n\"\r\n\"\",\"n\"\r\n\"\",\"n\"\r\n\"\",\"n\"\r\n1\r\n" + riga,  // the count's comment missing
+    };
+    for (const std::string& byte : casi) {
+        test::CartellaTemporanea cartella;
+        test::ScriviByte("INC.CFG", byte);
+        try {
+            LeggiTabellaINC();
+            ADD_FAILURE() << byte;
+        } catch (const ErroreFile& e) {
+            EXPECT_EQ(e.file(), "INC.CFG") << byte;
+        }
+    }
+    test::CartellaTemporanea cartella;
+    EXPECT_THROW(LeggiTabellaINC(), ErroreFile);  // missing
+}
+
+// The example shipped with the program reads as the example rows.
+TEST(PrestazioniINC, LEsempioDistribuitoSiLegge) {
+    const auto file = std::filesystem::path(__FILE__).parent_path() / "../../config/INC.CFG";
+    const TabellaINC tabella = LeggiTabellaINC(file);
+    EXPECT_EQ(tabella.RigaNota, (std::array<std::string, 4>{}));
+    EXPECT_EQ(TestoPrestazioniINC(tabella).PrestazioniRiconosciute, "a + b + (1/2)c");
+}
+
+}  // namespace
+}  // namespace velto
