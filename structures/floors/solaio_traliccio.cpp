@@ -11,6 +11,7 @@
 #include "arrotonda_5.h"
 #include "estremi_ordinamento.h"
 #include "lunghezza_ferro.h"
+#include "lunghezze_campata.h"
 #include "materiali_solaio.h"
 #include "numeri_e_stringhe.h"
 #include "testo_numero.h"
@@ -20,9 +21,8 @@ namespace velto {
 
 namespace {
 
-constexpr double kAreaTraliccio = 0.39;  // the lattice's own bottom bars, per joist
-constexpr double kPassoZone = 0.125;     // each lengthening of the solid zones, m
-constexpr double kZonaMassima = 0.5;     // a zone this long is never checked
+constexpr double kPassoZone = 0.125;  // each lengthening of the solid zones, m
+constexpr double kZonaMassima = 0.5;  // a zone this long is never checked
 constexpr int kCandidatiMezzeria = 19;
 constexpr int kCandidatiMonconi = 14;
 
@@ -54,7 +54,7 @@ struct Monconi {
     double armatura = 0;  // n x (short + long), cm2
     double diametroCorto = 0;
     double diametroLungo = 0;
-    double asseNeutro = 0;      // of the last rib check, cm
+    double asseNeutro = 0;       // of the last rib check, cm
     double tensioneAcciaio = 0;  // of the final solid check, cut
 };
 
@@ -206,52 +206,17 @@ bool Progetto::Mezzeria() {
                                                    lunghezzaMomentoPositivo, d_.schema);
     const double C2 = Tagliato(tagliati.l1, 2);
     const double C3 = Tagliato(tagliati.l2, 2);
-    // A bar through to both supports, anchored with area x at each end.
-    const auto F = [&](double x, double phi) { return L + 2 * LunghezzaAncoraggio(V_, x, phi, tauB_); };
-
-    double l1 = 0, l2 = 0, l3 = 0;
-    const bool k1 = f1 != 0, k2 = f2 != 0, k3 = f3 != 0;
-    if (k1 && k2 && k3) {
-        if (n_ * A2 + n_ * A3 < T + n_ * A1 && T + n_ * A1 > areaTaglio) {
-            l1 = F(T + A1, f1), l2 = C2, l3 = C3;
-        } else if (n_ * A3 < T + n_ * A1 + n_ * A2 && T + n_ * A1 + n_ * A2 > areaTaglio) {
-            l1 = F(T + A1 + A2, f1), l2 = F(T + A1 + A2, f2), l3 = C3;
-        } else {
-            l1 = F(T + A1 + A2 + A3, f1), l2 = F(T + A1 + A2 + A3, f2), l3 = F(T + A1 + A2 + A3, f3);
-        }
-    } else if (k1 && k2) {
-        if (n_ * A2 < T + n_ * A1 && T + n_ * A1 > areaTaglio)
-            l1 = F(T + A1, f1), l2 = C2;
-        else
-            l1 = F(T + A1 + A2, f1), l2 = F(T + A1 + A2, f2);
-    } else if (k1 && k3) {
-        if (n_ * A3 < T + n_ * A1 && T + n_ * A1 > areaTaglio)
-            l1 = F(T + A1, f1), l3 = C3;
-        else
-            l1 = F(T + A1 + A3, f1), l3 = F(T + A1 + A3, f3);
-    } else if (k2 && k3) {
-        if (n_ * A3 < T + n_ * A2 && T + n_ * A2 > areaTaglio)
-            l2 = F(T + A2, f2), l3 = C3;
-        else
-            l2 = F(T + A2 + A3, f2), l3 = F(T + A2 + A3, f3);
-    } else if (k1) {
-        l1 = F(T + A1, f1);
-    } else if (k2) {
-        l2 = F(T + A2, f2);
-    } else if (k3) {
-        l3 = F(T + A3, f3);
-    }
-    ScriviLunghezza(1, l1);
-    ScriviLunghezza(2, l2);
-    ScriviLunghezza(3, l3);
+    const std::array<double, 3> l =
+        LunghezzeFerriCampata({n_, {A1, A2, A3}, {f1, f2, f3}}, L, V_, tauB_, areaTaglio, C2, C3);
+    for (int i = 0; i < 3; ++i) ScriviLunghezza(i + 1, l[i]);
 
     // Half of what the whole 25 cm steps leave of the span.
     zonaSin_ = (L - Int(L / 0.25) * 0.25) / 2;
     Taglia(zonaSin_, -3);
     zonaDex_ = zonaSin_;
     // Only the bars that run past the span reach the supports.
-    armaturaInferiore_ = T + (l1 > L ? n_ * A1 : 0) + (l2 > L ? n_ * A2 : 0);
-    armaturaAggiuntiva_ = l3 > L ? n_ * A3 : 0;
+    armaturaInferiore_ = T + (l[0] > L ? n_ * A1 : 0) + (l[1] > L ? n_ * A2 : 0);
+    armaturaAggiuntiva_ = l[2] > L ? n_ * A3 : 0;
     return true;
 }
 
@@ -299,9 +264,8 @@ bool Progetto::VerificaAppoggio(Appoggio lato) {
             }
         }
         if (sc1 > sigmaC_ || ss1 > sigmaS_) {
-            Rifiuta("ALL'APPOGGIO DI " + nome + " LE TENSIONI NORMALI " +
-                    (sc1 > sigmaC_ ? "DEL CLS" : "DELL'ACCIAIO") + " SONO SUPERIORI A QUELLE AMMISSIBILI." +
-                    std::string(kRiprova));
+            Rifiuta("ALL'APPOGGIO DI " + nome + " LE TENSIONI NORMALI " + (sc1 > sigmaC_ ? "DEL CLS" : "DELL'ACCIAIO") +
+                    " SONO SUPERIORI A QUELLE AMMISSIBILI." + std::string(kRiprova));
             return false;
         }
         // The rib section failed: both zones grow, this support's first.
@@ -381,8 +345,8 @@ void Progetto::LunghezzeMonconi(Appoggio lato) {
         if (c < 0)
             c = Zona(lato);
         c = ArrotondaA5(c, 2, 1);
-        const double e = ArrotondaA5(
-            0.001 * n_ * fc * areaLungo * sigmaS_ / (2 * tauB_ * n_ * (areaCorto + areaLungo)), 2, 1);
+        const double e =
+            ArrotondaA5(0.001 * n_ * fc * areaLungo * sigmaS_ / (2 * tauB_ * n_ * (areaCorto + areaLungo)), 2, 1);
         incastroCorto = AncoraggioIncastro(fc, m.tensioneAcciaio, tauIncastro);
         corto = c + incastroCorto + e;
     } else if (fc != 0) {

@@ -23,7 +23,7 @@ struct DatiSolaioTraliccio {
     std::string_view coefficienteDex;
     std::string_view coefficienteMezzeria;
     std::array<std::string_view, 5> ferri;  // cmbFERRI(1) to (5)
-    double luce;                           // m
+    double luce;                            // m
     std::array<double, 3> carichi;          // dfCR(1) to (3), kg/m2
     Nervatura schema;
 };
@@ -43,7 +43,7 @@ struct ScritturaRisultato {
 // at the right support (dfRisultati(16) to (22), dfLunghezze(1) to (7)).
 struct ArmatureSolaio {
     double luce = 0;
-    std::array<double, 7> diametri{};  // mm, 0 for a bar not used
+    std::array<double, 7> diametri{};   // mm, 0 for a bar not used
     std::array<double, 7> lunghezze{};  // m
 };
 
