@@ -20,8 +20,17 @@ void Progetta(benchmark::State& stato, const velto::DatiSolaioTraliccio& dati, b
 // in the span, zones from 0.05 to 0.425 m.
 void BM_SolaioTraliccioCompleto(benchmark::State& stato) {
     Progetta(stato,
-             {"400", "Fe B 44 k", "R 38 x 12", "6", "1 / 12", "1 / 12", "1 / 8", {"", "", "", "", ""}, 5.85,
-              {330, 200, 200}, velto::Nervatura::MonoTRAVE},
+             {"400",
+              "Fe B 44 k",
+              "R 38 x 12",
+              "6",
+              "1 / 12",
+              "1 / 12",
+              "1 / 8",
+              {"", "", "", "", ""},
+              5.85,
+              {330, 200, 200},
+              velto::Nervatura::MonoTRAVE},
              true);
 }
 BENCHMARK(BM_SolaioTraliccioCompleto);
@@ -30,8 +39,17 @@ BENCHMARK(BM_SolaioTraliccioCompleto);
 // message.
 void BM_SolaioTraliccioZoneEccessive(benchmark::State& stato) {
     Progetta(stato,
-             {"250", "Fe B 44 k", "R 38 x 16", "4", "1 / 16", "1 / 12", "1 / 10", {"", "", "", "", ""}, 5.70,
-              {330, 200, 200}, velto::Nervatura::MonoTRAVE},
+             {"250",
+              "Fe B 44 k",
+              "R 38 x 16",
+              "4",
+              "1 / 16",
+              "1 / 12",
+              "1 / 10",
+              {"", "", "", "", ""},
+              5.70,
+              {330, 200, 200},
+              velto::Nervatura::MonoTRAVE},
              false);
 }
 BENCHMARK(BM_SolaioTraliccioZoneEccessive);

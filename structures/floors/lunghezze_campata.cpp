@@ -28,13 +28,13 @@ std::array<double, 3> LunghezzeFerriCampata(const FerriCampata& ferri, double lu
     }
     if (k1 && k2)
         return SiTaglia(n * A2, T + n * A1) ? std::array{F(T + A1, f1), c2, 0.0}
-                                           : std::array{F(T + A1 + A2, f1), F(T + A1 + A2, f2), 0.0};
+                                            : std::array{F(T + A1 + A2, f1), F(T + A1 + A2, f2), 0.0};
     if (k1 && k3)
         return SiTaglia(n * A3, T + n * A1) ? std::array{F(T + A1, f1), 0.0, c3}
-                                           : std::array{F(T + A1 + A3, f1), 0.0, F(T + A1 + A3, f3)};
+                                            : std::array{F(T + A1 + A3, f1), 0.0, F(T + A1 + A3, f3)};
     if (k2 && k3)
         return SiTaglia(n * A3, T + n * A2) ? std::array{0.0, F(T + A2, f2), c3}
-                                           : std::array{0.0, F(T + A2 + A3, f2), F(T + A2 + A3, f3)};
+                                            : std::array{0.0, F(T + A2 + A3, f2), F(T + A2 + A3, f3)};
     if (k1)
         return {F(T + A1, f1), 0, 0};
     if (k2)

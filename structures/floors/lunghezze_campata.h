@@ -14,8 +14,8 @@ namespace velto {
 inline constexpr double kAreaTraliccio = 0.39;  // the lattice's own bottom bars, cm2 per joist
 
 struct FerriCampata {
-    int travetti;                  // joists per rib
-    std::array<double, 3> aree;     // one bar of kinds 1 to 3, cm2 (0: absent)
+    int travetti;                    // joists per rib
+    std::array<double, 3> aree;      // one bar of kinds 1 to 3, cm2 (0: absent)
     std::array<double, 3> diametri;  // mm, 0 for a kind that is absent
 };
 

@@ -27,15 +27,15 @@ const std::string kRiprova = "\n\n         VARIARE I DATI E RIPROVARE.          
 // "Fe B 44 k", "R 38 x 20" under a 5 cm slab, one joist, SIN and DEX
 // "1 / 16", MEZ "1 / 10", every bar chosen by the design.
 DatiSolaioTraliccio Predefiniti() {
-    return {"300", "Fe B 44 k", "R 38 x 20", "5", "1 / 16", "1 / 16", "1 / 10", {"", "", "", "", ""}, 4.90,
-            {330, 200, 200}, Nervatura::MonoTRAVE};
+    return {"300", "Fe B 44 k",     "R 38 x 20",         "5", "1 / 16", "1 / 16", "1 / 10", {"", "", "", "", ""},
+            4.90,  {330, 200, 200}, Nervatura::MonoTRAVE};
 }
 
 // The floors of the refusals: slab 4 cm, class "250".
 DatiSolaioTraliccio Sottile(double luce, const char* tavellone, const char* sin, const char* dex, const char* mez,
                             std::array<double, 3> carichi) {
-    return {"250", "Fe B 44 k", tavellone, "4", sin, dex, mez, {"", "", "", "", ""}, luce, carichi,
-            Nervatura::MonoTRAVE};
+    return {"250", "Fe B 44 k", tavellone,           "4", sin, dex, mez, {"", "", "", "", ""},
+            luce,  carichi,     Nervatura::MonoTRAVE};
 }
 
 // Box by box, in the order written; values to the last shown digit.
@@ -64,12 +64,11 @@ const Scritture kAzioniPredefinite = {{R, 1, 938.96}, {R, 2, 603.87}, {R, 3, 603
 // 11423.5 = 2332.61. One bar through: tau b = 3 x 6 = 18, anchorage
 // 14 x (938.96 / 1.93) / 720 = 9.46 cm -> 10 cm, 4.90 + 2 x 0.10 = 5.10 m.
 const Scritture kMezzeriaPredefinita = {{R, 15, 39.02}, {R, 14, 2332.61}, {R, 16, 14}, {R, 17, 0},
-                                         {R, 18, 0},     {Lu, 1, 5.10},    {Lu, 2, 0},  {Lu, 3, 0}};
+                                        {R, 18, 0},     {Lu, 1, 5.10},    {Lu, 2, 0},  {Lu, 3, 0}};
 
 Scritture Unisci(std::initializer_list<Scritture> parti) {
     Scritture tutte;
-    for (const Scritture& p : parti)
-        tutte.insert(tutte.end(), p.begin(), p.end());
+    for (const Scritture& p : parti) tutte.insert(tutte.end(), p.begin(), p.end());
     return tutte;
 }
 
@@ -91,26 +90,27 @@ TEST(SolaioTraliccio, FinestraPredefinita) {
     // Top bar: a = (938.96 - sqrt(938.96^2 - 730 x 603.87)) / 365 = 0.7535
     // -> 0.80; inside: L0 = 14 x 1994.52 / 360 = 77.56, 77.56 - 28 = 49.56
     // -> 50 cm; beyond: 15 cm; 0.80 + 0.50 + 0.15 = 1.45.
-    VerificaScritture(e.scritture, Unisci({kAzioniPredefinite, kMezzeriaPredefinita,
-                                 {{R, 19, 0},
-                                  {R, 20, 14},
-                                  {R, 21, 0},
-                                  {R, 22, 14},
-                                  {R, 5, 4.06},
-                                  {R, 6, 1994.52},
-                                  {R, 7, 28.75},
-                                  {R, 8, 1829.13},
-                                  {R, 9, 50.12},
-                                  {R, 10, 1994.52},
-                                  {R, 11, 28.75},
-                                  {R, 12, 1829.13},
-                                  {R, 13, 50.12},
-                                  {Lu, 5, 1.45},
-                                  {Lu, 4, 0},
-                                  {Lu, 7, 1.45},
-                                  {Lu, 6, 0},
-                                  {R, 23, 0.075},
-                                  {R, 24, 0.075}}}));
+    VerificaScritture(e.scritture, Unisci({kAzioniPredefinite,
+                                           kMezzeriaPredefinita,
+                                           {{R, 19, 0},
+                                            {R, 20, 14},
+                                            {R, 21, 0},
+                                            {R, 22, 14},
+                                            {R, 5, 4.06},
+                                            {R, 6, 1994.52},
+                                            {R, 7, 28.75},
+                                            {R, 8, 1829.13},
+                                            {R, 9, 50.12},
+                                            {R, 10, 1994.52},
+                                            {R, 11, 28.75},
+                                            {R, 12, 1829.13},
+                                            {R, 13, 50.12},
+                                            {Lu, 5, 1.45},
+                                            {Lu, 4, 0},
+                                            {Lu, 7, 1.45},
+                                            {Lu, 6, 0},
+                                            {R, 23, 0.075},
+                                            {R, 24, 0.075}}}));
     EXPECT_EQ(e.IncastroLungoSin, 0.50);
     EXPECT_EQ(e.IncastroLungoDex, 0.50);
     EXPECT_EQ(e.IncastroCortoSin, 0);
@@ -136,13 +136,14 @@ TEST(SolaioTraliccio, DueTravetti) {
     d.schema = Nervatura::BiTRAVE;
     const EsitoSolaioTraliccio e = CalcolaSolaioTraliccio(d);
     ASSERT_TRUE(e.completato) << e.messaggio;
-    VerificaScritture(e.scritture, {{R, 1, 1164.31},  {R, 2, 748.79},   {R, 3, 748.79},  {R, 4, 1198.07},  {R, 15, 39.25},
-                          {R, 14, 2364.33}, {R, 16, 10},      {R, 17, 0},      {R, 18, 0},       {Lu, 1, 5.20},
-                          {Lu, 2, 0},       {Lu, 3, 0},       {R, 19, 0},      {R, 20, 10},      {R, 21, 0},
-                          {R, 22, 10},      {R, 5, 2.46},     {R, 6, 2399.50}, {R, 7, 31.26},    {R, 8, 2175.31},
-                          {R, 9, 43.52},    {R, 10, 2399.50}, {R, 11, 31.26},  {R, 12, 2175.31}, {R, 13, 43.52},
-                          {Lu, 5, 1.45},    {Lu, 4, 0},       {Lu, 7, 1.45},   {Lu, 6, 0},       {R, 23, 0.075},
-                          {R, 24, 0.075}});
+    VerificaScritture(
+        e.scritture,
+        {{R, 1, 1164.31}, {R, 2, 748.79},  {R, 3, 748.79}, {R, 4, 1198.07},  {R, 15, 39.25}, {R, 14, 2364.33},
+         {R, 16, 10},     {R, 17, 0},      {R, 18, 0},     {Lu, 1, 5.20},    {Lu, 2, 0},     {Lu, 3, 0},
+         {R, 19, 0},      {R, 20, 10},     {R, 21, 0},     {R, 22, 10},      {R, 5, 2.46},   {R, 6, 2399.50},
+         {R, 7, 31.26},   {R, 8, 2175.31}, {R, 9, 43.52},  {R, 10, 2399.50}, {R, 11, 31.26}, {R, 12, 2175.31},
+         {R, 13, 43.52},  {Lu, 5, 1.45},   {Lu, 4, 0},     {Lu, 7, 1.45},    {Lu, 6, 0},     {R, 23, 0.075},
+         {R, 24, 0.075}});
 }
 
 // 6.00 m on the opening floor: Lc = 6.3, V = 6.3 x 182.5 = 1149.75,
@@ -160,13 +161,14 @@ TEST(SolaioTraliccio, LuceSeiMetri) {
     d.luce = 6.00;
     const EsitoSolaioTraliccio e = CalcolaSolaioTraliccio(d);
     ASSERT_TRUE(e.completato) << e.messaggio;
-    VerificaScritture(e.scritture, {{R, 1, 1149.75},  {R, 2, 905.42},   {R, 3, 905.42},  {R, 4, 1448.68},  {R, 15, 51.28},
-                          {R, 14, 2546.08}, {R, 16, 16},      {R, 17, 6},      {R, 18, 0},       {Lu, 1, 6.30},
-                          {Lu, 2, 2.25},    {Lu, 3, 0},       {R, 19, 0},      {R, 20, 16},      {R, 21, 0},
-                          {R, 22, 16},      {R, 5, 5.10},     {R, 6, 2307.39}, {R, 7, 37.88},    {R, 8, 2387.51},
-                          {R, 9, 73.75},    {R, 10, 2307.39}, {R, 11, 37.88},  {R, 12, 2387.51}, {R, 13, 73.75},
-                          {Lu, 5, 1.90},    {Lu, 4, 0},       {Lu, 7, 1.90},   {Lu, 6, 0},       {R, 23, 0},
-                          {R, 24, 0}});
+    VerificaScritture(
+        e.scritture,
+        {{R, 1, 1149.75}, {R, 2, 905.42},  {R, 3, 905.42}, {R, 4, 1448.68},  {R, 15, 51.28}, {R, 14, 2546.08},
+         {R, 16, 16},     {R, 17, 6},      {R, 18, 0},     {Lu, 1, 6.30},    {Lu, 2, 2.25},  {Lu, 3, 0},
+         {R, 19, 0},      {R, 20, 16},     {R, 21, 0},     {R, 22, 16},      {R, 5, 5.10},   {R, 6, 2307.39},
+         {R, 7, 37.88},   {R, 8, 2387.51}, {R, 9, 73.75},  {R, 10, 2307.39}, {R, 11, 37.88}, {R, 12, 2387.51},
+         {R, 13, 73.75},  {Lu, 5, 1.90},   {Lu, 4, 0},     {Lu, 7, 1.90},    {Lu, 6, 0},     {R, 23, 0},
+         {R, 24, 0}});
     EXPECT_EQ(e.IncastroLungoSin, 0.75);
 }
 
@@ -204,18 +206,20 @@ TEST(SolaioTraliccio, RifiutiInMezzeria) {
     acciaio.ferri = {"6", "0", "0", "", ""};
     EsitoSolaioTraliccio e = CalcolaSolaioTraliccio(acciaio);
     EXPECT_FALSE(e.completato);
-    EXPECT_EQ(e.messaggio, "NON È POSSIBILE VERIFICARE IL SOLAIO !\n\n"
-                           "IN MEZZERIA LE TENSIONI DELL'ACCIAIO SONO SUPERIORI A QUELLE AMMISSIBILI." +
-                               kRiprova);
+    EXPECT_EQ(e.messaggio,
+              "NON È POSSIBILE VERIFICARE IL SOLAIO !\n\n"
+              "IN MEZZERIA LE TENSIONI DELL'ACCIAIO SONO SUPERIORI A QUELLE AMMISSIBILI." +
+                  kRiprova);
     VerificaScritture(e.scritture, kAzioniPredefinite);
 
     // A 16 cm floor under 1730 kg/m2 with q l^2 / 8: the 4 cm slab crushes.
     DatiSolaioTraliccio cls = Sottile(3.05, "R 38 x 12", "1 / 12", "1 / 12", "1 / 8", {330, 200, 1200});
     e = CalcolaSolaioTraliccio(cls);
     EXPECT_FALSE(e.completato);
-    EXPECT_EQ(e.messaggio, "NON È POSSIBILE VERIFICARE IL SOLAIO !\n\n"
-                           "IN MEZZERIA LE TENSIONI DEL CLS SONO SUPERIORI A QUELLE AMMISSIBILI." +
-                               kRiprova);
+    EXPECT_EQ(e.messaggio,
+              "NON È POSSIBILE VERIFICARE IL SOLAIO !\n\n"
+              "IN MEZZERIA LE TENSIONI DEL CLS SONO SUPERIORI A QUELLE AMMISSIBILI." +
+                  kRiprova);
     ASSERT_EQ(e.scritture.size(), 4u);
     EXPECT_EQ(e.scritture.back().indice, 4);
 }
@@ -298,9 +302,9 @@ TEST(SolaioTraliccio, SoloTraliccio) {
     d.ferri = {"0", "0", "0", "", ""};
     const EsitoSolaioTraliccio e = CalcolaSolaioTraliccio(d);
     ASSERT_TRUE(e.completato) << e.messaggio;
-    VerificaScritture(Scritture(e.scritture.begin() + 4, e.scritture.begin() + 12),
-                      {{R, 15, 13.11}, {R, 14, 1853.67}, {R, 16, 0}, {R, 17, 0}, {R, 18, 0}, {Lu, 1, 0}, {Lu, 2, 0},
-                       {Lu, 3, 0}});
+    VerificaScritture(
+        Scritture(e.scritture.begin() + 4, e.scritture.begin() + 12),
+        {{R, 15, 13.11}, {R, 14, 1853.67}, {R, 16, 0}, {R, 17, 0}, {R, 18, 0}, {Lu, 1, 0}, {Lu, 2, 0}, {Lu, 3, 0}});
 }
 
 // Span 0, which the window refuses, gives zero actions and zero lengths. A
@@ -350,8 +354,7 @@ TEST(LunghezzeFerriCampata, TaglioDeiFerri) {
     };
     for (const Caso& c : casi) {
         const std::array<double, 3> l = velto::LunghezzeFerriCampata(c.ferri, 4.00, 1000, 18, c.areaTaglio, 2.00, 1.50);
-        for (int i = 0; i < 3; ++i)
-            EXPECT_NEAR(l[i], c.attese[i], 1e-9) << c.nome << " " << i + 1;
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(l[i], c.attese[i], 1e-9) << c.nome << " " << i + 1;
     }
 }
 
