@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lunghezze_campata.h"
@@ -177,30 +178,27 @@ TEST(SolaioTraliccio, LuceSeiMetri) {
     EXPECT_EQ(e.IncastroLungoSin, 0.75);
 }
 
-TEST(SolaioTraliccio, MonconiEsclusi) {
-    DatiSolaioTraliccio d = Predefiniti();
-    d.ferri[3] = "0";
-    d.ferri[4] = "0";
-    const EsitoSolaioTraliccio e = CalcolaSolaioTraliccio(d);
-    EXPECT_FALSE(e.completato);
-    EXPECT_EQ(e.messaggio,
-              "NON È POSSIBILE VERIFICARE IL SOLAIO !\n\n   MANCANO I MONCONI SUPERIORI.\n\n"
-              "   VARIARE I DATI E RIPROVARE.");
-    EXPECT_TRUE(e.scritture.empty());
+// Both stubs left out, or no load at all: refused before any box is written.
+TEST(SolaioTraliccio, RifiutiSenzaScritture) {
+    DatiSolaioTraliccio senzaMonconi = Predefiniti();
+    senzaMonconi.ferri[3] = "0";
+    senzaMonconi.ferri[4] = "0";
+    DatiSolaioTraliccio senzaCarichi = Predefiniti();
+    senzaCarichi.carichi = {0, 0, 0};
+    const std::pair<DatiSolaioTraliccio, const char*> casi[] = {
+        {senzaMonconi, "   MANCANO I MONCONI SUPERIORI."},
+        {senzaCarichi, "   I CARICHI RIPARTITI SONO NULLI."},
+    };
+    for (const auto& [dati, riga] : casi) {
+        const EsitoSolaioTraliccio e = CalcolaSolaioTraliccio(dati);
+        EXPECT_FALSE(e.completato) << riga;
+        EXPECT_EQ(e.messaggio, std::string("NON È POSSIBILE VERIFICARE IL SOLAIO !\n\n") + riga +
+                                   "\n\n   VARIARE I DATI E RIPROVARE.");
+        EXPECT_TRUE(e.scritture.empty()) << riga;
+    }
     // One stub left out is no refusal.
-    d.ferri[4] = "";
-    EXPECT_TRUE(CalcolaSolaioTraliccio(d).completato);
-}
-
-TEST(SolaioTraliccio, CarichiNulli) {
-    DatiSolaioTraliccio d = Predefiniti();
-    d.carichi = {0, 0, 0};
-    const EsitoSolaioTraliccio e = CalcolaSolaioTraliccio(d);
-    EXPECT_FALSE(e.completato);
-    EXPECT_EQ(e.messaggio,
-              "NON È POSSIBILE VERIFICARE IL SOLAIO !\n\n   I CARICHI RIPARTITI SONO NULLI.\n\n"
-              "   VARIARE I DATI E RIPROVARE.");
-    EXPECT_TRUE(e.scritture.empty());
+    senzaMonconi.ferri[4] = "";
+    EXPECT_TRUE(CalcolaSolaioTraliccio(senzaMonconi).completato);
 }
 
 // A midspan refusal leaves the actions only.
