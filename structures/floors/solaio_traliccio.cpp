@@ -104,6 +104,7 @@ private:
     int n_ = 1;
     double b_ = 0, bw_ = 0, s_ = 0, H_ = 0;
     double sigmaS_ = 0, tauB_ = 0, sigmaC_ = 0;
+    double nMezzeria_ = 0;
     double q_ = 0, V_ = 0, momentoSin_ = 0, momentoDex_ = 0, momentoMezzeria_ = 0;
     int k_ = 0;
     double armaturaInferiore_ = 0, armaturaAggiuntiva_ = 0;  // at the supports
@@ -152,14 +153,18 @@ bool Progetto::Azioni() {
         Rifiuta(std::string(kNonPossibile) + "   I CARICHI RIPARTITI SONO NULLI.\n\n   VARIARE I DATI E RIPROVARE.");
         return false;
     }
+    // Checked before any box is written.
+    const double nSin = Coefficiente(d_.coefficienteSin);
+    const double nDex = Coefficiente(d_.coefficienteDex);
+    nMezzeria_ = Coefficiente(d_.coefficienteMezzeria);
     const double lc = 1.05 * d_.luce;
     V_ = Tagliato(lc * (q_ * 0.5), 2);
     ScriviRisultato(1, V_);
-    momentoSin_ = Tagliato(lc * lc * q_ / Coefficiente(d_.coefficienteSin), 2);
+    momentoSin_ = Tagliato(lc * lc * q_ / nSin, 2);
     ScriviRisultato(2, momentoSin_);
-    momentoDex_ = Tagliato(lc * lc * q_ / Coefficiente(d_.coefficienteDex), 2);
+    momentoDex_ = Tagliato(lc * lc * q_ / nDex, 2);
     ScriviRisultato(3, momentoDex_);
-    momentoMezzeria_ = Tagliato(lc * lc * q_ / Coefficiente(d_.coefficienteMezzeria), 2);
+    momentoMezzeria_ = Tagliato(lc * lc * q_ / nMezzeria_, 2);
     ScriviRisultato(4, momentoMezzeria_);
     return true;
 }
@@ -201,7 +206,7 @@ bool Progetto::Mezzeria() {
     const double L = d_.luce;
     const double lc = 1.05 * L;
     const double areaTaglio = V_ / sigmaS_;
-    const double lunghezzaMomentoPositivo = std::pow(lc * lc * 8 / Coefficiente(d_.coefficienteMezzeria), 0.5);
+    const double lunghezzaMomentoPositivo = std::pow(lc * lc * 8 / nMezzeria_, 0.5);
     const LunghezzeFerri tagliati = LunghezzaFerro(tauB_, H_, 2.0, 5.0, T + n_ * A1, n_ * A2, n_ * A3, risultati_[12],
                                                    lunghezzaMomentoPositivo, d_.schema);
     const double C2 = Tagliato(tagliati.l1, 2);

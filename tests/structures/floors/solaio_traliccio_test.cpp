@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -196,6 +197,10 @@ TEST(SolaioTraliccio, RifiutiSenzaScritture) {
                                    "\n\n   VARIARE I DATI E RIPROVARE.");
         EXPECT_TRUE(e.scritture.empty()) << riga;
     }
+    // A coefficient without a divisor is no text of the lists.
+    DatiSolaioTraliccio senzaDivisore = Predefiniti();
+    senzaDivisore.coefficienteDex = "1/16";
+    EXPECT_THROW(CalcolaSolaioTraliccio(senzaDivisore), std::invalid_argument);
     // One stub left out is no refusal.
     senzaMonconi.ferri[4] = "";
     EXPECT_TRUE(CalcolaSolaioTraliccio(senzaMonconi).completato);
