@@ -16,8 +16,7 @@ bool StampaEApri(StampaApertura& stampa, const std::function<void(Documento&, in
         AvvisoErroreFile(errore);
         return false;
     }
-    AvviaProgramma(QString::fromStdString(Gen.PercorsoWordProcessor),
-                   QString::fromStdString(stampa.File().string()));
+    AvviaProgramma(QString::fromStdString(Gen.PercorsoWordProcessor), QString::fromStdString(stampa.File().string()));
     return true;
 }
 

@@ -157,8 +157,7 @@ void frmVER_SBALZI_P::CreaControlli() {
     const char* didascalieCR[] = {"Sovraccarico di esercizio [Kg/mq]", "Carichi Permanenti  [Kg/mq]",
                                   "Solettina di ripartizione [Kg/mq]", "Peso Tavelloni [Kg/mq]",
                                   "Peso Riempimento [Kg/mq]",          "Altro Ripartito [Kg/mq]"};
-    QPushButton* pulsantiCR[] = {cmdCalc_Acc_, cmdCALCOLAPERMANENTE_, nullptr, nullptr, cmdCALC_RIEMPIMENTO_,
-                                 nullptr};
+    QPushButton* pulsantiCR[] = {cmdCalc_Acc_, cmdCALCOLAPERMANENTE_, nullptr, nullptr, cmdCALC_RIEMPIMENTO_, nullptr};
     for (int i = 1; i <= 6; ++i)
         riga(RIPARTITI, ripartiti, i - 1, lblCR_[i], dfCR_[i], Indice("lblCR", i), didascalieCR[i - 1],
              pulsantiCR[i - 1]);
@@ -353,8 +352,8 @@ void frmVER_SBALZI_P::cmdCALC_RIEMPIMENTO_Click() {
         riempimento = altezza * dialogo.dfCLS_1().Valore() / 100;
     } else {
         const std::string tavellone = dialogo.cmbTavellone().currentText().toStdString();
-        riempimento = (altezza - AltezzaTavellone(tavellone)) * dialogo.dfCLS_2().Valore() / 100 +
-                      PesoTavellone(tavellone);
+        riempimento =
+            (altezza - AltezzaTavellone(tavellone)) * dialogo.dfCLS_2().Valore() / 100 + PesoTavellone(tavellone);
     }
     Scrivi(dfCR_[5], riempimento);
 }

@@ -82,8 +82,8 @@ private:
     std::array<QLabel*, 3> lblCE_{};
     std::array<Decifield*, 5> dfRisultati_{};  // 1 to 4
     std::array<QLabel*, 5> lblRisultati_{};
-    std::array<Decifield*, 3> dfVAmmessi_{};      // 1, 2
-    std::array<QLabel*, 2> lblAttenzione_{};      // 0, 1
+    std::array<Decifield*, 3> dfVAmmessi_{};  // 1, 2
+    std::array<QLabel*, 2> lblAttenzione_{};  // 0, 1
     QPushButton* cmdCalc_Acc_ = nullptr;
     QPushButton* cmdCALCOLAPERMANENTE_ = nullptr;
     QPushButton* cmdCALC_RIEMPIMENTO_ = nullptr;

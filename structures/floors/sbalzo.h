@@ -6,23 +6,23 @@
 namespace velto {
 
 struct DatiSbalzo {
-    double lunghezza = 0;  // L, m
-    double interasse = 0;  // s, plank length, cm
-    double accidentale = 0;                 // Q, kg/m2
+    double lunghezza = 0;                    // L, m
+    double interasse = 0;                    // s, plank length, cm
+    double accidentale = 0;                  // Q, kg/m2
     double permanenti[5] = {0, 0, 0, 0, 0};  // G2 to G6, kg/m2, added in that order
-    double pesoPutrella = 0;                // D1, kg/m
-    double direttoRipartito = 0;            // D2, kg/m
-    double caricoEstremita = 0;             // E1, kg per metre of edge
-    double coppiaEstremita = 0;             // E2, kg x m per metre of edge
-    double altezza = 0;                     // h, mm
-    double spessoreAnima = 0;               // tw, mm
-    double spessoreAla = 0;                 // tf, mm
-    double moduloResistenza = 0;            // Wx, cm3
-    double sigmaAmmissibile = 0;            // kg/cm2
-    double tauAmmissibile = 0;              // kg/cm2
+    double pesoPutrella = 0;                 // D1, kg/m
+    double direttoRipartito = 0;             // D2, kg/m
+    double caricoEstremita = 0;              // E1, kg per metre of edge
+    double coppiaEstremita = 0;              // E2, kg x m per metre of edge
+    double altezza = 0;                      // h, mm
+    double spessoreAnima = 0;                // tw, mm
+    double spessoreAla = 0;                  // tf, mm
+    double moduloResistenza = 0;             // Wx, cm3
+    double sigmaAmmissibile = 0;             // kg/cm2
+    double tauAmmissibile = 0;               // kg/cm2
     bool sismico = false;
-    double protezione = 1;       // I
-    double riduzione = 0.33;     // psi, on the live load
+    double protezione = 1;    // I
+    double riduzione = 0.33;  // psi, on the live load
 };
 
 struct RisultatiSbalzo {

@@ -12,10 +12,11 @@
 
 #include <filesystem>
 
-#include "catena_dialoghi.h"
 #include "cartella_temporanea.h"
+#include "catena_dialoghi.h"
 #include "decifield.h"
 #include "frmSTRUTTURE_CarichiRiempimento.h"
+#include "frmSTRUTTURE_CarichiSismici.h"
 #include "frmVER_SBALZI_P.h"
 #include "prova_finestra.h"
 #include "velto_gen.h"
@@ -40,6 +41,7 @@ protected:
     void TearDown() override {
         f.Scarica();
         velto::Istanza<velto::frmSTRUTTURE_CarichiRiempimento>().Scarica();
+        velto::Istanza<velto::frmSTRUTTURE_CarichiSismici>().Scarica();
     }
     Decifield* Casella(const QString& nome) { return C<Decifield>(nome); }
     double Valore(const QString& nome) { return Casella(nome)->Valore(); }
@@ -73,13 +75,15 @@ protected:
 
 TEST_F(FinestraSbalzi, Apertura) {
     EXPECT_EQ(f.windowTitle(), "VERIFICA SBALZI A PUTRELLE E TAVELLONI");
+    f.show();
     EXPECT_LE(f.frameGeometry().width(), 1024);
     EXPECT_LE(f.frameGeometry().height(), 768);
+    f.hide();
     EXPECT_EQ(Valore("dfAltezza"), 16);
     EXPECT_EQ(Casella("dfAltezza")->ValoreMin(), 14);
     const std::pair<const char*, double> attesi[] = {
-        {"dfLunghezza", 0}, {"dfCR(1)", 400}, {"dfCR(2)", 100},     {"dfCR(3)", 50},       {"dfCR(4)", 38},
-        {"dfCR(5)", 144},   {"dfCR(6)", 0},   {"dfCD(1)", 14.3},    {"dfCD(2)", 0},        {"dfCE(1)", 110},
+        {"dfLunghezza", 0}, {"dfCR(1)", 400},        {"dfCR(2)", 100},      {"dfCR(3)", 50}, {"dfCR(4)", 38},
+        {"dfCR(5)", 144},   {"dfCR(6)", 0},          {"dfCD(1)", 14.3},     {"dfCD(2)", 0},  {"dfCE(1)", 110},
         {"dfCE(2)", 120},   {"dfVAmmessi(1)", 1600}, {"dfVAmmessi(2)", 924}};
     for (const auto& atteso : attesi) EXPECT_EQ(Valore(atteso.first), atteso.second) << atteso.first;
     EXPECT_EQ(Casella("dfCR(1)")->ValoreMax(), 5000);
@@ -217,6 +221,34 @@ TEST_F(FinestraSbalzi, CalcolaESegnali) {
     Clic("ComCalcola");
     EXPECT_FALSE(Segnato(0));
     EXPECT_TRUE(registro_.messaggi.empty());
+}
+
+// The check reads the seismic dialog's options, never shown in between:
+// I 1,4 and psi 0,5 (worked out in sbalzo_test.cpp).
+TEST_F(FinestraSbalzi, OpzioniSismicheLette) {
+    auto& sismici = velto::Istanza<velto::frmSTRUTTURE_CarichiSismici>();
+    sismici.Option1().setChecked(true);
+    sismici.Option5().setChecked(true);
+    Scrivi("dfLunghezza", "2");
+    Clic("ComCalcola");
+    EXPECT_EQ(Risultati(), (std::vector<double>{2052.91, 2315.35, 2830.5, 293.28}));
+    Clic("Option2");
+    Clic("ComCalcola");
+    EXPECT_EQ(Risultati(), (std::vector<double>{1445.2, 1652.2, 2019.8, 206.46}));
+}
+
+// A load dialog closed without its O.K. leaves the box as it was.
+TEST_F(FinestraSbalzi, DialogoChiusoSenzaOK) {
+    CatenaDialoghi catena;
+    catena.Chiudi("frmSTRUTTURE_CarichiAccidentali", {{"optCarico(1)", true}});
+    catena.Esc("frmSTRUTTURE_CarichiEstremita");
+    catena.Esegui([this] {
+        Clic("cmdCalc_Acc");
+        Clic("cmdCOPPIA");
+    });
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    EXPECT_EQ(Valore("dfCR(1)"), 400);
+    EXPECT_EQ(Valore("dfCE(2)"), 120);
 }
 
 // A box holding a value it refuses stops CALCOLA.

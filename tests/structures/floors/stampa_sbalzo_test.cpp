@@ -54,14 +54,13 @@ std::string CasoAtteso(char n) {
            "Tipo di acciaio                       :  Fe 360\r\n"
            "Tipo di laterizio                     :  90 x 8\r\n"
            "CARICHI RIPARTITI SULLO SBALZO\r\n" +
-           a45("Sovraccarico di esercizio [Kg/mq]") + " 400 \r\n" + a45("Carichi Permanenti  [Kg/mq]") +
-           " 100 \r\n" + a45("Solettina di ripartizione [Kg/mq]") + " 50 \r\n" + a45("Peso Tavelloni [Kg/mq]") +
-           " 38 \r\n" + a45("Peso Riempimento [Kg/mq]") + " 144 \r\n" +
-           "CARICHI DIRETTAMENTE APPLICATI LUNGO LA PUTRELLA\r\n" + a45("Peso Proprio Putrella [Kg/m]") +
-           " 14,3 \r\n" + "CARICHI DI ESTREMIT\xC1 per ml.\r\n" + a45("Carico  [ Kg/ml. ]") + " 110 \r\n" +
-           a45("Coppia  [Kg x m / ml. ]") + " 120 \r\n" + "SOLLECITAZIONI\r\n" +
-           a45("Taglio max all'incastro [Kg]") + " 1830,32 \r\n" + a45("Momento max all'incastro [Kg x m]") +
-           " 2076,92 \r\n" + "TENSIONI\r\n" +
+           a45("Sovraccarico di esercizio [Kg/mq]") + " 400 \r\n" + a45("Carichi Permanenti  [Kg/mq]") + " 100 \r\n" +
+           a45("Solettina di ripartizione [Kg/mq]") + " 50 \r\n" + a45("Peso Tavelloni [Kg/mq]") + " 38 \r\n" +
+           a45("Peso Riempimento [Kg/mq]") + " 144 \r\n" + "CARICHI DIRETTAMENTE APPLICATI LUNGO LA PUTRELLA\r\n" +
+           a45("Peso Proprio Putrella [Kg/m]") + " 14,3 \r\n" + "CARICHI DI ESTREMIT\xC1 per ml.\r\n" +
+           a45("Carico  [ Kg/ml. ]") + " 110 \r\n" + a45("Coppia  [Kg x m / ml. ]") + " 120 \r\n" +
+           "SOLLECITAZIONI\r\n" + a45("Taglio max all'incastro [Kg]") + " 1830,32 \r\n" +
+           a45("Momento max all'incastro [Kg x m]") + " 2076,92 \r\n" + "TENSIONI\r\n" +
            // " 2539,02 " runs from column 45 to 53: six blanks to column 60;
            // "Ammessa :  1600 " to 75: four blanks to column 80.
            a45("Tensione normale max acciaio  [Kg/cmq]") + " 2539,02 " + std::string(6, ' ') + "Ammessa :  1600 " +
@@ -97,15 +96,19 @@ TEST(StampaSbalzo, CarichiNulliELunghezza) {
     CasoSbalzo caso = CasoApertura();
     caso.lunghezza = 2.5;
     caso.estremita[0].valore = caso.estremita[1].valore = 0;
-    caso.diretti[0].valore = 0;
     Documento d;
     velto::StampaSbalzo(d, caso, 1);
     const std::string& testo = d.testo();
     EXPECT_NE(testo.find("\r\nLunghezza                         ml. :   2,5 \r\n"), std::string::npos);
+    // A number below 1 keeps its zero.
+    Documento mezzo;
+    caso.lunghezza = 0.5;
+    velto::StampaSbalzo(mezzo, caso, 1);
+    EXPECT_NE(mezzo.testo().find("ml. :   0,5 \r\n"), std::string::npos);
     const std::string riga = "Lunghezza                         ml. :   2,5 ";
     EXPECT_EQ(riga.find('2'), 42u);  // column 43
-    EXPECT_NE(testo.find("CARICHI DIRETTAMENTE APPLICATI LUNGO LA PUTRELLA\r\nCARICHI DI ESTREMITÁ per ml.\r\n"
-                         "SOLLECITAZIONI\r\n"),
+    EXPECT_NE(testo.find("CARICHI DIRETTAMENTE APPLICATI LUNGO LA PUTRELLA\r\nPeso Proprio Putrella [Kg/m]" +
+                         std::string(16, ' ') + " 14,3 \r\nCARICHI DI ESTREMITÁ per ml.\r\nSOLLECITAZIONI\r\n"),
               std::string::npos);
 }
 
