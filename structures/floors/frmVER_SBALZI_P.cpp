@@ -54,9 +54,14 @@ void Calcolata(Decifield* casella) {
     }
 }
 
-// A load read back from a dialog's text, when the dialog ended with its O.K.
-bool CaricoDelDialogo(const Finestra& dialogo, const QString& testo, double& valore) {
-    return dialogo.TipodiUscita() != 0 && LeggiNumero(testo, valore);
+// Shows a load dialog and, after its O.K., writes the load it hands back,
+// cut to the box's decimals, into `casella`; a close leaves the box as it was.
+template <class Dialogo>
+void CaricoDalDialogo(Dialogo& dialogo, QString (Dialogo::*carico)(), Decifield* casella) {
+    dialogo.Mostra();
+    double valore = 0;
+    if (dialogo.TipodiUscita() != 0 && LeggiNumero((dialogo.*carico)(), valore))
+        casella->setValore(Taglia(valore, 2));
 }
 
 }  // namespace
@@ -305,36 +310,24 @@ void frmVER_SBALZI_P::cmbTipoDiFerro_Click() {
 
 void frmVER_SBALZI_P::cmdCalc_Acc_Click() {
     auto& dialogo = Istanza<frmSTRUTTURE_CarichiAccidentali>();
-    dialogo.Mostra();
-    double carico = 0;
-    if (CaricoDelDialogo(dialogo, dialogo.Carico(), carico))
-        Scrivi(dfCR_[1], carico);
+    CaricoDalDialogo(dialogo, &frmSTRUTTURE_CarichiAccidentali::Carico, dfCR_[1]);
 }
 
 void frmVER_SBALZI_P::cmdCALCOLAPERMANENTE_Click() {
     auto& dialogo = Istanza<frmSTRUTTURE_CarichiPermanenti>();
-    dialogo.Mostra();
-    double carico = 0;
-    if (CaricoDelDialogo(dialogo, dialogo.Carico(), carico))
-        Scrivi(dfCR_[2], carico);
+    CaricoDalDialogo(dialogo, &frmSTRUTTURE_CarichiPermanenti::Carico, dfCR_[2]);
 }
 
 void frmVER_SBALZI_P::cmdCarico_Click() {
     auto& dialogo = Istanza<frmSTRUTTURE_CarichiEstremita>();
     dialogo.Tipo(true);
-    dialogo.Mostra();
-    double carico = 0;
-    if (CaricoDelDialogo(dialogo, dialogo.Carico(), carico))
-        Scrivi(dfCE_[1], carico);
+    CaricoDalDialogo(dialogo, &frmSTRUTTURE_CarichiEstremita::Carico, dfCE_[1]);
 }
 
 void frmVER_SBALZI_P::cmdCOPPIA_Click() {
     auto& dialogo = Istanza<frmSTRUTTURE_CarichiEstremita>();
     dialogo.Tipo(false);
-    dialogo.Mostra();
-    double coppia = 0;
-    if (CaricoDelDialogo(dialogo, dialogo.Coppia(), coppia))
-        Scrivi(dfCE_[2], coppia);
+    CaricoDalDialogo(dialogo, &frmSTRUTTURE_CarichiEstremita::Coppia, dfCE_[2]);
 }
 
 void frmVER_SBALZI_P::cmdCALC_RIEMPIMENTO_Click() {
