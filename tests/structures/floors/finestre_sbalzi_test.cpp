@@ -127,12 +127,13 @@ TEST_F(FinestraSbalzi, AltezzaDellaPutrella) {
     // box the new one.
     f.show();
     velto::test::AttendiAttiva(f);
-    for (const auto& [testo, soletta] : {std::pair{"16", 50.0}, std::pair{"14,5", 12.5}}) {
+    for (const auto& passo : {std::pair{"16", 50.0}, std::pair{"14,5", 12.5}}) {
         Figlio<QLineEdit>(C("dfAltezza"))->setFocus(Qt::TabFocusReason);
-        Scrivi("dfAltezza", testo);
+        Scrivi("dfAltezza", passo.first);
         EXPECT_TRUE(Casella("dfAltezza")->Accettabile());
         C("ComEsci")->setFocus(Qt::TabFocusReason);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Valore("dfCR(3)") == soletta; })) << testo;
+        const double soletta = passo.second;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Valore("dfCR(3)") == soletta; })) << passo.first;
     }
     f.hide();
 }
