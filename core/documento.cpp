@@ -50,4 +50,6 @@ std::string Documento::byte() const { return Utf8InCp1252(testo_); }
 
 void Documento::salva(const std::filesystem::path& file) const { SalvaFile(file, byte(), Salvataggio::Rigenerabile); }
 
+void Documento::accoda(const std::filesystem::path& file) const { AccodaFile(file, byte(), Salvataggio::Rigenerabile); }
+
 }  // namespace velto

@@ -39,6 +39,9 @@ public:
     // output the program can write again (Salvataggio::Rigenerabile);
     // throws ErroreFile (Scrittura), leaving any older file as it was.
     void salva(const std::filesystem::path& file) const;
+    // The same after the file's present bytes (a missing file counts as
+    // empty); a file that cannot be read throws ErroreFile and stays as it was.
+    void accoda(const std::filesystem::path& file) const;
 
 private:
     std::string testo_;

@@ -76,18 +76,10 @@ void ScritturaDati::record(std::initializer_list<Voce> voci) {
 }
 
 void ScritturaDati::salva(Salvataggio modo) const {
-    std::string tutto;
-    if (modo_ == Modo::Accoda && std::filesystem::exists(file_)) {
-        // A file that exists but does not open must never be replaced by
-        // the new records alone.
-        std::ifstream in(file_, std::ios::binary);
-        if (!in)
-            NonSalvabile(file_, "IMPOSSIBILE LEGGERE IL FILE ESISTENTE");
-        tutto = TuttoIlFile(in);
-        if (in.bad())
-            NonSalvabile(file_, "IMPOSSIBILE LEGGERE IL FILE ESISTENTE");
-    }
-    SalvaFile(file_, tutto + byte_, modo);
+    if (modo_ == Modo::Accoda)
+        AccodaFile(file_, byte_, modo);
+    else
+        SalvaFile(file_, byte_, modo);
 }
 
 // --- reading --------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <fcntl.h>
+#include <fstream>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -92,6 +93,23 @@ void SalvaFile(const std::filesystem::path& file, std::string_view byte, Salvata
         ::unlink(temporaneo.c_str());
         NonSalvabile(file, "IMPOSSIBILE SCRIVERE IL FILE", motivo);
     }
+}
+
+void AccodaFile(const std::filesystem::path& file, std::string_view byte, Salvataggio modo) {
+    std::string tutto;
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in || !std::filesystem::is_regular_file(file, ec))
+            NonSalvabile(file, "IMPOSSIBILE LEGGERE IL FILE ESISTENTE");
+        char blocco[4096];
+        while (in.read(blocco, sizeof blocco) || in.gcount() > 0)
+            tutto.append(blocco, static_cast<std::size_t>(in.gcount()));
+        if (in.bad())
+            NonSalvabile(file, "IMPOSSIBILE LEGGERE IL FILE ESISTENTE");
+    }
+    tutto += byte;
+    SalvaFile(file, tutto, modo);
 }
 
 }  // namespace velto

@@ -22,4 +22,10 @@ enum class Salvataggio { Durevole, Rigenerabile };
 // permission bits.
 void SalvaFile(const std::filesystem::path& file, std::string_view byte, Salvataggio modo = Salvataggio::Durevole);
 
+// SalvaFile of the file's present bytes followed by `byte` (a missing file
+// counts as empty). A file that exists but cannot be read whole (a folder
+// of that name, no read permission) throws ErroreFile (Scrittura) and is
+// never replaced by the new bytes alone.
+void AccodaFile(const std::filesystem::path& file, std::string_view byte, Salvataggio modo = Salvataggio::Durevole);
+
 }  // namespace velto

@@ -1,8 +1,12 @@
 #include "registra_solai.h"
 
+#include "frmVER_SBALZI_P.h"
+#include "registro.h"
+
 namespace velto {
 
-// No floor or cantilever window exists yet: their menu items stay disabled.
-void RegistraSolai() {}
+void RegistraSolai() {
+    RegistraAzione("frmVER_SBALZI_P", [] { Istanza<frmVER_SBALZI_P>().Mostra(); });
+}
 
 }  // namespace velto

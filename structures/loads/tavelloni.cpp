@@ -26,6 +26,23 @@ MisureTavellone DividiTavellone(const std::string& codice) {
     return {Val(lunghezza), Val(altezza)};
 }
 
+double LunghezzaTavellone(const std::string& codice) { return DividiTavellone(codice).lunghezza; }
+
+double AltezzaTavellone(const std::string& codice) { return DividiTavellone(codice).altezza; }
+
+double PesoTavellone(const std::string& codice) {
+    if (codice.empty())
+        return 0;
+    switch (codice.back()) {
+    case '3': return 25;
+    case '4': return 29;
+    case '6': return 33;
+    case '8': return 38;
+    case '0': return 45;
+    default: return 0;
+    }
+}
+
 EsitoTavellone ControllaTavellone(const MisureTavellone& misure, double altezzaMassima, double larghezza) {
     if (misure.altezza > altezzaMassima)
         return EsitoTavellone::TroppoAlto;

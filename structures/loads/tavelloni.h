@@ -1,6 +1,7 @@
 #pragma once
-// The fill planks (tavelloni) of the fill dialog's list: codes "L x H", the
-// length and the height in cm.
+// The clay planks (tavelloni) of the fill dialog's list and of the steel-beam
+// windows' lists: codes "L x H", the length (the beam spacing) and the
+// height in cm.
 #include <string>
 #include <vector>
 
@@ -20,6 +21,13 @@ struct MisureTavellone {
 // Splits a code at its blanks. A text of another shape gives 0 for what it
 // lacks.
 MisureTavellone DividiTavellone(const std::string& codice);
+
+// The length, the height (DividiTavellone) and the weight in kg/m2 of a
+// code; the weight goes by its last character alone: "3" 25, "4" 29, "6" 33,
+// "8" 38, "0" 45, anything else (the empty code) 0.
+double LunghezzaTavellone(const std::string& codice);
+double AltezzaTavellone(const std::string& codice);
+double PesoTavellone(const std::string& codice);
 
 // The refusal of a plank that does not fit: the height is tested first and
 // an equal size passes.

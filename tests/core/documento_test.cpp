@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "cartella_temporanea.h"
@@ -70,6 +71,22 @@ TEST(Documento, SalvaIlFileIntero) {
     EXPECT_EQ(velto::test::LeggiByte("OUT_PDL.DOC"),
               std::string(14, ' ') + "PARCELLA DELLE COMPETENZE PROFESSIONALI\r\nsenza fine");
     EXPECT_THROW(d.salva("manca/OUT_PDL.DOC"), velto::ErroreFile);
+}
+
+// An appended document follows the file's bytes as they are; a missing file
+// counts as empty, and a name that holds no readable file is left alone.
+TEST(Documento, AccodaAlFile) {
+    velto::test::CartellaTemporanea cartella;
+    Documento d;
+    d.riga("Caso \xC3\x81");  // "Caso Á"
+    d.accoda("OUT.DOC");
+    velto::test::ScriviByte("VECCHIO.DOC", "prima\r\n");
+    d.accoda("VECCHIO.DOC");
+    EXPECT_EQ(velto::test::LeggiByte("OUT.DOC"), "Caso \xC1\r\n");
+    EXPECT_EQ(velto::test::LeggiByte("VECCHIO.DOC"), "prima\r\nCaso \xC1\r\n");
+    std::filesystem::create_directory("CARTELLA.DOC");
+    EXPECT_THROW(d.accoda("CARTELLA.DOC"), velto::ErroreFile);
+    EXPECT_TRUE(std::filesystem::is_directory("CARTELLA.DOC"));
 }
 
 }  // namespace

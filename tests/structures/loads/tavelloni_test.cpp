@@ -1,7 +1,10 @@
-// The fill planks: the list of codes, their split and the fit test.
+// The clay planks: the list of codes, their split, weight and fit test.
 #include "tavelloni.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 namespace {
 
@@ -38,6 +41,27 @@ TEST(Tavelloni, DivisioneEControllo) {
     };
     for (const Caso& caso : casi)
         EXPECT_EQ(ControllaTavellone(misure, caso.altezzaMassima, caso.larghezza), caso.atteso);
+}
+
+// Every code of the list by its height; the weight goes by the last
+// character alone, and a text without three parts reads 0 for what it lacks.
+TEST(Tavelloni, PesoLunghezzaAltezza) {
+    const std::map<double, double> pesi = {{3, 25}, {4, 29}, {6, 33}, {8, 38}, {10, 45}};
+    for (const std::string& codice : CodiciTavelloni()) {
+        SCOPED_TRACE(codice);
+        EXPECT_EQ(PesoTavellone(codice), pesi.at(AltezzaTavellone(codice)));
+        EXPECT_EQ(LunghezzaTavellone(codice), DividiTavellone(codice).lunghezza);
+    }
+    EXPECT_EQ(LunghezzaTavellone("50 x 3"), 50);
+    EXPECT_EQ(AltezzaTavellone("150 x 10"), 10);
+    EXPECT_EQ(PesoTavellone("999 x 0"), 45);
+    for (const char* codice : {"", "90", "90 x"}) {
+        SCOPED_TRACE(codice);
+        EXPECT_EQ(AltezzaTavellone(codice), 0);
+    }
+    EXPECT_EQ(PesoTavellone(""), 0);
+    EXPECT_EQ(PesoTavellone("90 x 7"), 0);
+    EXPECT_EQ(LunghezzaTavellone(""), 0);
 }
 
 }  // namespace

@@ -1,0 +1,444 @@
+#include "frmVER_SBALZI_P.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+#include "apri_stampa.h"
+#include "controlli_carichi.h"
+#include "controlli_nominati.h"
+#include "controllo_numero.h"
+#include "decifield.h"
+#include "eventi_elenco.h"
+#include "frmSTRUTTURE_CarichiAccidentali.h"
+#include "frmSTRUTTURE_CarichiEstremita.h"
+#include "frmSTRUTTURE_CarichiPermanenti.h"
+#include "frmSTRUTTURE_CarichiRiempimento.h"
+#include "frmSTRUTTURE_CarichiSismici.h"
+#include "messaggio.h"
+#include "numeri_e_stringhe.h"
+#include "profili_acciaio.h"
+#include "segnalatore.h"
+#include "taglio.h"
+#include "tavelloni.h"
+
+namespace velto {
+
+namespace {
+
+const char* const kPutrelle[] = {"80",  "100", "120", "140", "160", "180", "200", "220", "240",
+                                 "250", "260", "280", "300", "320", "340", "360", "380", "400"};
+const char* const kAcciai[] = {"Fe 360", "Fe 430", "Fe 510"};
+const QString kLunghezzaZero = "IL CALCOLO NON VERRÁ ESEGUITO PERCHÈ LA LUNGHEZZA È ZERO";
+// The character 113 of the symbol font of the load buttons.
+const QString kFreccia = "►";
+
+std::string Testo(const QComboBox* elenco) { return elenco->currentText().toStdString(); }
+
+// A box the window computes: locked, its figures in blue.
+void Calcolata(Decifield* casella) {
+    casella->setLocked(true);
+    if (auto* testo = casella->findChild<QLineEdit*>()) {
+        QPalette blu = testo->palette();
+        blu.setColor(QPalette::Text, Qt::blue);
+        testo->setPalette(blu);
+    }
+}
+
+// Shows a load dialog and, after its O.K., writes the load it hands back,
+// cut to the box's decimals, into `casella`; a close leaves the box as it was.
+template <class Dialogo>
+void CaricoDalDialogo(Dialogo& dialogo, QString (Dialogo::*carico)(), Decifield* casella) {
+    dialogo.Mostra();
+    double valore = 0;
+    if (dialogo.TipodiUscita() != 0 && LeggiNumero((dialogo.*carico)(), valore))
+        casella->setValore(Taglia(valore, 2));
+}
+
+}  // namespace
+
+frmVER_SBALZI_P::frmVER_SBALZI_P() : stampa_(kFileSbalzi, {kTitoloSbalzi, ""}) {}
+
+void frmVER_SBALZI_P::CreaControlli() {
+    setWindowTitle("VERIFICA SBALZI A PUTRELLE E TAVELLONI");
+    auto* colonna = new QVBoxLayout(this);
+    colonna->setSpacing(2);
+    auto* sopra = new QHBoxLayout;
+    colonna->addLayout(sopra);
+    auto* sinistra = new QVBoxLayout;
+    auto* destra = new QVBoxLayout;
+    sopra->addLayout(sinistra);
+    sopra->addLayout(destra);
+
+    const auto riquadro = [this](const QString& titolo, QBoxLayout* dove) {
+        auto* frame = new QGroupBox(titolo, this);
+        auto* griglia = new QGridLayout(frame);
+        griglia->setVerticalSpacing(1);
+        griglia->setContentsMargins(4, 2, 4, 2);
+        dove->addWidget(frame);
+        return std::pair{frame, griglia};
+    };
+    const auto pulsanteCarico = [](QWidget* genitore, const char* nome) {
+        QPushButton* pulsante = Pulsante(genitore, nome, kFreccia);
+        pulsante->setFixedWidth(pulsante->sizeHint().height() + 4);
+        return pulsante;
+    };
+
+    auto [GEOMETRIA, geometria] = riquadro("GEOMETRIA DELLO SCHEMA", sinistra);
+    dfLunghezza_ = CasellaCarico(GEOMETRIA, "dfLunghezza");
+    dfAltezza_ = CasellaCarico(GEOMETRIA, "dfAltezza");
+    geometria->addWidget(Etichetta(GEOMETRIA, "Lunghezza sbalzo [m]"), 0, 0);
+    geometria->addWidget(dfLunghezza_, 0, 1);
+    geometria->addWidget(Etichetta(GEOMETRIA, "Altezza totale sezione [cm]"), 1, 0);
+    geometria->addWidget(dfAltezza_, 1, 1);
+
+    auto [MATERIALI, materiali] = riquadro("MATERIALI", sinistra);
+    const auto elenco = [](QWidget* genitore, const char* nome) {
+        auto* lista = new QComboBox(genitore);
+        lista->setObjectName(nome);
+        lista->setEditable(false);
+        return lista;
+    };
+    cmbPutrella_ = elenco(MATERIALI, "cmbPutrella");
+    for (const char* h : kPutrelle) cmbPutrella_->addItem(h);
+    cmbTipoDiFerro_ = elenco(MATERIALI, "cmbTipoDiFerro");
+    for (const char* tipo : kAcciai) cmbTipoDiFerro_->addItem(tipo);
+    cmbTavellone_ = elenco(MATERIALI, "cmbTavellone");
+    for (const std::string& codice : CodiciTavelloni()) cmbTavellone_->addItem(QString::fromStdString(codice));
+    cmbTavellone_->setToolTip("I tipi di tavelloni sono individuati da Lunhezza x Altezza");
+    materiali->addWidget(Etichetta(MATERIALI, "Putrella NP [ H in mm ]"), 0, 0);
+    materiali->addWidget(cmbPutrella_, 0, 1);
+    materiali->addWidget(Etichetta(MATERIALI, "Tipo di Acciaio"), 1, 0);
+    materiali->addWidget(cmbTipoDiFerro_, 1, 1);
+    materiali->addWidget(Etichetta(MATERIALI, "Tipo di Tavellone"), 2, 0);
+    materiali->addWidget(cmbTavellone_, 2, 1);
+
+    auto [SISMICA, sismica] = riquadro("ZONA SISMICA", sinistra);
+    Option1_ = new QRadioButton("Si", SISMICA);
+    Option1_->setObjectName("Option1");
+    Option2_ = new QRadioButton("No", SISMICA);
+    Option2_->setObjectName("Option2");
+    cmdCAR_SISMICHE_ = pulsanteCarico(SISMICA, "cmdCAR_SISMICHE");
+    sismica->addWidget(Option1_, 0, 0);
+    sismica->addWidget(Option2_, 0, 1);
+    sismica->addWidget(cmdCAR_SISMICHE_, 0, 2);
+
+    auto [NOTE, note] = riquadro("NOTE", sinistra);
+    QLabel* nota = Etichetta(NOTE, "Label_NOTA",
+                             "I valori dei campi in blu sono calcolati automaticamente dalla procedura in funzione "
+                             "dei valori forniti in altri campi.");
+    nota->setWordWrap(true);
+    note->addWidget(nota, 0, 0);
+    sinistra->addStretch();
+
+    // One row of a load frame: caption, box, and the load button when it has one.
+    const auto riga = [](QWidget* frame, QGridLayout* griglia, int r, QLabel*& etichetta, Decifield* casella,
+                         const QString& nomeEtichetta, const QString& didascalia, QPushButton* pulsante) {
+        etichetta = Etichetta(frame, nomeEtichetta, didascalia);
+        griglia->addWidget(etichetta, r, 0);
+        griglia->addWidget(casella, r, 1);
+        if (pulsante)
+            griglia->addWidget(pulsante, r, 2);
+    };
+    auto [RIPARTITI, ripartiti] = riquadro("CARICHI RIPARTITI a mq.", destra);
+    const double massimiCR[] = {5000, 10000, -1, -1, -1, -1};
+    const double inizialiCR[] = {400, 100, 0, 0, 0, 0};
+    for (int i = 1; i <= 6; ++i)
+        dfCR_[i] = CasellaCarico(RIPARTITI, Indice("dfCR", i), massimiCR[i - 1], inizialiCR[i - 1]);
+    Calcolata(dfCR_[3]);
+    Calcolata(dfCR_[4]);
+    cmdCalc_Acc_ = pulsanteCarico(RIPARTITI, "cmdCalc_Acc");
+    cmdCALCOLAPERMANENTE_ = pulsanteCarico(RIPARTITI, "cmdCALCOLAPERMANENTE");
+    cmdCALC_RIEMPIMENTO_ = pulsanteCarico(RIPARTITI, "cmdCALC_RIEMPIMENTO");
+    const char* didascalieCR[] = {"Sovraccarico di esercizio [Kg/mq]", "Carichi Permanenti  [Kg/mq]",
+                                  "Solettina di ripartizione [Kg/mq]", "Peso Tavelloni [Kg/mq]",
+                                  "Peso Riempimento [Kg/mq]",          "Altro Ripartito [Kg/mq]"};
+    QPushButton* pulsantiCR[] = {cmdCalc_Acc_, cmdCALCOLAPERMANENTE_, nullptr, nullptr, cmdCALC_RIEMPIMENTO_, nullptr};
+    for (int i = 1; i <= 6; ++i)
+        riga(RIPARTITI, ripartiti, i - 1, lblCR_[i], dfCR_[i], Indice("lblCR", i), didascalieCR[i - 1],
+             pulsantiCR[i - 1]);
+
+    auto [DIRETTI, diretti] = riquadro("CARICHI applicati lungo la putrella a ml.", destra);
+    for (int i = 1; i <= 2; ++i) dfCD_[i] = CasellaCarico(DIRETTI, Indice("dfCD", i));
+    Calcolata(dfCD_[1]);
+    riga(DIRETTI, diretti, 0, lblCD_[1], dfCD_[1], "lblCD(1)", "Peso Proprio Putrella [Kg/m]", nullptr);
+    riga(DIRETTI, diretti, 1, lblCD_[2], dfCD_[2], "lblCD(2)", "Diretto ripartito [Kg/m]", nullptr);
+
+    auto [ESTREMITA, estremita] = riquadro("CARICHI di estremità per ml.", destra);
+    dfCE_[1] = CasellaCarico(ESTREMITA, "dfCE(1)", 2000, 110);
+    dfCE_[2] = CasellaCarico(ESTREMITA, "dfCE(2)", 2000, 120);
+    cmdCarico_ = pulsanteCarico(ESTREMITA, "cmdCarico");
+    cmdCOPPIA_ = pulsanteCarico(ESTREMITA, "cmdCOPPIA");
+    riga(ESTREMITA, estremita, 0, lblCE_[1], dfCE_[1], "lblCE(1)", "Carico  [ Kg/ml. ]", cmdCarico_);
+    riga(ESTREMITA, estremita, 1, lblCE_[2], dfCE_[2], "lblCE(2)", "Coppia  [Kg x m / ml. ]", cmdCOPPIA_);
+
+    auto* sotto = new QHBoxLayout;
+    colonna->addLayout(sotto);
+    auto [RISULTATI, risultati] = riquadro("RISULTATI", sotto);
+    risultati->addWidget(Etichetta(RISULTATI, "CALCOLATI"), 0, 1);
+    risultati->addWidget(Etichetta(RISULTATI, "VALORI AMMESSI"), 0, 3);
+    const char* didascalieRisultati[] = {"Taglio max all'incastro [Kg]", "Momento max all'incastro [Kg x m]",
+                                         "Tensione normale max acciaio  [Kg/cmq]",
+                                         "Tensione tangenziale max acciaio [Kg/cmq]"};
+    for (int i = 1; i <= 4; ++i) {
+        dfRisultati_[i] = CasellaCarico(RISULTATI, Indice("dfRisultati", i));
+        dfRisultati_[i]->setValoreMin(-1e12);
+        Calcolata(dfRisultati_[i]);
+        riga(RISULTATI, risultati, i, lblRisultati_[i], dfRisultati_[i], Indice("lblRisultati", i),
+             didascalieRisultati[i - 1], nullptr);
+    }
+    for (int i = 1; i <= 2; ++i) {
+        lblAttenzione_[i - 1] = Segnalatore(RISULTATI, Indice("lblAttenzione", i - 1));
+        dfVAmmessi_[i] = CasellaCarico(RISULTATI, Indice("dfVAmmessi", i));
+        Calcolata(dfVAmmessi_[i]);
+        risultati->addWidget(lblAttenzione_[i - 1], i + 2, 2);
+        risultati->addWidget(dfVAmmessi_[i], i + 2, 3);
+    }
+    auto* pulsanti = new QVBoxLayout;
+    sotto->addLayout(pulsanti);
+    ComCalcola_ = Pulsante(this, "ComCalcola", "CALCOLA");
+    cmdSTAMPA_ = Pulsante(this, "cmdSTAMPA", "STAMPA");
+    ComEsci_ = Pulsante(this, "ComEsci", "");
+    ComEsci_->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    ComEsci_->setToolTip("Esci");
+    pulsanti->addWidget(ComCalcola_);
+    pulsanti->addWidget(cmdSTAMPA_);
+    pulsanti->addStretch();
+    pulsanti->addWidget(ComEsci_);
+
+    connect(dfAltezza_, &Decifield::change, this, &frmVER_SBALZI_P::dfAltezza_change);
+    connect(dfAltezza_, &Decifield::LostFocus, this, &frmVER_SBALZI_P::dfAltezza_change);
+    // A pick runs the rule; leaving the list runs it only for a choice it
+    // has not run for yet.
+    EventiElenco(
+        cmbPutrella_, [this] { cmbPutrella_Click(); },
+        [this] {
+            if (cmbPutrella_->currentText() != putrellaRegola_)
+                cmbPutrella_Click();
+        });
+    EventiElenco(
+        cmbTavellone_, [this] { cmbTavellone_Click(); },
+        [this] {
+            if (cmbTavellone_->currentText() != tavelloneRegola_)
+                cmbTavellone_Click();
+        });
+    EventiElenco(
+        cmbTipoDiFerro_, [this] { cmbTipoDiFerro_Click(); }, [this] { cmbTipoDiFerro_Click(); });
+    connect(cmdCalc_Acc_, &QPushButton::clicked, this, &frmVER_SBALZI_P::cmdCalc_Acc_Click);
+    connect(cmdCALCOLAPERMANENTE_, &QPushButton::clicked, this, &frmVER_SBALZI_P::cmdCALCOLAPERMANENTE_Click);
+    connect(cmdCALC_RIEMPIMENTO_, &QPushButton::clicked, this, &frmVER_SBALZI_P::cmdCALC_RIEMPIMENTO_Click);
+    connect(cmdCarico_, &QPushButton::clicked, this, &frmVER_SBALZI_P::cmdCarico_Click);
+    connect(cmdCOPPIA_, &QPushButton::clicked, this, &frmVER_SBALZI_P::cmdCOPPIA_Click);
+    connect(cmdCAR_SISMICHE_, &QPushButton::clicked, this, [] { Istanza<frmSTRUTTURE_CarichiSismici>().Mostra(); });
+    connect(Option1_, &QRadioButton::clicked, this, [this] { cmdCAR_SISMICHE_->setEnabled(true); });
+    connect(Option2_, &QRadioButton::clicked, this, [this] { cmdCAR_SISMICHE_->setEnabled(false); });
+    connect(ComCalcola_, &QPushButton::clicked, this, &frmVER_SBALZI_P::ComCalcola_Click);
+    connect(cmdSTAMPA_, &QPushButton::clicked, this, &frmVER_SBALZI_P::cmdSTAMPA_Click);
+    connect(ComEsci_, &QPushButton::clicked, this, &frmVER_SBALZI_P::ComEsci_Click);
+}
+
+void frmVER_SBALZI_P::AlCaricamento() {
+    CentraForm(*this);
+    cmbPutrella_->setCurrentText("140");
+    cmbTipoDiFerro_->setCurrentText("Fe 360");
+    cmbTavellone_->setCurrentIndex(kTavelloneIniziale);
+    putrellaRegola_ = cmbPutrella_->currentText();
+    tavelloneRegola_ = cmbTavellone_->currentText();
+    Option1_->setChecked(true);
+    cmdCAR_SISMICHE_->setEnabled(true);
+    Scrivi(dfCR_[4], PesoTavellone(Testo(cmbTavellone_)));
+    Scrivi(dfCR_[5], AltezzaRiempimento() * 24);
+    Scrivi(dfCD_[1], DatiProfiloINP(Testo(cmbPutrella_)).Peso);
+    const double h = AltezzaPutrella();
+    Scrivi(dfAltezza_, h + 2);
+    Scrivi(dfCR_[3], (dfAltezza_->Valore() - h) * 25);
+    dfAltezza_->setValoreMin(h);
+    cmbTipoDiFerro_Click();
+    stampa_.Azzera();
+    for (QLabel* segno : lblAttenzione_) segno->hide();
+}
+
+void frmVER_SBALZI_P::AllAttivazione() { ComEsci_->setFocus(Qt::OtherFocusReason); }
+
+void frmVER_SBALZI_P::Scrivi(Decifield* casella, double valore) { casella->setValore(Taglia(valore, 2)); }
+
+double frmVER_SBALZI_P::AltezzaPutrella() const { return Int(Val(Testo(cmbPutrella_))) / 10; }
+
+double frmVER_SBALZI_P::AltezzaRiempimento() const {
+    const double h = DatiProfiloINP(Testo(cmbPutrella_)).Altezza;
+    return std::max(0.0, h / 10 - AltezzaTavellone(Testo(cmbTavellone_)));
+}
+
+// The topping: 25 kg/m2 for each cm of the height over the beam.
+void frmVER_SBALZI_P::dfAltezza_change() {
+    const double sopra = dfAltezza_->Valore() - AltezzaPutrella();
+    Scrivi(dfCR_[3], sopra > 0 ? sopra * 25 : 0);
+}
+
+void frmVER_SBALZI_P::cmbPutrella_Click() {
+    putrellaRegola_ = cmbPutrella_->currentText();
+    Scrivi(dfCD_[1], DatiProfiloINP(Testo(cmbPutrella_)).Peso);
+    dfAltezza_change();
+    const double h = AltezzaPutrella();
+    if (h > dfAltezza_->Valore())
+        Scrivi(dfAltezza_, h);
+    // The lowest height is always the chosen beam's own.
+    dfAltezza_->setValoreMin(h);
+    dfCR_[5]->setValore(0);
+}
+
+void frmVER_SBALZI_P::cmbTavellone_Click() {
+    tavelloneRegola_ = cmbTavellone_->currentText();
+    Scrivi(dfCR_[4], PesoTavellone(Testo(cmbTavellone_)));
+    dfCR_[5]->setValore(0);
+}
+
+void frmVER_SBALZI_P::cmbTipoDiFerro_Click() {
+    const TensioniAmmissibili tensioni = TensioniAcciaio(Testo(cmbTipoDiFerro_));
+    Scrivi(dfVAmmessi_[1], tensioni.SigmaAmmissibile);
+    Scrivi(dfVAmmessi_[2], tensioni.TauAmmissibile);
+}
+
+void frmVER_SBALZI_P::cmdCalc_Acc_Click() {
+    auto& dialogo = Istanza<frmSTRUTTURE_CarichiAccidentali>();
+    CaricoDalDialogo(dialogo, &frmSTRUTTURE_CarichiAccidentali::Carico, dfCR_[1]);
+}
+
+void frmVER_SBALZI_P::cmdCALCOLAPERMANENTE_Click() {
+    auto& dialogo = Istanza<frmSTRUTTURE_CarichiPermanenti>();
+    CaricoDalDialogo(dialogo, &frmSTRUTTURE_CarichiPermanenti::Carico, dfCR_[2]);
+}
+
+void frmVER_SBALZI_P::cmdCarico_Click() {
+    auto& dialogo = Istanza<frmSTRUTTURE_CarichiEstremita>();
+    dialogo.Tipo(true);
+    CaricoDalDialogo(dialogo, &frmSTRUTTURE_CarichiEstremita::Carico, dfCE_[1]);
+}
+
+void frmVER_SBALZI_P::cmdCOPPIA_Click() {
+    auto& dialogo = Istanza<frmSTRUTTURE_CarichiEstremita>();
+    dialogo.Tipo(false);
+    CaricoDalDialogo(dialogo, &frmSTRUTTURE_CarichiEstremita::Coppia, dfCE_[2]);
+}
+
+void frmVER_SBALZI_P::cmdCALC_RIEMPIMENTO_Click() {
+    auto& dialogo = Istanza<frmSTRUTTURE_CarichiRiempimento>();
+    const double altezza = AltezzaRiempimento();
+    dialogo.AltezzaMassima(altezza);
+    dialogo.Larghezza(LunghezzaTavellone(Testo(cmbTavellone_)));
+    dialogo.Mostra();
+    if (dialogo.TipodiUscita() == 0)
+        return;
+    double riempimento = 0;
+    if (dialogo.Option1().isChecked()) {
+        riempimento = altezza * 24;
+    } else if (dialogo.Option2().isChecked()) {
+        riempimento = altezza * dialogo.dfCLS_1().Valore() / 100;
+    } else {
+        const std::string tavellone = dialogo.cmbTavellone().currentText().toStdString();
+        riempimento =
+            (altezza - AltezzaTavellone(tavellone)) * dialogo.dfCLS_2().Valore() / 100 + PesoTavellone(tavellone);
+    }
+    Scrivi(dfCR_[5], riempimento);
+}
+
+bool frmVER_SBALZI_P::Verificabile() {
+    for (Decifield* casella : findChildren<Decifield*>())
+        if (!casella->Accettabile()) {
+            casella->SegnalaRifiuto();
+            return false;
+        }
+    if (dfLunghezza_->Valore() == 0) {
+        Attenzione(kLunghezzaZero);
+        return false;
+    }
+    return true;
+}
+
+DatiSbalzo frmVER_SBALZI_P::Dati() const {
+    DatiSbalzo d;
+    d.lunghezza = dfLunghezza_->Valore();
+    d.interasse = LunghezzaTavellone(Testo(cmbTavellone_));
+    d.accidentale = dfCR_[1]->Valore();
+    for (int i = 2; i <= 6; ++i) d.permanenti[i - 2] = dfCR_[i]->Valore();
+    d.pesoPutrella = dfCD_[1]->Valore();
+    d.direttoRipartito = dfCD_[2]->Valore();
+    d.caricoEstremita = dfCE_[1]->Valore();
+    d.coppiaEstremita = dfCE_[2]->Valore();
+    const ProfiloINP profilo = DatiProfiloINP(Testo(cmbPutrella_));
+    d.altezza = profilo.Altezza;
+    d.spessoreAnima = profilo.SpessoreAnima;
+    d.spessoreAla = profilo.SpessoreAla;
+    d.moduloResistenza = profilo.ModuloResistenza;
+    d.sigmaAmmissibile = dfVAmmessi_[1]->Valore();
+    d.tauAmmissibile = dfVAmmessi_[2]->Valore();
+    d.sismico = Option1_->isChecked();
+    if (d.sismico) {
+        auto& sismici = Istanza<frmSTRUTTURE_CarichiSismici>();
+        d.protezione = sismici.Option1().isChecked() ? 1.4 : sismici.Option2().isChecked() ? 1.2 : 1.0;
+        d.riduzione = sismici.Option4().isChecked() ? 0.33 : sismici.Option5().isChecked() ? 0.5 : 1.0;
+    }
+    return d;
+}
+
+void frmVER_SBALZI_P::CalcolaSbalzo() {
+    for (QLabel* segno : lblAttenzione_) segno->hide();
+    const RisultatiSbalzo r = velto::CalcolaSbalzo(Dati());
+    dfRisultati_[1]->setValore(r.taglio);
+    dfRisultati_[2]->setValore(r.momento);
+    lblAttenzione_[1]->setVisible(r.tauEccessiva);
+    dfRisultati_[4]->setValore(r.tau);
+    lblAttenzione_[0]->setVisible(r.sigmaEccessiva);
+    dfRisultati_[3]->setValore(r.sigma);
+}
+
+void frmVER_SBALZI_P::ComCalcola_Click() {
+    if (Verificabile())
+        CalcolaSbalzo();
+}
+
+CasoSbalzo frmVER_SBALZI_P::Caso() const {
+    CasoSbalzo caso;
+    caso.lunghezza = dfLunghezza_->Valore();
+    caso.altezza = dfAltezza_->Valore();
+    caso.putrella = Testo(cmbPutrella_);
+    caso.acciaio = Testo(cmbTipoDiFerro_);
+    caso.tavellone = Testo(cmbTavellone_);
+    const auto voce = [](const QLabel* etichetta, const Decifield* casella) {
+        return VoceStampata{etichetta->text().toStdString(), casella->Valore()};
+    };
+    for (int i = 1; i <= 6; ++i) caso.ripartiti[i - 1] = voce(lblCR_[i], dfCR_[i]);
+    for (int i = 1; i <= 2; ++i) {
+        caso.diretti[i - 1] = voce(lblCD_[i], dfCD_[i]);
+        caso.estremita[i - 1] = voce(lblCE_[i], dfCE_[i]);
+        caso.ammessi[i - 1] = dfVAmmessi_[i]->Valore();
+    }
+    for (int i = 1; i <= 4; ++i) caso.risultati[i - 1] = voce(lblRisultati_[i], dfRisultati_[i]);
+    return caso;
+}
+
+void frmVER_SBALZI_P::cmdSTAMPA_Click() {
+    if (!Verificabile())
+        return;
+    if (stampa_.Numero() != 0)
+        Attenzione("LA STAMPA SARÁ ACCODATA A QUELLA DELLO SBALZO PRECEDENTE");
+    CalcolaSbalzo();
+    const CasoSbalzo caso = Caso();
+    StampaEApri(stampa_, [&caso](Documento& d, int numero) { StampaSbalzo(d, caso, numero); });
+}
+
+void frmVER_SBALZI_P::ComEsci_Click() {
+    Istanza<frmSTRUTTURE_CarichiRiempimento>().Scarica();
+    Scarica();
+}
+
+}  // namespace velto

@@ -1,0 +1,133 @@
+// The cantilever report, byte for byte, and the report of one opening: the
+// first case replaces the file under its title, the next ones are appended,
+// and a file that cannot be written leaves the count as it was.
+#include "stampa_sbalzo.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "cartella_temporanea.h"
+#include "errore_file.h"
+#include "stampa_apertura.h"
+
+namespace {
+
+using velto::CasoSbalzo;
+using velto::Documento;
+using velto::StampaApertura;
+
+// The case L = 2 of a freshly opened window, as it shows after CALCOLA.
+CasoSbalzo CasoApertura() {
+    CasoSbalzo c;
+    c.lunghezza = 2;
+    c.altezza = 16;
+    c.putrella = "140";
+    c.acciaio = "Fe 360";
+    c.tavellone = "90 x 8";
+    c.ripartiti = {{{"Sovraccarico di esercizio [Kg/mq]", 400},
+                    {"Carichi Permanenti  [Kg/mq]", 100},
+                    {"Solettina di ripartizione [Kg/mq]", 50},
+                    {"Peso Tavelloni [Kg/mq]", 38},
+                    {"Peso Riempimento [Kg/mq]", 144},
+                    {"Altro Ripartito [Kg/mq]", 0}}};
+    c.diretti = {{{"Peso Proprio Putrella [Kg/m]", 14.3}, {"Diretto ripartito [Kg/m]", 0}}};
+    c.estremita = {{{"Carico  [ Kg/ml. ]", 110}, {"Coppia  [Kg x m / ml. ]", 120}}};
+    c.risultati = {{{"Taglio max all'incastro [Kg]", 1830.32},
+                    {"Momento max all'incastro [Kg x m]", 2076.92},
+                    {"Tensione normale max acciaio  [Kg/cmq]", 2539.02},
+                    {"Tensione tangenziale max acciaio [Kg/cmq]", 261.48}}};
+    c.ammessi = {1600, 924};
+    return c;
+}
+
+// Lines 1 to 19 of the case above, numbered `n` (one digit), in Windows-1252.
+// Captions stand in column 1, values in column 45 (44 characters before
+// them), "Ammessa : " in column 60 and "Kg/cmq" in column 80.
+std::string CasoAtteso(char n) {
+    const auto a45 = [](const std::string& s) { return s + std::string(44 - s.size(), ' '); };
+    return std::string("\r\n") + "Sbalzo n. : " + n + " \r\n" +
+           "Lunghezza                         ml. :   2 \r\n"
+           "Altezza totale sezione sbalzo     cm. :   16 \r\n"
+           "Putrella NP                        mm :  140\r\n"
+           "Tipo di acciaio                       :  Fe 360\r\n"
+           "Tipo di laterizio                     :  90 x 8\r\n"
+           "CARICHI RIPARTITI SULLO SBALZO\r\n" +
+           a45("Sovraccarico di esercizio [Kg/mq]") + " 400 \r\n" + a45("Carichi Permanenti  [Kg/mq]") + " 100 \r\n" +
+           a45("Solettina di ripartizione [Kg/mq]") + " 50 \r\n" + a45("Peso Tavelloni [Kg/mq]") + " 38 \r\n" +
+           a45("Peso Riempimento [Kg/mq]") + " 144 \r\n" + "CARICHI DIRETTAMENTE APPLICATI LUNGO LA PUTRELLA\r\n" +
+           a45("Peso Proprio Putrella [Kg/m]") + " 14,3 \r\n" + "CARICHI DI ESTREMIT\xC1 per ml.\r\n" +
+           a45("Carico  [ Kg/ml. ]") + " 110 \r\n" + a45("Coppia  [Kg x m / ml. ]") + " 120 \r\n" +
+           "SOLLECITAZIONI\r\n" + a45("Taglio max all'incastro [Kg]") + " 1830,32 \r\n" +
+           a45("Momento max all'incastro [Kg x m]") + " 2076,92 \r\n" + "TENSIONI\r\n" +
+           // " 2539,02 " runs from column 45 to 53: six blanks to column 60;
+           // "Ammessa :  1600 " to 75: four blanks to column 80.
+           a45("Tensione normale max acciaio  [Kg/cmq]") + " 2539,02 " + std::string(6, ' ') + "Ammessa :  1600 " +
+           std::string(4, ' ') + "Kg/cmq\r\n" + a45("Tensione tangenziale max acciaio [Kg/cmq]") + " 261,48 " +
+           std::string(7, ' ') + "Ammessa :  924 " + std::string(5, ' ') + "Kg/cmq\r\n";
+}
+
+const std::string kTitolo = " VERIFICA SICUREZZA SBALZI A PUTRELLE E LATERIZI\r\n\r\n";
+
+void Stampa(StampaApertura& stampa, const CasoSbalzo& caso) {
+    stampa.Scrivi([&caso](Documento& d, int numero) { velto::StampaSbalzo(d, caso, numero); });
+}
+
+StampaApertura Rapporto() { return StampaApertura(velto::kFileSbalzi, {velto::kTitoloSbalzi, ""}); }
+
+TEST(StampaSbalzo, PrimoCasoPoiAccodati) {
+    velto::test::CartellaTemporanea cartella;
+    velto::test::ScriviByte("OUT_SBALZIP.DOC", "vecchio");
+    StampaApertura stampa = Rapporto();
+    Stampa(stampa, CasoApertura());
+    EXPECT_EQ(velto::test::LeggiByte("OUT_SBALZIP.DOC"), kTitolo + CasoAtteso('1'));
+    Stampa(stampa, CasoApertura());
+    EXPECT_EQ(stampa.Numero(), 2);
+    EXPECT_EQ(velto::test::LeggiByte("OUT_SBALZIP.DOC"), kTitolo + CasoAtteso('1') + CasoAtteso('2'));
+    // A new opening replaces the file.
+    stampa.Azzera();
+    Stampa(stampa, CasoApertura());
+    EXPECT_EQ(velto::test::LeggiByte("OUT_SBALZIP.DOC"), kTitolo + CasoAtteso('1'));
+}
+
+// Zero loads drop their lines, never a heading; 2,5 puts its 2 in column 43.
+TEST(StampaSbalzo, CarichiNulliELunghezza) {
+    CasoSbalzo caso = CasoApertura();
+    caso.lunghezza = 2.5;
+    caso.estremita[0].valore = caso.estremita[1].valore = 0;
+    Documento d;
+    velto::StampaSbalzo(d, caso, 1);
+    const std::string& testo = d.testo();
+    EXPECT_NE(testo.find("\r\nLunghezza                         ml. :   2,5 \r\n"), std::string::npos);
+    // A number below 1 keeps its zero.
+    Documento mezzo;
+    caso.lunghezza = 0.5;
+    velto::StampaSbalzo(mezzo, caso, 1);
+    EXPECT_NE(mezzo.testo().find("ml. :   0,5 \r\n"), std::string::npos);
+    const std::string riga = "Lunghezza                         ml. :   2,5 ";
+    EXPECT_EQ(riga.find('2'), 42u);  // column 43
+    EXPECT_NE(testo.find("CARICHI DIRETTAMENTE APPLICATI LUNGO LA PUTRELLA\r\nPeso Proprio Putrella [Kg/m]" +
+                         std::string(16, ' ') + " 14,3 \r\nCARICHI DI ESTREMITÁ per ml.\r\nSOLLECITAZIONI\r\n"),
+              std::string::npos);
+}
+
+// A folder in the report's place: the error, the count unchanged, so the
+// next print still starts with the title.
+TEST(StampaSbalzo, FileNonScrivibile) {
+    velto::test::CartellaTemporanea cartella;
+    std::filesystem::create_directory("OUT_SBALZIP.DOC");
+    StampaApertura stampa = Rapporto();
+    EXPECT_THROW(Stampa(stampa, CasoApertura()), velto::ErroreFile);
+    EXPECT_EQ(stampa.Numero(), 0);
+    std::filesystem::remove("OUT_SBALZIP.DOC");
+    Stampa(stampa, CasoApertura());
+    EXPECT_EQ(velto::test::LeggiByte("OUT_SBALZIP.DOC"), kTitolo + CasoAtteso('1'));
+    // The appending print of a file that turned into a folder.
+    std::filesystem::remove("OUT_SBALZIP.DOC");
+    std::filesystem::create_directory("OUT_SBALZIP.DOC");
+    EXPECT_THROW(Stampa(stampa, CasoApertura()), velto::ErroreFile);
+    EXPECT_EQ(stampa.Numero(), 1);
+}
+
+}  // namespace
