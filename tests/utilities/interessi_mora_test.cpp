@@ -146,4 +146,14 @@ TEST_F(InteressiMora, FormeDelleDate) {
     EXPECT_EQ(periodi[0].fine, G(31, 12, 2029));
 }
 
+// The example shipped with the program reads, and says its rates are examples.
+TEST_F(InteressiMora, EsempioDelProgramma) {
+    const auto esempio = std::filesystem::path(__FILE__).parent_path() / "../../config/TUS.CFG";
+    const auto periodi = LeggiTUS(esempio, G(1, 1, 2020));
+    EXPECT_EQ(periodi.front().inizio, G(1, 1, 1990));
+    const std::string byte = velto::test::LeggiByte(esempio);
+    EXPECT_NE(byte.find("ESEMPIO"), std::string::npos);
+    EXPECT_EQ(byte.find("\n"), byte.find("\r\n") + 1);
+}
+
 }  // namespace
