@@ -26,8 +26,8 @@ std::chrono::sys_days OggiGiorni();
 std::vector<PeriodoTUS> LeggiTUS(const std::filesystem::path& file, std::chrono::sys_days oggi);
 
 struct InteressiMora {
-    long giorni = 0;          // T
-    double tassoMedio = 0;    // day-weighted, in percent
+    long giorni = 0;        // T
+    double tassoMedio = 0;  // day-weighted, in percent
     double interessi = 0;
     std::string testoTasso;      // "##0.000000000"
     std::string testoInteressi;  // "###,###,###,###,###"

@@ -61,7 +61,8 @@ CasoRedditi LeggiRedditi(const std::filesystem::path& file) {
 void ScriviRedditi(const std::filesystem::path& file, const TestataRedditi& testata,
                    const std::array<double, kAnniRedditi>& redditi) {
     ScritturaDati dati(file);
-    dati.record({testata.data1, testata.data2, testata.codice, Voce::Intero(static_cast<std::int16_t>(testata.numero))});
+    dati.record(
+        {testata.data1, testata.data2, testata.codice, Voce::Intero(static_cast<std::int16_t>(testata.numero))});
     for (double reddito : redditi) dati.record({reddito});
     dati.salva();
 }

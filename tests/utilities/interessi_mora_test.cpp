@@ -138,8 +138,8 @@ TEST_F(InteressiMora, FormeDelleDate) {
     velto::test::ScriviByte("TUS.CFG",
                             "2,\"x\"\r\n\"1-1-95\",\"31.12.29\",5,\"a\"\r\n\"01/01/2030\",\"xx\",4,\"b\"\r\nresto\r\n");
     EXPECT_THROW(LeggiTUS("TUS.CFG", G(1, 1, 2003)), velto::ErroreFile);  // the last end is read as any item
-    velto::test::ScriviByte("TUS.CFG",
-                            "2,\"x\"\r\n\"1-1-95\",\"31.12.29\",5,\"a\"\r\n\"01/01/2030\",\"1/1/2031\",4,\"b\"\r\nresto\r\n");
+    velto::test::ScriviByte(
+        "TUS.CFG", "2,\"x\"\r\n\"1-1-95\",\"31.12.29\",5,\"a\"\r\n\"01/01/2030\",\"1/1/2031\",4,\"b\"\r\nresto\r\n");
     const auto periodi = LeggiTUS("TUS.CFG", G(1, 1, 2003));
     ASSERT_EQ(periodi.size(), 2u);
     EXPECT_EQ(periodi[0].inizio, G(1, 1, 1995));
