@@ -11,6 +11,7 @@
 
 #include "avviso_errore_file.h"
 #include "controlli_nominati.h"
+#include "controlli_utilita.h"
 #include "errore_file.h"
 #include "file_iniziali.h"
 #include "messaggio.h"
@@ -58,12 +59,9 @@ void frmINA_INPENSIONE::CreaControlli() {
     politica.setRetainSizeWhenHidden(true);  // the window keeps still when it shows
     lblPensioneMinima_->setSizePolicy(politica);
 
-    auto* Frame1 = new QGroupBox("CASO", this);
-    Frame1->setObjectName("Frame1");
-    Option1_ = new QRadioButton("Nuovo ", Frame1);
-    Option1_->setObjectName("Option1");
-    Option2_ = new QRadioButton("Archiviato", Frame1);
-    Option2_->setObjectName("Option2");
+    QGroupBox* Frame1 = Cornice(this, "Frame1", "CASO");
+    Option1_ = Opzione(Frame1, "Option1", "Nuovo ");
+    Option2_ = Opzione(Frame1, "Option2", "Archiviato");
     auto* caso = new QHBoxLayout(Frame1);
     caso->addWidget(Option1_);
     caso->addWidget(Option2_);

@@ -12,6 +12,7 @@
 
 #include "avviso_errore_file.h"
 #include "controlli_nominati.h"
+#include "controlli_utilita.h"
 #include "errore_file.h"
 #include "messaggio.h"
 #include "selettore_data.h"
@@ -38,21 +39,11 @@ sys_days Giorno(QDate data) {
                                                 std::chrono::day(static_cast<unsigned>(data.day()))});
 }
 
-QGroupBox* Cornice(QWidget* genitore, const char* nome, const QString& titolo, QWidget* contenuto) {
-    auto* cornice = new QGroupBox(titolo, genitore);
-    cornice->setObjectName(nome);
-    auto* riga = new QHBoxLayout(cornice);
-    if (contenuto)
-        riga->addWidget(contenuto);
+// A frame around one control.
+QGroupBox* CorniceDi(QWidget* genitore, const char* nome, const QString& titolo, QWidget* contenuto) {
+    QGroupBox* cornice = Cornice(genitore, nome, titolo);
+    (new QHBoxLayout(cornice))->addWidget(contenuto);
     return cornice;
-}
-
-QLineEdit* Risultato(QWidget* genitore, const char* nome) {
-    auto* box = new QLineEdit(genitore);
-    box->setObjectName(nome);
-    box->setReadOnly(true);
-    box->setAlignment(Qt::AlignRight);
-    return box;
 }
 
 }  // namespace
@@ -71,16 +62,15 @@ void frmUTI_INTEREMORA::CreaControlli() {
     DTPicker2_ = new SelettoreData(QDate(1900, 1, 2), kUltimaData, this);
     DTPicker2_->setObjectName("DTPicker2");
 
-    QGroupBox* Frame4 = Cornice(this, "Frame4", "ONORARIO", wholefield1_);
-    QGroupBox* Frame1 = Cornice(this, "Frame1", "DATA INIZIO MORA", DTPicker1_);
-    QGroupBox* Frame2 = Cornice(this, "Frame2", "DATA FINE MORA", DTPicker2_);
-    QGroupBox* Frame3 = Cornice(this, "Frame3", "INTERESSE", nullptr);
-    Option1_ = new QRadioButton("SEMPLICE", Frame3);
-    Option1_->setObjectName("Option1");
-    Option2_ = new QRadioButton("COMPOSTO", Frame3);
-    Option2_->setObjectName("Option2");
-    Frame3->layout()->addWidget(Option1_);
-    Frame3->layout()->addWidget(Option2_);
+    QGroupBox* Frame4 = CorniceDi(this, "Frame4", "ONORARIO", wholefield1_);
+    QGroupBox* Frame1 = CorniceDi(this, "Frame1", "DATA INIZIO MORA", DTPicker1_);
+    QGroupBox* Frame2 = CorniceDi(this, "Frame2", "DATA FINE MORA", DTPicker2_);
+    QGroupBox* Frame3 = Cornice(this, "Frame3", "INTERESSE");
+    Option1_ = Opzione(Frame3, "Option1", "SEMPLICE");
+    Option2_ = Opzione(Frame3, "Option2", "COMPOSTO");
+    auto* interesse = new QHBoxLayout(Frame3);
+    interesse->addWidget(Option1_);
+    interesse->addWidget(Option2_);
 
     Text3_ = Risultato(this, "Text3");
     Text4_ = Risultato(this, "Text4");
