@@ -153,7 +153,10 @@ TEST_F(InteressiMora, EsempioDelProgramma) {
     EXPECT_EQ(periodi.front().inizio, G(1, 1, 1990));
     const std::string byte = velto::test::LeggiByte(esempio);
     EXPECT_NE(byte.find("ESEMPIO"), std::string::npos);
-    EXPECT_EQ(byte.find("\n"), byte.find("\r\n") + 1);
+    std::size_t righe = 0;
+    for (std::size_t a = byte.find('\n'); a != std::string::npos; a = byte.find('\n', a + 1), ++righe)
+        EXPECT_EQ(byte[a - 1], '\r') << a;
+    EXPECT_EQ(righe, periodi.size() + 1);
 }
 
 }  // namespace
