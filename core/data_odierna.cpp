@@ -24,8 +24,10 @@ std::string DueCifre(int n) {
 
 }  // namespace
 
+Data Oggi() { return Orologio()(); }
+
 std::string DataOdierna() {
-    const Data oggi = Orologio()();
+    const Data oggi = Oggi();
     return DueCifre(oggi.giorno) + "/" + DueCifre(oggi.mese) + "/" + std::to_string(oggi.anno);
 }
 

@@ -13,6 +13,8 @@ struct Data {
 };
 
 std::string DataOdierna();
+// Today from the same clock, as a date to count days with.
+Data Oggi();
 
 // Replaces the system clock; an empty function gives the system clock back.
 void ImpostaOrologio(std::function<Data()> orologio);

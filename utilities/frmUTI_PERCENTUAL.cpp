@@ -14,6 +14,7 @@
 #include "avviso_errore_file.h"
 #include "classi_tariffa.h"
 #include "controlli_nominati.h"
+#include "controlli_utilita.h"
 #include "decifield.h"
 #include "errore_file.h"
 #include "numeri_e_stringhe.h"
@@ -37,32 +38,12 @@ const QColor kNero(0, 0, 0);
 
 QString Testo(std::string_view testo) { return QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size())); }
 
-QRadioButton* Opzione(QWidget* genitore, const char* nome, const QString& testo) {
-    auto* opzione = new QRadioButton(testo, genitore);
-    opzione->setObjectName(nome);
-    return opzione;
-}
-
-QGroupBox* Cornice(QWidget* genitore, const char* nome, const QString& titolo) {
-    auto* cornice = new QGroupBox(titolo, genitore);
-    cornice->setObjectName(nome);
-    return cornice;
-}
-
 QLabel* Descrizione(QWidget* genitore, const char* nome) {
     QLabel* label = Etichetta(genitore, nome, "");
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFixedSize(440, 6 * label->fontMetrics().lineSpacing());
     return label;
-}
-
-QLineEdit* Risultato(QWidget* genitore, const char* nome) {
-    auto* box = new QLineEdit(genitore);
-    box->setObjectName(nome);
-    box->setReadOnly(true);
-    box->setAlignment(Qt::AlignRight);
-    return box;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "registra_utilita.h"
 
+#include "frmINA_INPENSIONE.h"
 #include "frmUTI_CALCOLATRI.h"
 #include "frmUTI_CONTABILIT.h"
+#include "frmUTI_INTEREMORA.h"
 #include "frmUTI_PERCENTUAL.h"
 #include "registro.h"
 
@@ -10,6 +12,8 @@ namespace velto {
 void RegistraUtilita() {
     RegistraAzione("frmUTI_CALCOLATRI", [] { Istanza<frmUTI_CALCOLATRI>().MostraNonModale(); });
     RegistraAzione("frmUTI_CONTABILIT", [] { Istanza<frmUTI_CONTABILIT>().Mostra(); });
+    RegistraAzione("frmUTI_INTEREMORA", [] { Istanza<frmUTI_INTEREMORA>().Mostra(); });
+    RegistraAzione("frmINA_INPENSIONE", [] { Istanza<frmINA_INPENSIONE>().Mostra(); });
     RegistraAzione("frmUTI_PERCENTUAL", [] { Istanza<frmUTI_PERCENTUAL>().Mostra(); });
 }
 

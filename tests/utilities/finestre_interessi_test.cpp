@@ -1,0 +1,142 @@
+// The late-payment interest window: loading from TUS.CFG, the date bounds
+// and defaults, a calculation, the start-after-end message, what empties
+// the results, and a missing or malformed TUS.CFG.
+#include "frmUTI_INTEREMORA.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "data_odierna.h"
+#include "prova_finestra.h"
+#include "selettore_data.h"
+#include "wholefield.h"
+
+namespace {
+
+const char* const kTUS =
+    "3,\"prova\"\r\n"
+    "\"01/01/2000\",\"31/12/2000\",5,\"a\"\r\n"
+    "\"01/01/2001\",\"31/12/2001\",4,\"b\"\r\n"
+    "\"01/01/2002\",\"31/12/2099\",3,\"c\"\r\n";
+
+class FinestraInteressi : public velto::test::ProvaFinestra<velto::frmUTI_INTEREMORA> {
+protected:
+    void SetUp() override {
+        velto::ImpostaOrologio([] { return velto::Data{15, 6, 2003}; });
+        velto::test::ScriviByte("TUS.CFG", kTUS);
+    }
+    QString Testo(const char* nome) { return C<QLineEdit>(nome)->text(); }
+    velto::SelettoreData* Data(const char* nome) { return C<velto::SelettoreData>(nome); }
+    bool RisultatiVuoti() { return Testo("Text3").isEmpty() && Testo("Text4").isEmpty() && Testo("Text5").isEmpty(); }
+    void Calcola(double onorario, QDate d1, QDate d2) {
+        C<velto::Wholefield>("wholefield1")->setValore(onorario);
+        ASSERT_TRUE(Data("DTPicker1")->setValore(d1));
+        ASSERT_TRUE(Data("DTPicker2")->setValore(d2));
+        Clic("Command1");
+    }
+};
+
+TEST_F(FinestraInteressi, AlCaricamento) {
+    Apri([this] {
+        EXPECT_EQ(f.windowTitle(), " INTERESSI DI MORA PER RITARDATO PAGAMENTO PARCELLA");
+        EXPECT_TRUE(Scelta("Option1"));
+        EXPECT_FALSE(Scelta("Option2"));
+        EXPECT_EQ(C<QRadioButton>("Option2")->text(), "COMPOSTO");
+        EXPECT_EQ(Data("DTPicker1")->PrimaData(), QDate(2000, 1, 1));
+        EXPECT_EQ(Data("DTPicker2")->PrimaData(), QDate(2000, 1, 2));
+        EXPECT_EQ(Data("DTPicker1")->UltimaData(), QDate(2099, 12, 31));
+        EXPECT_EQ(Data("DTPicker2")->UltimaData(), QDate(2099, 12, 31));
+        EXPECT_EQ(Data("DTPicker1")->Valore(), QDate(2003, 6, 15).addDays(-500));
+        EXPECT_EQ(Data("DTPicker2")->Valore(), QDate(2003, 6, 15));
+        EXPECT_EQ(Data("DTPicker1")->displayFormat(), "dd/MM/yyyy");
+        EXPECT_TRUE(Data("DTPicker1")->calendarPopup());
+        EXPECT_TRUE(RisultatiVuoti());
+        EXPECT_TRUE(C<QLineEdit>("Text5")->isReadOnly());
+        EXPECT_LE(f.width(), 1024);
+        EXPECT_LE(f.height(), 768);
+        f.Scarica();
+    });
+}
+
+// Today less 500 days before period 1: the start stays on period 1's first day.
+TEST_F(FinestraInteressi, InizioNonPrimaDelPrimoPeriodo) {
+    velto::ImpostaOrologio([] { return velto::Data{1, 3, 2000}; });
+    Apri([this] {
+        EXPECT_EQ(Data("DTPicker1")->Valore(), QDate(2000, 1, 1));
+        EXPECT_EQ(Data("DTPicker2")->Valore(), QDate(2000, 3, 1));
+        f.Scarica();
+    });
+}
+
+// 01/07/2000 to 30/06/2002 on 1.000.000 (worked out in interessi_mora_test.cpp).
+TEST_F(FinestraInteressi, CalcoloEPulizia) {
+    Apri([this] {
+        Calcola(1000000, QDate(2000, 7, 1), QDate(2002, 6, 30));
+        EXPECT_EQ(Testo("Text3"), "729");
+        EXPECT_EQ(Testo("Text4"), "4,005486968");
+        EXPECT_EQ(Testo("Text5"), "80.000");
+        Clic("Option2");
+        EXPECT_TRUE(RisultatiVuoti());
+        Clic("Command1");
+        EXPECT_EQ(Testo("Text5"), "81.598");
+        C<velto::Wholefield>("wholefield1")->setValore(2000000);
+        EXPECT_TRUE(RisultatiVuoti());
+        Clic("Command1");
+        Data("DTPicker1")->setValore(QDate(2000, 7, 2));
+        EXPECT_TRUE(RisultatiVuoti());
+        Clic("Command1");
+        Data("DTPicker2")->setValore(QDate(2002, 7, 2));
+        EXPECT_TRUE(RisultatiVuoti());
+        Clic("Command1");
+        Clic("Option1");
+        EXPECT_TRUE(RisultatiVuoti());
+        // Equal dates: no days, the period's rate, no interest shown.
+        Calcola(1000000, QDate(2001, 5, 5), QDate(2001, 5, 5));
+        EXPECT_EQ(Testo("Text3"), "0");
+        EXPECT_EQ(Testo("Text4"), "4,000000000");
+        EXPECT_EQ(Testo("Text5"), "");
+        f.Scarica();
+    });
+    EXPECT_TRUE(registro_.messaggi.empty());
+}
+
+TEST_F(FinestraInteressi, InizioDopoLaFine) {
+    Apri([this] {
+        Calcola(1000000, QDate(2002, 7, 1), QDate(2002, 6, 30));
+        EXPECT_TRUE(RisultatiVuoti());
+        EXPECT_EQ(f.focusWidget(), Data("DTPicker1"));
+        f.Scarica();
+    });
+    ASSERT_EQ(registro_.messaggi.size(), 1u);
+    EXPECT_EQ(registro_.messaggi[0].testo, "DATA NON ACCETTABILE : \nsuperiore a quella di fine mora");
+    EXPECT_EQ(registro_.messaggi[0].titolo, "  ATTENZIONE !! ");
+    EXPECT_EQ(registro_.messaggi[0].icona, velto::Icona::Critica);
+}
+
+// A fee the box refused: CALCOLA computes nothing and the box says why.
+TEST_F(FinestraInteressi, OnorarioRifiutato) {
+    Apri([this] {
+        Scrivi("wholefield1", "-5");
+        Clic("Command1");
+        EXPECT_TRUE(RisultatiVuoti());
+        f.Scarica();
+    });
+    EXPECT_FALSE(registro_.messaggi.empty());
+}
+
+// Missing or malformed: the warning names the file and the window does not open.
+TEST_F(FinestraInteressi, FileTusInutilizzabile) {
+    for (const char* byte : {"", "2,\"x\"\r\n\"01/01/2000\",\"31/12/2000\",5,\"a\"\r\n"}) {
+        registro_.messaggi.clear();
+        if (*byte)
+            velto::test::ScriviByte("TUS.CFG", byte);
+        else
+            std::filesystem::remove("TUS.CFG");
+        f.Mostra();
+        EXPECT_FALSE(f.Caricata());
+        ASSERT_EQ(registro_.messaggi.size(), 1u);
+        EXPECT_TRUE(registro_.messaggi[0].testo.contains("TUS.CFG")) << registro_.messaggi[0].testo.toStdString();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// The pension window: the Part's examples on screen, the minimum label, the
+// seniority message, saving and loading REDDITI.PER, and what outlives an
+// unload.
+#include "frmINA_INPENSIONE.h"
+
+#include <QLabel>
+
+#include "file_iniziali.h"
+#include "prova_finestra.h"
+#include "wholefield.h"
+
+namespace {
+
+class FinestraPensione : public velto::test::ProvaFinestra<velto::frmINA_INPENSIONE> {
+protected:
+    void SetUp() override {
+        // The header survives unloads: each test starts from a run with no case loaded.
+        f.Testata = {};
+        f.TestataCaricata = false;
+    }
+    velto::Wholefield* W(const QString& nome) { return C<velto::Wholefield>(nome); }
+    velto::Wholefield* Reddito(int i) { return W(QString("wfRedditi(%1)").arg(i)); }
+    void Redditi(double reddito) {
+        for (int i = 0; i < velto::kAnniRedditi; ++i) Reddito(i)->setValore(reddito);
+    }
+    QString Pensione(double anni, double giorni) {
+        W("wfAnni")->setValore(anni);
+        W("wfGiorni")->setValore(giorni);
+        Clic("cmdCALCOLOPENSIONE");
+        return velto::test::Figlio<QLineEdit>(W("wfPensioneAnnuale"))->text();
+    }
+    bool Minima() { return Visibile("lblPensioneMinima"); }
+    std::string Righe(const std::string& testata, std::initializer_list<const char*> redditi) {
+        std::string byte = testata + "\r\n";
+        for (const char* reddito : redditi) byte += std::string(reddito) + "\r\n";
+        return byte;
+    }
+};
+
+TEST_F(FinestraPensione, AlCaricamento) {
+    Apri([this] {
+        EXPECT_EQ(f.windowTitle(), "CALCOLO PENSIONE INARCASSA MATURATA NELL'ANNO 2001");
+        EXPECT_TRUE(f.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_TRUE(Scelta("Option1"));
+        EXPECT_EQ(C<QLabel>("Label1(0)")->text(), "1984");
+        EXPECT_EQ(C<QLabel>("Label1(16)")->text(), "2000");
+        EXPECT_EQ(C<QLabel>("Label5")->text(), "  Anzianità di Contribuzione  ");
+        EXPECT_EQ(C<QLabel>("lblPensioneMinima")->text(), "    PENSIONE MINIMA    ");
+        EXPECT_FALSE(Minima());
+        EXPECT_TRUE(W("wfPensioneAnnuale")->Locked());
+        EXPECT_EQ(Reddito(16)->Valore(), 0);
+        EXPECT_LE(f.width(), 1024);
+        EXPECT_LE(f.height(), 768);
+        f.Scarica();
+    });
+}
+
+// The Part's examples (worked out in pensione_inarcassa_test.cpp); exactly
+// the minimum: 80 years, only 2000's 120.600.000, M = 10.050.000, 1,6 x M.
+TEST_F(FinestraPensione, EsempiEMinima) {
+    velto::CreaRedditiSeManca();
+    Apri([this] {
+        Redditi(40000000);
+        EXPECT_EQ(Pensione(20, 0), "24.219.866");
+        EXPECT_FALSE(Minima());
+        EXPECT_EQ(Pensione(10, 0), "16.080.000");
+        EXPECT_TRUE(Minima());
+        Redditi(150000000);
+        EXPECT_EQ(Pensione(30, 180), "70.420.150");
+        EXPECT_FALSE(Minima());
+        EXPECT_NEAR(f.RedditoMedio, 130363113.33, 0.005);
+        Redditi(0);
+        Reddito(16)->setValore(120600000);
+        EXPECT_EQ(Pensione(80, 0), "16.080.000");
+        EXPECT_TRUE(Minima());
+        // "Nuovo " keeps the seniority; the next calculation gives the minimum.
+        Clic("Option1");
+        Redditi(40000000);
+        Clic("Option2");
+        Clic("Option1");
+        EXPECT_EQ(Reddito(5)->Valore(), 0);
+        EXPECT_EQ(W("wfAnni")->Valore(), 80);
+        EXPECT_FALSE(Minima());
+        Clic("cmdCALCOLOPENSIONE");
+        EXPECT_TRUE(Minima());
+        f.Scarica();
+    });
+    EXPECT_TRUE(registro_.messaggi.empty());
+}
+
+TEST_F(FinestraPensione, AnzianitaNulla) {
+    Apri([this] {
+        Redditi(40000000);
+        Pensione(20, 0);
+        EXPECT_EQ(Pensione(0, 100), "0");
+        EXPECT_FALSE(Minima());
+        f.Scarica();
+    });
+    ASSERT_EQ(registro_.messaggi.size(), 1u);
+    EXPECT_EQ(registro_.messaggi[0].testo, "L'ANZIANITÁ NON È BEN DEFINITA\n\nIL CALCOLO NON SARÁ ESEGUITO");
+    EXPECT_EQ(registro_.messaggi[0].titolo, "  ATTENZIONE !! ");
+    EXPECT_EQ(registro_.messaggi[0].icona, velto::Icona::Informazione);
+}
+
+// A save right after start-up keeps the start-up header; the load after it
+// brings the 17 incomes back.
+TEST_F(FinestraPensione, ArchiviaDopoLAvvio) {
+    velto::CreaRedditiSeManca();
+    Apri([this] {
+        Redditi(0);
+        Reddito(0)->setValore(1000000);
+        Reddito(16)->setValore(2500000);
+        Clic("cmdARCHIVIA");
+        EXPECT_TRUE(Scelta("Option2"));
+        EXPECT_EQ(Reddito(16)->Valore(), 2500000);
+        f.Scarica();
+    });
+    EXPECT_EQ(velto::test::LeggiByte("REDDITI.PER"),
+              Righe("\"01/01/1940\",\"01/01/1979\",\"M\",0",
+                    {"1000000", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "2500000"}));
+    EXPECT_TRUE(registro_.messaggi.empty());
+}
+
+// 10 incomes load 10 boxes, the others keep theirs; 20 take 17; a second
+// click on "Archiviato" does not reload; a reopening shows 0 incomes, and a
+// save then still writes the header last loaded.
+TEST_F(FinestraPensione, CaricamentoERiapertura) {
+    velto::test::ScriviByte("REDDITI.PER",
+                            Righe("\"a\",\"b\",\"c\",7", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    Apri([this] {
+        Redditi(99);
+        Clic("Option2");
+        EXPECT_EQ(Reddito(9)->Valore(), 10);
+        EXPECT_EQ(Reddito(10)->Valore(), 99);
+        std::string venti = "\"d\",\"e\",\"f\",8\r\n";
+        for (int i = 1; i <= 20; ++i) venti += std::to_string(i * 100) + "\r\n";
+        velto::test::ScriviByte("REDDITI.PER", venti);
+        Clic("Option2");  // already chosen: nothing read
+        EXPECT_EQ(Reddito(10)->Valore(), 99);
+        Clic("Option1");
+        Clic("Option2");
+        EXPECT_EQ(Reddito(16)->Valore(), 1700);
+        f.Scarica();
+    });
+    Apri([this] {
+        EXPECT_EQ(Reddito(16)->Valore(), 0);
+        EXPECT_TRUE(Scelta("Option1"));
+        Clic("cmdARCHIVIA");
+        f.Scarica();
+    });
+    EXPECT_EQ(velto::test::LeggiByte("REDDITI.PER").substr(0, 21), "\"d\",\"e\",\"f\",8\r\n0\r\n0\r\n");
+    EXPECT_TRUE(registro_.messaggi.empty());
+}
+
+// A damaged file changes nothing; a missing one zeroes the incomes; both warn.
+TEST_F(FinestraPensione, FileDanneggiatoOMancante) {
+    velto::test::ScriviByte("REDDITI.PER", "\"a\",\"b\"\r\n");
+    Apri([this] {
+        Redditi(5);
+        Clic("Option2");
+        EXPECT_EQ(Reddito(3)->Valore(), 5);
+        Clic("Option1");
+        std::filesystem::remove("REDDITI.PER");
+        Redditi(5);
+        Clic("Option2");
+        EXPECT_EQ(Reddito(3)->Valore(), 0);
+        f.Scarica();
+    });
+    ASSERT_EQ(registro_.messaggi.size(), 2u);
+    for (const auto& messaggio : registro_.messaggi)
+        EXPECT_TRUE(messaggio.testo.contains("REDDITI.PER")) << messaggio.testo.toStdString();
+}
+
+// A refused income: neither button acts, and the old file stays whole.
+TEST_F(FinestraPensione, RedditoRifiutato) {
+    velto::CreaRedditiSeManca();
+    const std::string prima = velto::test::LeggiByte("REDDITI.PER");
+    Apri([this] {
+        Scrivi("wfRedditi(3)", "-7");
+        Clic("cmdARCHIVIA");
+        EXPECT_TRUE(Scelta("Option1"));
+        W("wfAnni")->setValore(20);
+        Clic("cmdCALCOLOPENSIONE");
+        EXPECT_EQ(W("wfPensioneAnnuale")->Valore(), 0);
+        f.Scarica();
+    });
+    EXPECT_EQ(velto::test::LeggiByte("REDDITI.PER"), prima);
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#include "controlli_utilita.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace velto {
+
+QGroupBox* Cornice(QWidget* genitore, const char* nome, const QString& titolo) {
+    auto* cornice = new QGroupBox(titolo, genitore);
+    cornice->setObjectName(nome);
+    return cornice;
+}
+
+QRadioButton* Opzione(QWidget* genitore, const char* nome, const QString& testo) {
+    auto* opzione = new QRadioButton(testo, genitore);
+    opzione->setObjectName(nome);
+    return opzione;
+}
+
+QLineEdit* Risultato(QWidget* genitore, const char* nome) {
+    auto* box = new QLineEdit(genitore);
+    box->setObjectName(nome);
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignRight);
+    return box;
+}
+
+}  // namespace velto

@@ -1,0 +1,53 @@
+#pragma once
+// The INARCASSA pension accrued in 2001, in Lire, from the incomes of 1984
+// to 2000 and the contribution seniority; the case file REDDITI.PER.
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velto {
+
+inline constexpr int kAnniRedditi = 17;  // 1984 to 2000
+inline constexpr double kPensioneMinima = 16080000;
+
+// The first line of REDDITI.PER, carried from the file loaded to the file saved.
+struct TestataRedditi {
+    std::string data1;
+    std::string data2;
+    std::string codice;
+    int numero = 0;
+};
+
+struct CasoRedditi {
+    TestataRedditi testata;
+    std::vector<double> redditi;  // at most 17, in file order
+};
+
+// Reads the file whole. Throws ErroreFile for a missing file, a header of
+// fewer than four fields, or an income that is not a number from 0 to 10^12;
+// items after the seventeenth income are ignored.
+CasoRedditi LeggiRedditi(const std::filesystem::path& file);
+// Only the first line, for a save that has loaded no case. Throws ErroreFile.
+TestataRedditi LeggiTestataRedditi(const std::filesystem::path& file);
+
+// The header line and the 17 incomes. Throws ErroreFile; the old file stays.
+void ScriviRedditi(const std::filesystem::path& file, const TestataRedditi& testata,
+                   const std::array<double, kAnniRedditi>& redditi);
+
+// Lowest incomes dropped and incomes averaged for `anni` of seniority (1 or more).
+struct FinestraAnni {
+    int scartati;
+    int media;
+};
+FinestraAnni FinestraPerAnzianita(double anni);
+
+// Mean of the capped and revalued incomes: the window's first `scartati +
+// media` years from 1984, without its `scartati` lowest.
+double CalcolaRedditoMedio(const std::array<double, kAnniRedditi>& redditi, FinestraAnni finestra);
+
+// The band terms, each whole Lire (0 for a band above the mean), and their sum.
+std::array<double, 4> TerminiPensione(double redditoMedio, double anni, double giorni);
+double CalcolaPensione(double redditoMedio, double anni, double giorni);
+
+}  // namespace velto
