@@ -13,10 +13,10 @@
 
 #include "controlli_nominati.h"
 #include "decifield.h"
-#include "formato_migliaia.h"
 #include "lavagna.h"
 #include "messaggio.h"
 #include "rebarfield.h"
+#include "valore_mostrato.h"
 #include "verifica_flessione_t.h"
 
 namespace velto {
@@ -50,11 +50,6 @@ int IndiceTipo(const QString& tipo) {
         if (tipo == kTipi[i])
             return i;
     return 3;
-}
-
-// The value as the display pattern shows it.
-double Arrotondato(double valore, const char* schema) {
-    return QString::fromStdString(FormatoSchema(valore, schema)).remove('.').replace(',', '.').toDouble();
 }
 
 }  // namespace
@@ -323,14 +318,14 @@ void frmVER_FLESS_T1::ComCalcola_Click() {
             Pulsanti::OK, Icona::Critica, kTitolo);
         return;
     }
-    dfOUT_[1]->setValore(Arrotondato(r[1], "###0.00"));
-    dfOUT_[2]->setValore(Arrotondato(r[2], "###0.0"));
-    dfOUT_[3]->setValore(Arrotondato(r[3], "###0.0"));
+    dfOUT_[1]->setValore(ValoreMostrato(r[1], "###0.00"));
+    dfOUT_[2]->setValore(ValoreMostrato(r[2], "###0.0"));
+    dfOUT_[3]->setValore(ValoreMostrato(r[3], "###0.0"));
     Sezione.TensMaxTrazione = r[12];
     Sezione.TensMaxCompressione = r[13];
     const bool positivo = d[23] > 0;
-    dfOUT_[4]->setValore(Arrotondato(positivo ? Sezione.TensMaxCompressione : Sezione.TensMaxTrazione, "###0.0"));
-    dfOUT_[5]->setValore(Arrotondato(positivo ? Sezione.TensMaxTrazione : Sezione.TensMaxCompressione, "###0.0"));
+    dfOUT_[4]->setValore(ValoreMostrato(positivo ? Sezione.TensMaxCompressione : Sezione.TensMaxTrazione, "###0.0"));
+    dfOUT_[5]->setValore(ValoreMostrato(positivo ? Sezione.TensMaxTrazione : Sezione.TensMaxCompressione, "###0.0"));
     MostraNota(kNotaTensioni);
     const bool verificata = SezioneTVerificata(r, Sezione.TensAmmCls, Sezione.TensAmmAcciaio);
     Lavagna_->setBackColor(verificata ? kBianco : kGiallo);
