@@ -74,24 +74,21 @@ Regione RegioneDi(double alfa, const Sezione& z) {
 
 double S(double alfa, const Sezione& z) {
     switch (RegioneDi(alfa, z)) {
-        case Regione::Segmento:
-            return MomentoStaticoSezioneCircolare(alfa, z.D, z.A1, z.A2, z.A3, z.A4, z.d3, z.d4);
-        case Regione::ForoTagliato:
-            return MomentoStaticoSezioneAnulare(alfa, z.D, z.Di, z.A1, z.A2, z.A3, z.A4, z.d3, z.d4);
-        case Regione::ForoCompresso:
-            break;
+    case Regione::Segmento: return MomentoStaticoSezioneCircolare(alfa, z.D, z.A1, z.A2, z.A3, z.A4, z.d3, z.d4);
+    case Regione::ForoTagliato:
+        return MomentoStaticoSezioneAnulare(alfa, z.D, z.Di, z.A1, z.A2, z.A3, z.A4, z.d3, z.d4);
+    case Regione::ForoCompresso: break;
     }
     return MomentoStaticoAnulareForoCompresso(alfa, z.D, z.Di, z.A1, z.A2, z.A3, z.A4, z.d3, z.d4);
 }
 
 double I(double alfa, const Sezione& z) {
     switch (RegioneDi(alfa, z)) {
-        case Regione::Segmento:
-            return MomentoInerziaSezioneCircolare(alfa, z.D, z.A1, z.A2, z.A3, z.A4, z.d3, z.d4, z.D1, z.D2);
-        case Regione::ForoTagliato:
-            return MomentoInerziaSezioneAnulare(alfa, z.D, z.Di, z.A1, z.A2, z.A3, z.A4, z.d3, z.d4, z.D1, z.D2);
-        case Regione::ForoCompresso:
-            break;
+    case Regione::Segmento:
+        return MomentoInerziaSezioneCircolare(alfa, z.D, z.A1, z.A2, z.A3, z.A4, z.d3, z.d4, z.D1, z.D2);
+    case Regione::ForoTagliato:
+        return MomentoInerziaSezioneAnulare(alfa, z.D, z.Di, z.A1, z.A2, z.A3, z.A4, z.d3, z.d4, z.D1, z.D2);
+    case Regione::ForoCompresso: break;
     }
     return MomentoInerziaAnulareForoCompresso(alfa, z.D, z.Di, z.A1, z.A2, z.A3, z.A4, z.d3, z.d4, z.D1, z.D2);
 }
@@ -138,8 +135,8 @@ double MomentoStaticoSezioneAnulare(double alfa, double D, double Di, double A1,
     return Sseg(alfa, D) - Sseg(Beta(alfa, D, Di), Di) - kN * Ss(alfa, D, A1, A2, A3, A4, d3, d4);
 }
 
-double MomentoStaticoAnulareForoCompresso(double alfa, double D, double Di, double A1, double A2, double A3,
-                                          double A4, double d3, double d4) {
+double MomentoStaticoAnulareForoCompresso(double alfa, double D, double Di, double A1, double A2, double A3, double A4,
+                                          double d3, double d4) {
     return Sseg(alfa, D) + AreaForo(Di) * (D / 2) * std::cos(alfa) - kN * Ss(alfa, D, A1, A2, A3, A4, d3, d4);
 }
 
@@ -148,8 +145,8 @@ double MomentoInerziaSezioneAnulare(double alfa, double D, double Di, double A1,
     return Iseg(alfa, D) - Iseg(Beta(alfa, D, Di), Di) + kN * Is(alfa, D, A1, A2, A3, A4, d3, d4, D1, D2);
 }
 
-double MomentoInerziaAnulareForoCompresso(double alfa, double D, double Di, double A1, double A2, double A3,
-                                          double A4, double d3, double d4, double D1, double D2) {
+double MomentoInerziaAnulareForoCompresso(double alfa, double D, double Di, double A1, double A2, double A3, double A4,
+                                          double d3, double d4, double D1, double D2) {
     const double centro = D / 2 * std::cos(alfa);
     return Iseg(alfa, D) - kPi * Di * Di * Di * Di / 64 - AreaForo(Di) * centro * centro +
            kN * Is(alfa, D, A1, A2, A3, A4, d3, d4, D1, D2);

@@ -42,11 +42,11 @@ double MomentoInerziaSezioneCircolare(double alfa, double D, double A1, double A
                                       double d4, double D1, double D2);
 double MomentoStaticoSezioneAnulare(double alfa, double D, double Di, double A1, double A2, double A3, double A4,
                                     double d3, double d4);
-double MomentoStaticoAnulareForoCompresso(double alfa, double D, double Di, double A1, double A2, double A3,
-                                          double A4, double d3, double d4);
+double MomentoStaticoAnulareForoCompresso(double alfa, double D, double Di, double A1, double A2, double A3, double A4,
+                                          double d3, double d4);
 double MomentoInerziaSezioneAnulare(double alfa, double D, double Di, double A1, double A2, double A3, double A4,
                                     double d3, double d4, double D1, double D2);
-double MomentoInerziaAnulareForoCompresso(double alfa, double D, double Di, double A1, double A2, double A3,
-                                          double A4, double d3, double d4, double D1, double D2);
+double MomentoInerziaAnulareForoCompresso(double alfa, double D, double Di, double A1, double A2, double A3, double A4,
+                                          double d3, double d4, double D1, double D2);
 
 }  // namespace velto

@@ -212,6 +212,32 @@ TEST(VerificaFlessioneSezioneCircolare, SoloGruppoUnoConMomentoNegativo) {
     EXPECT_EQ(Verifica(positivo)[9], 0);
 }
 
+// Four strict comparisons, the compressed steel's among them.
+TEST(SezioneCircolareVerificata, QuattroConfrontiStretti) {
+    struct Caso {
+        double cls_sopra, cls_sotto, trazione, compressione;
+        bool verificata;
+    };
+    // clang-format off
+    const Caso casi[] = {
+        {-97.4, 0, 2599, -2599, true},
+        {-97.5, 0, 100, -100, false},    // equal to the allowable
+        {0, -97.5, 100, -100, false},
+        {-50, 0, 2600, -100, false},
+        {-50, 0, 100, -2600, false},     // compressed steel
+        {-50, 0, 100, -3000, false},
+    };
+    // clang-format on
+    for (const Caso& c : casi) {
+        Risultati r{};
+        r[2] = c.cls_sopra, r[3] = c.cls_sotto, r[10] = c.trazione, r[11] = c.compressione;
+        EXPECT_EQ(velto::SezioneCircolareVerificata(r, 97.5, 2600), c.verificata) << c.trazione << c.compressione;
+    }
+    Risultati r{};
+    EXPECT_FALSE(velto::SezioneCircolareVerificata(r, 0, 2600));
+    EXPECT_FALSE(velto::SezioneCircolareVerificata(r, 97.5, 0));
+}
+
 // S and I of the annulus meet across the two region edges.
 TEST(ProprietaSegmentoCircolare, ContinueAiBordiDelleRegioni) {
     const double D = 60, Di = 40, A1 = 20.11, A2 = 12.72, A3 = 3.14, A4 = 3.14, d3 = 3, d4 = 57, D1 = 50, D2 = 46;
