@@ -174,22 +174,13 @@ void DisegnaTensioni(StatoSezioneCircolare& stato, Lavagna& lavagna) {
     const double lunghezzaAcciaio = Lunghezza(w, stato.TensAmmAcciaio, 8, stato.ColoreTensione);
     double profondita = 0;
     switch (static_cast<int>(r[12])) {
-        case 1:
-        case 2:
-            profondita = positivo ? R + stato.DiametroAnello1 / 2 : R - stato.DiametroAnello1 / 2;
-            break;
-        case 3:
-        case 4:
-            profondita = positivo ? R + stato.DiametroAnello2 / 2 : R - stato.DiametroAnello2 / 2;
-            break;
-        case 5:
-            profondita = positivo ? stato.DistanzaConcentrata1 : stato.DistanzaConcentrata2;
-            break;
-        case 6:
-            profondita = positivo ? stato.DistanzaConcentrata2 : stato.DistanzaConcentrata1;
-            break;
-        default:
-            break;
+    case 1:
+    case 2: profondita = positivo ? R + stato.DiametroAnello1 / 2 : R - stato.DiametroAnello1 / 2; break;
+    case 3:
+    case 4: profondita = positivo ? R + stato.DiametroAnello2 / 2 : R - stato.DiametroAnello2 / 2; break;
+    case 5: profondita = positivo ? stato.DistanzaConcentrata1 : stato.DistanzaConcentrata2; break;
+    case 6: profondita = positivo ? stato.DistanzaConcentrata2 : stato.DistanzaConcentrata1; break;
+    default: break;
     }
     const double yd = kYTop - profondita / s;
     lavagna.Linea(kAsseDiagramma, yd, kAsseDiagramma - lunghezzaAcciaio, yd, stato.ColoreTensione);

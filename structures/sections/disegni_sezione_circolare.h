@@ -27,8 +27,8 @@ struct StatoSezioneCircolare {
     double DiametroEsterno = 0, DiametroInterno = 0;
     double AreaAnello1 = 0, AreaAnello2 = 0, DiametroAnello1 = 0, DiametroAnello2 = 0;
     double AreaConcentrata1 = 0, AreaConcentrata2 = 0, DistanzaConcentrata1 = 0, DistanzaConcentrata2 = 0;
-    double MomentoFlettente = 0;                  // kg·cm
-    std::array<double, 12> Dati{};                // layout of VerificaFlessioneSezioneCircolare
+    double MomentoFlettente = 0;    // kg·cm
+    std::array<double, 12> Dati{};  // layout of VerificaFlessioneSezioneCircolare
     std::array<double, 13> Risultati{};
 
     double ScalaDisegno = 0;  // cm of section per drawing unit
