@@ -4,19 +4,18 @@
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "controlli_nominati.h"
 #include "decifield.h"
-#include "formato_migliaia.h"
 #include "lavagna.h"
 #include "messaggio.h"
+#include "piede_verifica.h"
 #include "rebarfield.h"
+#include "valore_mostrato.h"
 #include "verifica_flessione_t.h"
 
 namespace velto {
@@ -50,11 +49,6 @@ int IndiceTipo(const QString& tipo) {
         if (tipo == kTipi[i])
             return i;
     return 3;
-}
-
-// The value as the display pattern shows it.
-double Arrotondato(double valore, const char* schema) {
-    return QString::fromStdString(FormatoSchema(valore, schema)).remove('.').replace(',', '.').toDouble();
 }
 
 }  // namespace
@@ -136,42 +130,13 @@ void frmVER_FLESS_T1::CreaControlli() {
     }
     righeDati->addWidget(ARMATURE, 2, 0, 1, 3);
 
-    auto* centro = new QHBoxLayout;
-    colonna->addLayout(centro);
-    auto* RISULTATI = new QGroupBox("RISULTATI", this);
-    auto* risultati = new QGridLayout(RISULTATI);
-    risultati->setVerticalSpacing(1);
-    const char* didascalieRisultati[] = {"Distanza Asse neutro da bordo superiore [cm.]",
-                                         "Tens. cls.  bordo superiore [Kg/cmq]", "Tens. cls.  bordo inferiore [Kg/cmq]",
-                                         "Tens. acciaio più vicino bordo sup.  [Kg/cmq]",
-                                         "Tens. acciaio più vicino bordo inf.  [kg/cmq]"};
-    for (int i = 1; i <= 5; ++i) {
-        dfOUT_[i] = new Decifield(RISULTATI);
-        dfOUT_[i]->setObjectName(QString("dfOUT(%1)").arg(i));
-        dfOUT_[i]->setLocked(true);
-        risultati->addWidget(Etichetta(RISULTATI, didascalieRisultati[i - 1]), i - 1, 0);
-        risultati->addWidget(dfOUT_[i], i - 1, 1);
-    }
-    centro->addWidget(RISULTATI, 2);
-    auto* NOTE = new QGroupBox("NOTE", this);
-    auto* note = new QVBoxLayout(NOTE);
-    Label_NOTA_ = Etichetta(NOTE, "Label_NOTA", "");
-    Label_NOTA_->setWordWrap(true);
-    note->addWidget(Label_NOTA_);
-    centro->addWidget(NOTE, 1);
-    auto* pulsanti = new QVBoxLayout;
-    ComCalcola_ = Pulsante(this, "ComCalcola", "CALCOLA");
-    ComEsci_ = Pulsante(this, "ComEsci", "");
-    ComEsci_->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    ComEsci_->setToolTip("Esci");
+    const PiedeVerifica piede = CreaPiedeVerifica(this, colonna, 2);
+    dfOUT_ = piede.dfOUT;
+    Label_NOTA_ = piede.Label_NOTA;
+    ComCalcola_ = piede.ComCalcola;
+    ComEsci_ = piede.ComEsci;
     ComEsci_->installEventFilter(this);
-    pulsanti->addWidget(ComCalcola_);
-    pulsanti->addWidget(ComEsci_);
-    centro->addLayout(pulsanti);
-
-    Lavagna_ = new Lavagna(this);
-    Lavagna_->setObjectName("Lavagna");
-    colonna->addWidget(Lavagna_, 0, Qt::AlignHCenter);
+    Lavagna_ = piede.lavagna;
 
     connect(DF_[1], &Decifield::GotFocus, this, [this] {
         MostraNota("POSITIVO se tende le fibbre inferiori");
@@ -323,14 +288,14 @@ void frmVER_FLESS_T1::ComCalcola_Click() {
             Pulsanti::OK, Icona::Critica, kTitolo);
         return;
     }
-    dfOUT_[1]->setValore(Arrotondato(r[1], "###0.00"));
-    dfOUT_[2]->setValore(Arrotondato(r[2], "###0.0"));
-    dfOUT_[3]->setValore(Arrotondato(r[3], "###0.0"));
+    dfOUT_[1]->setValore(ValoreMostrato(r[1], "###0.00"));
+    dfOUT_[2]->setValore(ValoreMostrato(r[2], "###0.0"));
+    dfOUT_[3]->setValore(ValoreMostrato(r[3], "###0.0"));
     Sezione.TensMaxTrazione = r[12];
     Sezione.TensMaxCompressione = r[13];
     const bool positivo = d[23] > 0;
-    dfOUT_[4]->setValore(Arrotondato(positivo ? Sezione.TensMaxCompressione : Sezione.TensMaxTrazione, "###0.0"));
-    dfOUT_[5]->setValore(Arrotondato(positivo ? Sezione.TensMaxTrazione : Sezione.TensMaxCompressione, "###0.0"));
+    dfOUT_[4]->setValore(ValoreMostrato(positivo ? Sezione.TensMaxCompressione : Sezione.TensMaxTrazione, "###0.0"));
+    dfOUT_[5]->setValore(ValoreMostrato(positivo ? Sezione.TensMaxTrazione : Sezione.TensMaxCompressione, "###0.0"));
     MostraNota(kNotaTensioni);
     const bool verificata = SezioneTVerificata(r, Sezione.TensAmmCls, Sezione.TensAmmAcciaio);
     Lavagna_->setBackColor(verificata ? kBianco : kGiallo);
