@@ -201,7 +201,7 @@ TEST_F(ModuliRegistrati, PulsanteDiConversione) {
 // The windows the program registers light up their menu items.
 TEST_F(ModuliRegistrati, VociDelleFinestreRegistrate) {
     velto::frmGEN_Main principale;
-    for (const char* voce : {"UTIL_CALCOLATRICE", "UTIL_OV_CL_COMBO", "UTIL_PERC_COMBO", "VER_ST1"})
+    for (const char* voce : {"UTIL_CALCOLATRICE", "UTIL_OV_CL_COMBO", "UTIL_PERC_COMBO", "VER_ST1", "VER_BALCONE"})
         EXPECT_TRUE(velto::test::Figlio<QAction>(principale, voce)->isEnabled()) << voce;
 }
 
