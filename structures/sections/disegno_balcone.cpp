@@ -46,9 +46,7 @@ Tratto Rettangolo(int larghezza, double x1, double y1, double x2, double y2) {
     return {larghezza, {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}}};
 }
 
-Tratto Segmento(int larghezza, double x1, double y1, double x2, double y2) {
-    return {larghezza, {{x1, y1}, {x2, y2}}};
-}
+Tratto Segmento(int larghezza, double x1, double y1, double x2, double y2) { return {larghezza, {{x1, y1}, {x2, y2}}}; }
 
 // Ticks across a horizontal dimension line, from y1 to y2 at each x.
 std::vector<Tratto> TacchePerX(std::vector<double> xs, double y1, double y2) {
@@ -74,9 +72,8 @@ const Elemento kRotture = {{{1, {{16, 9}, {17, 9}, {17.4, 8.8}, {17.8, 9.8}, {18
                             {1, {{16, 1}, {17, 1}, {17.4, 0.5}, {17.8, 1.4}, {18.4, 1}, {20, 1}}}},
                            {}};
 const Elemento kLastraFronte = {{Rettangolo(2, 1, 6.5, 13, 7)}, {}};
-const Elemento kLunghezzeLungoIlMuro =
-    Quota(Segmento(1, 1, 2.15, 13, 2.15), TacchePerX({1, 4.5, 9.5, 13}, 2, 2.3),
-          {{2.6, 2.1, "Ls"}, {6.6, 2.1, "L"}, {10.9, 2.1, "Ls"}});
+const Elemento kLunghezzeLungoIlMuro = Quota(Segmento(1, 1, 2.15, 13, 2.15), TacchePerX({1, 4.5, 9.5, 13}, 2, 2.3),
+                                             {{2.6, 2.1, "Ls"}, {6.6, 2.1, "L"}, {10.9, 2.1, "Ls"}});
 const Elemento kSpessoreLastra =
     Quota(Segmento(1, 14, 7, 14, 6.5), TacchePerY({7, 6.5}, 13.9, 14.1), {{14.2, 7.1, "S"}});
 const Elemento kPresa = Quota(Segmento(1, 18, 2, 20, 2), {Segmento(1, 18, 1.8, 18, 2.2)}, {{18.5, 1.9, "Pm"}});
@@ -122,8 +119,8 @@ const Schema& SchemaDelTipo(int tipo) {
             {{Rettangolo(2, 4, 4, 5, 6.5), Rettangolo(2, 9, 4, 10, 6.5)}, {}},
             {{Segmento(1, 4, 5, 5, 5), Segmento(1, 9, 5, 10, 5)}, {}},
             kLunghezzeLungoIlMuro,
-            {{Segmento(1, 4, 3, 5, 3), Segmento(1, 9, 3, 10, 3), Segmento(1, 4, 2.8, 4, 3.2), Segmento(1, 5, 2.8, 5, 3.2),
-              Segmento(1, 9, 2.8, 9, 3.2), Segmento(1, 10, 2.8, 10, 3.2)},
+            {{Segmento(1, 4, 3, 5, 3), Segmento(1, 9, 3, 10, 3), Segmento(1, 4, 2.8, 4, 3.2),
+              Segmento(1, 5, 2.8, 5, 3.2), Segmento(1, 9, 2.8, 9, 3.2), Segmento(1, 10, 2.8, 10, 3.2)},
              {{4.5, 3.6, "B"}, {9.5, 3.6, "B"}}},
             kSpessoreLastra,
             Muro(6.5, 4),
@@ -141,23 +138,22 @@ const Schema& SchemaDelTipo(int tipo) {
          {{6, 5.8, "Mensole"}, {Segmento(1, 6.9, 5.2, 4.5, 4.5), Segmento(1, 6.9, 5.2, 9.5, 4.5)}},
          kLastraSezione,
          Sostegno("Mensola")}};
-    static const Schema putrelle = {
-        {
-            kLastraFronte,
-            Putrella(4),
-            Putrella(9),
-            kLunghezzeLungoIlMuro,
-            kSpessoreLastra,
-            Muro(6.5, 5),
-            kRotture,
-            {{Rettangolo(2, 20, 6.5, 28, 7)}, {}},
-            {{Segmento(5, 18, 6.4, 26, 6.4), Segmento(5, 18, 5.1, 26, 5.1)}, {}},
-            {{Segmento(1, 18, 5.1, 18, 6.4), Segmento(1, 26, 5.1, 26, 6.4)}, {}},
-            kPresa,
-            kAggetto,
-            kSportoLastra,
-        },
-        {kMuro, kLastraDavanti, kLastraSezione, Sostegno("Putrella")}};
+    static const Schema putrelle = {{
+                                        kLastraFronte,
+                                        Putrella(4),
+                                        Putrella(9),
+                                        kLunghezzeLungoIlMuro,
+                                        kSpessoreLastra,
+                                        Muro(6.5, 5),
+                                        kRotture,
+                                        {{Rettangolo(2, 20, 6.5, 28, 7)}, {}},
+                                        {{Segmento(5, 18, 6.4, 26, 6.4), Segmento(5, 18, 5.1, 26, 5.1)}, {}},
+                                        {{Segmento(1, 18, 5.1, 18, 6.4), Segmento(1, 26, 5.1, 26, 6.4)}, {}},
+                                        kPresa,
+                                        kAggetto,
+                                        kSportoLastra,
+                                    },
+                                    {kMuro, kLastraDavanti, kLastraSezione, Sostegno("Putrella")}};
     return tipo == 1 ? lastra : tipo == 2 ? mensole : putrelle;
 }
 

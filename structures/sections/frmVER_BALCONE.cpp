@@ -273,14 +273,14 @@ void frmVER_BALCONE::optTipo_Click(int indice) {
     const bool mensole = indice == 2, putrelle = indice == 3;
     for (QWidget* w : {static_cast<QWidget*>(CaricoMensole_), static_cast<QWidget*>(dfCarichi_[4])})
         w->setVisible(mensole);
-    for (QWidget* w : {static_cast<QWidget*>(PietraMensole_), static_cast<QWidget*>(dfMaterialiS_[2]),
-                       static_cast<QWidget*>(dfMaterialiT_[2]), static_cast<QWidget*>(cdbMateriali_[2]),
-                       static_cast<QWidget*>(RisultatoMensole_), static_cast<QWidget*>(dfOUT_[3]),
-                       static_cast<QWidget*>(dfOUT_[4])})
+    for (QWidget* w :
+         {static_cast<QWidget*>(PietraMensole_), static_cast<QWidget*>(dfMaterialiS_[2]),
+          static_cast<QWidget*>(dfMaterialiT_[2]), static_cast<QWidget*>(cdbMateriali_[2]),
+          static_cast<QWidget*>(RisultatoMensole_), static_cast<QWidget*>(dfOUT_[3]), static_cast<QWidget*>(dfOUT_[4])})
         w->setVisible(mensole);
-    for (QWidget* w : {static_cast<QWidget*>(TipoDiAcciaio_), static_cast<QWidget*>(cmbTipoDiFerro_),
-                       static_cast<QWidget*>(RisultatoAcciaio_), static_cast<QWidget*>(dfOUT_[6]),
-                       static_cast<QWidget*>(dfOUT_[7])})
+    for (QWidget* w :
+         {static_cast<QWidget*>(TipoDiAcciaio_), static_cast<QWidget*>(cmbTipoDiFerro_),
+          static_cast<QWidget*>(RisultatoAcciaio_), static_cast<QWidget*>(dfOUT_[6]), static_cast<QWidget*>(dfOUT_[7])})
         w->setVisible(putrelle);
     if (putrelle) {
         cmbPutrella_->setCurrentIndex(3);
@@ -345,8 +345,7 @@ void frmVER_BALCONE::ComCalcola_Click() {
         return;
     const DatiBalcone d = Dati();
     if (const auto refuso = ProvaGeometriaBalcone(d)) {
-        Messaggio(QString::fromStdString(refuso->first + "\n" + refuso->second), Pulsanti::OK, Icona::Critica,
-                  kTitolo);
+        Messaggio(QString::fromStdString(refuso->first + "\n" + refuso->second), Pulsanti::OK, Icona::Critica, kTitolo);
         return;
     }
     const EsitoBalcone esito = CalcolaBalcone(d, [](const std::string& causa) {

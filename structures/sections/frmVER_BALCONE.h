@@ -48,9 +48,9 @@ private:
     void Disegna();
 
     std::array<QWidget*, 4> FrameGeometria_{};  // 1 to 3
-    std::array<Decifield*, 6> dfGeo1_{};         // 1 to 5
-    std::array<Decifield*, 10> dfGeo2_{};        // 1 to 9
-    std::array<Decifield*, 7> dfGeo3_{};         // 1 to 6
+    std::array<Decifield*, 6> dfGeo1_{};        // 1 to 5
+    std::array<Decifield*, 10> dfGeo2_{};       // 1 to 9
+    std::array<Decifield*, 7> dfGeo3_{};        // 1 to 6
     QComboBox* cmbPutrella_ = nullptr;
     std::array<Decifield*, 5> dfCarichi_{};  // 1 to 4
     QLabel* CaricoMensole_ = nullptr;

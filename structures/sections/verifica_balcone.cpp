@@ -50,15 +50,17 @@ std::optional<std::pair<std::string, std::string>> ProvaGeometriaBalcone(const D
     if (dati.Tipo == 3) {
         const auto& g = dati.Geo3;
         const double b = DatiProfiloINP(dati.Putrella).Larghezza;
-        prove = {{g[1] == 0, kLastra, kAltezzaNulla},        {g[2] == 0, kLastra, kLarghezzaNulla},
-                 {b / 1000 > g[4], kLastra, kCampataCorta},  {g[5] == 0, kPutrella, kPresaNulla},
+        prove = {{g[1] == 0, kLastra, kAltezzaNulla},
+                 {g[2] == 0, kLastra, kLarghezzaNulla},
+                 {b / 1000 > g[4], kLastra, kCampataCorta},
+                 {g[5] == 0, kPutrella, kPresaNulla},
                  {g[6] == 0, kPutrella, kAggettoNullo}};
     } else if (dati.Tipo == 2) {
         const auto& g = dati.Geo2;
-        prove = {{g[1] == 0, kLastra, kAltezzaNulla},      {g[2] == 0, kLastra, kLarghezzaNulla},
-                 {g[5] > g[4], kLastra, kCampataCorta},    {g[5] == 0, kMensola, "  BASE NULLA  "},
-                 {g[6] == 0, kMensola, kAltezzaIncastro},  {g[7] > g[6], kMensola, kRastremazione},
-                 {g[8] == 0, kMensola, kPresaNulla},       {g[9] == 0, kMensola, kAggettoNullo}};
+        prove = {{g[1] == 0, kLastra, kAltezzaNulla},     {g[2] == 0, kLastra, kLarghezzaNulla},
+                 {g[5] > g[4], kLastra, kCampataCorta},   {g[5] == 0, kMensola, "  BASE NULLA  "},
+                 {g[6] == 0, kMensola, kAltezzaIncastro}, {g[7] > g[6], kMensola, kRastremazione},
+                 {g[8] == 0, kMensola, kPresaNulla},      {g[9] == 0, kMensola, kAggettoNullo}};
     } else if (dati.Tipo == 1) {
         const auto& g = dati.Geo1;
         prove = {{g[2] > g[1], "  DIMENSIONI DELLA LASTRA NON ACCETTABILI !", kRastremazione},
@@ -98,8 +100,8 @@ EsitoBalcone CalcolaBalcone(const DatiBalcone& dati, const std::function<bool(co
     const bool mensole = dati.Tipo == 2;
     const auto& g2 = dati.Geo2;
     const auto& g3 = dati.Geo3;
-    const Lastra l = mensole ? Lastra{g2[1], g2[2], g2[3], g2[4], g2[8], g2[9]}
-                             : Lastra{g3[1], g3[2], g3[3], g3[4], g3[5], g3[6]};
+    const Lastra l =
+        mensole ? Lastra{g2[1], g2[2], g2[3], g2[4], g2[8], g2[9]} : Lastra{g3[1], g3[2], g3[3], g3[4], g3[5], g3[6]};
     const double pesoLastra = gl * l.S * l.La;  // per metre along the wall
 
     // Overturning of the side overhangs about a support's axis.

@@ -19,14 +19,14 @@
 namespace velto {
 
 struct DatiBalcone {
-    int Tipo = 2;                  // 1 plain slab, 2 on corbels, 3 on beams
-    std::array<double, 6> Geo1{};  // 1..5: Hi, He, Pm, La, B
-    std::array<double, 10> Geo2{};  // 1..9: S, La, Ls, L, B, Hi, He, Pm, Lm
-    std::array<double, 7> Geo3{};   // 1..6: S, La, Ls, L, Pm, Lm
-    std::array<double, 5> Carichi{};  // 1..4: qr, q, gamma slab, gamma corbels
+    int Tipo = 2;                        // 1 plain slab, 2 on corbels, 3 on beams
+    std::array<double, 6> Geo1{};        // 1..5: Hi, He, Pm, La, B
+    std::array<double, 10> Geo2{};       // 1..9: S, La, Ls, L, B, Hi, He, Pm, Lm
+    std::array<double, 7> Geo3{};        // 1..6: S, La, Ls, L, Pm, Lm
+    std::array<double, 5> Carichi{};     // 1..4: qr, q, gamma slab, gamma corbels
     std::array<double, 3> MaterialiS{};  // 1..2: allowable sigma, slab and corbels
     std::array<double, 3> MaterialiT{};  // 1..2: allowable tau
-    std::string Putrella = "140";  // NP height text
+    std::string Putrella = "140";        // NP height text
     std::string TipoDiFerro = "Fe 360";
     bool ZonaSismica = false;
     double s = 0;  // the seismic dialog's live-load reduction

@@ -232,7 +232,7 @@ TEST_F(FinestraBalcone, TipiDiSchema) {
     Clic("optTipo(2)");
     EXPECT_TRUE(ColoreNelRiquadro(17.1, 8.6, 18.5, 8.0, kBlu));  // "Muro"
     EXPECT_TRUE(ColoreNelRiquadro(6, 5.8, 8, 5.3, kBlu));        // "Mensole"
-    EXPECT_TRUE(Disegnato(16.2, 5.1, 16.7, 4.7));  // "Hi"
+    EXPECT_TRUE(Disegnato(16.2, 5.1, 16.7, 4.7));                // "Hi"
     EXPECT_EQ(Colore(4, 5.5), kNero);                            // corbel outline
     Clic("optTipo(1)");
     EXPECT_TRUE(Disegnato(7, 4.8, 7.6, 4.4));  // "B"

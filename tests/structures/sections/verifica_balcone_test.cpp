@@ -133,7 +133,7 @@ TEST(CalcolaBalcone, AvvisoSbalziLaterali) {
     d.MaterialiS = {0, 200, 200};
     d.MaterialiT = {0, 200, 200};
     EXPECT_FALSE(velto::BalconeSicuro(d, avanti));
-    EXPECT_TRUE(velto::BalconeSicuro(d, si.Calcola(Partenza(2)) ));
+    EXPECT_TRUE(velto::BalconeSicuro(d, si.Calcola(Partenza(2))));
 }
 
 TEST(CalcolaBalcone, AvvisoSportoLastra) {
