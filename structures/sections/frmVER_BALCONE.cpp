@@ -91,6 +91,14 @@ QGridLayout* Griglia(QWidget* riquadro) {
     return griglia;
 }
 
+// A grid under the headings of the sigma and tau columns.
+QGridLayout* GrigliaSigmaTau(QWidget* riquadro) {
+    auto* griglia = Griglia(riquadro);
+    griglia->addWidget(Etichetta(riquadro, "σ [Kg/cmq]"), 0, 1, Qt::AlignHCenter);
+    griglia->addWidget(Etichetta(riquadro, "τ [Kg/cmq]"), 0, 2, Qt::AlignHCenter);
+    return griglia;
+}
+
 // The value as "###0.0" shows it.
 double Arrotondato(double valore) {
     return QString::fromStdString(FormatoSchema(valore, "###0.0")).replace(',', '.').toDouble();
@@ -199,9 +207,7 @@ QWidget* frmVER_BALCONE::CreaCarichi() {
 
 QWidget* frmVER_BALCONE::CreaMateriali() {
     auto* MATERIALI = new QGroupBox("MATERIALI", this);
-    auto* griglia = Griglia(MATERIALI);
-    griglia->addWidget(Etichetta(MATERIALI, "σ [Kg/cmq]"), 0, 1, Qt::AlignHCenter);
-    griglia->addWidget(Etichetta(MATERIALI, "τ [Kg/cmq]"), 0, 2, Qt::AlignHCenter);
+    auto* griglia = GrigliaSigmaTau(MATERIALI);
     for (int i = 1; i <= 2; ++i) {
         auto* riga = Etichetta(MATERIALI, i == 1 ? "Pietra lastra" : "Pietra mensole");
         // The picker hands back up to 40: a row takes what it gives.
@@ -227,9 +233,7 @@ QWidget* frmVER_BALCONE::CreaMateriali() {
 
 QWidget* frmVER_BALCONE::CreaRisultati() {
     auto* RISULTATI = new QGroupBox("RISULTATI", this);
-    auto* griglia = Griglia(RISULTATI);
-    griglia->addWidget(Etichetta(RISULTATI, "σ [Kg/cmq]"), 0, 1, Qt::AlignHCenter);
-    griglia->addWidget(Etichetta(RISULTATI, "τ [Kg/cmq]"), 0, 2, Qt::AlignHCenter);
+    auto* griglia = GrigliaSigmaTau(RISULTATI);
     // Result i at row, column.
     const int posti[8][2] = {{0, 0}, {1, 1}, {1, 2}, {2, 1}, {2, 2}, {3, 1}, {4, 1}, {4, 2}};
     for (int i = 1; i <= 7; ++i) {
