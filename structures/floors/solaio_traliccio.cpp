@@ -1,7 +1,6 @@
 #include "solaio_traliccio.h"
 
 #include <cmath>
-#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -14,7 +13,7 @@
 #include "lunghezze_campata.h"
 #include "materiali_solaio.h"
 #include "numeri_e_stringhe.h"
-#include "testo_numero.h"
+#include "taglio.h"
 #include "verifica_flessione_t.h"
 
 namespace velto {
@@ -28,17 +27,6 @@ constexpr int kCandidatiMonconi = 14;
 
 constexpr std::string_view kRiprova = "\n\n         VARIARE I DATI E RIPROVARE.           ";
 constexpr std::string_view kNonPossibile = "NON È POSSIBILE VERIFICARE IL SOLAIO !\n\n";
-
-// Every value the window shows is cut to its box's decimals and used cut.
-void Taglia(double& valore, std::int16_t decimali) {
-    std::string testo;
-    FormattaNumero(valore, testo, decimali);
-}
-
-double Tagliato(double valore, std::int16_t decimali) {
-    Taglia(valore, decimali);
-    return valore;
-}
 
 double Coefficiente(std::string_view testo) {
     const double n = CoefficienteMomento(testo);
@@ -121,8 +109,8 @@ EsitoSolaioTraliccio Progetto::Esegui() {
     if (Azioni() && Mezzeria() && Appoggi()) {
         LunghezzeMonconi(Appoggio::Sin);
         LunghezzeMonconi(Appoggio::Dex);
-        Taglia(zonaSin_, 3);
-        Taglia(zonaDex_, 3);
+        zonaSin_ = Taglia(zonaSin_, 3);
+        zonaDex_ = Taglia(zonaDex_, 3);
         ScriviRisultato(23, zonaSin_);
         ScriviRisultato(24, zonaDex_);
         esito_.armature.luce = d_.luce;
@@ -158,13 +146,13 @@ bool Progetto::Azioni() {
     const double nDex = Coefficiente(d_.coefficienteDex);
     nMezzeria_ = Coefficiente(d_.coefficienteMezzeria);
     const double lc = 1.05 * d_.luce;
-    V_ = Tagliato(lc * (q_ * 0.5), 2);
+    V_ = Taglia(lc * (q_ * 0.5), 2);
     ScriviRisultato(1, V_);
-    momentoSin_ = Tagliato(lc * lc * q_ / nSin, 2);
+    momentoSin_ = Taglia(lc * lc * q_ / nSin, 2);
     ScriviRisultato(2, momentoSin_);
-    momentoDex_ = Tagliato(lc * lc * q_ / nDex, 2);
+    momentoDex_ = Taglia(lc * lc * q_ / nDex, 2);
     ScriviRisultato(3, momentoDex_);
-    momentoMezzeria_ = Tagliato(lc * lc * q_ / nMezzeria_, 2);
+    momentoMezzeria_ = Taglia(lc * lc * q_ / nMezzeria_, 2);
     ScriviRisultato(4, momentoMezzeria_);
     return true;
 }
@@ -195,8 +183,8 @@ bool Progetto::Mezzeria() {
             return false;
         }
     }
-    ScriviRisultato(15, Tagliato(std::abs(risultati_[2]), 2));
-    ScriviRisultato(14, Tagliato(risultati_[12], 2));
+    ScriviRisultato(15, Taglia(std::abs(risultati_[2]), 2));
+    ScriviRisultato(14, Taglia(risultati_[12], 2));
     const double A1 = Area(1, k_), A2 = Area(2, k_), A3 = Area(3, k_);
     const double f1 = DiametroDaArea(A1), f2 = DiametroDaArea(A2), f3 = DiametroDaArea(A3);
     ScriviRisultato(16, f1);
@@ -209,15 +197,15 @@ bool Progetto::Mezzeria() {
     const double lunghezzaMomentoPositivo = std::pow(lc * lc * 8 / nMezzeria_, 0.5);
     const LunghezzeFerri tagliati = LunghezzaFerro(tauB_, H_, 2.0, 5.0, T + n_ * A1, n_ * A2, n_ * A3, risultati_[12],
                                                    lunghezzaMomentoPositivo, d_.schema);
-    const double C2 = Tagliato(tagliati.l1, 2);
-    const double C3 = Tagliato(tagliati.l2, 2);
+    const double C2 = Taglia(tagliati.l1, 2);
+    const double C3 = Taglia(tagliati.l2, 2);
     const std::array<double, 3> l =
         LunghezzeFerriCampata({n_, {A1, A2, A3}, {f1, f2, f3}}, L, V_, tauB_, areaTaglio, C2, C3);
     for (int i = 0; i < 3; ++i) ScriviLunghezza(i + 1, l[i]);
 
     // Half of what the whole 25 cm steps leave of the span.
     zonaSin_ = (L - Int(L / 0.25) * 0.25) / 2;
-    Taglia(zonaSin_, -3);
+    zonaSin_ = Taglia(zonaSin_, -3);
     zonaDex_ = zonaSin_;
     // Only the bars that run past the span reach the supports.
     armaturaInferiore_ = T + (l[0] > L ? n_ * A1 : 0) + (l[1] > L ? n_ * A2 : 0);
@@ -300,7 +288,7 @@ bool Progetto::VerificaTaglio() {
         if (tauDex > tau)
             Scambia(tau, tauDex);
     }
-    Taglia(tau, 2);
+    tau = Taglia(tau, 2);
     ScriviRisultato(5, tau);
     return true;
 }
@@ -312,8 +300,8 @@ void Progetto::VerificheFinali() {
         for (const bool piena : {true, false}) {
             VerificaSezioneAppoggio(piena, m.armatura,
                                     piena ? -100 * Momento(lato) : MomentoZona(Zona(lato), Momento(lato)));
-            Taglia(risultati_[12], -2);
-            Taglia(risultati_[3], -2);
+            risultati_[12] = Taglia(risultati_[12], -2);
+            risultati_[3] = Taglia(risultati_[3], -2);
             if (piena)
                 m.tensioneAcciaio = risultati_[12];
             ScriviRisultato(riga++, risultati_[12]);
@@ -358,9 +346,9 @@ void Progetto::LunghezzeMonconi(Appoggio lato) {
         incastroCorto = AncoraggioIncastro(fc, m.tensioneAcciaio, tauIncastro);
         corto = a + incastroCorto + Prolungamento(fc);
     }
-    Taglia(lungo, 2);
+    lungo = Taglia(lungo, 2);
     ScriviLunghezza(sinistra ? 5 : 7, lungo);
-    Taglia(corto, 2);
+    corto = Taglia(corto, 2);
     ScriviLunghezza(sinistra ? 4 : 6, corto);
     (sinistra ? esito_.IncastroCortoSin : esito_.IncastroCortoDex) = incastroCorto;
     (sinistra ? esito_.IncastroLungoSin : esito_.IncastroLungoDex) = incastroLungo;

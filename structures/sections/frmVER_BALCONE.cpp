@@ -14,11 +14,11 @@
 #include "controlli_nominati.h"
 #include "decifield.h"
 #include "disegno_balcone.h"
-#include "formato_migliaia.h"
 #include "frmSTRUTTURE_CarichiSismici.h"
 #include "frmVER_PIETRE.h"
 #include "lavagna.h"
 #include "messaggio.h"
+#include "valore_mostrato.h"
 #include "verifica_balcone.h"
 
 namespace velto {
@@ -97,11 +97,6 @@ QGridLayout* GrigliaSigmaTau(QWidget* riquadro) {
     griglia->addWidget(Etichetta(riquadro, "σ [Kg/cmq]"), 0, 1, Qt::AlignHCenter);
     griglia->addWidget(Etichetta(riquadro, "τ [Kg/cmq]"), 0, 2, Qt::AlignHCenter);
     return griglia;
-}
-
-// The value as "###0.0" shows it.
-double Arrotondato(double valore) {
-    return QString::fromStdString(FormatoSchema(valore, "###0.0")).replace(',', '.').toDouble();
 }
 
 }  // namespace
@@ -365,7 +360,7 @@ void frmVER_BALCONE::ComCalcola_Click() {
     Label_NOTA_->setText(sicuro ? "" : "IL BALCONE NON RISULTA SICURO.");
     Lavagna_->setBackColor(sicuro ? kBianco : kGiallo);
     Disegna();
-    for (int i = 1; i <= 7; ++i) dfOUT_[i]->setValore(Arrotondato(esito.Risultati[i]));
+    for (int i = 1; i <= 7; ++i) dfOUT_[i]->setValore(ValoreMostrato(esito.Risultati[i], "###0.0"));
 }
 
 }  // namespace velto
