@@ -1,7 +1,5 @@
 #include "frmVER_FLESS_C1.h"
 
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -124,7 +122,6 @@ void frmVER_FLESS_C1::CreaControlli() {
     Label_NOTA_ = piede.Label_NOTA;
     ComCalcola_ = piede.ComCalcola;
     ComEsci_ = piede.ComEsci;
-    ComEsci_->installEventFilter(this);
     Lavagna_ = piede.lavagna;
 
     connect(DF_01_, &Decifield::GotFocus, this, [this] { MostraNota("POSITIVO se tende le fibbre inferiori"); });
@@ -146,17 +143,6 @@ void frmVER_FLESS_C1::AlCaricamento() {
 }
 
 void frmVER_FLESS_C1::AllAttivazione() { ComEsci_->setFocus(Qt::OtherFocusReason); }
-
-// The note of the load stays until the user leaves the exit button; the
-// focus a message box takes away is not the user's.
-bool frmVER_FLESS_C1::eventFilter(QObject* oggetto, QEvent* evento) {
-    if (oggetto == ComEsci_ && evento->type() == QEvent::FocusOut) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
-            MostraNota("");
-    }
-    return Finestra::eventFilter(oggetto, evento);
-}
 
 void frmVER_FLESS_C1::MostraNota(const QString& testo) { Label_NOTA_->setText(testo); }
 

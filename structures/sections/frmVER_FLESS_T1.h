@@ -31,7 +31,6 @@ protected:
     void CreaControlli() override;
     void AlCaricamento() override;
     void AllAttivazione() override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void Option_Click(int indice);

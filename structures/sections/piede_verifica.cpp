@@ -1,5 +1,7 @@
 #include "piede_verifica.h"
 
+#include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +15,30 @@
 #include "lavagna.h"
 
 namespace velto {
+
+namespace {
+
+// The note of the load stays until the user leaves the exit button; the
+// focus a message box or a popup takes away is not the user's.
+class NotaAllUscita : public QObject {
+public:
+    NotaAllUscita(QPushButton* esci, QLabel* nota) : QObject(esci), nota_(nota) { esci->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() == QEvent::FocusOut) {
+            const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+            if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+                nota_->setText("");
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+
+private:
+    QLabel* nota_;
+};
+
+}  // namespace
 
 PiedeVerifica CreaPiedeVerifica(QWidget* finestra, QVBoxLayout* colonna, int pesoRisultati) {
     PiedeVerifica piede;
@@ -44,6 +70,7 @@ PiedeVerifica CreaPiedeVerifica(QWidget* finestra, QVBoxLayout* colonna, int pes
     piede.ComEsci = Pulsante(finestra, "ComEsci", "");
     piede.ComEsci->setIcon(finestra->style()->standardIcon(QStyle::SP_DialogCloseButton));
     piede.ComEsci->setToolTip("Esci");
+    new NotaAllUscita(piede.ComEsci, piede.Label_NOTA);
     pulsanti->addWidget(piede.ComCalcola);
     pulsanti->addWidget(piede.ComEsci);
     centro->addLayout(pulsanti);

@@ -1,7 +1,8 @@
 #pragma once
 // The lower part both bending-check windows share: the five result boxes
 // dfOUT(1) to dfOUT(5) with their labels, the note, "CALCOLA" and the exit
-// button, and under them the drawing surface.
+// button, and under them the drawing surface. Leaving the exit button
+// empties the note.
 //
 //   const PiedeVerifica piede = CreaPiedeVerifica(this, colonna, 2);
 //   dfOUT_ = piede.dfOUT;  ComEsci_ = piede.ComEsci;  ...
