@@ -50,8 +50,8 @@ double Cerca(const std::array<RigaValore, N>& tabella, std::string_view testo) {
     return 1.0;
 }
 
-// The number of piece `indice` (from 0) of the text split at every blank,
-// empty pieces counting; 0 when the text has fewer pieces.
+// The number of word `indice` (from 0) of the text split at every blank,
+// empty words counting; 0 when the text has fewer words.
 double NumeroDelPezzo(std::string_view testo, int indice) {
     for (int i = 0; i < indice; ++i) {
         const std::size_t blank = testo.find(' ');

@@ -26,8 +26,8 @@ DatiCls CaratteristicheCls(std::string_view classe);
 // core's TensioniAcciaio: these are the reinforcing-bar grades.
 double TensioneAmmAcciaio(std::string_view tipo);
 
-// The fourth piece of a block code split at every blank ("R 38 x 20" -> 20).
-// A missing piece, or one that is not a number, gives 0.
+// The fourth word of a block code split at every blank ("R 38 x 20" -> 20).
+// A missing word, or one that is not a number, gives 0.
 double AltezzaBlocco(std::string_view codice);
 
 // kg/m2 per cm of block height, by the code's first character (series "S"
@@ -35,8 +35,8 @@ double AltezzaBlocco(std::string_view codice);
 // series does not have gives 1.0.
 double PesoUnitarioBlocco(std::string_view codice);
 
-// The divisor n of q l^2 / n: the third piece of the text split at every
-// blank ("1 / 16" -> 16). A missing piece, or one that is not a number,
+// The divisor n of q l^2 / n: the third word of the text split at every
+// blank ("1 / 16" -> 16). A missing word, or one that is not a number,
 // gives 0.
 double CoefficienteMomento(std::string_view testo);
 

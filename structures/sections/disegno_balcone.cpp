@@ -67,7 +67,7 @@ Elemento Quota(Tratto linea, std::vector<Tratto> tacche, std::vector<Testo> test
     return {tacche, testi};
 }
 
-// The pieces that two or three kinds share.
+// The strokes that two or three kinds share.
 const Elemento kRotture = {{{1, {{16, 9}, {17, 9}, {17.4, 8.8}, {17.8, 9.8}, {18.4, 9}, {20, 9}}},
                             {1, {{16, 1}, {17, 1}, {17.4, 0.5}, {17.8, 1.4}, {18.4, 1}, {20, 1}}}},
                            {}};

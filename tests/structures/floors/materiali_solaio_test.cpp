@@ -51,7 +51,7 @@ TEST(MaterialiSolaio, AltezzaEPesoDelBlocco) {
         {"S 38 x 18", 18, 5.0},
         {"R 38 x 18", 18, 1.0},  // the R series has no 18
         {"S 38 x 30", 30, 1.0},
-        // Every blank splits: the fourth piece of "R  38 x 20" is "x".
+        // Every blank splits: the fourth word of "R  38 x 20" is "x".
         {"R  38 x 20", 0, 3.5},
         {"R 38 x", 0, 1.0},
         {"R 38 x h20", 0, 3.5},

@@ -25,7 +25,7 @@ TEST(PesoProprio, DallaSolettinaDalBloccoEDalloSchema) {
         // 175 + 0.52 x 3.5 x 30 + 30 x 2 x 30 x 0.25 = 175 + 54.6 + 450 = 679.6
         {"7", "R 38 x 30", Nervatura::BiTRAVE, 680},
         // The rib takes Hr from the code's last two characters, the blocks
-        // AltezzaBlocco's 0 (the fourth piece is "x"): 125 + 0 + 150 = 275, a
+        // AltezzaBlocco's 0 (the fourth word is "x"): 125 + 0 + 150 = 275, a
         // multiple of 5 that stays.
         {"5", "R 38  x 20", Nervatura::MonoTRAVE, 275},
     };
