@@ -63,7 +63,12 @@ double Lavagna::PixelPerUnita() const { return immagine_.width() / std::fabs(x2_
 QPen Lavagna::Penna(QRgb colore, int larghezza) const {
     QPen penna{QColor(colore)};
     penna.setWidth(larghezza);
-    penna.setStyle(drawStyle_ == Stile::Punteggiata ? Qt::DotLine : Qt::SolidLine);
+    if (drawStyle_ == Stile::Punteggiata)
+        penna.setStyle(Qt::DotLine);
+    else if (drawStyle_ == Stile::Tratteggiata && larghezza == 1)
+        penna.setStyle(Qt::DashLine);
+    else
+        penna.setStyle(Qt::SolidLine);
     penna.setCapStyle(Qt::RoundCap);
     return penna;
 }
@@ -89,6 +94,8 @@ void Lavagna::Cerchio(double x, double y, double raggio, QRgb colore) {
     const double r = std::fabs(raggio) * PixelPerUnita();
     QPainter pittore(&immagine_);
     pittore.setPen(Penna(colore, drawWidth_));
+    if (fillStyle_ == Riempimento::Pieno)
+        pittore.setBrush(QColor(fillColor_));
     pittore.drawEllipse(Pixel(x, y), r, r);
     update();
 }

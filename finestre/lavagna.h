@@ -26,7 +26,10 @@ namespace velto {
 class Lavagna : public QWidget {
     Q_OBJECT
 public:
-    enum class Stile { Continua, Punteggiata };
+    // A dashed line is dashed only at width 1: wider lines come out solid.
+    enum class Stile { Continua, Punteggiata, Tratteggiata };
+    // Circles are filled with `FillColor` or left transparent.
+    enum class Riempimento { Trasparente, Pieno };
 
     explicit Lavagna(QWidget* genitore = nullptr);
 
@@ -46,6 +49,9 @@ public:
     void setDrawWidth(int pixel);  // at least 1
     Stile DrawStyle() const { return drawStyle_; }
     void setDrawStyle(Stile stile) { drawStyle_ = stile; }
+    Riempimento FillStyle() const { return fillStyle_; }
+    void setFillStyle(Riempimento riempimento) { fillStyle_ = riempimento; }
+    QRgb FillColor() const { return fillColor_; }
     double FontSize() const { return fontSize_; }
     void setFontSize(double punti);  // above 0
 
@@ -87,6 +93,8 @@ private:
     QRgb backColor_ = qRgb(255, 255, 255);
     int drawWidth_ = 1;
     Stile drawStyle_ = Stile::Continua;
+    Riempimento fillStyle_ = Riempimento::Trasparente;
+    QRgb fillColor_ = qRgb(0, 0, 0);
     double fontSize_ = 8;
 };
 

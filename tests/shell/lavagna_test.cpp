@@ -66,6 +66,32 @@ TEST_F(LavagnaSezioni, LarghezzaEStileDellaPenna) {
     EXPECT_LT(neri, 220);
 }
 
+// Dashes only at width 1: a wider line in the dashed style is solid.
+TEST_F(LavagnaSezioni, TratteggioSoloALarghezzaUno) {
+    lavagna_.setDrawStyle(velto::Lavagna::Stile::Tratteggiata);
+    lavagna_.Linea(1, 2, 10, 2);  // row 160
+    const int neri = Conta(kNero, 30, 160, 200, 160);
+    EXPECT_GT(neri, 60);
+    EXPECT_LT(neri, 160);
+    lavagna_.setDrawWidth(2);
+    lavagna_.Linea(1, 5, 10, 5);  // row 100
+    for (int x = 30; x <= 200; ++x) EXPECT_GT(Conta(kNero, x, 98, x, 102), 0) << x;
+}
+
+// A filled circle is black inside whatever its pen's colour; the default
+// leaves the inside as it was.
+TEST_F(LavagnaSezioni, CerchioPienoOTrasparente) {
+    EXPECT_EQ(lavagna_.FillStyle(), velto::Lavagna::Riempimento::Trasparente);
+    lavagna_.setFillStyle(velto::Lavagna::Riempimento::Pieno);
+    lavagna_.Cerchio(10, 5, 2, kRosso);
+    const QPointF centro = lavagna_.Pixel(10, 5);
+    EXPECT_EQ(Colore(static_cast<int>(centro.x()), static_cast<int>(centro.y())), kNero);
+    lavagna_.setFillStyle(velto::Lavagna::Riempimento::Trasparente);
+    lavagna_.Cerchio(20, 5, 2);
+    const QPointF altro = lavagna_.Pixel(20, 5);
+    EXPECT_EQ(Colore(static_cast<int>(altro.x()), static_cast<int>(altro.y())), kBianco);
+}
+
 TEST_F(LavagnaSezioni, SfondoNuovoCancella) {
     lavagna_.Linea(0, 5, 30, 5);
     lavagna_.setBackColor(qRgb(255, 255, 0));
