@@ -1,0 +1,174 @@
+#include "disegni_solaio.h"
+
+#include <array>
+
+#include "formato_migliaia.h"
+#include "lavagna.h"
+#include "numeri_e_stringhe.h"
+#include "solaio_traliccio.h"
+
+namespace velto {
+
+namespace {
+
+constexpr double kCentro = 500;  // middle of the span, which runs 150 to 850
+constexpr double kScalaLuce = 700;
+
+struct Testo {
+    double x, y;
+    const char* testo;
+};
+
+struct Tratto {
+    double x1, y1, x2, y2;
+};
+
+void Prepara(Lavagna& lavagna) {
+    lavagna.setDimensioniTwips(8500, 3500);
+    lavagna.Scala(0, 500, 1400, 0);
+    lavagna.setBackColor(qRgb(255, 255, 255));
+    lavagna.setForeColor(qRgb(0, 0, 0));
+    // The window's font is 8 points: every drawing starts from it.
+    lavagna.setFontSize(8);
+}
+
+void Scrivi(Lavagna& lavagna, const Testo& t) { lavagna.Scrivi(t.x, t.y, QString::fromUtf8(t.testo)); }
+
+// The supports, the slab, the span's dimension and the dashed reference lines.
+void DisegnaProspetto(Lavagna& lavagna) {
+    // clang-format off
+    static constexpr Tratto kFacce[] = {
+        {100, 400, 100, 480}, {900, 400, 900, 480}, {150, 400, 150, 420}, {850, 400, 850, 420},
+        {150, 460, 150, 480}, {850, 460, 850, 480}, {150, 420, 850, 420}, {150, 460, 850, 460},
+    };
+    // clang-format on
+    lavagna.setDrawWidth(2);
+    for (const Tratto& t : kFacce) lavagna.Linea(t.x1, t.y1, t.x2, t.y2);
+    lavagna.setDrawWidth(1);
+    lavagna.setDrawStyle(Lavagna::Stile::Continua);
+    lavagna.Linea(150, 400, 850, 400);
+    Scrivi(lavagna, {350, 400, "Luce netta"});
+    lavagna.setDrawStyle(Lavagna::Stile::Tratteggiata);
+    for (const double x : {150.0, 100.0, 850.0, 900.0}) lavagna.Linea(x, 400, x, 30);
+}
+
+QString Diametro(double diametro) { return QString::fromUtf8("∅ = ") + QString::fromStdString(NumeroStampato(diametro)); }
+
+QString Lunghezza(double metri) { return "(" + QString::fromStdString(FormatoSchema(metri, "###0.00")) + " ml)"; }
+
+QString Centimetri(double metri) { return QString::fromStdString(FormatoSchema(metri * 100, "###0")); }
+
+}  // namespace
+
+QString DisegnaSchemaInput(Lavagna& lavagna) {
+    Prepara(lavagna);
+    DisegnaProspetto(lavagna);
+    // clang-format off
+    static constexpr Tratto kFerri[] = {
+        {125, 50, 875, 50}, {325, 125, 675, 125}, {225, 200, 775, 200}, {125, 275, 425, 275},
+        {575, 275, 875, 275}, {125, 350, 325, 350}, {675, 350, 875, 350},
+    };
+    static constexpr Testo kNomiFerri[] = {
+        {400, 50, "Integrativo n° 1"}, {400, 125, "Integrativo n° 2"}, {400, 200, "Aggiuntivo"},
+        {125, 275, "Moncone lungo SIN"}, {640, 275, "Moncone lungo DEX"},
+        {125, 350, "Moncone corto SIN"}, {640, 350, "Moncone corto DEX"},
+    };
+    struct Tondino { double x, y, raggio; };
+    static constexpr Tondino kTondini[] = {
+        {1100, 115, 4}, {1200, 115, 4}, {1150, 250, 6}, {1120, 115, 8}, {1180, 115, 8}, {1150, 150, 8},
+    };
+    // clang-format on
+    // Still dashed from the reference lines: at width 2 the bars are solid.
+    lavagna.setDrawWidth(2);
+    for (int i = 0; i < 7; ++i) {
+        lavagna.Linea(kFerri[i].x1, kFerri[i].y1, kFerri[i].x2, kFerri[i].y2);
+        Scrivi(lavagna, kNomiFerri[i]);
+    }
+    // The joist's section: its base, the lattice's and the added bars.
+    lavagna.setDrawWidth(1);
+    lavagna.setDrawStyle(Lavagna::Stile::Continua);
+    lavagna.Linea(1050, 100, 1250, 100);
+    lavagna.LineaContinua(1250, 130);
+    lavagna.LineaContinua(1050, 130);
+    lavagna.LineaContinua(1050, 100);
+    lavagna.setFillStyle(Lavagna::Riempimento::Pieno);
+    for (const Tondino& t : kTondini) lavagna.Cerchio(t.x, t.y, t.raggio);
+    lavagna.setFillStyle(Lavagna::Riempimento::Trasparente);
+    lavagna.setDrawWidth(2);
+    lavagna.Linea(1100, 115, 1147, 250);
+    lavagna.Linea(1198, 115, 1153, 250);
+    lavagna.setDrawWidth(1);
+    lavagna.Linea(1150, 150, 1200, 200);
+    Scrivi(lavagna, {1200, 230, "Aggiuntivo"});
+    Scrivi(lavagna, {1200, 200, "di cantiere"});
+    lavagna.Linea(1120, 115, 1120, 80);
+    Scrivi(lavagna, {960, 80, "Integrativo n° 1"});
+    lavagna.Linea(1180, 115, 1180, 80);
+    Scrivi(lavagna, {1180, 80, "Integrativo n° 2"});
+    Scrivi(lavagna, {1000, 400, "Ferri inferiori Traliccio"});
+    Scrivi(lavagna, {1100, 370, "2 ∅ 5"});
+    return "SCHEMA DI INPUT DATI";
+}
+
+QString DisegnaArmature(const EsitoSolaioTraliccio* progetto, Lavagna& lavagna) {
+    if (progetto == nullptr || !progetto->completato || !(progetto->armature.luce > 0))
+        return DisegnaSchemaInput(lavagna);
+    const ArmatureSolaio& armature = progetto->armature;
+    Prepara(lavagna);
+    DisegnaProspetto(lavagna);
+    lavagna.Scrivi(kCentro, 400, Lunghezza(armature.luce));
+    lavagna.setDrawWidth(2);
+
+    // clang-format off
+    static constexpr Testo kInferiori[] = {
+        {400, 50, "Integrativo n° 1"}, {400, 125, "Integrativo n° 2"}, {400, 200, "Aggiuntivo"},
+    };
+    // clang-format on
+    for (int i = 0; i < 3; ++i) {
+        if (armature.diametri[i] == 0)
+            continue;
+        const double y = kInferiori[i].y;
+        const double meta = armature.lunghezze[i] / armature.luce * kScalaLuce / 2;
+        lavagna.Linea(kCentro - meta, y, kCentro + meta, y);
+        Scrivi(lavagna, kInferiori[i]);
+        lavagna.Scrivi(400, y + 30, Diametro(armature.diametri[i]));
+        lavagna.Scrivi(kCentro, y + 30, Lunghezza(armature.lunghezze[i]));
+    }
+
+    // Rows 4 to 7: short left, short right, long left, long right. The part
+    // over the support is drawn at a fixed length, only the span part to scale.
+    struct Moncone {
+        double y;
+        bool sinistro;
+        double incastro;
+    };
+    const std::array<Moncone, 4> monconi{{
+        {350, true, progetto->IncastroCortoSin},
+        {350, false, progetto->IncastroCortoDex},
+        {275, true, progetto->IncastroLungoSin},
+        {275, false, progetto->IncastroLungoDex},
+    }};
+    for (int i = 0; i < 4; ++i) {
+        const double diametro = armature.diametri[3 + i];
+        if (diametro == 0)
+            continue;
+        const Moncone& m = monconi[i];
+        const double lunghezza = armature.lunghezze[3 + i];
+        const double campata = (lunghezza - m.incastro) / armature.luce * kScalaLuce;
+        const double gancio = m.sinistro ? 110 : 895;
+        if (m.sinistro)
+            lavagna.Linea(110, m.y, 150 + campata, m.y);
+        else
+            lavagna.Linea(850 - campata, m.y, 895, m.y);
+        lavagna.Linea(gancio, m.y - 10, gancio, m.y);
+        lavagna.setFontSize(6);
+        lavagna.Scrivi(m.sinistro ? 120 : 860, m.y, Centimetri(m.incastro));
+        lavagna.Scrivi(m.sinistro ? 170 : 790, m.y, Centimetri(lunghezza - m.incastro));
+        lavagna.setFontSize(8);
+        lavagna.Scrivi(m.sinistro ? 160 : 625, m.y + 30, Diametro(diametro));
+        lavagna.Scrivi(m.sinistro ? 260 : 725, m.y + 30, Lunghezza(lunghezza));
+    }
+    return "DISEGNO ARMATURE";
+}
+
+}  // namespace velto
