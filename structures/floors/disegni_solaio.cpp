@@ -52,7 +52,9 @@ void DisegnaProspetto(Lavagna& lavagna) {
     for (const double x : {150.0, 100.0, 850.0, 900.0}) lavagna.Linea(x, 400, x, 30);
 }
 
-QString Diametro(double diametro) { return QString::fromUtf8("∅ = ") + QString::fromStdString(NumeroStampato(diametro)); }
+QString Diametro(double diametro) {
+    return QString::fromUtf8("∅ = ") + QString::fromStdString(NumeroStampato(diametro));
+}
 
 QString Lunghezza(double metri) { return "(" + QString::fromStdString(FormatoSchema(metri, "###0.00")) + " ml)"; }
 

@@ -117,8 +117,8 @@ TEST_F(DisegniSolaio, SchemaSempreUguale) {
     EXPECT_EQ(lavagna_.Immagine(), nuova.Immagine());
     velto::DisegnaSchemaInput(lavagna_);
     EXPECT_EQ(lavagna_.Immagine(), nuova.Immagine());
-    const EsitoSolaioTraliccio e = Progetto(4.9, {14, 12, 10, 8, 8, 12, 12}, {5.1, 4, 3, 1, 1, 1.45, 1.45},
-                                            {0.3, 0.3, 0.5, 0.5});
+    const EsitoSolaioTraliccio e =
+        Progetto(4.9, {14, 12, 10, 8, 8, 12, 12}, {5.1, 4, 3, 1, 1, 1.45, 1.45}, {0.3, 0.3, 0.5, 0.5});
     EXPECT_EQ(velto::DisegnaArmature(&e, lavagna_), "DISEGNO ARMATURE");
     EXPECT_NE(lavagna_.Immagine(), nuova.Immagine());
     velto::DisegnaSchemaInput(lavagna_);
@@ -143,8 +143,8 @@ TEST_F(DisegniSolaio, SenzaProgettoLoSchema) {
 // 0.50 m over the support, on 4.90 m. Half the bar: 5.10 / 4.90 x 350 =
 // 364.3; the monconi's span part: 0.95 / 4.90 x 700 = 135.7.
 TEST_F(DisegniSolaio, ArmatureDelSolaioDiPartenza) {
-    const EsitoSolaioTraliccio e = Progetto(4.9, {14, 0, 0, 0, 0, 12, 12}, {5.1, 0, 0, 0, 0, 1.45, 1.45},
-                                            {0, 0, 0.5, 0.5});
+    const EsitoSolaioTraliccio e =
+        Progetto(4.9, {14, 0, 0, 0, 0, 12, 12}, {5.1, 0, 0, 0, 0, 1.45, 1.45}, {0, 0, 0.5, 0.5});
     EXPECT_EQ(velto::DisegnaArmature(&e, lavagna_), "DISEGNO ARMATURE");
     RigaNera(50, 137, 863);
     EXPECT_TRUE(Bianco(129, 50));
