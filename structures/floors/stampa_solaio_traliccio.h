@@ -18,11 +18,11 @@ struct SolaioTraliccioStampato {
     std::string solettina, classe, acciaio, tavellone;  // the lists' texts
     std::string coefficienteSin, coefficienteMezzeria, coefficienteDex;
     Nervatura schema = Nervatura::MonoTRAVE;
-    double luce = 0;                      // dfLuce, m
-    std::array<double, 3> carichi{};      // dfCR(1) to (3)
-    std::array<double, 24> risultati{};   // dfRisultati(1) to (24)
-    std::array<double, 11> ammessi{};     // dfVAmmessi(1) to (11)
-    std::array<double, 7> lunghezze{};    // dfLunghezze(1) to (7)
+    double luce = 0;                             // dfLuce, m
+    std::array<double, 3> carichi{};             // dfCR(1) to (3)
+    std::array<double, 24> risultati{};          // dfRisultati(1) to (24)
+    std::array<double, 11> ammessi{};            // dfVAmmessi(1) to (11)
+    std::array<double, 7> lunghezze{};           // dfLunghezze(1) to (7)
     std::array<std::string, 3> righeCarichi;     // lblFR_04(1) to (3) captions
     std::array<std::string, 24> righeRisultati;  // lblFR_06(1) to (24) captions
     // The part of each top bar inside its support (m), from the design.
