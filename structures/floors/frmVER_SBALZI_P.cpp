@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -14,9 +13,9 @@
 #include <utility>
 
 #include "apri_stampa.h"
+#include "comuni_putrelle.h"
 #include "controlli_carichi.h"
 #include "controlli_nominati.h"
-#include "controllo_numero.h"
 #include "decifield.h"
 #include "eventi_elenco.h"
 #include "frmSTRUTTURE_CarichiAccidentali.h"
@@ -35,34 +34,7 @@ namespace velto {
 
 namespace {
 
-const char* const kPutrelle[] = {"80",  "100", "120", "140", "160", "180", "200", "220", "240",
-                                 "250", "260", "280", "300", "320", "340", "360", "380", "400"};
-const char* const kAcciai[] = {"Fe 360", "Fe 430", "Fe 510"};
 const QString kLunghezzaZero = "IL CALCOLO NON VERRÁ ESEGUITO PERCHÈ LA LUNGHEZZA È ZERO";
-// The character 113 of the symbol font of the load buttons.
-const QString kFreccia = "►";
-
-std::string Testo(const QComboBox* elenco) { return elenco->currentText().toStdString(); }
-
-// A box the window computes: locked, its figures in blue.
-void Calcolata(Decifield* casella) {
-    casella->setLocked(true);
-    if (auto* testo = casella->findChild<QLineEdit*>()) {
-        QPalette blu = testo->palette();
-        blu.setColor(QPalette::Text, Qt::blue);
-        testo->setPalette(blu);
-    }
-}
-
-// Shows a load dialog and, after its O.K., writes the load it hands back,
-// cut to the box's decimals, into `casella`; a close leaves the box as it was.
-template <class Dialogo>
-void CaricoDalDialogo(Dialogo& dialogo, QString (Dialogo::*carico)(), Decifield* casella) {
-    dialogo.Mostra();
-    double valore = 0;
-    if (dialogo.TipodiUscita() != 0 && LeggiNumero((dialogo.*carico)(), valore))
-        casella->setValore(Taglia(valore, 2));
-}
 
 }  // namespace
 
@@ -102,19 +74,9 @@ void frmVER_SBALZI_P::CreaControlli() {
     geometria->addWidget(dfAltezza_, 1, 1);
 
     auto [MATERIALI, materiali] = riquadro("MATERIALI", sinistra);
-    const auto elenco = [](QWidget* genitore, const char* nome) {
-        auto* lista = new QComboBox(genitore);
-        lista->setObjectName(nome);
-        lista->setEditable(false);
-        return lista;
-    };
-    cmbPutrella_ = elenco(MATERIALI, "cmbPutrella");
-    for (const char* h : kPutrelle) cmbPutrella_->addItem(h);
-    cmbTipoDiFerro_ = elenco(MATERIALI, "cmbTipoDiFerro");
-    for (const char* tipo : kAcciai) cmbTipoDiFerro_->addItem(tipo);
-    cmbTavellone_ = elenco(MATERIALI, "cmbTavellone");
-    for (const std::string& codice : CodiciTavelloni()) cmbTavellone_->addItem(QString::fromStdString(codice));
-    cmbTavellone_->setToolTip("I tipi di tavelloni sono individuati da Lunhezza x Altezza");
+    cmbPutrella_ = ElencoPutrelle(MATERIALI);
+    cmbTipoDiFerro_ = ElencoAcciai(MATERIALI);
+    cmbTavellone_ = ElencoTavelloni(MATERIALI);
     materiali->addWidget(Etichetta(MATERIALI, "Putrella NP [ H in mm ]"), 0, 0);
     materiali->addWidget(cmbPutrella_, 0, 1);
     materiali->addWidget(Etichetta(MATERIALI, "Tipo di Acciaio"), 1, 0);
@@ -331,32 +293,13 @@ void frmVER_SBALZI_P::cmdCOPPIA_Click() {
 }
 
 void frmVER_SBALZI_P::cmdCALC_RIEMPIMENTO_Click() {
-    auto& dialogo = Istanza<frmSTRUTTURE_CarichiRiempimento>();
-    const double altezza = AltezzaRiempimento();
-    dialogo.AltezzaMassima(altezza);
-    dialogo.Larghezza(LunghezzaTavellone(Testo(cmbTavellone_)));
-    dialogo.Mostra();
-    if (dialogo.TipodiUscita() == 0)
-        return;
-    double riempimento = 0;
-    if (dialogo.Option1().isChecked()) {
-        riempimento = altezza * 24;
-    } else if (dialogo.Option2().isChecked()) {
-        riempimento = altezza * dialogo.dfCLS_1().Valore() / 100;
-    } else {
-        const std::string tavellone = dialogo.cmbTavellone().currentText().toStdString();
-        riempimento =
-            (altezza - AltezzaTavellone(tavellone)) * dialogo.dfCLS_2().Valore() / 100 + PesoTavellone(tavellone);
-    }
-    Scrivi(dfCR_[5], riempimento);
+    if (const auto riempimento = RiempimentoDalDialogo(AltezzaRiempimento(), LunghezzaTavellone(Testo(cmbTavellone_))))
+        Scrivi(dfCR_[5], *riempimento);
 }
 
 bool frmVER_SBALZI_P::Verificabile() {
-    for (Decifield* casella : findChildren<Decifield*>())
-        if (!casella->Accettabile()) {
-            casella->SegnalaRifiuto();
-            return false;
-        }
+    if (!CaselleAccettabili(*this))
+        return false;
     if (dfLunghezza_->Valore() == 0) {
         Attenzione(kLunghezzaZero);
         return false;

@@ -1,12 +1,14 @@
 #include "registra_solai.h"
 
 #include "frmVER_SBALZI_P.h"
+#include "frmVER_SOLAIO_P.h"
 #include "registro.h"
 
 namespace velto {
 
 void RegistraSolai() {
     RegistraAzione("frmVER_SBALZI_P", [] { Istanza<frmVER_SBALZI_P>().Mostra(); });
+    RegistraAzione("frmVER_SOLAIO_P", [] { Istanza<frmVER_SOLAIO_P>().Mostra(); });
 }
 
 }  // namespace velto

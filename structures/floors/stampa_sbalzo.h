@@ -5,16 +5,12 @@
 #include <string>
 
 #include "documento.h"
+#include "voci_stampate.h"
 
 namespace velto {
 
 inline constexpr const char* kFileSbalzi = "OUT_SBALZIP.DOC";
 inline constexpr const char* kTitoloSbalzi = " VERIFICA SICUREZZA SBALZI A PUTRELLE E LATERIZI";
-
-struct VoceStampata {
-    std::string didascalia;
-    double valore = 0;
-};
 
 struct CasoSbalzo {
     double lunghezza = 0;  // m

@@ -1,0 +1,86 @@
+#include "comuni_putrelle.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "finestra.h"
+#include "frmSTRUTTURE_CarichiRiempimento.h"
+#include "tavelloni.h"
+
+namespace velto {
+
+namespace {
+
+const char* const kPutrelle[] = {"80",  "100", "120", "140", "160", "180", "200", "220", "240",
+                                 "250", "260", "280", "300", "320", "340", "360", "380", "400"};
+const char* const kAcciai[] = {"Fe 360", "Fe 430", "Fe 510"};
+
+QComboBox* Elenco(QWidget* genitore, const char* nome) {
+    auto* elenco = new QComboBox(genitore);
+    elenco->setObjectName(nome);
+    elenco->setEditable(false);
+    return elenco;
+}
+
+}  // namespace
+
+QComboBox* ElencoPutrelle(QWidget* genitore) {
+    QComboBox* elenco = Elenco(genitore, "cmbPutrella");
+    for (const char* h : kPutrelle) elenco->addItem(h);
+    elenco->setCurrentIndex(-1);
+    return elenco;
+}
+
+QComboBox* ElencoAcciai(QWidget* genitore) {
+    QComboBox* elenco = Elenco(genitore, "cmbTipoDiFerro");
+    for (const char* tipo : kAcciai) elenco->addItem(tipo);
+    elenco->setCurrentIndex(-1);
+    return elenco;
+}
+
+QComboBox* ElencoTavelloni(QWidget* genitore) {
+    QComboBox* elenco = Elenco(genitore, "cmbTavellone");
+    for (const std::string& codice : CodiciTavelloni()) elenco->addItem(QString::fromStdString(codice));
+    elenco->setCurrentIndex(-1);
+    elenco->setToolTip("I tipi di tavelloni sono individuati da Lunhezza x Altezza");
+    return elenco;
+}
+
+std::string Testo(const QComboBox* elenco) { return elenco->currentText().toStdString(); }
+
+void Calcolata(Decifield* casella) {
+    casella->setLocked(true);
+    if (auto* testo = casella->findChild<QLineEdit*>()) {
+        QPalette blu = testo->palette();
+        blu.setColor(QPalette::Text, Qt::blue);
+        testo->setPalette(blu);
+    }
+}
+
+bool CaselleAccettabili(QWidget& finestra) {
+    for (Decifield* casella : finestra.findChildren<Decifield*>())
+        if (!casella->Accettabile()) {
+            casella->SegnalaRifiuto();
+            return false;
+        }
+    return true;
+}
+
+std::optional<double> RiempimentoDalDialogo(double profondita, double larghezza) {
+    auto& dialogo = Istanza<frmSTRUTTURE_CarichiRiempimento>();
+    dialogo.AltezzaMassima(profondita);
+    dialogo.Larghezza(larghezza);
+    dialogo.Mostra();
+    if (dialogo.TipodiUscita() == 0)
+        return std::nullopt;
+    if (dialogo.Option1().isChecked())
+        return Taglia(profondita * 24, 2);
+    if (dialogo.Option2().isChecked())
+        return Taglia(profondita * dialogo.dfCLS_1().Valore() / 100, 2);
+    const std::string tavellone = dialogo.cmbTavellone().currentText().toStdString();
+    return Taglia((profondita - AltezzaTavellone(tavellone)) * dialogo.dfCLS_2().Valore() / 100, 2) +
+           PesoTavellone(tavellone);
+}
+
+}  // namespace velto

@@ -1,0 +1,397 @@
+#include "frmVER_SOLAIO_P.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
+
+#include "apri_stampa.h"
+#include "comuni_putrelle.h"
+#include "controlli_carichi.h"
+#include "controlli_nominati.h"
+#include "decifield.h"
+#include "eventi_elenco.h"
+#include "frmSTRUTTURE_CarichiAccidentali.h"
+#include "frmSTRUTTURE_CarichiPermanenti.h"
+#include "frmSTRUTTURE_CarichiRiempimento.h"
+#include "messaggio.h"
+#include "profili_acciaio.h"
+#include "segnalatore.h"
+#include "taglio.h"
+#include "tavelloni.h"
+
+namespace velto {
+
+namespace {
+
+const QString kLuceZero = "IL CALCOLO NON VERRÁ ESEGUITO PERCHÈ LA LUCE È ZERO";
+const QString kAltezzaMinima =
+    "ALTEZZA DEL SOLAIO INFERIORE AL MINIMO DI LEGGE PER LA LUCE ASSEGNATA\n\nESEGUO CALCOLO ?";
+const QString kAccodata = "LA STAMPA SARÁ ACCODATA A QUELLA DEL SOLAIO PRECEDENTE";
+
+// Places a control as the window's design gives it, in twips (15 a pixel).
+template <class T>
+T* Posa(T* controllo, int sinistra, int cima, int larghezza, int altezza) {
+    controllo->setGeometry(sinistra / 15, cima / 15, larghezza / 15, altezza / 15);
+    return controllo;
+}
+
+QGroupBox* Riquadro(QWidget* finestra, const char* nome, const QString& titolo, int sinistra, int cima, int larghezza,
+                    int altezza) {
+    auto* frame = new QGroupBox(titolo, finestra);
+    frame->setObjectName(nome);
+    return Posa(frame, sinistra, cima, larghezza, altezza);
+}
+
+void Colora(QWidget* controllo, QPalette::ColorRole ruolo, const QColor& colore) {
+    QPalette tavolozza = controllo->palette();
+    tavolozza.setColor(ruolo, colore);
+    controllo->setPalette(tavolozza);
+}
+
+// A box with 2 decimals (or `decimali`) from `minimo` to `massimo` (its own
+// maximum when negative).
+Decifield* Casella(QWidget* frame, const QString& nome, double minimo, double massimo, double iniziale = 0,
+                   int decimali = 2) {
+    Decifield* casella = CasellaCarico(frame, nome, massimo, iniziale);
+    casella->setValoreMin(minimo);
+    casella->setNumeroCifreDecimali(static_cast<quint8>(decimali));
+    return casella;
+}
+
+// A load text of a dialog (testo_carico.h) into a box, cut to two decimals.
+void ScriviCarico(Decifield* casella, const QString& carico) {
+    double valore = 0;
+    if (LeggiNumero(carico, valore))
+        casella->setValore(Taglia(valore, 2));
+}
+
+void Scrivi(Decifield* casella, double valore) { casella->setValore(Taglia(valore, 2)); }
+
+}  // namespace
+
+frmVER_SOLAIO_P::frmVER_SOLAIO_P() : stampa_(kFileSolai, {kTitoloSolai, ""}) {}
+
+void frmVER_SOLAIO_P::CreaControlli() {
+    setWindowTitle("VERIFICA SOLAI MONOCAMPATA PUTRELLE E TAVELLONI");
+    setFixedSize(8880 / 15, 7575 / 15);
+    // The design's captions fit their places at 7,5 points.
+    QFont carattere = font();
+    carattere.setPointSizeF(7.5);
+    setFont(carattere);
+    // A caption at the left of a row whose box stands at `cima`.
+    const auto didascalia = [](QWidget* frame, const QString& nome, const QString& testo, int sinistra, int cima,
+                               int larghezza) {
+        return Posa(Etichetta(frame, nome, testo), sinistra, cima + 15, larghezza, 255);
+    };
+
+    QGroupBox* Frame_00 = Riquadro(this, "Frame_00", "POSIZIONE SOLAIO", 120, 120, 3500, 615);
+    Option1_ = Posa(new QRadioButton("di Piano", Frame_00), 240, 270, 1500, 285);
+    Option1_->setObjectName("Option1");
+    Option2_ = Posa(new QRadioButton("di Copertura", Frame_00), 1800, 270, 1600, 285);
+    Option2_->setObjectName("Option2");
+
+    QGroupBox* Frame_01 = Riquadro(this, "Frame_01", "GEOMETRIA DELLO SCHEMA", 120, 840, 3500, 1100);
+    dfLunghezza_ = Posa(Casella(Frame_01, "dfLunghezza", 0, 40), 2300, 300, 1080, 285);
+    dfAltezza_ = Posa(Casella(Frame_01, "dfAltezza", 0, 100), 2300, 660, 1080, 285);
+    didascalia(Frame_01, "lblFR_01(1)", "Luce netta [m]", 120, 300, 2150);
+    didascalia(Frame_01, "lblFR_01(2)", "Altezza totale sezione [cm]", 120, 660, 2150);
+
+    QGroupBox* Frame_02 = Riquadro(this, "Frame_02", "MATERIALI", 120, 2040, 3500, 1575);
+    cmbPutrella_ = Posa(ElencoPutrelle(Frame_02), 2300, 300, 1080, 330);
+    cmbTipoDiFerro_ = Posa(ElencoAcciai(Frame_02), 2300, 720, 1080, 330);
+    cmbTavellone_ = Posa(ElencoTavelloni(Frame_02), 2300, 1140, 1080, 330);
+    didascalia(Frame_02, "lblFR_02(1)", "Putrella NP [ H in mm ]", 120, 330, 2150);
+    didascalia(Frame_02, "lblFR_02(2)", "Tipo di Acciaio", 120, 750, 2150);
+    didascalia(Frame_02, "lblFR_02(3)", "Tipo di Tavellone", 120, 1170, 2150);
+
+    QGroupBox* Frame_03 = Riquadro(this, "Frame_03", "COEFFICENTI PER CALCOLO  MOMENTI", 120, 3720, 3495, 855);
+    didascalia(Frame_03, "lblFR__03(1)", "Incastro", 120, 360, 800);
+    didascalia(Frame_03, "Label3", "1/", 950, 360, 250);
+    dfIncastro_ = Posa(Casella(Frame_03, "dfIncastro", 12, 10000, 16), 1200, 360, 500, 285);
+    didascalia(Frame_03, "lblFR_03(2)", "Mezzeria", 1850, 360, 850);
+    didascalia(Frame_03, "Label4", "1/", 2700, 360, 250);
+    dfMezzeria_ = Posa(Casella(Frame_03, "dfMezzeria", 8, 24, 10), 2950, 360, 450, 285);
+
+    QGroupBox* Frame_04 = Riquadro(this, "Frame_04", "CARICHI RIPARTITI a mq.", 3840, 120, 4815, 2300);
+    const char* didascalieCR[] = {"Sovraccarico di esercizio [Kg/mq]", "Carichi Permanenti  [Kg/mq]",
+                                  "Solettina di ripartizione [Kg/mq]", "Peso Tavelloni [Kg/mq]",
+                                  "Peso Riempimento [Kg/mq]",          "Altro Ripartito [Kg/mq]"};
+    for (int i = 1; i <= 6; ++i) {
+        const int cima = 300 * i;
+        const bool calcolata = i == 3 || i == 4;
+        dfCR_[i] = Posa(Casella(Frame_04, Indice("dfCR", i), 0, calcolata ? -1 : 10000), 2800, cima, 1150, 285);
+        lblFR_04_[i] = didascalia(Frame_04, Indice("lblFR_04", i), didascalieCR[i - 1], 120, cima, 2650);
+        if (calcolata) {
+            Calcolata(dfCR_[i]);
+            Colora(lblFR_04_[i], QPalette::WindowText, Qt::blue);
+        }
+    }
+    const auto pulsanteCarico = [Frame_04](const char* nome, int riga) {
+        return Posa(Pulsante(Frame_04, nome, kFreccia), 4000, 300 * riga, 500, 300);
+    };
+    cmdCalc_Acc_ = pulsanteCarico("cmdCalc_Acc", 1);
+    cmdCALCOLAPERMANENTE_ = pulsanteCarico("cmdCALCOLAPERMANENTE", 2);
+    cmdCALC_RIEMPIMENTO_ = pulsanteCarico("cmdCALC_RIEMPIMENTO", 5);
+
+    QGroupBox* Frame_05 =
+        Riquadro(this, "Frame_05", "CARICHI applicati direttamente alla putrella a ml.", 3840, 2500, 4815, 1150);
+    const char* didascalieCD[] = {"Peso Proprio Putrella [Kg/m]", "Diretto ripartito [Kg/m]"};
+    for (int i = 1; i <= 2; ++i) {
+        dfCD_[i] = Posa(Casella(Frame_05, Indice("dfCD", i), 0, i == 1 ? -1 : 10000), 2800, 300 * i, 1150, 285);
+        lblFR_05_[i] = didascalia(Frame_05, Indice("lblFR_05", i), didascalieCD[i - 1], 120, 300 * i, 2650);
+    }
+    Calcolata(dfCD_[1]);
+    Colora(lblFR_05_[1], QPalette::WindowText, Qt::blue);
+
+    QGroupBox* Frame1 = Riquadro(this, "Frame1", "NOTE", 3840, 3720, 4815, 855);
+    QLabel* nota = Etichetta(Frame1, "Label2",
+                             "I valori dei campi in blu sono calcolati automaticamente dalla procedura in funzione "
+                             "dei valori forniti in altri campi.");
+    nota->setWordWrap(true);
+    Posa(nota, 120, 240, 4575, 555);
+
+    QGroupBox* Frame_06 = Riquadro(this, "Frame_06", "RISULTATI", 120, 4680, 7095, 2655);
+    Posa(Etichetta(Frame_06, "Label1", "CALCOLATI"), 3900, 270, 1200, 255);
+    Posa(Etichetta(Frame_06, "Label_02_00", "VALORI AMMESSI"), 5500, 270, 1500, 255);
+    const char* didascalieRisultati[] = {"Taglio max [Kg]",
+                                         "Momento max [Kg x m]",
+                                         "Tensione normale max acciaio  [Kg/cmq]",
+                                         "Tensione tangenziale max acciaio [Kg/cmq]",
+                                         "Freccia elastica per carico totale [cm]",
+                                         "Freccia elastica per carico permanente [cm]"};
+    for (int i = 1; i <= 6; ++i) {
+        const int cima = 540 + 300 * (i - 1);
+        const int decimali = i >= 5 ? 4 : 2;
+        dfRisultati_[i] =
+            Posa(Casella(Frame_06, Indice("dfRisultati", i), -1e12, -1, 0, decimali), 3900, cima, 1200, 285);
+        Calcolata(dfRisultati_[i]);
+        lblFR_06_[i] = didascalia(Frame_06, Indice("lblFR_06", i), didascalieRisultati[i - 1], 120, cima, 3700);
+        if (i < 3)
+            continue;
+        dfVAmmessi_[i - 2] =
+            Posa(Casella(Frame_06, Indice("dfVAmmessi", i - 2), 0, -1, 0, decimali), 5500, cima, 1200, 285);
+        Calcolata(dfVAmmessi_[i - 2]);
+        lblAttenzione_[i - 3] = Posa(Segnalatore(Frame_06, Indice("lblAttenzione", i - 3)), 5160, cima, 330, 285);
+    }
+
+    ComCalcola_ = Posa(Pulsante(this, "ComCalcola", "CALCOLA"), 7440, 4800, 1100, 860);
+    Colora(ComCalcola_, QPalette::Button, QColor(0xFF, 0xFF, 0xC0));
+    cmdSTAMPA_ = Posa(Pulsante(this, "cmdSTAMPA", "STAMPA"), 7440, 5760, 1100, 860);
+    Colora(cmdSTAMPA_, QPalette::Button, QColor(0xC0, 0xFF, 0xC0));
+    ComEsci_ = Posa(Pulsante(this, "ComEsci", ""), 7440, 6720, 1095, 615);
+    ComEsci_->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    ComEsci_->setToolTip("Esci");
+
+    connect(dfAltezza_, &Decifield::LostFocus, this, &frmVER_SOLAIO_P::dfAltezza_LostFocus);
+    connect(dfLunghezza_, &Decifield::LostFocus, this, &frmVER_SOLAIO_P::dfLunghezza_LostFocus);
+    // Leaving a list runs its rule as a pick does, even for the same item.
+    EventiElenco(
+        cmbPutrella_, [this] { cmbPutrella_Click(); }, [this] { cmbPutrella_Click(); });
+    EventiElenco(
+        cmbTavellone_, [this] { cmbTavellone_Click(); }, [this] { cmbTavellone_Click(); });
+    EventiElenco(
+        cmbTipoDiFerro_, [this] { cmbTipoDiFerro_Click(); }, [this] { cmbTipoDiFerro_Click(); });
+    connect(Option1_, &QRadioButton::clicked, this, &frmVER_SOLAIO_P::Option1_Click);
+    connect(Option2_, &QRadioButton::clicked, this, &frmVER_SOLAIO_P::Option2_Click);
+    connect(cmdCalc_Acc_, &QPushButton::clicked, this, &frmVER_SOLAIO_P::cmdCalc_Acc_Click);
+    connect(cmdCALCOLAPERMANENTE_, &QPushButton::clicked, this, &frmVER_SOLAIO_P::cmdCALCOLAPERMANENTE_Click);
+    connect(cmdCALC_RIEMPIMENTO_, &QPushButton::clicked, this, &frmVER_SOLAIO_P::cmdCALC_RIEMPIMENTO_Click);
+    connect(ComCalcola_, &QPushButton::clicked, this, &frmVER_SOLAIO_P::ComCalcola_Click);
+    connect(cmdSTAMPA_, &QPushButton::clicked, this, &frmVER_SOLAIO_P::cmdSTAMPA_Click);
+    connect(ComEsci_, &QPushButton::clicked, this, &frmVER_SOLAIO_P::ComEsci_Click);
+}
+
+void frmVER_SOLAIO_P::AlCaricamento() {
+    CentraForm(*this);
+    // Each choice runs its rule: the beam's while no plank is chosen yet.
+    cmbPutrella_->setCurrentText("140");
+    cmbPutrella_Click();
+    cmbTipoDiFerro_->setCurrentText("Fe 360");
+    cmbTipoDiFerro_Click();
+    cmbTavellone_->setCurrentIndex(kTavelloneIniziale);
+    cmbTavellone_Click();
+    Option1_->setChecked(true);
+    Option1_Click();
+    // The first live-load category and 100 of other permanent loads, the
+    // dialogs keeping every other setting.
+    auto& accidentali = Istanza<frmSTRUTTURE_CarichiAccidentali>();
+    accidentali.optCarico(1).setChecked(true);
+    auto& permanenti = Istanza<frmSTRUTTURE_CarichiPermanenti>();
+    permanenti.dfCarico(8).setValore(100);
+    ScriviCarico(dfCR_[1], accidentali.Carico());
+    ScriviCarico(dfCR_[2], permanenti.Carico());
+    Scrivi(dfCR_[4], PesoTavellone(Testo(cmbTavellone_)));
+    Scrivi(dfCR_[5], AltezzaRiempimento() * 24);
+    Scrivi(dfCD_[1], DatiProfiloINP(Testo(cmbPutrella_)).Peso);
+    const double hb = AltezzaPutrella();
+    Scrivi(dfAltezza_, hb + 2);
+    Scrivi(dfCR_[3], (dfAltezza_->Valore() - hb) * 25);
+    dfAltezza_->setValoreMin(hb);
+    cmbTipoDiFerro_Click();
+    dfLunghezza_LostFocus();
+    stampa_.Azzera();
+    for (QLabel* segno : lblAttenzione_) segno->hide();
+}
+
+void frmVER_SOLAIO_P::AllAttivazione() { ComEsci_->setFocus(Qt::OtherFocusReason); }
+
+double frmVER_SOLAIO_P::AltezzaPutrella() const { return DatiProfiloINP(Testo(cmbPutrella_)).Altezza / 10; }
+
+double frmVER_SOLAIO_P::AltezzaRiempimento() const {
+    return std::max(0.0, AltezzaPutrella() - AltezzaTavellone(Testo(cmbTavellone_)));
+}
+
+// The topping: 25 kg/m2 for each cm of the height over the beam.
+void frmVER_SOLAIO_P::dfAltezza_LostFocus() {
+    const double sopra = dfAltezza_->Valore() - AltezzaPutrella();
+    Scrivi(dfCR_[3], sopra > 0 ? sopra * 25 : 0);
+}
+
+// Span / 500 and span / 1000, in cm.
+void frmVER_SOLAIO_P::dfLunghezza_LostFocus() {
+    const double luce = dfLunghezza_->Valore();
+    dfVAmmessi_[3]->setValore(Taglia(luce / 5, 4));
+    dfVAmmessi_[4]->setValore(Taglia(luce / 10, 4));
+}
+
+void frmVER_SOLAIO_P::cmbPutrella_Click() {
+    Scrivi(dfCD_[1], DatiProfiloINP(Testo(cmbPutrella_)).Peso);
+    dfAltezza_LostFocus();
+    const double hb = AltezzaPutrella();
+    if (hb > dfAltezza_->Valore())
+        Scrivi(dfAltezza_, hb);
+    // The lowest height is always the chosen beam's own.
+    dfAltezza_->setValoreMin(hb);
+    Scrivi(dfCR_[5], AltezzaRiempimento() * 24);
+}
+
+void frmVER_SOLAIO_P::cmbTavellone_Click() {
+    Scrivi(dfCR_[4], PesoTavellone(Testo(cmbTavellone_)));
+    Scrivi(dfCR_[5], AltezzaRiempimento() * 24);
+}
+
+void frmVER_SOLAIO_P::cmbTipoDiFerro_Click() {
+    const TensioniAmmissibili tensioni = TensioniAcciaio(Testo(cmbTipoDiFerro_));
+    Scrivi(dfVAmmessi_[1], tensioni.SigmaAmmissibile);
+    Scrivi(dfVAmmessi_[2], tensioni.TauAmmissibile);
+}
+
+void frmVER_SOLAIO_P::Option1_Click() {
+    dfIncastro_->setValore(16);
+    dfMezzeria_->setValore(10);
+}
+
+void frmVER_SOLAIO_P::Option2_Click() {
+    dfIncastro_->setValore(20);
+    dfMezzeria_->setValore(9);
+}
+
+void frmVER_SOLAIO_P::cmdCalc_Acc_Click() {
+    auto& dialogo = Istanza<frmSTRUTTURE_CarichiAccidentali>();
+    CaricoDalDialogo(dialogo, &frmSTRUTTURE_CarichiAccidentali::Carico, dfCR_[1]);
+}
+
+void frmVER_SOLAIO_P::cmdCALCOLAPERMANENTE_Click() {
+    auto& dialogo = Istanza<frmSTRUTTURE_CarichiPermanenti>();
+    CaricoDalDialogo(dialogo, &frmSTRUTTURE_CarichiPermanenti::Carico, dfCR_[2]);
+}
+
+void frmVER_SOLAIO_P::cmdCALC_RIEMPIMENTO_Click() {
+    if (const auto riempimento = RiempimentoDalDialogo(AltezzaRiempimento(), LunghezzaTavellone(Testo(cmbTavellone_))))
+        Scrivi(dfCR_[5], *riempimento);
+}
+
+bool frmVER_SOLAIO_P::Verificabile() {
+    if (!CaselleAccettabili(*this))
+        return false;
+    if (dfLunghezza_->Valore() == 0) {
+        Attenzione(kLuceZero);
+        return false;
+    }
+    return true;
+}
+
+DatiSolaio frmVER_SOLAIO_P::Dati() const {
+    DatiSolaio d;
+    d.posizione = Option1_->isChecked() ? Posizione::diPiano : Posizione::diCopertura;
+    d.luce = dfLunghezza_->Valore();
+    d.altezza = dfAltezza_->Valore();
+    d.interasse = LunghezzaTavellone(Testo(cmbTavellone_));
+    d.accidentale = dfCR_[1]->Valore();
+    for (int i = 2; i <= 6; ++i) d.permanenti[i - 2] = dfCR_[i]->Valore();
+    d.pesoPutrella = dfCD_[1]->Valore();
+    d.direttoRipartito = dfCD_[2]->Valore();
+    d.mezzeria = dfMezzeria_->Valore();
+    d.incastro = dfIncastro_->Valore();
+    d.profilo = DatiProfiloINP(Testo(cmbPutrella_));
+    d.sigmaAmmissibile = dfVAmmessi_[1]->Valore();
+    d.tauAmmissibile = dfVAmmessi_[2]->Valore();
+    d.frecciaTotaleAmmessa = dfVAmmessi_[3]->Valore();
+    d.frecciaPermanenteAmmessa = dfVAmmessi_[4]->Valore();
+    return d;
+}
+
+bool frmVER_SOLAIO_P::CalcolaSolaio() {
+    const RisultatiSolaio r = velto::CalcolaSolaio(Dati());
+    if (r.altezzaInsufficiente && Attenzione(kAltezzaMinima, Icona::Esclamativa, Pulsanti::SiNo) != Risposta::Si)
+        return false;
+    for (QLabel* segno : lblAttenzione_) segno->hide();
+    dfRisultati_[1]->setValore(r.taglio);
+    dfRisultati_[2]->setValore(r.momento);
+    lblAttenzione_[1]->setVisible(r.tauEccessiva);
+    dfRisultati_[4]->setValore(r.tau);
+    lblAttenzione_[0]->setVisible(r.sigmaEccessiva);
+    dfRisultati_[3]->setValore(r.sigma);
+    lblAttenzione_[2]->setVisible(r.frecciaTotaleEccessiva);
+    dfRisultati_[5]->setValore(r.frecciaTotale);
+    lblAttenzione_[3]->setVisible(r.frecciaPermanenteEccessiva);
+    dfRisultati_[6]->setValore(r.frecciaPermanente);
+    return true;
+}
+
+void frmVER_SOLAIO_P::ComCalcola_Click() {
+    if (Verificabile())
+        CalcolaSolaio();
+}
+
+CasoSolaio frmVER_SOLAIO_P::Caso() const {
+    CasoSolaio caso;
+    caso.luce = dfLunghezza_->Valore();
+    caso.altezza = dfAltezza_->Valore();
+    caso.putrella = Testo(cmbPutrella_);
+    caso.acciaio = Testo(cmbTipoDiFerro_);
+    caso.tavellone = Testo(cmbTavellone_);
+    const auto voce = [](const QLabel* etichetta, const Decifield* casella) {
+        return VoceStampata{etichetta->text().toStdString(), casella->Valore()};
+    };
+    for (int i = 1; i <= 6; ++i) {
+        caso.ripartiti[i - 1] = voce(lblFR_04_[i], dfCR_[i]);
+        caso.risultati[i - 1] = voce(lblFR_06_[i], dfRisultati_[i]);
+    }
+    for (int i = 1; i <= 2; ++i) caso.diretti[i - 1] = voce(lblFR_05_[i], dfCD_[i]);
+    for (int i = 1; i <= 4; ++i) caso.ammessi[i - 1] = dfVAmmessi_[i]->Valore();
+    return caso;
+}
+
+// A case declined at the height question is neither printed nor counted.
+void frmVER_SOLAIO_P::cmdSTAMPA_Click() {
+    if (!Verificabile())
+        return;
+    if (stampa_.Numero() != 0)
+        Attenzione(kAccodata);
+    if (!CalcolaSolaio())
+        return;
+    const CasoSolaio caso = Caso();
+    StampaEApri(stampa_, [&caso](Documento& d, int numero) { StampaSolaio(d, caso, numero); });
+}
+
+void frmVER_SOLAIO_P::ComEsci_Click() {
+    Istanza<frmSTRUTTURE_CarichiRiempimento>().Scarica();
+    Scarica();
+}
+
+}  // namespace velto

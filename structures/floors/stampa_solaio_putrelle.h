@@ -1,0 +1,29 @@
+#pragma once
+// The steel-beam floor report OUT_SOLAI.DOC: one case as the window shows
+// it, captions taken from its labels.
+#include <array>
+#include <string>
+
+#include "documento.h"
+#include "voci_stampate.h"
+
+namespace velto {
+
+inline constexpr const char* kFileSolai = "OUT_SOLAI.DOC";
+inline constexpr const char* kTitoloSolai = " VERIFICA SICUREZZA SOLAIO PUTRELLE E LATERIZI";
+
+struct CasoSolaio {
+    double luce = 0;     // m
+    double altezza = 0;  // cm
+    std::string putrella, acciaio, tavellone;
+    std::array<VoceStampata, 6> ripartiti;  // dfCR(1) to (6)
+    std::array<VoceStampata, 2> diretti;    // dfCD(1), (2)
+    std::array<VoceStampata, 6> risultati;  // V, M, sigma, tau, f_tot, f_perm
+    std::array<double, 4> ammessi{};        // sigma, tau, f_tot, f_perm
+};
+
+// The empty line, the number and the data of case `numero`, the loads that
+// are not 0 under their headings, the results beside their allowable values.
+void StampaSolaio(Documento& d, const CasoSolaio& caso, int numero);
+
+}  // namespace velto
