@@ -1,11 +1,18 @@
 #include "comuni_putrelle.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "controllo_numero.h"
 #include "finestra.h"
+#include "frmSTRUTTURE_CarichiAccidentali.h"
+#include "frmSTRUTTURE_CarichiPermanenti.h"
 #include "frmSTRUTTURE_CarichiRiempimento.h"
+#include "messaggio.h"
+#include "profili_acciaio.h"
+#include "taglio.h"
 #include "tavelloni.h"
 
 namespace velto {
@@ -58,13 +65,41 @@ void Calcolata(Decifield* casella) {
     }
 }
 
-bool CaselleAccettabili(QWidget& finestra) {
+bool Verificabile(QWidget& finestra, const Decifield* lunghezza, const QString& rifiuto) {
     for (Decifield* casella : finestra.findChildren<Decifield*>())
         if (!casella->Accettabile()) {
             casella->SegnalaRifiuto();
             return false;
         }
+    if (lunghezza->Valore() == 0) {
+        Attenzione(rifiuto);
+        return false;
+    }
     return true;
+}
+
+void TensioniDellAcciaio(const QComboBox* acciaio, Decifield* sigma, Decifield* tau) {
+    const TensioniAmmissibili tensioni = TensioniAcciaio(Testo(acciaio));
+    sigma->setValore(Taglia(tensioni.SigmaAmmissibile, 2));
+    tau->setValore(Taglia(tensioni.TauAmmissibile, 2));
+}
+
+void ScriviCarico(Decifield* casella, const QString& carico) {
+    double valore = 0;
+    if (LeggiNumero(carico, valore))
+        casella->setValore(Taglia(valore, 2));
+}
+
+void CaricoAccidentale(Decifield* casella) {
+    CaricoDalDialogo(Istanza<frmSTRUTTURE_CarichiAccidentali>(), &frmSTRUTTURE_CarichiAccidentali::Carico, casella);
+}
+
+void CaricoPermanente(Decifield* casella) {
+    CaricoDalDialogo(Istanza<frmSTRUTTURE_CarichiPermanenti>(), &frmSTRUTTURE_CarichiPermanenti::Carico, casella);
+}
+
+VoceStampata Voce(const QLabel* etichetta, const Decifield* casella) {
+    return VoceStampata{etichetta->text().toStdString(), casella->Valore()};
 }
 
 std::optional<double> RiempimentoDalDialogo(double profondita, double larghezza) {

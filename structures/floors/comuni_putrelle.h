@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "controllo_numero.h"
 #include "decifield.h"
-#include "taglio.h"
+#include "voci_stampate.h"
 
 class QComboBox;
+class QLabel;
 class QWidget;
 
 namespace velto {
@@ -30,19 +30,38 @@ std::string Testo(const QComboBox* elenco);
 // A box the window computes: locked, its figures in blue.
 void Calcolata(Decifield* casella);
 
-// Every box of `finestra` holds a value it takes; else the first refusing
-// one says why and takes the focus.
-bool CaselleAccettabili(QWidget& finestra);
+// The captions of the six distributed loads dfCR(1) to (6).
+inline constexpr const char* kDidascalieRipartiti[] = {
+    "Sovraccarico di esercizio [Kg/mq]", "Carichi Permanenti  [Kg/mq]",
+    "Solettina di ripartizione [Kg/mq]", "Peso Tavelloni [Kg/mq]",
+    "Peso Riempimento [Kg/mq]",          "Altro Ripartito [Kg/mq]"};
 
-// Shows a load dialog and, after its O.K., writes the load it hands back,
-// cut to the box's decimals, into `casella`; a close leaves the box as it was.
+// A case may be checked: every box of `finestra` holds a value it takes
+// (else the first refusing one says why and takes the focus) and the
+// length is not 0 (else `rifiuto`).
+bool Verificabile(QWidget& finestra, const Decifield* lunghezza, const QString& rifiuto);
+
+// The allowable normal and shear stresses of the chosen steel.
+void TensioniDellAcciaio(const QComboBox* acciaio, Decifield* sigma, Decifield* tau);
+
+// A load text (testo_carico.h) into a box, cut to two decimals.
+void ScriviCarico(Decifield* casella, const QString& carico);
+
+// A caption and the value of its box, as a report prints them.
+VoceStampata Voce(const QLabel* etichetta, const Decifield* casella);
+
+// Shows a load dialog and, after its O.K., writes the load it hands back
+// into `casella`; a close leaves the box as it was.
 template <class Dialogo>
 void CaricoDalDialogo(Dialogo& dialogo, QString (Dialogo::*carico)(), Decifield* casella) {
     dialogo.Mostra();
-    double valore = 0;
-    if (dialogo.TipodiUscita() != 0 && LeggiNumero((dialogo.*carico)(), valore))
-        casella->setValore(Taglia(valore, 2));
+    if (dialogo.TipodiUscita() != 0)
+        ScriviCarico(casella, (dialogo.*carico)());
 }
+
+// The live-load and the permanent-load dialogs into their boxes.
+void CaricoAccidentale(Decifield* casella);
+void CaricoPermanente(Decifield* casella);
 
 // The fill dialog for a fill `profondita` cm deep between planks
 // `larghezza` cm long; after its O.K. the fill in kg/m2, the concrete cut to

@@ -18,9 +18,7 @@
 #include "controlli_nominati.h"
 #include "decifield.h"
 #include "eventi_elenco.h"
-#include "frmSTRUTTURE_CarichiAccidentali.h"
 #include "frmSTRUTTURE_CarichiEstremita.h"
-#include "frmSTRUTTURE_CarichiPermanenti.h"
 #include "frmSTRUTTURE_CarichiRiempimento.h"
 #include "frmSTRUTTURE_CarichiSismici.h"
 #include "messaggio.h"
@@ -121,12 +119,9 @@ void frmVER_SBALZI_P::CreaControlli() {
     cmdCalc_Acc_ = pulsanteCarico(RIPARTITI, "cmdCalc_Acc");
     cmdCALCOLAPERMANENTE_ = pulsanteCarico(RIPARTITI, "cmdCALCOLAPERMANENTE");
     cmdCALC_RIEMPIMENTO_ = pulsanteCarico(RIPARTITI, "cmdCALC_RIEMPIMENTO");
-    const char* didascalieCR[] = {"Sovraccarico di esercizio [Kg/mq]", "Carichi Permanenti  [Kg/mq]",
-                                  "Solettina di ripartizione [Kg/mq]", "Peso Tavelloni [Kg/mq]",
-                                  "Peso Riempimento [Kg/mq]",          "Altro Ripartito [Kg/mq]"};
     QPushButton* pulsantiCR[] = {cmdCalc_Acc_, cmdCALCOLAPERMANENTE_, nullptr, nullptr, cmdCALC_RIEMPIMENTO_, nullptr};
     for (int i = 1; i <= 6; ++i)
-        riga(RIPARTITI, ripartiti, i - 1, lblCR_[i], dfCR_[i], Indice("lblCR", i), didascalieCR[i - 1],
+        riga(RIPARTITI, ripartiti, i - 1, lblCR_[i], dfCR_[i], Indice("lblCR", i), kDidascalieRipartiti[i - 1],
              pulsantiCR[i - 1]);
 
     auto [DIRETTI, diretti] = riquadro("CARICHI applicati lungo la putrella a ml.", destra);
@@ -195,8 +190,8 @@ void frmVER_SBALZI_P::CreaControlli() {
         });
     EventiElenco(
         cmbTipoDiFerro_, [this] { cmbTipoDiFerro_Click(); }, [this] { cmbTipoDiFerro_Click(); });
-    connect(cmdCalc_Acc_, &QPushButton::clicked, this, &frmVER_SBALZI_P::cmdCalc_Acc_Click);
-    connect(cmdCALCOLAPERMANENTE_, &QPushButton::clicked, this, &frmVER_SBALZI_P::cmdCALCOLAPERMANENTE_Click);
+    connect(cmdCalc_Acc_, &QPushButton::clicked, this, [this] { CaricoAccidentale(dfCR_[1]); });
+    connect(cmdCALCOLAPERMANENTE_, &QPushButton::clicked, this, [this] { CaricoPermanente(dfCR_[2]); });
     connect(cmdCALC_RIEMPIMENTO_, &QPushButton::clicked, this, &frmVER_SBALZI_P::cmdCALC_RIEMPIMENTO_Click);
     connect(cmdCarico_, &QPushButton::clicked, this, &frmVER_SBALZI_P::cmdCarico_Click);
     connect(cmdCOPPIA_, &QPushButton::clicked, this, &frmVER_SBALZI_P::cmdCOPPIA_Click);
@@ -264,21 +259,7 @@ void frmVER_SBALZI_P::cmbTavellone_Click() {
     dfCR_[5]->setValore(0);
 }
 
-void frmVER_SBALZI_P::cmbTipoDiFerro_Click() {
-    const TensioniAmmissibili tensioni = TensioniAcciaio(Testo(cmbTipoDiFerro_));
-    Scrivi(dfVAmmessi_[1], tensioni.SigmaAmmissibile);
-    Scrivi(dfVAmmessi_[2], tensioni.TauAmmissibile);
-}
-
-void frmVER_SBALZI_P::cmdCalc_Acc_Click() {
-    auto& dialogo = Istanza<frmSTRUTTURE_CarichiAccidentali>();
-    CaricoDalDialogo(dialogo, &frmSTRUTTURE_CarichiAccidentali::Carico, dfCR_[1]);
-}
-
-void frmVER_SBALZI_P::cmdCALCOLAPERMANENTE_Click() {
-    auto& dialogo = Istanza<frmSTRUTTURE_CarichiPermanenti>();
-    CaricoDalDialogo(dialogo, &frmSTRUTTURE_CarichiPermanenti::Carico, dfCR_[2]);
-}
+void frmVER_SBALZI_P::cmbTipoDiFerro_Click() { TensioniDellAcciaio(cmbTipoDiFerro_, dfVAmmessi_[1], dfVAmmessi_[2]); }
 
 void frmVER_SBALZI_P::cmdCarico_Click() {
     auto& dialogo = Istanza<frmSTRUTTURE_CarichiEstremita>();
@@ -295,16 +276,6 @@ void frmVER_SBALZI_P::cmdCOPPIA_Click() {
 void frmVER_SBALZI_P::cmdCALC_RIEMPIMENTO_Click() {
     if (const auto riempimento = RiempimentoDalDialogo(AltezzaRiempimento(), LunghezzaTavellone(Testo(cmbTavellone_))))
         Scrivi(dfCR_[5], *riempimento);
-}
-
-bool frmVER_SBALZI_P::Verificabile() {
-    if (!CaselleAccettabili(*this))
-        return false;
-    if (dfLunghezza_->Valore() == 0) {
-        Attenzione(kLunghezzaZero);
-        return false;
-    }
-    return true;
 }
 
 DatiSbalzo frmVER_SBALZI_P::Dati() const {
@@ -345,7 +316,7 @@ void frmVER_SBALZI_P::CalcolaSbalzo() {
 }
 
 void frmVER_SBALZI_P::ComCalcola_Click() {
-    if (Verificabile())
+    if (Verificabile(*this, dfLunghezza_, kLunghezzaZero))
         CalcolaSbalzo();
 }
 
@@ -356,21 +327,18 @@ CasoSbalzo frmVER_SBALZI_P::Caso() const {
     caso.putrella = Testo(cmbPutrella_);
     caso.acciaio = Testo(cmbTipoDiFerro_);
     caso.tavellone = Testo(cmbTavellone_);
-    const auto voce = [](const QLabel* etichetta, const Decifield* casella) {
-        return VoceStampata{etichetta->text().toStdString(), casella->Valore()};
-    };
-    for (int i = 1; i <= 6; ++i) caso.ripartiti[i - 1] = voce(lblCR_[i], dfCR_[i]);
+    for (int i = 1; i <= 6; ++i) caso.ripartiti[i - 1] = Voce(lblCR_[i], dfCR_[i]);
     for (int i = 1; i <= 2; ++i) {
-        caso.diretti[i - 1] = voce(lblCD_[i], dfCD_[i]);
-        caso.estremita[i - 1] = voce(lblCE_[i], dfCE_[i]);
+        caso.diretti[i - 1] = Voce(lblCD_[i], dfCD_[i]);
+        caso.estremita[i - 1] = Voce(lblCE_[i], dfCE_[i]);
         caso.ammessi[i - 1] = dfVAmmessi_[i]->Valore();
     }
-    for (int i = 1; i <= 4; ++i) caso.risultati[i - 1] = voce(lblRisultati_[i], dfRisultati_[i]);
+    for (int i = 1; i <= 4; ++i) caso.risultati[i - 1] = Voce(lblRisultati_[i], dfRisultati_[i]);
     return caso;
 }
 
 void frmVER_SBALZI_P::cmdSTAMPA_Click() {
-    if (!Verificabile())
+    if (!Verificabile(*this, dfLunghezza_, kLunghezzaZero))
         return;
     if (stampa_.Numero() != 0)
         Attenzione("LA STAMPA SARÁ ACCODATA A QUELLA DELLO SBALZO PRECEDENTE");

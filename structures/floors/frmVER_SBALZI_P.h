@@ -41,8 +41,6 @@ private:
     void cmbPutrella_Click();
     void cmbTavellone_Click();
     void cmbTipoDiFerro_Click();
-    void cmdCalc_Acc_Click();
-    void cmdCALCOLAPERMANENTE_Click();
     void cmdCALC_RIEMPIMENTO_Click();
     void cmdCarico_Click();
     void cmdCOPPIA_Click();
@@ -52,9 +50,6 @@ private:
 
     // A value cut to two decimals into `casella`.
     static void Scrivi(Decifield* casella, double valore);
-    // The case may be checked: every box takes its value and the length is
-    // not 0 (else the refusal is shown).
-    bool Verificabile();
     DatiSbalzo Dati() const;
     void CalcolaSbalzo();
     CasoSbalzo Caso() const;

@@ -62,13 +62,6 @@ Decifield* Casella(QWidget* frame, const QString& nome, double minimo, double ma
     return casella;
 }
 
-// A load text of a dialog (testo_carico.h) into a box, cut to two decimals.
-void ScriviCarico(Decifield* casella, const QString& carico) {
-    double valore = 0;
-    if (LeggiNumero(carico, valore))
-        casella->setValore(Taglia(valore, 2));
-}
-
 void Scrivi(Decifield* casella, double valore) { casella->setValore(Taglia(valore, 2)); }
 
 }  // namespace
@@ -117,14 +110,11 @@ void frmVER_SOLAIO_P::CreaControlli() {
     dfMezzeria_ = Posa(Casella(Frame_03, "dfMezzeria", 8, 24, 10), 2950, 360, 450, 285);
 
     QGroupBox* Frame_04 = Riquadro(this, "Frame_04", "CARICHI RIPARTITI a mq.", 3840, 120, 4815, 2300);
-    const char* didascalieCR[] = {"Sovraccarico di esercizio [Kg/mq]", "Carichi Permanenti  [Kg/mq]",
-                                  "Solettina di ripartizione [Kg/mq]", "Peso Tavelloni [Kg/mq]",
-                                  "Peso Riempimento [Kg/mq]",          "Altro Ripartito [Kg/mq]"};
     for (int i = 1; i <= 6; ++i) {
         const int cima = 300 * i;
         const bool calcolata = i == 3 || i == 4;
         dfCR_[i] = Posa(Casella(Frame_04, Indice("dfCR", i), 0, calcolata ? -1 : 10000), 2800, cima, 1150, 285);
-        lblFR_04_[i] = didascalia(Frame_04, Indice("lblFR_04", i), didascalieCR[i - 1], 120, cima, 2650);
+        lblFR_04_[i] = didascalia(Frame_04, Indice("lblFR_04", i), kDidascalieRipartiti[i - 1], 120, cima, 2650);
         if (calcolata) {
             Calcolata(dfCR_[i]);
             Colora(lblFR_04_[i], QPalette::WindowText, Qt::blue);
@@ -197,8 +187,8 @@ void frmVER_SOLAIO_P::CreaControlli() {
         cmbTipoDiFerro_, [this] { cmbTipoDiFerro_Click(); }, [this] { cmbTipoDiFerro_Click(); });
     connect(Option1_, &QRadioButton::clicked, this, &frmVER_SOLAIO_P::Option1_Click);
     connect(Option2_, &QRadioButton::clicked, this, &frmVER_SOLAIO_P::Option2_Click);
-    connect(cmdCalc_Acc_, &QPushButton::clicked, this, &frmVER_SOLAIO_P::cmdCalc_Acc_Click);
-    connect(cmdCALCOLAPERMANENTE_, &QPushButton::clicked, this, &frmVER_SOLAIO_P::cmdCALCOLAPERMANENTE_Click);
+    connect(cmdCalc_Acc_, &QPushButton::clicked, this, [this] { CaricoAccidentale(dfCR_[1]); });
+    connect(cmdCALCOLAPERMANENTE_, &QPushButton::clicked, this, [this] { CaricoPermanente(dfCR_[2]); });
     connect(cmdCALC_RIEMPIMENTO_, &QPushButton::clicked, this, &frmVER_SOLAIO_P::cmdCALC_RIEMPIMENTO_Click);
     connect(ComCalcola_, &QPushButton::clicked, this, &frmVER_SOLAIO_P::ComCalcola_Click);
     connect(cmdSTAMPA_, &QPushButton::clicked, this, &frmVER_SOLAIO_P::cmdSTAMPA_Click);
@@ -274,11 +264,7 @@ void frmVER_SOLAIO_P::cmbTavellone_Click() {
     Scrivi(dfCR_[5], AltezzaRiempimento() * 24);
 }
 
-void frmVER_SOLAIO_P::cmbTipoDiFerro_Click() {
-    const TensioniAmmissibili tensioni = TensioniAcciaio(Testo(cmbTipoDiFerro_));
-    Scrivi(dfVAmmessi_[1], tensioni.SigmaAmmissibile);
-    Scrivi(dfVAmmessi_[2], tensioni.TauAmmissibile);
-}
+void frmVER_SOLAIO_P::cmbTipoDiFerro_Click() { TensioniDellAcciaio(cmbTipoDiFerro_, dfVAmmessi_[1], dfVAmmessi_[2]); }
 
 void frmVER_SOLAIO_P::Option1_Click() {
     dfIncastro_->setValore(16);
@@ -290,29 +276,9 @@ void frmVER_SOLAIO_P::Option2_Click() {
     dfMezzeria_->setValore(9);
 }
 
-void frmVER_SOLAIO_P::cmdCalc_Acc_Click() {
-    auto& dialogo = Istanza<frmSTRUTTURE_CarichiAccidentali>();
-    CaricoDalDialogo(dialogo, &frmSTRUTTURE_CarichiAccidentali::Carico, dfCR_[1]);
-}
-
-void frmVER_SOLAIO_P::cmdCALCOLAPERMANENTE_Click() {
-    auto& dialogo = Istanza<frmSTRUTTURE_CarichiPermanenti>();
-    CaricoDalDialogo(dialogo, &frmSTRUTTURE_CarichiPermanenti::Carico, dfCR_[2]);
-}
-
 void frmVER_SOLAIO_P::cmdCALC_RIEMPIMENTO_Click() {
     if (const auto riempimento = RiempimentoDalDialogo(AltezzaRiempimento(), LunghezzaTavellone(Testo(cmbTavellone_))))
         Scrivi(dfCR_[5], *riempimento);
-}
-
-bool frmVER_SOLAIO_P::Verificabile() {
-    if (!CaselleAccettabili(*this))
-        return false;
-    if (dfLunghezza_->Valore() == 0) {
-        Attenzione(kLuceZero);
-        return false;
-    }
-    return true;
 }
 
 DatiSolaio frmVER_SOLAIO_P::Dati() const {
@@ -354,7 +320,7 @@ bool frmVER_SOLAIO_P::CalcolaSolaio() {
 }
 
 void frmVER_SOLAIO_P::ComCalcola_Click() {
-    if (Verificabile())
+    if (Verificabile(*this, dfLunghezza_, kLuceZero))
         CalcolaSolaio();
 }
 
@@ -365,21 +331,18 @@ CasoSolaio frmVER_SOLAIO_P::Caso() const {
     caso.putrella = Testo(cmbPutrella_);
     caso.acciaio = Testo(cmbTipoDiFerro_);
     caso.tavellone = Testo(cmbTavellone_);
-    const auto voce = [](const QLabel* etichetta, const Decifield* casella) {
-        return VoceStampata{etichetta->text().toStdString(), casella->Valore()};
-    };
     for (int i = 1; i <= 6; ++i) {
-        caso.ripartiti[i - 1] = voce(lblFR_04_[i], dfCR_[i]);
-        caso.risultati[i - 1] = voce(lblFR_06_[i], dfRisultati_[i]);
+        caso.ripartiti[i - 1] = Voce(lblFR_04_[i], dfCR_[i]);
+        caso.risultati[i - 1] = Voce(lblFR_06_[i], dfRisultati_[i]);
     }
-    for (int i = 1; i <= 2; ++i) caso.diretti[i - 1] = voce(lblFR_05_[i], dfCD_[i]);
+    for (int i = 1; i <= 2; ++i) caso.diretti[i - 1] = Voce(lblFR_05_[i], dfCD_[i]);
     for (int i = 1; i <= 4; ++i) caso.ammessi[i - 1] = dfVAmmessi_[i]->Valore();
     return caso;
 }
 
 // A case declined at the height question is neither printed nor counted.
 void frmVER_SOLAIO_P::cmdSTAMPA_Click() {
-    if (!Verificabile())
+    if (!Verificabile(*this, dfLunghezza_, kLuceZero))
         return;
     if (stampa_.Numero() != 0)
         Attenzione(kAccodata);

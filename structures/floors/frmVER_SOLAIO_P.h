@@ -47,15 +47,11 @@ private:
     void cmbTipoDiFerro_Click();
     void Option1_Click();
     void Option2_Click();
-    void cmdCalc_Acc_Click();
-    void cmdCALCOLAPERMANENTE_Click();
     void cmdCALC_RIEMPIMENTO_Click();
     void ComCalcola_Click();
     void cmdSTAMPA_Click();
     void ComEsci_Click();
 
-    // Every box takes its value and the span is not 0 (else the refusal).
-    bool Verificabile();
     DatiSolaio Dati() const;
     // The check into the result boxes and markers; false when the user
     // declines a floor below the minimum height, nothing changed then.
