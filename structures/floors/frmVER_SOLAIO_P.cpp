@@ -165,7 +165,11 @@ void frmVER_SOLAIO_P::CreaControlli() {
         dfVAmmessi_[i - 2] =
             Posa(Casella(Frame_06, Indice("dfVAmmessi", i - 2), 0, -1, 0, decimali), 5500, cima, 1200, 285);
         Calcolata(dfVAmmessi_[i - 2]);
-        lblAttenzione_[i - 3] = Posa(Segnalatore(Frame_06, Indice("lblAttenzione", i - 3)), 5160, cima, 330, 285);
+        QLabel* segno = Posa(Segnalatore(Frame_06, Indice("lblAttenzione", i - 3)), 5160, cima, 330, 285);
+        QFont nero = segno->font();
+        nero.setFamily("Swis721 Blk BT");
+        segno->setFont(nero);
+        lblAttenzione_[i - 3] = segno;
     }
 
     ComCalcola_ = Posa(Pulsante(this, "ComCalcola", "CALCOLA"), 7440, 4800, 1100, 860);

@@ -374,13 +374,23 @@ TEST_F(FinestraSolaio, LuceDigitataPoiCalcola) {
 }
 
 // L 5 asks under H 20 (here 16): No leaves every box and marker; Yes runs.
+// L 3 with 5000 more of other loads fails all four checks: q = 4798,8 +
+// 180 + 14,3 = 4993,1; V = 7489,65, tau = 748965 / 699,96 = 1070 over 924;
+// M = 10,89 x 4993,1 / 10 = 5437,4, sigma = 6647 over 1600; f_tot =
+// 49,931 x 55,8842 / 1038,834 = 2,686 over 0,6, f_perm over 0,3. The floor
+// of the opening at L 5: V = 1232,75, tau 176,1 passes; M = 30,25 x 493,1 /
+// 10 = 1491,6, sigma 1823,5 fails; K = 38 / 384 x 550^4 / 21000000 = 431,2,
+// f_tot = 4,931 x 431,2 / 1038,834 = 2,05 fails against the 0,6 of L 3.
 // A roof is never asked.
 TEST_F(FinestraSolaio, DomandaAltezza) {
     Digita("dfLunghezza", "3");
+    Scrivi("dfCR(6)", "5000");
     Clic("ComCalcola");
+    ASSERT_TRUE(registro_.messaggi.empty());
     const std::vector<double> prima = Risultati();
-    ASSERT_NE(prima, std::vector<double>(6, 0));
+    ASSERT_EQ(Segni(), std::vector<bool>(4, true));
     Scrivi("dfLunghezza", "5");
+    Scrivi("dfCR(6)", "0");
     risposta_ = Risposta::No;
     Clic("ComCalcola");
     ASSERT_EQ(registro_.messaggi.size(), 1u);
@@ -389,12 +399,12 @@ TEST_F(FinestraSolaio, DomandaAltezza) {
     EXPECT_EQ(registro_.messaggi[0].icona, Icona::Esclamativa);
     EXPECT_EQ(registro_.messaggi[0].pulsanti, velto::Pulsanti::SiNo);
     EXPECT_EQ(Risultati(), prima);
-    EXPECT_EQ(Segni(), std::vector<bool>(4, false));
+    EXPECT_EQ(Segni(), std::vector<bool>(4, true));
     risposta_ = Risposta::Si;
     Clic("ComCalcola");
     EXPECT_EQ(registro_.messaggi.size(), 2u);
-    EXPECT_NE(Risultati(), prima);
-    EXPECT_TRUE(Segnato(2));  // against the 0,6 of L 3
+    EXPECT_EQ(Valore("dfRisultati(1)"), 1232.75);
+    EXPECT_EQ(Segni(), (std::vector<bool>{true, false, true, true}));
     Clic("Option2");
     Clic("ComCalcola");
     EXPECT_EQ(registro_.messaggi.size(), 2u);
