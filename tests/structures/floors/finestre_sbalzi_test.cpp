@@ -16,11 +16,10 @@
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
 #include "decifield.h"
+#include "finestre_putrelle.h"
 #include "frmSTRUTTURE_CarichiRiempimento.h"
 #include "frmSTRUTTURE_CarichiSismici.h"
 #include "frmVER_SBALZI_P.h"
-#include "prova_finestra.h"
-#include "velto_gen.h"
 
 namespace {
 
@@ -32,45 +31,16 @@ using velto::test::Figlio;
 const QString kTitolo = "  ATTENZIONE !! ";
 constexpr const char* kRiempimento = "frmSTRUTTURE_CarichiRiempimento";
 
-class FinestraSbalzi : public velto::test::ProvaFinestra<velto::frmVER_SBALZI_P> {
+class FinestraSbalzi : public velto::test::ProvaPutrelle<velto::frmVER_SBALZI_P> {
 protected:
-    void SetUp() override {
-        velto::Gen = velto::StatoGenerale{};
-        velto::Gen.PercorsoWordProcessor = "/usr/bin/scrittore";
-        f.Carica();
-    }
     void TearDown() override {
-        f.Scarica();
-        velto::Istanza<velto::frmSTRUTTURE_CarichiRiempimento>().Scarica();
+        ProvaPutrelle::TearDown();
         velto::Istanza<velto::frmSTRUTTURE_CarichiSismici>().Scarica();
     }
-    Decifield* Casella(const QString& nome) { return C<Decifield>(nome); }
-    double Valore(const QString& nome) { return Casella(nome)->Valore(); }
-    QComboBox* Elenco(const QString& nome) { return C<QComboBox>(nome); }
-    // The user picks `testo` from the list (the same item included).
-    void Scegli(const QString& nome, const QString& testo) {
-        QComboBox* elenco = Elenco(nome);
-        elenco->setCurrentText(testo);
-        ASSERT_EQ(elenco->currentText(), testo);
-        emit elenco->activated(elenco->currentIndex());
-    }
-    // The focus leaves the control for another one, or for `motivo`.
-    void Lascia(const QString& nome, Qt::FocusReason motivo = Qt::TabFocusReason) {
-        QFocusEvent uscita(QEvent::FocusOut, motivo);
-        QApplication::sendEvent(C(nome), &uscita);
-    }
-    bool Segnato(int i) { return Visibile(QString("lblAttenzione(%1)").arg(i)); }
     std::vector<double> Risultati() {
         std::vector<double> r;
         for (int i = 1; i <= 4; ++i) r.push_back(Valore(QString("dfRisultati(%1)").arg(i)));
         return r;
-    }
-    // The fill button, answered in the fill dialog with `valori` and O.K.
-    void Riempimento(velto::test::Valori valori) {
-        CatenaDialoghi catena;
-        catena.Premi(kRiempimento, std::move(valori), "OKButton");
-        catena.Esegui([this] { Clic("cmdCALC_RIEMPIMENTO"); });
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
     }
 };
 

@@ -20,11 +20,10 @@
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
 #include "decifield.h"
+#include "finestre_putrelle.h"
 #include "frmSTRUTTURE_CarichiAccidentali.h"
 #include "frmSTRUTTURE_CarichiRiempimento.h"
 #include "frmVER_SOLAIO_P.h"
-#include "prova_finestra.h"
-#include "velto_gen.h"
 
 namespace {
 
@@ -38,36 +37,15 @@ const QString kTitolo = "  ATTENZIONE !! ";
 const QString kDomanda = "ALTEZZA DEL SOLAIO INFERIORE AL MINIMO DI LEGGE PER LA LUCE ASSEGNATA\n\nESEGUO CALCOLO ?";
 constexpr const char* kRiempimento = "frmSTRUTTURE_CarichiRiempimento";
 
-class FinestraSolaio : public velto::test::ProvaFinestra<velto::frmVER_SOLAIO_P> {
+class FinestraSolaio : public velto::test::ProvaPutrelle<velto::frmVER_SOLAIO_P> {
 protected:
     void SetUp() override {
-        velto::Gen = velto::StatoGenerale{};
-        velto::Gen.PercorsoWordProcessor = "/usr/bin/scrittore";
+        ProvaPutrelle::SetUp();
         // Every box recorded; the height question answered with `risposta_`.
         velto::ImpostaRisponditore([this](const velto::MessaggioMostrato& m) {
             registro_.messaggi.push_back(m);
             return m.pulsanti == velto::Pulsanti::SiNo ? risposta_ : Risposta::OK;
         });
-        f.Carica();
-    }
-    void TearDown() override {
-        f.Scarica();
-        velto::Istanza<velto::frmSTRUTTURE_CarichiRiempimento>().Scarica();
-    }
-    Decifield* Casella(const QString& nome) { return C<Decifield>(nome); }
-    double Valore(const QString& nome) { return Casella(nome)->Valore(); }
-    QComboBox* Elenco(const QString& nome) { return C<QComboBox>(nome); }
-    // The user picks `testo` from the list (the same item included).
-    void Scegli(const QString& nome, const QString& testo) {
-        QComboBox* elenco = Elenco(nome);
-        elenco->setCurrentText(testo);
-        ASSERT_EQ(elenco->currentText(), testo);
-        emit elenco->activated(elenco->currentIndex());
-    }
-    // The focus leaves the list for another control.
-    void Lascia(const QString& nome) {
-        QFocusEvent uscita(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(C(nome), &uscita);
     }
     // Typed into the box of the shown window, which the focus then leaves.
     void Digita(const QString& nome, const QString& testo) {
@@ -82,7 +60,6 @@ protected:
         C("ComEsci")->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(QTest::qWaitFor([riga] { return !riga->hasFocus(); })) << nome.toStdString();
     }
-    bool Segnato(int i) { return Visibile(QString("lblAttenzione(%1)").arg(i)); }
     std::vector<bool> Segni() {
         std::vector<bool> s;
         for (int i = 0; i <= 3; ++i) s.push_back(Segnato(i));
@@ -92,13 +69,6 @@ protected:
         std::vector<double> r;
         for (int i = 1; i <= 6; ++i) r.push_back(Valore(QString("dfRisultati(%1)").arg(i)));
         return r;
-    }
-    // The fill button, answered in the fill dialog with `valori` and O.K.
-    void Riempimento(velto::test::Valori valori) {
-        CatenaDialoghi catena;
-        catena.Premi(kRiempimento, std::move(valori), "OKButton");
-        catena.Esegui([this] { Clic("cmdCALC_RIEMPIMENTO"); });
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
     }
     // The worked floor: L 4, H 20 (topping 150), permanent 150, fill 0.
     void Esempio() {

@@ -1,0 +1,59 @@
+#pragma once
+// Fixture of the steel-beam windows' tests (cantilever and floor): the
+// window loaded with a word processor set, and the user's moves on its
+// boxes, lists and fill dialog. The window and the fill dialog are unloaded
+// after each test.
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <gtest/gtest.h>
+
+#include "catena_dialoghi.h"
+#include "decifield.h"
+#include "frmSTRUTTURE_CarichiRiempimento.h"
+#include "prova_finestra.h"
+#include "velto_gen.h"
+
+namespace velto::test {
+
+template <class Finestra>
+class ProvaPutrelle : public ProvaFinestra<Finestra> {
+protected:
+    using ProvaFinestra<Finestra>::C;
+    using ProvaFinestra<Finestra>::f;
+
+    void SetUp() override {
+        Gen = StatoGenerale{};
+        Gen.PercorsoWordProcessor = "/usr/bin/scrittore";
+        f.Carica();
+    }
+    void TearDown() override {
+        f.Scarica();
+        Istanza<frmSTRUTTURE_CarichiRiempimento>().Scarica();
+    }
+    Decifield* Casella(const QString& nome) { return this->template C<Decifield>(nome); }
+    double Valore(const QString& nome) { return Casella(nome)->Valore(); }
+    QComboBox* Elenco(const QString& nome) { return this->template C<QComboBox>(nome); }
+    // The user picks `testo` from the list (the same item included).
+    void Scegli(const QString& nome, const QString& testo) {
+        QComboBox* elenco = Elenco(nome);
+        elenco->setCurrentText(testo);
+        ASSERT_EQ(elenco->currentText(), testo);
+        emit elenco->activated(elenco->currentIndex());
+    }
+    // The focus leaves the control for another one, or for `motivo`.
+    void Lascia(const QString& nome, Qt::FocusReason motivo = Qt::TabFocusReason) {
+        QFocusEvent uscita(QEvent::FocusOut, motivo);
+        QApplication::sendEvent(C(nome), &uscita);
+    }
+    bool Segnato(int i) { return this->Visibile(QString("lblAttenzione(%1)").arg(i)); }
+    // The fill button, answered in the fill dialog with `valori` and O.K.
+    void Riempimento(Valori valori) {
+        CatenaDialoghi catena;
+        catena.Premi("frmSTRUTTURE_CarichiRiempimento", std::move(valori), "OKButton");
+        catena.Esegui([this] { this->Clic("cmdCALC_RIEMPIMENTO"); });
+        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    }
+};
+
+}  // namespace velto::test
