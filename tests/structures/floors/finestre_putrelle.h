@@ -8,6 +8,11 @@
 #include <QFocusEvent>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
+#include "cartella_temporanea.h"
+
 #include "catena_dialoghi.h"
 #include "decifield.h"
 #include "frmSTRUTTURE_CarichiRiempimento.h"
@@ -53,6 +58,37 @@ protected:
         catena.Premi("frmSTRUTTURE_CarichiRiempimento", std::move(valori), "OKButton");
         catena.Esegui([this] { this->Clic("cmdCALC_RIEMPIMENTO"); });
         EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    }
+
+    // A folder in the place of the report `file`: the message, nothing
+    // started, the count `numero` still 0, and the next print the first.
+    void StampaNonScrivibile(const char* file, const std::function<int()>& numero) {
+        auto& registro = this->registro_;
+        std::filesystem::create_directory(file);
+        this->Scrivi("dfLunghezza", "2");
+        this->Clic("cmdSTAMPA");
+        ASSERT_EQ(registro.messaggi.size(), 1u);
+        EXPECT_NE(registro.messaggi[0].testo.indexOf(file), -1);
+        EXPECT_TRUE(registro.avvii.empty());
+        EXPECT_EQ(numero(), 0);
+        std::filesystem::remove(file);
+        registro.messaggi.clear();
+        this->Clic("cmdSTAMPA");
+        EXPECT_TRUE(registro.messaggi.empty());
+        EXPECT_EQ(LeggiByte(file).rfind(" VERIFICA SICUREZZA", 0), 0u);
+    }
+
+    // The exit button unloads the fill dialog with the window; the close box
+    // the window alone.
+    void Uscite() {
+        auto& riempimento = Istanza<frmSTRUTTURE_CarichiRiempimento>();
+        riempimento.Carica();
+        this->Apri([this] { f.close(); });
+        EXPECT_FALSE(f.Caricata());
+        EXPECT_TRUE(riempimento.Caricata());
+        this->Apri([this] { this->Clic("ComEsci"); });
+        EXPECT_FALSE(f.Caricata());
+        EXPECT_FALSE(riempimento.Caricata());
     }
 };
 

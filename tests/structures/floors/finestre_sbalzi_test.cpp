@@ -262,34 +262,10 @@ TEST_F(FinestraSbalzi, Stampe) {
     EXPECT_EQ(velto::test::LeggiByte("OUT_SBALZIP.DOC"), primo);
 }
 
-// A folder in the report's place: the message, nothing started, and the
-// next print still the first.
 TEST_F(FinestraSbalzi, StampaNonScrivibile) {
-    std::filesystem::create_directory("OUT_SBALZIP.DOC");
-    Scrivi("dfLunghezza", "2");
-    Clic("cmdSTAMPA");
-    ASSERT_EQ(registro_.messaggi.size(), 1u);
-    EXPECT_NE(registro_.messaggi[0].testo.indexOf("OUT_SBALZIP.DOC"), -1);
-    EXPECT_TRUE(registro_.avvii.empty());
-    EXPECT_EQ(f.NumeroSbalzo(), 0);
-    std::filesystem::remove("OUT_SBALZIP.DOC");
-    registro_.messaggi.clear();
-    Clic("cmdSTAMPA");
-    EXPECT_TRUE(registro_.messaggi.empty());
-    EXPECT_EQ(velto::test::LeggiByte("OUT_SBALZIP.DOC").rfind(" VERIFICA SICUREZZA", 0), 0u);
+    StampaNonScrivibile("OUT_SBALZIP.DOC", [this] { return f.NumeroSbalzo(); });
 }
 
-// The exit button unloads the fill dialog with the window; the close box
-// the window alone.
-TEST_F(FinestraSbalzi, Uscite) {
-    auto& riempimento = velto::Istanza<velto::frmSTRUTTURE_CarichiRiempimento>();
-    riempimento.Carica();
-    Apri([this] { f.close(); });
-    EXPECT_FALSE(f.Caricata());
-    EXPECT_TRUE(riempimento.Caricata());
-    Apri([this] { Clic("ComEsci"); });
-    EXPECT_FALSE(f.Caricata());
-    EXPECT_FALSE(riempimento.Caricata());
-}
+TEST_F(FinestraSbalzi, Uscite) { Uscite(); }
 
 }  // namespace

@@ -435,34 +435,10 @@ TEST_F(FinestraSolaio, Stampe) {
     EXPECT_EQ(velto::test::LeggiByte("OUT_SOLAI.DOC"), primo);
 }
 
-// A folder in the report's place: the message, nothing started, and the
-// next print still the first.
 TEST_F(FinestraSolaio, StampaNonScrivibile) {
-    std::filesystem::create_directory("OUT_SOLAI.DOC");
-    Scrivi("dfLunghezza", "3");
-    Clic("cmdSTAMPA");
-    ASSERT_EQ(registro_.messaggi.size(), 1u);
-    EXPECT_NE(registro_.messaggi[0].testo.indexOf("OUT_SOLAI.DOC"), -1);
-    EXPECT_TRUE(registro_.avvii.empty());
-    EXPECT_EQ(f.NumeroSolaio(), 0);
-    std::filesystem::remove("OUT_SOLAI.DOC");
-    registro_.messaggi.clear();
-    Clic("cmdSTAMPA");
-    EXPECT_TRUE(registro_.messaggi.empty());
-    EXPECT_EQ(velto::test::LeggiByte("OUT_SOLAI.DOC").rfind(" VERIFICA SICUREZZA SOLAIO", 0), 0u);
+    StampaNonScrivibile("OUT_SOLAI.DOC", [this] { return f.NumeroSolaio(); });
 }
 
-// The exit button unloads the fill dialog with the window; the close box
-// the window alone.
-TEST_F(FinestraSolaio, Uscite) {
-    auto& riempimento = velto::Istanza<velto::frmSTRUTTURE_CarichiRiempimento>();
-    riempimento.Carica();
-    Apri([this] { f.close(); });
-    EXPECT_FALSE(f.Caricata());
-    EXPECT_TRUE(riempimento.Caricata());
-    Apri([this] { Clic("ComEsci"); });
-    EXPECT_FALSE(f.Caricata());
-    EXPECT_FALSE(riempimento.Caricata());
-}
+TEST_F(FinestraSolaio, Uscite) { Uscite(); }
 
 }  // namespace
