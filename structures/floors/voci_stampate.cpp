@@ -13,13 +13,20 @@ void Valore(Documento& d, const VoceStampata& voce) {
 
 }  // namespace
 
-void StampaMateriali(Documento& d, std::string_view putrella, std::string_view acciaio, std::string_view tavellone) {
+void StampaTesta(Documento& d, const TestaCaso& testa, int numero) {
+    d.riga();
+    d.scrivi(testa.titolo);
+    d.riga(NumeroStampato(numero));
+    d.scrivi(testa.etichettaLunghezza);
+    d.riga(NumeroStampato(testa.lunghezza));
+    d.scrivi(testa.etichettaAltezza);
+    d.riga(NumeroStampato(testa.altezza));
     d.scrivi("Putrella NP                        mm :  ");
-    d.riga(putrella);
+    d.riga(testa.putrella);
     d.scrivi("Tipo di acciaio                       :  ");
-    d.riga(acciaio);
+    d.riga(testa.acciaio);
     d.scrivi("Tipo di laterizio                     :  ");
-    d.riga(tavellone);
+    d.riga(testa.tavellone);
 }
 
 void StampaVoce(Documento& d, const VoceStampata& voce) {
@@ -32,6 +39,16 @@ void StampaCarichi(Documento& d, std::string_view intestazione, std::span<const 
     for (const VoceStampata& voce : voci)
         if (voce.valore != 0)
             StampaVoce(d, voce);
+}
+
+void StampaSollecitazioniETensioni(Documento& d, std::span<const VoceStampata, 4> risultati,
+                                   std::span<const double, 2> ammessi) {
+    d.riga("SOLLECITAZIONI");
+    StampaVoce(d, risultati[0]);
+    StampaVoce(d, risultati[1]);
+    d.riga("TENSIONI");
+    StampaConfronto(d, risultati[2], "Ammessa : ", ammessi[0], "Kg/cmq");
+    StampaConfronto(d, risultati[3], "Ammessa : ", ammessi[1], "Kg/cmq");
 }
 
 void StampaConfronto(Documento& d, const VoceStampata& voce, std::string_view etichetta, double ammesso,
