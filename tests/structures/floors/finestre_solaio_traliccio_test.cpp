@@ -151,6 +151,9 @@ TEST_F(FinestraSolaioTraliccio, Apertura) {
     EXPECT_EQ(C<QPushButton>("cmdCalc_Acc")->text(), "►");
     EXPECT_EQ(C<QPushButton>("cmdCALCOLAPERMANENTE")->text(), "►");
     EXPECT_FALSE(C("comSTAMPA")->isEnabled());
+    EXPECT_EQ(C("cmbTavellone")->toolTip(), "I tipi di blocchi sono individuati da Larghezza x Altezza");
+    EXPECT_EQ(C("cmbFERRI(5)")->toolTip(),
+              "VUOTO : scelta automatica  o  0 : se non si vuole il tipo di ferro o il diametro");
     // The captions the report cuts, blanks included.
     const std::pair<const char*, const char*> didascalie[] = {
         {"lblFR_04(2)", "Permanente   [Kg/mq]"},
@@ -280,29 +283,43 @@ TEST_F(FinestraSolaioTraliccio, LuceTroppoGrandeEPulsanti) {
     }
 }
 
-// The exit button and the close box with that span in the box: closed, no
-// warning.
-TEST_F(FinestraSolaioTraliccio, UscitaConLuceTroppoGrande) {
-    Apri([this] {
+// The exit button and the close box with a control that would warn on
+// being left: the window closes, with no warning.
+struct Uscita {
+    const char* nome;
+    const char* controllo;  // holds the focus
+    const char* testo;      // typed into it
+    bool esci;              // the exit button, else the close box
+};
+
+class UscitaSenzaAvvisi : public FinestraSolaioTraliccio, public ::testing::WithParamInterface<Uscita> {};
+
+TEST_P(UscitaSenzaAvvisi, ChiudeLaFinestra) {
+    const Uscita& u = GetParam();
+    Apri([this, &u] {
         velto::test::AttendiAttiva(f);
-        Entra("dfLuce");
-        Scrivi("dfLuce", "6");
-        QTest::mouseClick(C("ComEsci"), Qt::LeftButton);
+        Elenco("cmbTavellone")->setCurrentText("R 38 x 16");
+        Entra(u.controllo);
+        if (u.controllo == QString("dfLuce"))
+            Scrivi(u.controllo, u.testo);
+        else
+            Elenco(u.controllo)->setCurrentText(u.testo);
+        if (u.esci)
+            QTest::mouseClick(C("ComEsci"), Qt::LeftButton);
+        else
+            f.close();
     });
     EXPECT_FALSE(f.Caricata());
     EXPECT_TRUE(registro_.messaggi.empty());
 }
 
-TEST_F(FinestraSolaioTraliccio, ChiusuraConLuceTroppoGrande) {
-    Apri([this] {
-        velto::test::AttendiAttiva(f);
-        Entra("dfLuce");
-        Scrivi("dfLuce", "6");
-        f.close();
-    });
-    EXPECT_FALSE(f.Caricata());
-    EXPECT_TRUE(registro_.messaggi.empty());
-}
+INSTANTIATE_TEST_SUITE_P(FinestraSolaioTraliccio, UscitaSenzaAvvisi,
+                         ::testing::Values(Uscita{"LuceEsci", "dfLuce", "6", true},
+                                           Uscita{"LuceChiusura", "dfLuce", "6", false},
+                                           Uscita{"FerroEsci", "cmbFERRI(1)", "20", true},
+                                           Uscita{"FerroChiusura", "cmbFERRI(1)", "20", false},
+                                           Uscita{"SolettinaChiusura", "cmbSolettina", "4", false}),
+                         [](const ::testing::TestParamInfo<Uscita>& info) { return info.param.nome; });
 
 TEST_F(FinestraSolaioTraliccio, Viste) {
     Attiva();
