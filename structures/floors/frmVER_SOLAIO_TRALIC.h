@@ -63,6 +63,9 @@ private:
     Nervatura Schema() const;
     // The first bar box whose text is none of its list's items.
     QComboBox* FerroFuoriElenco() const;
+    // The span is not 0 and every box holds a value it takes; else the
+    // refusal is shown.
+    bool Progettabile();
     // The design as the window holds it; false after a refusal was shown.
     bool CalcolaSolaioTraliccio();
 

@@ -308,11 +308,11 @@ bool frmVER_SOLAIO_TRALIC::CalcolaSolaioTraliccio() {
     return true;
 }
 
-void frmVER_SOLAIO_TRALIC::ComCalcola_Click() {
+bool frmVER_SOLAIO_TRALIC::Progettabile() {
     for (Decifield* casella : findChildren<Decifield*>())
         if (!casella->Accettabile()) {
             casella->SegnalaRifiuto();
-            return;
+            return false;
         }
     // A bar box holding the focus has just said why on being left.
     if (QComboBox* ferro = FerroFuoriElenco()) {
@@ -320,13 +320,18 @@ void frmVER_SOLAIO_TRALIC::ComCalcola_Click() {
             Attenzione(kFerroFuoriElenco, Icona::Informazione);
             ferro->setFocus(Qt::OtherFocusReason);
         }
-        return;
+        return false;
     }
     if (dfLuce_->Valore() == 0) {
         Attenzione(kLuceZero);
-        return;
+        return false;
     }
-    FocusVista(CalcolaSolaioTraliccio() ? 4 : 0);
+    return true;
+}
+
+void frmVER_SOLAIO_TRALIC::ComCalcola_Click() {
+    if (Progettabile())
+        FocusVista(CalcolaSolaioTraliccio() ? 4 : 0);
 }
 
 }  // namespace velto
