@@ -137,25 +137,27 @@ QString DisegnaArmature(const EsitoSolaioTraliccio* progetto, Lavagna& lavagna) 
         lavagna.Scrivi(kCentro, y + 30, Lunghezza(armature.lunghezze[i]));
     }
 
-    // Rows 4 to 7: short left, short right, long left, long right. The part
-    // over the support is drawn at a fixed length, only the span part to scale.
+    // Rows 4 to 7: short left, short right, long left, long right, each with
+    // its place in the design's bars (short and long at the left, then at the
+    // right). The part over the support is drawn at a fixed length, only the
+    // span part to scale.
     struct Moncone {
+        int ferro;
         double y;
         bool sinistro;
         double incastro;
     };
     const std::array<Moncone, 4> monconi{{
-        {350, true, progetto->IncastroCortoSin},
-        {350, false, progetto->IncastroCortoDex},
-        {275, true, progetto->IncastroLungoSin},
-        {275, false, progetto->IncastroLungoDex},
+        {3, 350, true, progetto->IncastroCortoSin},
+        {5, 350, false, progetto->IncastroCortoDex},
+        {4, 275, true, progetto->IncastroLungoSin},
+        {6, 275, false, progetto->IncastroLungoDex},
     }};
-    for (int i = 0; i < 4; ++i) {
-        const double diametro = armature.diametri[3 + i];
+    for (const Moncone& m : monconi) {
+        const double diametro = armature.diametri[m.ferro];
         if (diametro == 0)
             continue;
-        const Moncone& m = monconi[i];
-        const double lunghezza = armature.lunghezze[3 + i];
+        const double lunghezza = armature.lunghezze[m.ferro];
         const double campata = (lunghezza - m.incastro) / armature.luce * kScalaLuce;
         const double gancio = m.sinistro ? 110 : 895;
         if (m.sinistro)

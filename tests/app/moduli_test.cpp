@@ -203,7 +203,7 @@ TEST_F(ModuliRegistrati, VociDelleFinestreRegistrate) {
     velto::frmGEN_Main principale;
     for (const char* voce :
          {"UTIL_CALCOLATRICE", "UTIL_OV_CL_COMBO", "UTIL_PERC_COMBO", "UTIL_MORA", "INAR_PENSIONE_INARCASSA", "VER_ST1",
-          "ver_SC1", "VER_BALCONE", "VER_SBALZI_P", "VER_SOLAIO_P"})
+          "ver_SC1", "VER_BALCONE", "VER_SBALZI_P", "VER_SOLAIO_P", "VER_SOLAIO_T"})
         EXPECT_TRUE(velto::test::Figlio<QAction>(principale, voce)->isEnabled()) << voce;
 }
 

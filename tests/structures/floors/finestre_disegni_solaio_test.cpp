@@ -18,8 +18,10 @@ using velto::EsitoSolaioTraliccio;
 constexpr QRgb kNero = qRgb(0, 0, 0);
 constexpr QRgb kBianco = qRgb(255, 255, 255);
 
-// A completed design: rows 1 to 7 as in ArmatureSolaio, the parts over the
-// supports in the order short left, short right, long left, long right.
+// A completed design: the bars in the order of ArmatureSolaio (the three
+// bottom bars, short and long stub at the left, then at the right), the parts
+// over the supports in the order short left, short right, long left, long
+// right.
 EsitoSolaioTraliccio Progetto(double luce, std::array<double, 7> diametri, std::array<double, 7> lunghezze,
                               std::array<double, 4> incastri = {}) {
     EsitoSolaioTraliccio e;
@@ -144,7 +146,7 @@ TEST_F(DisegniSolaio, SenzaProgettoLoSchema) {
 // 364.3; the monconi's span part: 0.95 / 4.90 x 700 = 135.7.
 TEST_F(DisegniSolaio, ArmatureDelSolaioDiPartenza) {
     const EsitoSolaioTraliccio e =
-        Progetto(4.9, {14, 0, 0, 0, 0, 12, 12}, {5.1, 0, 0, 0, 0, 1.45, 1.45}, {0, 0, 0.5, 0.5});
+        Progetto(4.9, {14, 0, 0, 0, 12, 0, 12}, {5.1, 0, 0, 0, 1.45, 0, 1.45}, {0, 0, 0.5, 0.5});
     EXPECT_EQ(velto::DisegnaArmature(&e, lavagna_), "DISEGNO ARMATURE");
     RigaNera(50, 137, 863);
     EXPECT_TRUE(Bianco(129, 50));
@@ -178,8 +180,8 @@ TEST_F(DisegniSolaio, GeometriaDelleBarre) {
         {Progetto(4, {12}, {6}), 50, -25, 1025},
         // (1.20 - 0.30) / 4.20 x 700 = 150.
         {Progetto(4.2, {0, 0, 0, 10}, {0, 0, 0, 1.2}, {0.3}), 350, 110, 300},
-        {Progetto(4.2, {0, 0, 0, 0, 10}, {0, 0, 0, 0, 1.2}, {0, 0.3}), 350, 700, 895},
-        {Progetto(4.2, {0, 0, 0, 0, 0, 10}, {0, 0, 0, 0, 0, 1.2}, {0, 0, 0.3}), 275, 110, 300},
+        {Progetto(4.2, {0, 0, 0, 0, 0, 10}, {0, 0, 0, 0, 0, 1.2}, {0, 0.3}), 350, 700, 895},
+        {Progetto(4.2, {0, 0, 0, 0, 10}, {0, 0, 0, 0, 1.2}, {0, 0, 0.3}), 275, 110, 300},
         {Progetto(4.2, {0, 0, 0, 0, 0, 0, 10}, {0, 0, 0, 0, 0, 0, 1.2}, {0, 0, 0, 0.3}), 275, 700, 895},
         // Wholly inside its support.
         {Progetto(4.2, {0, 0, 0, 10}, {0, 0, 0, 0.4}, {0.4}), 350, 110, 150},
