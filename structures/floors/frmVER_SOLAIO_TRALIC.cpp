@@ -16,6 +16,7 @@
 #include "controlli_carichi.h"
 #include "controlli_nominati.h"
 #include "decifield.h"
+#include "didascalie_solaio_traliccio.h"
 #include "elenchi_solaio.h"
 #include "lavagna.h"
 
@@ -49,14 +50,19 @@ QLabel* Colorata(QLabel* etichetta, Qt::GlobalColor colore) {
     return etichetta;
 }
 
+// A text of the floor's tables: list items, and the row captions that the
+// report cuts too.
+QString Didascalia(std::string_view testo) { return QString::fromUtf8(testo.data(), qsizetype(testo.size())); }
+
 QComboBox* Elenco(QWidget* genitore, const QString& nome, std::span<const std::string_view> voci) {
     auto* elenco = new QComboBox(genitore);
     elenco->setObjectName(nome);
-    for (std::string_view voce : voci) elenco->addItem(QString::fromUtf8(voce.data(), qsizetype(voce.size())));
+    for (std::string_view voce : voci) elenco->addItem(Didascalia(voce));
     return elenco;
 }
 
 // A result box: locked, the design writes it.
+
 Decifield* Risultato(QWidget* genitore, const QString& nome, int decimali = 2) {
     auto* casella = new Decifield(genitore);
     casella->setObjectName(nome);
@@ -65,25 +71,6 @@ Decifield* Risultato(QWidget* genitore, const QString& nome, int decimali = 2) {
     casella->setFixedWidth(80);
     return casella;
 }
-
-// clang-format off
-const char* const kRigheTensioni[] = {
-    "Tensione tangenziale max  cls [Kg/cmq]",
-    "INCASTRO SIN  : Acciaio sup. sez. piena [Kg/cmq] ",
-    "INCASTRO SIN  : Cls inf. sez. piena           [Kg/cmq] ",
-    "INCASTRO SIN  : Acciaio sup. travetto     [Kg/cmq] ",
-    "INCASTRO SIN  : Cls inf. travetto             [Kg/cmq] ",
-    "INCASTRO DEX  : Acciaio sup. sez. piena [Kg/cmq] ",
-    "INCASTRO DEX  : Cls inf. sez. piena           [Kg/cmq] ",
-    "INCASTRO DEX  : Acciaio sup. travetto     [Kg/cmq] ",
-    "INCASTRO DEX  : Cls inf.  travetto             [Kg/cmq] ",
-    "MEZZERIA     :  Tensione acciaio inf.      [Kg/cmq]",
-    "MEZZERIA     :  Tensione cls sup.           [Kg/cmq]"};
-const char* const kRigheFerri[] = {
-    "Ferro integrativo n.1 in campata", "Ferro integrativo n.2 in campata", "Ferro aggiuntivo in campata",
-    "Moncone corto superiore SIN", "Moncone lungo superiore SIN", "Moncone corto superiore DEX",
-    "Moncone lungo superiore DEX", "Lunghezza zona piena a SIN", "Lunghezza zona piena a DEX"};
-// clang-format on
 
 }  // namespace
 
@@ -157,10 +144,9 @@ void frmVER_SOLAIO_TRALIC::CreaDati() {
     };
     cmdCALCOLAPERMANENTE_ = pulsanteCarico("cmdCALCOLAPERMANENTE");
     cmdCalc_Acc_ = pulsanteCarico("cmdCalc_Acc");
-    const char* didascalieCarichi[] = {"Peso proprio   [Kg/mq]", "Permanente   [Kg/mq]", "Accidentale   [Kg/mq]"};
     QPushButton* pulsantiCarichi[] = {nullptr, cmdCALCOLAPERMANENTE_, cmdCalc_Acc_};
     for (int i = 1; i <= 3; ++i) {
-        lblFR_04_[i] = Etichetta(Frame_04, Indice("lblFR_04", i), didascalieCarichi[i - 1]);
+        lblFR_04_[i] = Etichetta(Frame_04, Indice("lblFR_04", i), Didascalia(kDidascalieLblFR_04[i - 1]));
         dfCR_[i]->setFixedWidth(90);
         carichi->addWidget(lblFR_04_[i], i - 1, 0);
         carichi->addWidget(dfCR_[i], i - 1, 1);
@@ -248,8 +234,8 @@ void frmVER_SOLAIO_TRALIC::CreaRisultati() {
     Lavagna_->setDimensioniTwips(8500, 3500);
     Lavagna_->move(Tw(100), Tw(285));
 
-    const auto riga = [this](QGroupBox* frame, QGridLayout* griglia, int r, int i, const QString& testo) {
-        lblFR_06_[i] = Etichetta(frame, Indice("lblFR_06", i), testo);
+    const auto riga = [this](QGroupBox* frame, QGridLayout* griglia, int r, int i) {
+        lblFR_06_[i] = Etichetta(frame, Indice("lblFR_06", i), Didascalia(kDidascalieLblFR_06[i - 1]));
         griglia->addWidget(lblFR_06_[i], r, 0);
     };
     const auto testaVerde = [](QGroupBox* frame, QGridLayout* griglia, int colonna, const char* testo) {
@@ -257,10 +243,8 @@ void frmVER_SOLAIO_TRALIC::CreaRisultati() {
     };
 
     QGridLayout* azioni = Griglia(frmRISULTATI_[1]);
-    const char* righeAzioni[] = {"Taglio max  [    Kg    ]", "Momento incastro SIN  [ Kg x m ]",
-                                 "Momento incastro DEX  [ Kg x m ]", "Momento mezzeria  [ Kg x m ]"};
     for (int i = 1; i <= 4; ++i) {
-        riga(frmRISULTATI_[1], azioni, i - 1, i, righeAzioni[i - 1]);
+        riga(frmRISULTATI_[1], azioni, i - 1, i);
         dfRisultati_[i] = Risultato(frmRISULTATI_[1], Indice("dfRisultati", i));
         azioni->addWidget(dfRisultati_[i], i - 1, 1);
     }
@@ -270,7 +254,7 @@ void frmVER_SOLAIO_TRALIC::CreaRisultati() {
     testaVerde(frmRISULTATI_[2], tensioni, 1, "CALCOLATE");
     testaVerde(frmRISULTATI_[2], tensioni, 2, "AMMESSE");
     for (int i = 5; i <= 15; ++i) {
-        riga(frmRISULTATI_[2], tensioni, i - 4, i, kRigheTensioni[i - 5]);
+        riga(frmRISULTATI_[2], tensioni, i - 4, i);
         dfRisultati_[i] = Risultato(frmRISULTATI_[2], Indice("dfRisultati", i));
         // Locked: the design checks against its own tables, and the report
         // prints these beside its stresses.
@@ -284,7 +268,7 @@ void frmVER_SOLAIO_TRALIC::CreaRisultati() {
     testaVerde(frmRISULTATI_[3], armature, 1, "    DIAMETRO     mm");
     testaVerde(frmRISULTATI_[3], armature, 2, "   LUNGHEZZA   ml.");
     for (int i = 16; i <= 24; ++i) {
-        riga(frmRISULTATI_[3], armature, i - 15, i, kRigheFerri[i - 16]);
+        riga(frmRISULTATI_[3], armature, i - 15, i);
         const bool zona = i >= 23;
         dfRisultati_[i] = Risultato(frmRISULTATI_[3], Indice("dfRisultati", i), zona ? 3 : 2);
         armature->addWidget(dfRisultati_[i], i - 15, zona ? 2 : 1);

@@ -6,7 +6,9 @@
 // its results into the locked boxes of the four result panels and shows the
 // bar layout it chose. The five view options switch the lower half between
 // the input scheme, the actions, the stresses, the bar table and the bar
-// layout. The exit button and the close box always unload the window.
+// layout. STAMPA designs again and writes the completed floor to
+// OUT_SOLAIOT.DOC (the first floor of an opening replaces it), then opens it.
+// The exit button and the close box always unload the window.
 //
 //   Istanza<frmVER_SOLAIO_TRALIC>().Mostra();
 #include <array>
@@ -15,6 +17,8 @@
 #include "finestra.h"
 #include "nervatura.h"
 #include "solaio_traliccio.h"
+#include "stampa_apertura.h"
+#include "stampa_solaio_traliccio.h"
 
 class QComboBox;
 class QGroupBox;
@@ -29,7 +33,10 @@ class Lavagna;
 class frmVER_SOLAIO_TRALIC : public Finestra {
     Q_OBJECT
 public:
-    frmVER_SOLAIO_TRALIC() = default;
+    frmVER_SOLAIO_TRALIC();
+
+    // Floors written to the report since the window was loaded.
+    int NumeroSolaio() const { return stampa_.Numero(); }
 
 protected:
     void CreaControlli() override;
@@ -42,6 +49,7 @@ private:
     void CreaEventi();
 
     void ComCalcola_Click();
+    void comSTAMPA_Click();
     void cmdCALCOLAPERMANENTE_Click();
     void cmdCalc_Acc_Click();
     void dfLuce_GotFocus();
@@ -68,7 +76,10 @@ private:
     bool Progettabile();
     // The design as the window holds it; false after a refusal was shown.
     bool CalcolaSolaioTraliccio();
+    // The report's record of what the window shows after a completed design.
+    SolaioTraliccioStampato Stampato() const;
 
+    StampaApertura stampa_;
     double LuceMemorizzata_ = 0;
     // The last completed design: the bar layout draws it.
     std::optional<EsitoSolaioTraliccio> progetto_;

@@ -84,6 +84,8 @@ void CaricoDalDialogo(Finestra& dialogo, const std::function<QString()>& carico,
 
 }  // namespace
 
+frmVER_SOLAIO_TRALIC::frmVER_SOLAIO_TRALIC() : stampa_(kFileSolaioTraliccio, TitoloSolaioTraliccio()) {}
+
 void frmVER_SOLAIO_TRALIC::CreaEventi() {
     for (int i = 1; i <= 2; ++i) {
         optSchema_[i]->setFocusPolicy(Qt::TabFocus);
@@ -132,6 +134,7 @@ void frmVER_SOLAIO_TRALIC::CreaEventi() {
     connect(cmdCALCOLAPERMANENTE_, &QPushButton::clicked, this, &frmVER_SOLAIO_TRALIC::cmdCALCOLAPERMANENTE_Click);
     connect(cmdCalc_Acc_, &QPushButton::clicked, this, &frmVER_SOLAIO_TRALIC::cmdCalc_Acc_Click);
     connect(ComCalcola_, &QPushButton::clicked, this, &frmVER_SOLAIO_TRALIC::ComCalcola_Click);
+    connect(comSTAMPA_, &QPushButton::clicked, this, &frmVER_SOLAIO_TRALIC::comSTAMPA_Click);
     connect(ComEsci_, &QPushButton::clicked, this, [this] { Scarica(); });
 }
 
@@ -153,7 +156,7 @@ void frmVER_SOLAIO_TRALIC::AlCaricamento() {
     cmbTipoDiCls_LostFocus();
     AggiornaTensioniAcciaio();
     CalcolaPesoProprio();
-    comSTAMPA_->setEnabled(false);
+    stampa_.Azzera();
     LuceMemorizzata_ = dfLuce_->Valore();
     progetto_.reset();
 }

@@ -150,7 +150,7 @@ TEST_F(FinestraSolaioTraliccio, Apertura) {
     EXPECT_FALSE(Casella("dfCR(1)")->Locked());
     EXPECT_EQ(C<QPushButton>("cmdCalc_Acc")->text(), "►");
     EXPECT_EQ(C<QPushButton>("cmdCALCOLAPERMANENTE")->text(), "►");
-    EXPECT_FALSE(C("comSTAMPA")->isEnabled());
+    EXPECT_TRUE(C("comSTAMPA")->isEnabled());
     EXPECT_EQ(C("cmbTavellone")->toolTip(), "I tipi di blocchi sono individuati da Larghezza x Altezza");
     EXPECT_EQ(C("cmbFERRI(5)")->toolTip(),
               "VUOTO : scelta automatica  o  0 : se non si vuole il tipo di ferro o il diametro");
