@@ -1,8 +1,8 @@
 #pragma once
-// What the steel-beam windows (cantilever and floor) share: their lists of
-// beams, steels and planks, the boxes they compute themselves, the load and
-// fill dialogs read back into a box, and the check that every box holds a
-// value it takes.
+// What the floor windows share: the steel-beam windows' lists of beams,
+// steels and planks and the boxes they compute themselves, the load and fill
+// dialogs read back into a box (the lattice floor reads the load dialogs
+// too), and the check that every box holds a value it takes.
 #include <QString>
 #include <optional>
 #include <string>

@@ -11,19 +11,16 @@
 #include <functional>
 #include <string>
 
+#include "comuni_putrelle.h"
 #include "controllo_base.h"
-#include "controllo_numero.h"
 #include "decifield.h"
 #include "disegni_solaio.h"
 #include "elenchi_solaio.h"
 #include "eventi_elenco.h"
-#include "frmSTRUTTURE_CarichiAccidentali.h"
-#include "frmSTRUTTURE_CarichiPermanenti.h"
 #include "frmVER_SOLAIO_TRALIC.h"
 #include "materiali_solaio.h"
 #include "messaggio.h"
 #include "peso_proprio.h"
-#include "taglio.h"
 
 namespace velto {
 
@@ -34,11 +31,6 @@ const QString kAltezzaMinima = "ALTEZZA DEL SOLAIO INFERIORE AL MINIMO DI LEGGE 
 const QString kFerroFuoriElenco =
     "IL DIAMETRO INDICATO NON È PREVISTO PER QUESTO FERRO.\n\n"
     "LASCIARE IL CAMPO VUOTO, PORRE 0 O SCEGLIERE UN DIAMETRO DELL'ELENCO.";
-// The character 113 of the symbol font of the load buttons.
-const QString kFreccia = "►";
-
-std::string Testo(const QComboBox* elenco) { return elenco->currentText().toStdString(); }
-
 // The focus events of a control the window handles: `entrata` when the
 // focus comes from another control of the window (not back from another
 // window or a drop-down). An option button pressed with the mouse takes the
@@ -71,16 +63,6 @@ private:
 };
 
 void AllEntrata(QWidget* controllo, std::function<void()> entrata) { new FiltroFocus(controllo, std::move(entrata)); }
-
-// Shows a load dialog; after its O.K. its load, cut to the box's decimals,
-// goes into `casella`, also when it equals the box's value. A close leaves
-// the box as it was.
-void CaricoDalDialogo(Finestra& dialogo, const std::function<QString()>& carico, Decifield* casella) {
-    dialogo.Mostra();
-    double valore = 0;
-    if (dialogo.TipodiUscita() != 0 && LeggiNumero(carico(), valore))
-        casella->setValore(Taglia(valore, 2));
-}
 
 }  // namespace
 
@@ -267,16 +249,12 @@ void frmVER_SOLAIO_TRALIC::cmbFERRI_LostFocus(int indice) {
 
 void frmVER_SOLAIO_TRALIC::cmdCALCOLAPERMANENTE_Click() {
     SelezionaVista0();
-    auto& dialogo = Istanza<frmSTRUTTURE_CarichiPermanenti>();
-    CaricoDalDialogo(
-        dialogo, [&dialogo] { return dialogo.Carico(); }, dfCR_[2]);
+    CaricoPermanente(dfCR_[2]);
 }
 
 void frmVER_SOLAIO_TRALIC::cmdCalc_Acc_Click() {
     SelezionaVista0();
-    auto& dialogo = Istanza<frmSTRUTTURE_CarichiAccidentali>();
-    CaricoDalDialogo(
-        dialogo, [&dialogo] { return dialogo.Carico(); }, dfCR_[3]);
+    CaricoAccidentale(dfCR_[3]);
 }
 
 bool frmVER_SOLAIO_TRALIC::CalcolaSolaioTraliccio() {

@@ -120,7 +120,8 @@ TEST_F(StampaSolaioTraliccio, NienteDaStampare) {
         caso.prepara();
         Clic("comSTAMPA");
         ASSERT_EQ(registro_.messaggi.size(), 1u);
-        EXPECT_TRUE(registro_.messaggi[0].testo.startsWith(caso.messaggio)) << registro_.messaggi[0].testo.toStdString();
+        EXPECT_TRUE(registro_.messaggi[0].testo.startsWith(caso.messaggio))
+            << registro_.messaggi[0].testo.toStdString();
         if (!caso.messaggio.isEmpty()) {
             EXPECT_EQ(registro_.messaggi[0].icona, caso.icona);
         }
