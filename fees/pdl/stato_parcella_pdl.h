@@ -84,7 +84,7 @@ void PassoRecordMisure(StatoParcellaPDL& s);
 // Once after every row and the works accounting.
 void PassoRevisionePrezzi(StatoParcellaPDL& s);
 
-// Label pieces shared by the steps: a rate with at most two decimals and an
+// Label texts shared by the steps: a rate with at most two decimals and an
 // amount with the money's decimals; each takes the value shown.
 std::string TestoAliquota(double& aliquota);
 std::string TestoImporto(const StatoParcellaPDL& s, double& importo);

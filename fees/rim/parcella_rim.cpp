@@ -3,9 +3,9 @@
 #include <string>
 
 #include "caso_rim.h"
+#include "dati_parcella_rim.h"
 #include "file_caso_rim.h"
 #include "record_acconti.h"
-#include "specifica_rim.h"
 #include "stampa_intestazione.h"
 #include "stampa_totali.h"
 #include "stampa_voci.h"

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "caso_rpa.h"
+#include "dati_parcella_rpa.h"
 #include "file_caso_rpa.h"
 #include "record_acconti.h"
-#include "specifica_rpa.h"
 #include "stampa_intestazione.h"
 #include "stampa_totali.h"
 #include "stampa_voci.h"

@@ -53,7 +53,7 @@ TEST(frmPDL_Prestazio, PresentazioneERisposta) {
         // Varied works: g..l greyed, a stored "l" still ticked and read back.
         {"P", "c+l", "PERIZIA", {}, "++C+++---l", false, "P", "c+l"},
         {"P", "", "", {}, "++++++++++", false, "P", ""},
-        // Pieces that name no box tick nothing.
+        // Texts that name no box tick nothing.
         {"P", "L+l1+a", "", {}, "A+++++++++", false, "P", "a"},
         // The user goes partial and ticks boxes.
         {"T", "", "", {{"Option2", true}, {"Check2", true}, {"Check10", true}}, "----------", true, "P", "b+l"},

@@ -183,7 +183,7 @@ struct CasoRiga {
     std::string riga;
 };
 
-// Each line from its own values, with the columns of its pieces.
+// Each line from its own values, with the columns of its items.
 TEST(StampaSolaioTraliccio, RigheDiEsempio) {
     const CasoRiga casi[] = {
         {"peso proprio 260", [](SolaioTraliccioStampato& s) { s.carichi[0] = 260; },

@@ -1,4 +1,4 @@
-#include "specifica_rim.h"
+#include "dati_parcella_rim.h"
 
 #include <algorithm>
 #include <string>

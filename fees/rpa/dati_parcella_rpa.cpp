@@ -1,4 +1,4 @@
-#include "specifica_rpa.h"
+#include "dati_parcella_rpa.h"
 
 #include <numeric>
 #include <string>
