@@ -23,6 +23,14 @@
 
 namespace velto {
 
+// The basic colours the drawings and their windows use.
+inline constexpr QRgb kNero = qRgb(0, 0, 0);
+inline constexpr QRgb kBianco = qRgb(255, 255, 255);
+inline constexpr QRgb kBlu = qRgb(0, 0, 255);
+inline constexpr QRgb kVerde = qRgb(0, 255, 0);
+inline constexpr QRgb kRosso = qRgb(255, 0, 0);
+inline constexpr QRgb kGiallo = qRgb(255, 255, 0);
+
 class Lavagna : public QWidget {
     Q_OBJECT
 public:

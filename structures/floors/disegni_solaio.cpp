@@ -26,8 +26,8 @@ struct Tratto {
 void Prepara(Lavagna& lavagna) {
     lavagna.setDimensioniTwips(8500, 3500);
     lavagna.Scala(0, 500, 1400, 0);
-    lavagna.setBackColor(qRgb(255, 255, 255));
-    lavagna.setForeColor(qRgb(0, 0, 0));
+    lavagna.setBackColor(kBianco);
+    lavagna.setForeColor(kNero);
     // The window's font is 8 points: every drawing starts from it.
     lavagna.setFontSize(8);
 }

@@ -13,10 +13,6 @@ namespace velto {
 
 namespace {
 
-constexpr QRgb kNero = qRgb(0, 0, 0);
-constexpr QRgb kBlu = qRgb(0, 0, 255);
-constexpr QRgb kVerde = qRgb(0, 255, 0);
-constexpr QRgb kRosso = qRgb(255, 0, 0);
 constexpr double kAsseDiagramma = 23.5;
 
 struct Punto {

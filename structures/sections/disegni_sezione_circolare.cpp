@@ -10,11 +10,6 @@ namespace velto {
 
 namespace {
 
-constexpr QRgb kNero = qRgb(0, 0, 0);
-constexpr QRgb kBianco = qRgb(255, 255, 255);
-constexpr QRgb kBlu = qRgb(0, 0, 255);
-constexpr QRgb kVerde = qRgb(0, 255, 0);
-constexpr QRgb kRosso = qRgb(255, 0, 0);
 constexpr double kPi = 3.14159265358979;
 constexpr double kCentro = 5;
 constexpr double kRaggio = 3.5;  // the outer radius at any scale

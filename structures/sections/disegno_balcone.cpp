@@ -8,9 +8,6 @@ namespace velto {
 
 namespace {
 
-constexpr QRgb kNero = qRgb(0, 0, 0);
-constexpr QRgb kBlu = qRgb(0, 0, 255);
-
 struct Punto {
     double x, y;
 };

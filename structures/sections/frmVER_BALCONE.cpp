@@ -27,8 +27,6 @@ namespace {
 
 const QString kTitolo = "   ATTENZIONE    ";
 const QString kSimbolo = "►";  // the glyph of the buttons that open a dialog
-constexpr QRgb kBianco = qRgb(255, 255, 255);
-constexpr QRgb kGiallo = qRgb(255, 255, 0);
 
 struct Casella {
     const char* didascalia;

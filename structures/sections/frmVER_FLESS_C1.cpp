@@ -23,8 +23,6 @@ namespace {
 const QString kTitolo = "   ATTENZIONE    ";
 const QString kIstruzione = "E' NECESSARIO SCEGLIERE PER PRIMA COSA IL TIPO DI SEZIONE DA VERIFICARE";
 const QString kNotaTensioni = "Tensioni di COMPRESSIONE  --- NEGATIVE\nTensioni di TRAZIONE      --- POSITIVE";
-constexpr QRgb kBianco = qRgb(255, 255, 255);
-constexpr QRgb kGiallo = qRgb(255, 255, 0);
 
 struct Esempio {
     const char* tipo;

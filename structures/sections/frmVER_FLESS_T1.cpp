@@ -22,8 +22,6 @@ namespace {
 
 const QString kTitolo = "   ATTENZIONE    ";
 const QString kNotaTensioni = "TENS. COMPRESSIONE  --- NEGATIVE\nTENS. TRAZIONE            --- POSITIVE";
-constexpr QRgb kBianco = qRgb(255, 255, 255);
-constexpr QRgb kGiallo = qRgb(255, 255, 0);
 
 struct Esempio {
     double df01, df02, df04, df06, df07;
