@@ -113,7 +113,7 @@ std::optional<double> RiempimentoDalDialogo(double profondita, double larghezza)
         return Taglia(profondita * 24, 2);
     if (dialogo.Option2().isChecked())
         return Taglia(profondita * dialogo.dfCLS_1().Valore() / 100, 2);
-    const std::string tavellone = dialogo.cmbTavellone().currentText().toStdString();
+    const std::string tavellone = Testo(&dialogo.cmbTavellone());
     return Taglia((profondita - AltezzaTavellone(tavellone)) * dialogo.dfCLS_2().Valore() / 100, 2) +
            PesoTavellone(tavellone);
 }

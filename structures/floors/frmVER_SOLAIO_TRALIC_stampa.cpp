@@ -6,21 +6,21 @@
 #include <QRadioButton>
 
 #include "apri_stampa.h"
+#include "comuni_putrelle.h"
 #include "decifield.h"
 #include "frmVER_SOLAIO_TRALIC.h"
 
 namespace velto {
 
 SolaioTraliccioStampato frmVER_SOLAIO_TRALIC::Stampato() const {
-    const auto testo = [](const QComboBox* elenco) { return elenco->currentText().toStdString(); };
     SolaioTraliccioStampato s;
-    s.solettina = testo(cmbSolettina_);
-    s.classe = testo(cmbTipoDiCls_);
-    s.acciaio = testo(cmbTipoDiFerro_);
-    s.tavellone = testo(cmbTavellone_);
-    s.coefficienteSin = testo(cmbCCM_SIN_);
-    s.coefficienteMezzeria = testo(cmbCCM_MEZ_);
-    s.coefficienteDex = testo(cmbCCM_DEX_);
+    s.solettina = Testo(cmbSolettina_);
+    s.classe = Testo(cmbTipoDiCls_);
+    s.acciaio = Testo(cmbTipoDiFerro_);
+    s.tavellone = Testo(cmbTavellone_);
+    s.coefficienteSin = Testo(cmbCCM_SIN_);
+    s.coefficienteMezzeria = Testo(cmbCCM_MEZ_);
+    s.coefficienteDex = Testo(cmbCCM_DEX_);
     s.schema = Schema();
     s.luce = dfLuce_->Valore();
     for (int i = 1; i <= 3; ++i) {
