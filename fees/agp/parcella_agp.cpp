@@ -105,7 +105,7 @@ void StampaParte(ParcellaAGP& p, const LottoAGP& lotto, double A, double importo
     CoefficienteAggiornamento(lotto.ClasseLotto, lotto.CategoriaLotto, coefficiente);
     double onorario = perc * A * coefficiente * p.fattore / 100 * p.moltiplicatore;
     if (p.lire)
-        onorario = Int(onorario);
+        onorario = TagliaImporto(onorario);
     std::string voce = " " + p.testoFattore + " x " + FormaGenerale(coefficiente) + " x " + testoPerc + " x " + testoA +
                        p.testoMoltiplicatore + " =";
     StampaVoceImporto(p.doc, voce, onorario);
@@ -137,7 +137,7 @@ double StampaMaggiorazione(ParcellaAGP& p) {
     double aumento = Gen.CompensiSuMaggiorazione == "SI" ? 0.25 * p.totale
                                                          : DividiPerCoefficiente(0.25 * p.totale, p.moltiplicatore);
     if (p.lire)
-        aumento = Int(aumento);
+        aumento = TagliaImporto(aumento);
     double base = DividiPerCoefficiente(p.totale, p.moltiplicatore);
     std::string voce = " 0,25 x " + p.Testo(base) + " =";
     StampaVoceImporto(p.doc, voce, aumento);
@@ -166,7 +166,7 @@ void CalcoloParcellaAGP() {
                          ? DividiPerCoefficiente(p.totale - aumento, p.moltiplicatore) + aumento
                          : DividiPerCoefficiente(p.totale, p.moltiplicatore);
     if (p.lire)
-        onorari = Int(onorari);
+        onorari = TagliaImporto(onorari);
     StampaTotali(onorari, p.totale - onorari);
 }
 

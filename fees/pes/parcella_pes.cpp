@@ -95,7 +95,7 @@ void StampaVoce(ParcellaPES& p, const LottoPES& lotto, const std::string& etiche
     const std::string testoTipo = TestoFattore(tipo, 2);
     double onorario = ((perc * base) * difficolta) * tipo / 100 * p.coefficiente;
     if (p.lire)
-        onorario = Int(onorario);
+        onorario = TagliaImporto(onorario);
     std::string voce = " ";
     if (testoTipo != "1")
         voce += testoTipo + " x ";
@@ -169,7 +169,7 @@ void CalcoloParcellaPES() {
     // A case of no lots has coefficient 0: no fees, no compensations.
     double onorari = DividiPerCoefficiente(p.totale, p.coefficiente);
     if (p.lire)
-        onorari = Int(onorari);
+        onorari = TagliaImporto(onorari);
     StampaTotali(onorari, p.totale - onorari);
 }
 
