@@ -2,6 +2,7 @@
 #include "avvio_programma.h"
 #include "cartella_temporanea.h"
 #include "messaggio.h"
+#include "registro_messaggi.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -64,11 +65,9 @@ TEST(AvvioProgramma, UnAvvioFallitoDiceQualeProgramma) {
 // fails or when the program ends with an error.
 TEST(AvvioProgramma, UnFileMancanteNonESalvato) {
     velto::test::CartellaTemporanea cartella;
-    std::vector<velto::MessaggioMostrato> messaggi;
-    velto::ImpostaRisponditore([&](const velto::MessaggioMostrato& m) {
-        messaggi.push_back(m);
-        return velto::Risposta::OK;
-    });
+    velto::test::RegistroMessaggi registro;
+    velto::ImpostaAvviatore({});  // programs start for real
+    std::vector<velto::MessaggioMostrato>& messaggi = registro.messaggi;
     const QString cartellaTesto = QString::fromStdString(cartella.percorso().string());
     EXPECT_FALSE(velto::AvviaProgramma("/percorso/inesistente/wp", "MEMO.RTF"));
     ASSERT_EQ(messaggi.size(), 1u);
@@ -88,7 +87,6 @@ TEST(AvvioProgramma, UnFileMancanteNonESalvato) {
                                      "\n\nÈ TERMINATO CON UN ERRORE\n\n"
                                      "IL FILE MEMO.RTF NON SI TROVA NELLA CARTELLA\n\n" +
                                      cartellaTesto);
-    velto::ImpostaRisponditore({});
 }
 
 // A program that starts and then fails, as xdg-open with no application for
