@@ -151,6 +151,24 @@ std::string Segno(double x) { return std::signbit(x) && x != 0 ? "-" : ""; }
 
 double Int(double x) { return std::floor(x); }
 
+double TagliaImporto(double importo, int decimali) {
+    if (!std::isfinite(importo))
+        return importo;
+    decimali = std::max(decimali, 0);
+    const double unita = std::pow(10.0, -decimali);
+    if (!(std::fabs(importo) < 1e15))
+        return std::floor(importo / unita) * unita;
+    const std::string testo = Testo15Cifre(importo);
+    const auto punto = testo.find('.');
+    if (punto == std::string::npos || testo.size() - punto - 1 <= static_cast<std::size_t>(decimali))
+        return Val(testo);
+    // The 15-digit text has no trailing zeros: what is cut is not zero.
+    const double tagliato = Val(std::string_view(testo).substr(0, punto + 1 + static_cast<std::size_t>(decimali)));
+    // A negative amount goes one unit further down, read again at 15 digits
+    // so that the subtraction leaves no binary residue.
+    return importo < 0 ? Val(Testo15Cifre(tagliato - unita)) : tagliato;
+}
+
 double Val(std::string_view testo) {
     std::string s;
     for (char c : testo)
