@@ -86,7 +86,12 @@ void ScritturaDati::salva(Salvataggio modo) const {
 
 LetturaDati::LetturaDati(std::filesystem::path file) : nome_(file.string()) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
+    const std::filesystem::file_status stato = std::filesystem::status(file, ec);
+    if (std::filesystem::is_directory(stato))
+        errore("IL NOME E' QUELLO DI UNA CARTELLA, NON DI UN FILE");
+    if (std::filesystem::exists(stato) && !std::filesystem::is_regular_file(stato))
+        errore("IL NOME NON E' QUELLO DI UN FILE ORDINARIO");
+    if (!std::filesystem::is_regular_file(stato))
         errore("IL FILE NON ESISTE");
     std::ifstream in(file, std::ios::binary);
     if (!in)

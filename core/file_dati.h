@@ -76,9 +76,9 @@ private:
 inline constexpr double kImportoMassimo = 1e12;
 
 // Reads a whole file at construction and hands out its items in order.
-// Every failure is an ErroreFile naming the file: missing file, file ending
-// before the item asked for, item that does not convert, byte or integer
-// out of range.
+// Every failure is an ErroreFile naming the file: missing file (or a folder
+// or other non-file under its name, said as such), file ending before the
+// item asked for, item that does not convert, byte or integer out of range.
 class LetturaDati {
 public:
     explicit LetturaDati(std::filesystem::path file);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -325,6 +326,35 @@ TEST(LetturaDati, FileIllegibileNominaIlFile) {
             EXPECT_EQ(e.operazione(), ErroreFile::Operazione::Lettura);
             EXPECT_NE(e.messaggio().find("CRITERI.PER"), std::string::npos);
             EXPECT_FALSE(e.motivo().empty());
+        }
+    }
+}
+
+// What stands under the name is told as it is: a folder is not "missing".
+TEST(LetturaDati, NomeDiUnaCartellaONonFile) {
+    velto::test::CartellaTemporanea cartella;
+    std::filesystem::create_directory("CAC.CFG");
+    std::filesystem::create_directory("vera");
+    std::filesystem::create_directory_symlink("vera", "IND.CFG");
+    ASSERT_EQ(mkfifo("TUS.CFG", 0600), 0);  // reading it would wait for a writer forever
+    struct Caso {
+        const char* nome;
+        const char* motivo;
+    };
+    const Caso casi[] = {
+        {"CAC.CFG", "IL NOME E' QUELLO DI UNA CARTELLA, NON DI UN FILE"},
+        {"IND.CFG", "IL NOME E' QUELLO DI UNA CARTELLA, NON DI UN FILE"},
+        {"TUS.CFG", "IL NOME NON E' QUELLO DI UN FILE ORDINARIO"},
+        {"GEO.CFG", "IL FILE NON ESISTE"},
+    };
+    for (const Caso& caso : casi) {
+        try {
+            LetturaDati in(caso.nome);
+            ADD_FAILURE() << caso.nome << " read as a file";
+        } catch (const ErroreFile& e) {
+            EXPECT_EQ(e.file(), caso.nome);
+            EXPECT_EQ(e.motivo(), caso.motivo) << caso.nome;
+            EXPECT_EQ(e.messaggio(), std::string("IL FILE ") + caso.nome + " NON E' LEGGIBILE:\n\n" + caso.motivo);
         }
     }
 }
