@@ -59,13 +59,8 @@ PrestazioniINC TestoPrestazioniINC(const TabellaINC& tabella) {
 }
 
 std::string NotaStampata(const std::string& nota) {
-    // The first 71 characters (UTF-8 code points), then no outer blanks.
-    std::size_t fine = 0;
-    for (int caratteri = 0; fine < nota.size() && caratteri < 71; ++caratteri) {
-        ++fine;
-        while (fine < nota.size() && (static_cast<unsigned char>(nota[fine]) & 0xC0) == 0x80) ++fine;
-    }
-    const std::string_view testo = std::string_view(nota).substr(0, fine);
+    // The first 71 characters, then no outer blanks.
+    const std::string_view testo = PrimiCaratteri(nota, 71);
     const std::size_t inizio = testo.find_first_not_of(' ');
     if (inizio == std::string_view::npos)
         return "";
