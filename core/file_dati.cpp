@@ -22,9 +22,15 @@ std::string Numero(long long n) {
     throw ErroreFile(file.string(), std::move(motivo), ErroreFile::Operazione::Scrittura);
 }
 
-// The bytes of an open file from where it stands to its end, read in blocks.
-std::string TuttoIlFile(std::ifstream& in) {
-    std::string byte;
+// The bytes of an open file, read at once into a string of the file's size
+// (a damaged file may be of many megabytes), then whatever the file gained
+// in the meantime.
+std::string TuttoIlFile(std::ifstream& in, const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::uintmax_t dimensione = std::filesystem::file_size(file, ec);
+    std::string byte(ec ? 0 : static_cast<std::size_t>(dimensione), '\0');
+    in.read(byte.data(), static_cast<std::streamsize>(byte.size()));
+    byte.resize(static_cast<std::size_t>(in.gcount()));
     char blocco[4096];
     while (in.read(blocco, sizeof blocco) || in.gcount() > 0)
         byte.append(blocco, static_cast<std::size_t>(in.gcount()));
@@ -48,6 +54,11 @@ double ArrotondaPari(double x) {
 
 }  // namespace
 
+std::string VoceCitata(std::string_view voce) {
+    const std::string_view inizio = PrimiCaratteri(voce, kCaratteriCitati);
+    return std::string(inizio) + (inizio.size() < voce.size() ? "…" : "");
+}
+
 // --- writing --------------------------------------------------------------
 
 ScritturaDati::ScritturaDati(std::filesystem::path file, Modo modo) : file_(std::move(file)), modo_(modo) {}
@@ -60,7 +71,7 @@ void ScritturaDati::record(std::initializer_list<Voce> voci) {
         switch (voce.tipo_) {
         case Voce::Tipo::Testo:
             if (voce.testo_.find('"') != std::string_view::npos)
-                NonSalvabile(file_, "IL TESTO \"" + std::string(voce.testo_) +
+                NonSalvabile(file_, "IL TESTO \"" + VoceCitata(voce.testo_) +
                                         "\" CONTIENE LE VIRGOLETTE, CHE IL FILE NON PUO' CONTENERE");
             riga += '"' + Utf8InCp1252(voce.testo_) + '"';
             break;
@@ -96,7 +107,7 @@ LetturaDati::LetturaDati(std::filesystem::path file) : nome_(file.string()) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
         errore("IMPOSSIBILE LEGGERE IL FILE");
-    testo_ = Cp1252InUtf8(TuttoIlFile(in));
+    testo_ = Cp1252InUtf8(TuttoIlFile(in, file));
 }
 
 void LetturaDati::errore(const std::string& motivo) const { throw ErroreFile(nome_, motivo); }
@@ -127,25 +138,29 @@ void LetturaDati::separatore() {
         errore("IL FILE FINISCE PRIMA DEL DATO N. " + Numero(voce_) + " (RIGA " + Numero(riga_) + ")");
 }
 
-std::string LetturaDati::testo() {
+std::string LetturaDati::testo() { return std::string(voceTesto()); }
+
+// The text item in place, without a copy of what may be megabytes.
+std::string_view LetturaDati::voceTesto() {
     separatore();
-    if (pos_ < testo_.size() && testo_[pos_] == '"') {
+    const std::string_view tutto(testo_);
+    if (pos_ < tutto.size() && tutto[pos_] == '"') {
         const std::size_t inizio = pos_ + 1;
-        const std::size_t chiusa = testo_.find('"', inizio);
-        if (chiusa == std::string::npos)
+        const std::size_t chiusa = tutto.find('"', inizio);
+        if (chiusa == std::string_view::npos)
             errore(posizione() + "NON HA LE VIRGOLETTE DI CHIUSURA");
-        std::string voce = testo_.substr(inizio, chiusa - inizio);
+        const std::string_view voce = tutto.substr(inizio, chiusa - inizio);
         for (char c : voce) riga_ += c == '\n';
         // Anything between the closing quote and the next separator is dropped.
         pos_ = chiusa + 1;
-        while (pos_ < testo_.size() && testo_[pos_] != ',' && !FineRiga(testo_[pos_])) ++pos_;
+        while (pos_ < tutto.size() && tutto[pos_] != ',' && !FineRiga(tutto[pos_])) ++pos_;
         return voce;
     }
     const std::size_t inizio = pos_;
-    while (pos_ < testo_.size() && testo_[pos_] != ',' && !FineRiga(testo_[pos_])) ++pos_;
+    while (pos_ < tutto.size() && tutto[pos_] != ',' && !FineRiga(tutto[pos_])) ++pos_;
     std::size_t fine = pos_;
-    while (fine > inizio && Spazio(testo_[fine - 1])) --fine;
-    return testo_.substr(inizio, fine - inizio);
+    while (fine > inizio && Spazio(tutto[fine - 1])) --fine;
+    return tutto.substr(inizio, fine - inizio);
 }
 
 std::string LetturaDati::testoTraVirgolette() {
@@ -158,8 +173,8 @@ std::string LetturaDati::testoTraVirgolette() {
     riga_ = rigaPrima;
     --voce_;
     if (!virgolettato) {
-        const std::string voce = testo();
-        rifiuta("VALE \"" + voce + "\", MA DOVREBBE ESSERE UN TESTO TRA VIRGOLETTE");
+        const std::string_view voce = voceTesto();
+        rifiuta("VALE \"" + VoceCitata(voce) + "\", MA DOVREBBE ESSERE UN TESTO TRA VIRGOLETTE");
     }
     return testo();
 }
@@ -181,7 +196,7 @@ double LetturaDati::numero(std::string_view voce) {
     if (voce.find_first_of("0123456789") == std::string_view::npos ||
         voce.find_first_not_of("0123456789.-+eE") != std::string_view::npos || esito != std::errc() ||
         fine != voce.data() + voce.size())
-        errore(posizione() + "\"" + std::string(voce) + "\" NON E' UN NUMERO");
+        errore(posizione() + "\"" + VoceCitata(voce) + "\" NON E' UN NUMERO");
     return valore;
 }
 
@@ -189,7 +204,7 @@ long long LetturaDati::interoTra(long long minimo, long long massimo) {
     const std::string_view voce = voceNumerica();
     const double valore = ArrotondaPari(numero(voce));
     if (valore < static_cast<double>(minimo) || valore > static_cast<double>(massimo))
-        errore(posizione() + "VALE " + std::string(voce) + ", FUORI DAI LIMITI DA " + Numero(minimo) + " A " +
+        errore(posizione() + "VALE " + VoceCitata(voce) + ", FUORI DAI LIMITI DA " + Numero(minimo) + " A " +
                Numero(massimo));
     return static_cast<long long>(valore);
 }
@@ -214,7 +229,7 @@ double LetturaDati::reale(double minimo, double massimo) {
     const std::string_view voce = voceNumerica();
     const double valore = numero(voce);
     if (valore < minimo || valore > massimo)
-        rifiuta("VALE " + std::string(voce) + ", FUORI DAI LIMITI DA " + TestoInvariante(minimo) + " A " +
+        rifiuta("VALE " + VoceCitata(voce) + ", FUORI DAI LIMITI DA " + TestoInvariante(minimo) + " A " +
                 TestoInvariante(massimo));
     return valore;
 }
@@ -223,7 +238,7 @@ double LetturaDati::importo() {
     const std::string_view voce = voceNumerica();
     const double valore = numero(voce);
     if (std::fabs(valore) > kImportoMassimo)
-        rifiuta("VALE " + std::string(voce) + ", OLTRE IL MASSIMO DEGLI IMPORTI (1.000.000.000.000)");
+        rifiuta("VALE " + VoceCitata(voce) + ", OLTRE IL MASSIMO DEGLI IMPORTI (1.000.000.000.000)");
     return valore;
 }
 

@@ -70,6 +70,12 @@ private:
     std::string byte_;
 };
 
+// An item of a file quoted in a message: its first kCaratteriCitati
+// characters, then "…" when it is longer. A damaged file may hold one item
+// of many megabytes, which no message box can show.
+inline constexpr std::size_t kCaratteriCitati = 40;
+std::string VoceCitata(std::string_view voce);
+
 // The largest magnitude of a money amount: what the amount boxes take (their
 // limits are -1E+12 and 1E+12). A file holding a larger one was not written
 // by the program, and its figures would not fit a statement.
@@ -112,6 +118,7 @@ public:
 
 private:
     void separatore();
+    std::string_view voceTesto();
     std::string_view voceNumerica();
     double numero(std::string_view voce);
     long long interoTra(long long minimo, long long massimo);

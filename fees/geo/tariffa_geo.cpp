@@ -90,7 +90,7 @@ TariffaGEO LeggiTariffaGEO(const std::filesystem::path& file) {
     if (static_cast<int>(tariffa.Percentuali.size()) < ultimaEtichetta)
         lettura.rifiuta("CHIUDE IL FILE, MA MANCANO LE PERCENTUALI DEL PERIODO " +
                         Numero(static_cast<int>(tariffa.Percentuali.size()) + 1) + " (\"" +
-                        tariffa.Etichette[tariffa.Percentuali.size() + 1] + "\")");
+                        VoceCitata(tariffa.Etichette[tariffa.Percentuali.size() + 1]) + "\")");
     return tariffa;
 }
 

@@ -3,10 +3,12 @@
 // the results, and a missing or malformed TUS.CFG.
 #include "frmUTI_INTEREMORA.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include "data_odierna.h"
+#include "messaggio.h"
 #include "prova_finestra.h"
 #include "selettore_data.h"
 #include "wholefield.h"
@@ -137,6 +139,26 @@ TEST_F(FinestraInteressi, FileTusInutilizzabile) {
         ASSERT_EQ(registro_.messaggi.size(), 1u);
         EXPECT_TRUE(registro_.messaggi[0].testo.contains("TUS.CFG")) << registro_.messaggi[0].testo.toStdString();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A TUS.CFG of one 50 MB item, no separator: refused at once, the real
+// message box quoting only the item's beginning.
+TEST_F(FinestraInteressi, FileTusDiUnaVoceEnorme) {
+    velto::test::ScriviByte("TUS.CFG", std::string(50 << 20, 'A'));
+    velto::ImpostaRisponditore({});
+    QString testo;
+    velto::test::AlProssimoMessaggio(testo);
+    QElapsedTimer tempo;
+    tempo.start();
+    f.Mostra();
+    EXPECT_LT(tempo.elapsed(), 2000);
+    EXPECT_FALSE(f.Caricata());
+    EXPECT_EQ(testo, QString("IL FILE TUS.CFG NON E' LEGGIBILE:\n\nIL DATO N. 1 (RIGA 1) \"") + QString(40, 'A') +
+                         "…\" NON E' UN NUMERO");
 }
 
 }  // namespace
