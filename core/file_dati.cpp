@@ -37,6 +37,10 @@ std::string TuttoIlFile(std::ifstream& in, const std::filesystem::path& file) {
     return byte;
 }
 
+std::string TestoPosizione(LetturaDati::Posizione voce) {
+    return "IL DATO N. " + Numero(voce.voce) + " (RIGA " + Numero(voce.riga) + ") ";
+}
+
 bool Spazio(char c) { return c == ' ' || c == '\t'; }
 bool FineRiga(char c) { return c == '\r' || c == '\n'; }
 
@@ -209,7 +213,7 @@ long long LetturaDati::interoTra(long long minimo, long long massimo) {
     return static_cast<long long>(valore);
 }
 
-std::string LetturaDati::posizione() const { return "IL DATO N. " + Numero(voce_) + " (RIGA " + Numero(riga_) + ") "; }
+std::string LetturaDati::posizione() const { return TestoPosizione(posizioneVoce()); }
 
 std::uint8_t LetturaDati::byte() { return static_cast<std::uint8_t>(interoTra(0, 255)); }
 
@@ -243,6 +247,8 @@ double LetturaDati::importo() {
 }
 
 void LetturaDati::rifiuta(const std::string& motivo) const { errore(posizione() + motivo); }
+
+void LetturaDati::rifiuta(Posizione voce, const std::string& motivo) const { errore(TestoPosizione(voce) + motivo); }
 
 bool LetturaDati::fineFile() const {
     for (std::size_t i = pos_; i < testo_.size(); ++i) {

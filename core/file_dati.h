@@ -116,6 +116,15 @@ public:
     // ErroreFile naming the file, the item and its line, then `motivo`.
     [[noreturn]] void rifiuta(const std::string& motivo) const;
 
+    // Where the item just read stands, to refuse it once the items after it
+    // have been read (a total checked against the parts that follow it).
+    struct Posizione {
+        int voce;
+        int riga;
+    };
+    Posizione posizioneVoce() const { return {voce_, riga_}; }
+    [[noreturn]] void rifiuta(Posizione voce, const std::string& motivo) const;
+
 private:
     void separatore();
     std::string_view voceTesto();

@@ -58,6 +58,26 @@ protected:
     std::vector<QStringList> avvii;
 };
 
+// A hand-edited case whose total is 0 beside a period amount: "Calcolo"
+// tells which item of the case file is wrong, writes no statement and
+// starts nothing.
+TEST_F(RegistraCOS, TotaleNulloConUnPeriodoNominaIlDato) {
+    Caso("CS1", "0,0,0,0,137500000");
+    ScriviByte("INP_CS1.DAP", "0\r\n0,0,0,0,137500000\r\n10,0,0,0,0\r\n\"NO\"\r\n0,0\r\n0,0,\"\",1\r\n");
+    velto::frmGEN_Main principale;
+    velto::Gen.ModoLire = -1;
+    CatenaDialoghi catena;
+    catena.Premi("frmPER_Criteri", {}, "btnOK")
+        .Messaggio(
+            "IL FILE INP_CS1.DAP NON E' LEGGIBILE:\n\nIL DATO N. 1 (RIGA 1) VALE 0, MA DEVE ESSERE LA SOMMA "
+            "DEGLI IMPORTI DEI PERIODI (137500000)");
+    QAction* calcolo = Figlio<QAction>(principale, "PARCELLE_CS1_VS");
+    catena.Esegui([calcolo] { calcolo->trigger(); });
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    EXPECT_TRUE(avvii.empty());
+    EXPECT_FALSE(std::filesystem::exists("OUT_CS1.DOC"));
+}
+
 // "Calcolo" of the Lire menu: the criteria dialog (the accessory
 // compensations of CAC.CFG, 30 %: multiplier 1.3), the statement written
 // whole, the word processor started on it. 1 % of 100,000,000 x 1.3 =
