@@ -1,5 +1,6 @@
 #include "file_dati.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -39,6 +40,15 @@ std::string TuttoIlFile(std::ifstream& in, const std::filesystem::path& file) {
 
 std::string TestoPosizione(LetturaDati::Posizione voce) {
     return "IL DATO N. " + Numero(voce.voce) + " (RIGA " + Numero(voce.riga) + ") ";
+}
+
+// The comments of the example tables say "ESEMPIO" or "esempio".
+bool DiEsempio(std::string_view commento) {
+    constexpr std::string_view kParola = "esempio";
+    const auto uguale = [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+    };
+    return std::search(commento.begin(), commento.end(), kParola.begin(), kParola.end(), uguale) != commento.end();
 }
 
 bool Spazio(char c) { return c == ' ' || c == '\t'; }
@@ -182,6 +192,10 @@ std::string LetturaDati::testoTraVirgolette() {
     }
     return testo();
 }
+
+void LetturaDati::commento() { esempio_ = DiEsempio(voceTesto()) || esempio_; }
+
+void LetturaDati::commentoTraVirgolette() { esempio_ = DiEsempio(testoTraVirgolette()) || esempio_; }
 
 std::string_view LetturaDati::voceNumerica() {
     separatore();

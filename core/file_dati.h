@@ -94,6 +94,12 @@ public:
     // line of a configuration table: an unquoted item (a number where the
     // comment belongs, on a line with one value too many) is refused.
     std::string testoTraVirgolette();
+    // The comment that ends a line of a configuration table, read and
+    // dropped as testo() or testoTraVirgolette() reads it. A comment that
+    // says "esempio", in any case, marks the table as one of the examples
+    // shipped with the program (see esempio()).
+    void commento();
+    void commentoTraVirgolette();
     double reale();  // an empty numeric item reads as 0
     // A money amount of a case or scratch file, read as reale() and refused
     // beyond kImportoMassimo in magnitude. Every reader of amounts uses it.
@@ -111,6 +117,12 @@ public:
 
     // True when no item is left: only blanks and line breaks remain.
     bool fineFile() const;
+
+    // The file's name, as the errors give it.
+    const std::string& nome() const { return nome_; }
+    // True when a comment read so far says "esempio": the table is still
+    // the example shipped with the program.
+    bool esempio() const { return esempio_; }
 
     // Refuses the item just read, for a value its file never holds: an
     // ErroreFile naming the file, the item and its line, then `motivo`.
@@ -139,6 +151,7 @@ private:
     std::size_t pos_ = 0;
     int riga_ = 1;
     int voce_ = 0;  // items read so far
+    bool esempio_ = false;
 };
 
 }  // namespace velto

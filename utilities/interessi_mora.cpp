@@ -7,6 +7,7 @@
 #include "errore_calcolo.h"
 #include "file_dati.h"
 #include "formato_migliaia.h"
+#include "tabelle_esempio.h"
 
 namespace velto {
 
@@ -85,7 +86,7 @@ sys_days OggiGiorni() {
 std::vector<PeriodoTUS> LeggiTUS(const std::filesystem::path& file, sys_days oggi) {
     LetturaDati dati(file);
     const int n = dati.intero(1, kMassimoPeriodi);
-    dati.testo();  // comment
+    dati.commento();
     std::vector<PeriodoTUS> periodi;
     for (int i = 0; i < n; ++i) {
         PeriodoTUS periodo;
@@ -96,10 +97,11 @@ std::vector<PeriodoTUS> LeggiTUS(const std::filesystem::path& file, sys_days ogg
         if (periodo.fine < periodo.inizio)
             dati.rifiuta("IL PERIODO FINISCE PRIMA DI INIZIARE");
         periodo.tasso = dati.reale(0, 100);
-        dati.testo();  // comment
+        dati.commento();
         periodi.push_back(periodo);
     }
     periodi.back().fine = oggi;
+    SegnalaSeEsempio(dati);
     return periodi;
 }
 

@@ -4,6 +4,7 @@
 
 #include "file_dati.h"
 #include "numeri_e_stringhe.h"
+#include "tabelle_esempio.h"
 
 namespace velto {
 
@@ -18,19 +19,20 @@ TabellaINC LeggiTabellaINC(const std::filesystem::path& file) {
     TabellaINC tabella;
     for (std::string& nota : tabella.RigaNota) {
         nota = lettura.testo();
-        lettura.testoTraVirgolette();
+        lettura.commentoTraVirgolette();
     }
     const int righe = lettura.intero(0, kMassimoPrestazioniINC);
-    lettura.testoTraVirgolette();
+    lettura.commentoTraVirgolette();
     for (int k = 0; k < righe; ++k) {
         PrestazioneINC riga;
         riga.SiglaPrestazione = lettura.testo();
         riga.DivisorePrestazione = lettura.reale();
         if (riga.DivisorePrestazione < 0)
             lettura.rifiuta("E' NEGATIVO");
-        lettura.testoTraVirgolette();
+        lettura.commentoTraVirgolette();
         tabella.Prestazioni.push_back(riga);
     }
+    SegnalaSeEsempio(lettura);
     return tabella;
 }
 

@@ -8,6 +8,7 @@
 #include "data_odierna.h"
 #include "errore_calcolo.h"
 #include "errore_file.h"
+#include "tabelle_esempio.h"
 
 namespace {
 
@@ -184,10 +185,14 @@ TEST_F(InteressiMora, FormeDelleDate) {
     EXPECT_EQ(periodi[0].fine, G(31, 12, 2029));
 }
 
-// The example shipped with the program reads, and says its rates are examples.
+// The example shipped with the program reads, says its rates are examples,
+// and is told as one.
 TEST_F(InteressiMora, EsempioDelProgramma) {
     const auto esempio = std::filesystem::path(__FILE__).parent_path() / "../../config/TUS.CFG";
+    std::vector<std::string> avvisi;
+    velto::ImpostaAvvisoEsempio([&avvisi](const std::string& file) { avvisi.push_back(file); });
     const auto periodi = LeggiTUS(esempio, G(1, 1, 2020));
+    EXPECT_EQ(avvisi, std::vector<std::string>{esempio.string()});
     EXPECT_EQ(periodi.front().inizio, G(1, 1, 1990));
     const std::string byte = velto::test::LeggiByte(esempio);
     EXPECT_NE(byte.find("ESEMPIO"), std::string::npos);
