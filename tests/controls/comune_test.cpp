@@ -4,6 +4,7 @@
 #include "clic.h"
 #include "decifield.h"
 #include "figlio.h"
+#include "larghezza_unica.h"
 #include "linefield.h"
 #include "modale.h"
 #include "rebarfield.h"
@@ -415,6 +416,7 @@ TEST_F(ProvaComune, FinestraInformazioni) {
                 EXPECT_EQ(Figlio<QLabel>(finestra, "lblVersion")->text(), atteso.versione);
                 EXPECT_EQ(Figlio<QLabel>(finestra, "lblDescription")->text(), atteso.descrizione);
                 EXPECT_EQ(Figlio<QLabel>(finestra, "lblDescription")->font().styleHint(), QFont::TypeWriter);
+                EXPECT_TRUE(LarghezzaUnica(Figlio<QLabel>(finestra, "lblDescription")->font()));
                 Figlio<QPushButton>(finestra, "cmdOK")->click();
             });
             ASSERT_TRUE(QMetaObject::invokeMethod(controllo, "VisualizzaInformazione"));
