@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -12,7 +11,6 @@
 
 #include "avviso_errore_file.h"
 #include "avviso_tabelle_esempio.h"
-#include "controlli_nominati.h"
 #include "criteri_per.h"
 #include "editor_per.h"
 #include "file_iniziali.h"
@@ -67,9 +65,7 @@ frmGEN_Main::frmGEN_Main() {
     setWindowTitle("VELTO 2002 - Parcelle professionali di ingegneri e architetti");
     auto* fondo = new QWidget(this);
     setCentralWidget(fondo);
-    Image1_ = Etichetta(fondo, "Image1", QString());
-    Image1_->setPixmap(ImmaginePrincipale());
-    Image1_->setFixedSize(kLarghezzaImmagine, kAltezzaImmagine);
+    Image1_ = new ImmaginePrincipale(fondo);
     creaMenu();
 }
 

@@ -6,7 +6,6 @@
 //   finestra.showMaximized();        // first show: splash, program paths
 #include <QMainWindow>
 
-class QLabel;
 class QMenu;
 
 namespace velto {
@@ -33,7 +32,7 @@ private:
     void creaMenu();
     void creaMenuParcelle(QMenu* menu, bool euro);
 
-    QLabel* Image1_ = nullptr;
+    QWidget* Image1_ = nullptr;
     bool attivata_ = false;
 };
 
