@@ -109,11 +109,14 @@ void frmGEN_Main::PrimaAttivazione() {
     while (StatoProgrammi() != 11) Istanza<frmPER_Editor>().Mostra();
 }
 
-void frmGEN_Main::showEvent(QShowEvent* evento) {
-    QMainWindow::showEvent(evento);
-    // Once the window is on screen and the event loop runs.
-    if (!attivata_)
+void frmGEN_Main::paintEvent(QPaintEvent* evento) {
+    QMainWindow::paintEvent(evento);
+    // Once the window's first frame is drawn: the splash comes over a main
+    // window already on screen, not before it.
+    if (!attivata_ && !attivazioneAttesa_) {
+        attivazioneAttesa_ = true;
         QTimer::singleShot(0, this, &frmGEN_Main::PrimaAttivazione);
+    }
 }
 
 void frmGEN_Main::closeEvent(QCloseEvent* evento) {

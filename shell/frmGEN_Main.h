@@ -3,7 +3,7 @@
 //
 //   frmGEN_Main finestra;            // menus built: register first (registro.h)
 //   if (!finestra.Carica()) return;  // start-up refused: the program ends
-//   finestra.showMaximized();        // first show: splash, program paths
+//   finestra.showMaximized();        // first frame drawn: splash, program paths
 #include <QMainWindow>
 
 class QMenu;
@@ -25,7 +25,7 @@ public:
     void PrimaAttivazione();
 
 protected:
-    void showEvent(QShowEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
 private:
@@ -34,6 +34,7 @@ private:
 
     QWidget* Image1_ = nullptr;
     bool attivata_ = false;
+    bool attivazioneAttesa_ = false;
 };
 
 }  // namespace velto
