@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include "cartella_temporanea.h"
+#include "caso_parcella.h"
 #include "cp1252.h"
 #include "velto_gen.h"
 
@@ -43,11 +44,7 @@ inline const std::string kProfessionista = "Rossi Mario";
 // of a missing CRITERI.PER): a test changes them in `Gen` before it calculates.
 inline void PreparaCartellaParcella(const std::string& codice, bool lire) {
     Gen = StatoGenerale{};
-    Gen.CodiceParcella = codice;
-    Gen.ModoLire = lire ? -1 : 0;
-    const std::string fine = lire ? ".DAP" : "_E.DAP";
-    Gen.FileDati = "INP_" + codice + fine;
-    Gen.NomeFileIntestazione = "INT_" + codice + fine;
+    ImpostaParcella(codice, lire);
     ScriviByte("UTENTE.DAG", "\"" + kProfessionista +
                                  "\"\r\n\"Via Roma 1\"\r\n\"00100\"\r\n\"\"\r\n\"RM\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
                                  "\"\"\r\n\"\"\r\n\"Roma\"\r\n\"123\"\r\n\"01/01/1990\"\r\n\"Ingegnere\"\r\n");
