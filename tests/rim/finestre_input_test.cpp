@@ -7,36 +7,28 @@
 #include <filesystem>
 #include <string>
 
-#include "cartella_temporanea.h"
-#include "catena_dialoghi.h"
 #include "figlio.h"
 #include "input_dati_rim.h"
-#include "velto_gen.h"
+#include "prova_input.h"
 
 namespace velto {
 namespace {
 
 using test::CatenaDialoghi;
-using test::Figlio;
+using test::ConRiga;
+using test::kAccontiNuovi;
 using test::LeggiByte;
 using test::ScriviByte;
+using test::Valore;
+using test::Visibile;
 
-double Valore(QWidget& f, const char* casella) { return Figlio<QWidget>(f, casella)->property("Valore").toDouble(); }
-bool Spuntata(QWidget& f, const char* nome) { return Figlio<QCheckBox>(f, nome)->isChecked(); }
+bool Spuntata(QWidget& f, const char* nome) { return test::Spuntata<QCheckBox>(f, nome); }
 
 // Lines 1 to 22 of a case with nothing entered.
 const std::string kZeri =
     "0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n"
     "0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n"
     "0\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n0\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n";
-const std::string kAccontiNuovi = "0,0,\"\",1\r\n";
-
-// `testo` with its line `n` (from 1) replaced by `riga`.
-std::string ConRiga(const std::string& testo, int n, const std::string& riga) {
-    std::size_t inizio = 0;
-    for (int i = 1; i < n; ++i) inizio = testo.find("\r\n", inizio) + 2;
-    return testo.substr(0, inizio) + riga + testo.substr(testo.find("\r\n", inizio));
-}
 
 // A saved case with something in every kind of line: regular plans at 1:10
 // with c and at 1:50 with a and 2 plants, irregular plans at 1:500 with 3
@@ -48,35 +40,24 @@ const std::string kSalvato =
     "4\r\n100,10\r\n1,0\r\n0,5\r\n1,1\r\n2\r\n80,20\r\n0,1\r\n7,0\r\n1,0\r\n"
     "10,250000,\"CONCORDATA\",2\r\n";
 
-class InputRIM : public ::testing::Test {
+class InputRIM : public test::ProvaInput {
 protected:
-    void SetUp() override { Valuta(true); }
-    void Valuta(bool lire) {
-        Gen.ModoLire = lire ? -1 : 0;
-        Gen.CodiceParcella = "RIM";
-        Gen.NomeFileIntestazione = lire ? "INT_RIM.DAP" : "INT_RIM_E.DAP";
-        Gen.FileDati = lire ? "INP_RIM.DAP" : "INP_RIM_E.DAP";
-    }
-    static void Esegui(CatenaDialoghi& catena) {
-        catena.Esegui(InputDatiRIM);
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    }
-    test::CartellaTemporanea cartella;
+    InputRIM() : ProvaInput("RIM", InputDatiRIM) {}
 };
 
 // First entry: the window opens empty on the plans; 22 lines of zeros, then
 // the advances of a new case.
 TEST_F(InputRIM, PrimoInserimentoTuttiZeri) {
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}}, "Command1")
+    catena.Intestazione({{"txtCommittente", "Comune di Roma"}})
         .Premi("frmRIM_DATI", {}, "cmdESCI")
         .Controlla([](QWidget& f) {
-            EXPECT_TRUE(Figlio<QWidget>(f, "fraFRAME_INPUT(0)")->isVisible());
+            EXPECT_TRUE(Visibile(f, "fraFRAME_INPUT(0)"));
             EXPECT_EQ(Valore(f, "dfMQ_PIANTA_REG(0)"), 0);
             EXPECT_EQ(Valore(f, "wfNumeroPiani"), 0);
             EXPECT_FALSE(Spuntata(f, "chkMAGG_SEZ_C_IRR"));
         })
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INT_RIM.DAP"), "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
     EXPECT_EQ(LeggiByte("INP_RIM.DAP"), kZeri + kAccontiNuovi);
@@ -90,7 +71,7 @@ TEST_F(InputRIM, ValoriScrittiComeLiMostraLaFinestra) {
         SCOPED_TRACE(lire ? "Lire" : "Euro");
         Valuta(lire);
         CatenaDialoghi catena;
-        catena.Premi("frmGEN_Intestazione", {}, "Command1")
+        catena.Intestazione()
             .Premi("frmRIM_DATI",
                    {{"dfMQ_PIANTA_REG(2)", "120,5"},
                     {"chkMAGG_PIA_A_REG(2)", true},
@@ -101,7 +82,7 @@ TEST_F(InputRIM, ValoriScrittiComeLiMostraLaFinestra) {
                     {"dfMQ_PRO_IRR", "1500"},
                     {"wfNumeroProspetti", "2"}},
                    "cmdESCI")
-            .Premi("frmGEN_Acconti", {}, "OK");
+            .Acconti();
         Esegui(catena);
         // The same figures in Euro: quantities are not money.
         EXPECT_EQ(LeggiByte(lire ? "INP_RIM.DAP" : "INP_RIM_E.DAP"),
@@ -119,8 +100,7 @@ TEST_F(InputRIM, VariazioneConfermataRiscriveGliStessiByte) {
     ScriviByte("INT_RIM.DAP", "\"Comune di Roma\"\r\n\"Rilievo\"\r\n\"\"\r\n\"\"\r\n");
     ScriviByte("INP_RIM.DAP", kSalvato);
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+    catena.Variazione()
         .Premi("frmRIM_DATI", {}, "cmdESCI")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(Valore(f, "dfMQ_PIANTA_REG(0)"), 15.75);
@@ -132,7 +112,7 @@ TEST_F(InputRIM, VariazioneConfermataRiscriveGliStessiByte) {
             EXPECT_TRUE(Spuntata(f, "chkMAGG_SEZ_A_IRR"));
             EXPECT_EQ(Valore(f, "wfMAGG_SEZ_B_REG"), 7);
         })
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_RIM.DAP"), kSalvato);
 }
@@ -144,10 +124,7 @@ TEST_F(InputRIM, PreimpostazioneSeguitaDalleRegole) {
     salvato = ConRiga(salvato, 14, "0,0");
     ScriviByte("INP_RIM.DAP", salvato);
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-        .Premi("frmRIM_DATI", {}, "cmdESCI")
-        .Premi("frmGEN_Acconti", {}, "OK");
+    catena.Variazione().Premi("frmRIM_DATI", {}, "cmdESCI").Acconti();
     Esegui(catena);
     std::string atteso = ConRiga(salvato, 1, "0,0,0,0");
     for (int n = 15; n <= 17; ++n) atteso = ConRiga(atteso, n, "0,0");
@@ -158,51 +135,30 @@ TEST_F(InputRIM, PreimpostazioneSeguitaDalleRegole) {
 TEST_F(InputRIM, NuovaParcellaSuCasoSalvato) {
     ScriviByte("INP_RIM.DAP", kSalvato);
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdNuova")
+    catena.NuovaParcella()
         .Premi("frmRIM_DATI", {}, "cmdESCI")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(Valore(f, "dfMQ_PIANTA_REG(2)"), 0);
             EXPECT_FALSE(Spuntata(f, "chkMAGG_PIA_C_REG(0)"));
         })
-        .Premi("frmGEN_Acconti", {}, "OK")
+        .Acconti()
         .Controlla([](QWidget& f) { EXPECT_EQ(Valore(f, "wfAccontiRicevuti"), 0); });
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_RIM.DAP"), kZeri + kAccontiNuovi);
 }
 
-// A close box or Esc on the data window, or a close of the question, ends
-// the entry: the saved case stays as it was.
+// A close of the question, or a close box or Esc on the data window with a
+// value typed, ends the entry: the saved case stays as it was.
 TEST_F(InputRIM, ChiusuraNonScriveNulla) {
-    ScriviByte("INP_RIM.DAP", kSalvato);
-    for (int modo = 0; modo < 3; ++modo) {
-        SCOPED_TRACE(modo);
-        CatenaDialoghi catena;
-        catena.Premi("frmGEN_Intestazione", {}, "Command1");
-        if (modo == 2) {
-            catena.Chiudi("frmGEN_NuovoCaso");
-        } else {
-            catena.Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE");
-            if (modo == 0)
-                catena.Chiudi("frmRIM_DATI", {{"dfMQ_PIANTA_REG(0)", "99"}});
-            else
-                catena.Esc("frmRIM_DATI", {{"dfMQ_PIANTA_REG(0)", "99"}});
-        }
-        Esegui(catena);
-        EXPECT_EQ(LeggiByte("INP_RIM.DAP"), kSalvato);
-    }
+    UscitaAOgniPasso(
+        {{"frmGEN_NuovoCaso", {}, "cmdVARIAZIONE", false}, {"frmRIM_DATI", {{"dfMQ_PIANTA_REG(0)", "99"}}, "cmdESCI"}},
+        [] { ScriviByte("INP_RIM.DAP", kSalvato); }, [](std::size_t) { EXPECT_EQ(LeggiByte("INP_RIM.DAP"), kSalvato); },
+        [](CatenaDialoghi& catena) { catena.Intestazione(); }, true);
 }
 
 // A saved case that does not read: its message, and nothing changes.
 TEST_F(InputRIM, CasoSalvatoIlleggibile) {
-    const std::string rotto = "120.5,2,0,0\r\n" + kSalvato.substr(kSalvato.find("\r\n") + 2);
-    ScriviByte("INP_RIM.DAP", rotto);
-    CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-        .Messaggio("INP_RIM.DAP");
-    Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_RIM.DAP"), rotto);
+    CasoIlleggibile("120.5,2,0,0\r\n" + kSalvato.substr(kSalvato.find("\r\n") + 2));
 }
 
 // With no case file the window shows what the run last held: here the case
@@ -210,14 +166,11 @@ TEST_F(InputRIM, CasoSalvatoIlleggibile) {
 TEST_F(InputRIM, SenzaFileIValoriDellUltimoCaso) {
     ScriviByte("INP_RIM.DAP", kSalvato);
     CatenaDialoghi lire;
-    lire.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-        .Premi("frmRIM_DATI", {{"dfMQ_PIANTA_REG(3)", "8"}}, "cmdESCI")
-        .Chiudi("frmGEN_Acconti");
+    lire.Variazione().Premi("frmRIM_DATI", {{"dfMQ_PIANTA_REG(3)", "8"}}, "cmdESCI").Chiudi("frmGEN_Acconti");
     Esegui(lire);
     Valuta(false);
     CatenaDialoghi euro;
-    euro.Premi("frmGEN_Intestazione", {}, "Command1")
+    euro.Intestazione()
         .Premi("frmRIM_DATI", {}, "cmdESCI")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(Valore(f, "dfMQ_PIANTA_REG(0)"), 15.75);
@@ -225,7 +178,7 @@ TEST_F(InputRIM, SenzaFileIValoriDellUltimoCaso) {
             EXPECT_EQ(Valore(f, "wfMAGG_SEZ_B_REG"), 7);
             EXPECT_EQ(Valore(f, "dfmc_sez_irr"), 20);
         })
-        .Premi("frmGEN_Acconti", {}, "OK")
+        .Acconti()
         .Controlla([](QWidget& f) { EXPECT_EQ(Valore(f, "dfAccontiRicevuti"), 0); });
     Esegui(euro);
     const std::string salvato = kSalvato.substr(0, kSalvato.find("10,250000"));
