@@ -5,14 +5,13 @@
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
 #include "figlio.h"
-#include "frmGEN_Conversione.h"
 #include "frmGEN_Main.h"
 #include "parcella_atteso.h"
+#include "pulsante_conversione.h"
 #include "registra_agp.h"
 #include "velto_gen.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <QStringList>
 #include <filesystem>
 #include <vector>
@@ -74,25 +73,12 @@ TEST(MenuAGP, VoceCalcoloScriveLaParcellaEApreIlWordProcessor) {
     }
 }
 
-class ConversioneAGP : public ::testing::Test {
+class ConversioneAGP : public velto::test::ProvaPulsanteConversione {
 protected:
-    void SetUp() override {
-        velto::RegistraAGP();
-        ScriviByte("INP_AGP.DAP", "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",1\r\n\"1\",\"a\",1000000\r\n0,0,\"\",1\r\n");
-    }
-    // Presses the price-update button, confirms, closes the window.
-    static void Converti(const QString& esito) {
-        CatenaDialoghi catena;
-        catena.Premi("frmGEN_Conversione", {}, "cmdConverti_0")
-            .Controlla(
-                [](QWidget& f) { EXPECT_EQ(Figlio<QPushButton>(f, "cmdConverti_0")->text(), "AGGIORNAMENTO PREZZI"); })
-            .Messaggio("I FILE DATI IN EURO VERRANNO SOVRASCRITTI")
-            .Messaggio(esito)
-            .Premi("frmGEN_Conversione", {}, "cmdESCI");
-        catena.Esegui([] { velto::Istanza<velto::frmGEN_Conversione>().Mostra(); });
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    }
-    velto::test::CartellaTemporanea cartella;
+    ConversioneAGP()
+        : ProvaPulsanteConversione(
+              velto::RegistraAGP, "AGP", "cmdConverti_0", "AGGIORNAMENTO PREZZI",
+              "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",1\r\n\"1\",\"a\",1000000\r\n0,0,\"\",1\r\n") {}
 };
 
 // A lotto of 1,000,000 Lire becomes 516.456.. -> 516.46 Euro.

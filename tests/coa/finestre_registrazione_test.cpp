@@ -4,13 +4,12 @@
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
 #include "figlio.h"
-#include "frmGEN_Conversione.h"
 #include "frmGEN_Main.h"
+#include "pulsante_conversione.h"
 #include "registra_coa.h"
 #include "velto_gen.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -60,28 +59,11 @@ TEST(RegistraCOA, VoceCalcoloScriveLaParcella) {
     EXPECT_NE(documento.find("L.        264.023\r\n"), std::string::npos);
 }
 
-class PulsanteConversioneCOA : public ::testing::Test {
+class PulsanteConversioneCOA : public velto::test::ProvaPulsanteConversione {
 protected:
-    void SetUp() override {
-        velto::RegistraCOA();
-        ScriviByte("INP_COA.DAP", "5,150000000,1,10,120\r\n0,1000000,\"\",1\r\n");
-    }
-    // Presses the administrative-testing button, confirms, closes the window.
-    static void Converti(const QString& esito) {
-        CatenaDialoghi catena;
-        catena.Premi("frmGEN_Conversione", {}, "cmdConverti_14")
-            .Controlla([](QWidget& f) {
-                auto* pulsante = Figlio<QPushButton>(f, "cmdConverti_14");
-                EXPECT_EQ(pulsante->text(), "COLLAUDO AMMINISTRATIVO");
-                EXPECT_TRUE(pulsante->isEnabled());
-            })
-            .Messaggio("I FILE DATI IN EURO VERRANNO SOVRASCRITTI")
-            .Messaggio(esito)
-            .Premi("frmGEN_Conversione", {}, "cmdESCI");
-        catena.Esegui([] { velto::Istanza<velto::frmGEN_Conversione>().Mostra(); });
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    }
-    velto::test::CartellaTemporanea cartella;
+    PulsanteConversioneCOA()
+        : ProvaPulsanteConversione(velto::RegistraCOA, "COA", "cmdConverti_14", "COLLAUDO AMMINISTRATIVO",
+                                   "5,150000000,1,10,120\r\n0,1000000,\"\",1\r\n") {}
 };
 
 TEST_F(PulsanteConversioneCOA, ScriveIFileInEuro) {

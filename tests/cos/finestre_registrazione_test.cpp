@@ -96,17 +96,14 @@ TEST_F(RegistraCOS, CalcoloCS2DalDispatch) {
 // Each static-testing button converts its own code's files: 100,000,000
 // Lire = 51,645.6904 -> 51645.69 Euro.
 TEST_F(RegistraCOS, PulsantiDiConversione) {
-    for (const std::string codice : {"CS1", "CS2"}) {
+    for (const auto& [codice, pulsante, didascalia] :
+         {std::tuple<std::string, QString, QString>{"CS1", "cmdConverti_1", "COLLAUDO STATICO 1"},
+          std::tuple<std::string, QString, QString>{"CS2", "cmdConverti_2", "COLLAUDO STATICO 2"}}) {
         SCOPED_TRACE(codice);
         Caso(codice, "100000000,0,0,0,0");
-        const QString pulsante = codice == "CS1" ? "cmdConverti_1" : "cmdConverti_2";
         CatenaDialoghi catena;
-        catena.Premi("frmGEN_Conversione", {}, pulsante)
-            .Messaggio("I FILE DATI IN EURO VERRANNO SOVRASCRITTI")
-            .Messaggio("CONVERSIONE ESEGUITA")
-            .Premi("frmGEN_Conversione", {}, "cmdESCI");
-        catena.Esegui([] { velto::Istanza<velto::frmGEN_Conversione>().Mostra(); });
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+        catena.ConversioneInEuro(pulsante, didascalia, "CONVERSIONE ESEGUITA");
+        catena.EseguiCompleta([] { velto::Istanza<velto::frmGEN_Conversione>().Mostra(); });
         EXPECT_EQ(velto::Gen.CodiceParcella, codice);
         EXPECT_EQ(LeggiByte("INP_" + codice + "_E.DAP"),
                   "51645.69\r\n51645.69,0,0,0,0\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n0,0,\"\",1\r\n");
@@ -115,12 +112,8 @@ TEST_F(RegistraCOS, PulsantiDiConversione) {
     std::filesystem::remove("INT_CS1.DAP");
     std::filesystem::remove("INP_CS1_E.DAP");
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Conversione", {}, "cmdConverti_1")
-        .Messaggio("I FILE DATI IN EURO VERRANNO SOVRASCRITTI")
-        .Messaggio("INT_CS1.DAP")
-        .Premi("frmGEN_Conversione", {}, "cmdESCI");
-    catena.Esegui([] { velto::Istanza<velto::frmGEN_Conversione>().Mostra(); });
-    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    catena.ConversioneInEuro("cmdConverti_1", "COLLAUDO STATICO 1", "INT_CS1.DAP");
+    catena.EseguiCompleta([] { velto::Istanza<velto::frmGEN_Conversione>().Mostra(); });
     EXPECT_FALSE(std::filesystem::exists("INP_CS1_E.DAP"));
 }
 

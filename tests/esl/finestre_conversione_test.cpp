@@ -1,13 +1,9 @@
 // The public-works design button of the Euro conversion window.
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "cartella_temporanea.h"
-#include "catena_dialoghi.h"
-#include "figlio.h"
-#include "frmGEN_Conversione.h"
+#include "pulsante_conversione.h"
 #include "registra_esl.h"
 
 namespace velto::test {
@@ -22,27 +18,10 @@ const std::string kCasoEuro =
     "\"NORMALE\",1,\"NO\"\r\n\"1\",\"a\",1000,0\r\n\"a\",\"\",0\r\n\"NO\",0\r\n"
     "0,516.46,\"\",1\r\n";
 
-class ConversioneESL : public ::testing::Test {
+class ConversioneESL : public ProvaPulsanteConversione {
 protected:
-    void SetUp() override {
-        RegistraESL();
-        ScriviByte("INP_ESL.DAP", kCasoLire);
-    }
-    // Presses the public-works design button, confirms, closes the window.
-    static void Converti(const QString& esito) {
-        CatenaDialoghi catena;
-        catena.Premi("frmGEN_Conversione", {}, "cmdConverti_5")
-            .Controlla([](QWidget& f) {
-                EXPECT_EQ(Figlio<QPushButton>(f, "cmdConverti_5")->text(), "PROGETTAZIONE E D.L. 2");
-                EXPECT_TRUE(Figlio<QPushButton>(f, "cmdConverti_5")->isEnabled());
-            })
-            .Messaggio("I FILE DATI IN EURO VERRANNO SOVRASCRITTI")
-            .Messaggio(esito)
-            .Premi("frmGEN_Conversione", {}, "cmdESCI");
-        catena.Esegui([] { Istanza<frmGEN_Conversione>().Mostra(); });
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    }
-    CartellaTemporanea cartella;
+    ConversioneESL()
+        : ProvaPulsanteConversione(RegistraESL, "ESL", "cmdConverti_5", "PROGETTAZIONE E D.L. 2", kCasoLire) {}
 };
 
 TEST_F(ConversioneESL, ScriveIFileInEuro) {

@@ -1,17 +1,13 @@
 // The design and works-direction button of the Euro conversion window.
-#include "cartella_temporanea.h"
-#include "catena_dialoghi.h"
-#include "figlio.h"
-#include "frmGEN_Conversione.h"
-#include "registra_pdl.h"
-
-#include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "pulsante_conversione.h"
+#include "registra_pdl.h"
 
 namespace {
 
-using velto::test::CatenaDialoghi;
-using velto::test::Figlio;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
@@ -26,45 +22,22 @@ const std::string kCasoEuro =
     "\"1\",\"a\",\"5\",1000,0,0,0,0\r\n\"T\",\"\"\r\n\"N\",\"N\",\"N\",\"N\"\r\n0,0\r\n"
     "0,516.46,\"\",1\r\n";
 
-class ConversionePDL : public ::testing::Test {
+class ConversionePDL : public velto::test::ProvaPulsanteConversione {
 protected:
-    void SetUp() override {
-        velto::RegistraPDL();
-        ScriviByte("INP_PDL.DAP", kCasoLire);
-    }
-    // Presses the design and works-direction button, confirms, closes the window.
-    static CatenaDialoghi& Converti(CatenaDialoghi& catena, const QString& esito) {
-        return catena.Premi("frmGEN_Conversione", {}, "cmdConverti_4")
-            .Controlla([](QWidget& f) {
-                EXPECT_EQ(Figlio<QPushButton>(f, "cmdConverti_4")->text(), "PROGETTAZIONE E D.L. 1");
-            })
-            .Messaggio("I FILE DATI IN EURO VERRANNO SOVRASCRITTI")
-            .Messaggio(esito)
-            .Premi("frmGEN_Conversione", {}, "cmdESCI");
-    }
-    static void MostraFinestra() {
-        auto& conversione = velto::Istanza<velto::frmGEN_Conversione>();
-        conversione.Mostra();
-    }
-    velto::test::CartellaTemporanea cartella;
+    ConversionePDL()
+        : ProvaPulsanteConversione(velto::RegistraPDL, "PDL", "cmdConverti_4", "PROGETTAZIONE E D.L. 1", kCasoLire) {}
 };
 
 TEST_F(ConversionePDL, ScriveIFileInEuro) {
     ScriviByte("INT_PDL.DAP", "\"Comune di Roma\"\r\n\"Scuola\"\r\n\"\"\r\n\"\"\r\n");
-    CatenaDialoghi catena;
-    Converti(catena, "CONVERSIONE ESEGUITA");
-    catena.Esegui(MostraFinestra);
-    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    Converti("CONVERSIONE ESEGUITA");
     EXPECT_EQ(LeggiByte("INT_PDL_E.DAP"), "\"Comune di Roma\",\"Scuola\",\"\",\"\"\r\n");
     EXPECT_EQ(LeggiByte("INP_PDL_E.DAP"), kCasoEuro);
 }
 
 TEST_F(ConversionePDL, SenzaIntestazioneNonCambiaNullaELoDice) {
     ScriviByte("INP_PDL_E.DAP", "caso euro precedente");
-    CatenaDialoghi catena;
-    Converti(catena, "INT_PDL.DAP");
-    catena.Esegui(MostraFinestra);
-    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    Converti("INT_PDL.DAP");
     EXPECT_EQ(LeggiByte("INP_PDL_E.DAP"), "caso euro precedente");
     EXPECT_FALSE(std::filesystem::exists("INT_PDL_E.DAP"));
     EXPECT_EQ(LeggiByte("INP_PDL.DAP"), kCasoLire);

@@ -1,19 +1,13 @@
 // The condition-survey button of the Euro conversion window.
-#include "cartella_temporanea.h"
-#include "catena_dialoghi.h"
-#include "figlio.h"
-#include "frmGEN_Conversione.h"
-#include "registra_stc.h"
-
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "pulsante_conversione.h"
+#include "registra_stc.h"
+
 namespace {
 
-using velto::test::CatenaDialoghi;
-using velto::test::Figlio;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
@@ -21,25 +15,10 @@ using velto::test::ScriviByte;
 const std::string kCasoLire = "3000,2,10,600,0,1999,6,.25\r\n0,1000000,\"\",1\r\n";
 const std::string kCasoEuro = "3000,2,10,600,0,1999,6,.25\r\n0,516.46,\"\",1\r\n";
 
-class ConversioneSTC : public ::testing::Test {
+class ConversioneSTC : public velto::test::ProvaPulsanteConversione {
 protected:
-    void SetUp() override {
-        velto::RegistraSTC();
-        ScriviByte("INP_STC.DAP", kCasoLire);
-    }
-    // Presses the condition-survey button, confirms, closes the window.
-    static void Converti(const QString& esito) {
-        CatenaDialoghi catena;
-        catena.Premi("frmGEN_Conversione", {}, "cmdConverti_11")
-            .Controlla(
-                [](QWidget& f) { EXPECT_EQ(Figlio<QPushButton>(f, "cmdConverti_11")->text(), "STATI DI CONSISTENZA"); })
-            .Messaggio("I FILE DATI IN EURO VERRANNO SOVRASCRITTI")
-            .Messaggio(esito)
-            .Premi("frmGEN_Conversione", {}, "cmdESCI");
-        catena.Esegui([] { velto::Istanza<velto::frmGEN_Conversione>().Mostra(); });
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    }
-    velto::test::CartellaTemporanea cartella;
+    ConversioneSTC()
+        : ProvaPulsanteConversione(velto::RegistraSTC, "STC", "cmdConverti_11", "STATI DI CONSISTENZA", kCasoLire) {}
 };
 
 TEST_F(ConversioneSTC, ScriveIFileInEuro) {
