@@ -7,17 +7,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+namespace velto::test {
 namespace {
-
-using velto::test::CatenaDialoghi;
-using velto::test::kAccontiNuovi;
-using velto::test::LeggiByte;
-using velto::test::ScriviByte;
-using velto::test::Spuntata;
-using velto::test::Testo;
-using velto::test::Valore;
-using velto::test::Visibile;
-using velto::test::VoceScelta;
 
 const char* const TitoloClasse = "IMPORTO DEI LAVORI RICADENTI NELLA CLASSE E CATEGORIA INDICATA";
 
@@ -29,9 +20,9 @@ const std::string CasoTreLotti =
     "\"7\",\"b\",2000000\r\n"
     "10,500000,\"CONCORDATA\",2\r\n";
 
-class InputAGP : public velto::test::ProvaInput {
+class InputAGP : public ProvaInput {
 protected:
-    InputAGP() : ProvaInput("AGP", velto::InputDatiAGP) {}
+    InputAGP() : ProvaInput("AGP", InputDatiAGP) {}
     // The header of a new case and its general data as proposed.
     static CatenaDialoghi& Inizio(CatenaDialoghi& catena) {
         return catena.Intestazione({{"txtCommittente", "Comune di Roma"}}).Premi("frmAGP_Datig", {}, "Command1");
@@ -61,11 +52,8 @@ TEST_F(InputAGP, PrimoInserimentoFineAlPrimoLotto) {
         .Premi("frmGEN_Classe", {}, "cmdFINE")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), TitoloClasse);
-            EXPECT_EQ(Testo(f, "Label1"), "NUOVO LOTTO");
-            EXPECT_EQ(VoceScelta(f, "comClasse"), "1");
-            EXPECT_EQ(VoceScelta(f, "comCategoria"), "a");
-            EXPECT_TRUE(Visibile(f, "wfImporto"));
-            EXPECT_FALSE(Visibile(f, "dfImporto"));
+            NuovoLotto(f);
+            CaselleDellaValuta(f, {"Importo"});
             EXPECT_EQ(Valore(f, "wfImporto"), 0);
         })
         .Acconti();
@@ -135,9 +123,7 @@ TEST_F(InputAGP, VariazioneDiTreLottiConfermataRiscriveGliStessiByte) {
         .Premi("frmGEN_Classe", {}, "cmdFINE")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), TitoloClasse);
-            EXPECT_EQ(Testo(f, "Label1"), "NUOVO LOTTO");
-            EXPECT_EQ(VoceScelta(f, "comClasse"), "1");
-            EXPECT_EQ(VoceScelta(f, "comCategoria"), "a");
+            NuovoLotto(f);
             EXPECT_EQ(Valore(f, "wfImporto"), 0);
         })
         .Acconti();
@@ -179,10 +165,7 @@ TEST_F(InputAGP, InEuro) {
     CatenaDialoghi catena;
     Inizio(catena)
         .Premi("frmGEN_Classe", {{"comClasse", "9"}, {"comCategoria", "c"}, {"dfImporto", "2582284,5"}}, "cmdCONFERMA")
-        .Controlla([](QWidget& f) {
-            EXPECT_TRUE(Visibile(f, "dfImporto"));
-            EXPECT_FALSE(Visibile(f, "wfImporto"));
-        })
+        .Controlla([](QWidget& f) { CaselleDellaValuta(f, {"Importo"}); })
         .Premi("frmGEN_Classe", {}, "cmdFINE")
         .Acconti({{"dfAccontiRicevuti", "100,5"}});
     Esegui(catena);
@@ -256,3 +239,4 @@ TEST_F(InputAGP, NuovaParcellaRiparteDaUnCasoNuovo) {
 }
 
 }  // namespace
+}  // namespace velto::test

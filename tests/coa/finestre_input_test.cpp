@@ -7,23 +7,14 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+namespace velto::test {
 namespace {
-
-using velto::Gen;
-using velto::test::CatenaDialoghi;
-using velto::test::kAccontiNuovi;
-using velto::test::LeggiByte;
-using velto::test::ScriviByte;
-using velto::test::Spuntata;
-using velto::test::Valore;
-using velto::test::Visibile;
-using velto::test::VoceScelta;
 
 const char* const kIntestazione = "\"Comune di Roma\"\r\n\"Collaudo scuola\"\r\n\"\"\r\n\"\"\r\n";
 
-class InputCOA : public velto::test::ProvaInput {
+class InputCOA : public ProvaInput {
 protected:
-    InputCOA() : ProvaInput("COA", velto::InputDatiCOA) {}
+    InputCOA() : ProvaInput("COA", InputDatiCOA) {}
     // The advances dialog preset with `acconto`, `percentuale`, the agreed
     // or the legal reduction and base `base`.
     static void Acconti(QWidget& f, double acconto, double percentuale, bool concordata, int base) {
@@ -167,11 +158,7 @@ TEST_F(InputCOA, InEuroConICentesimi) {
     CatenaDialoghi catena;
     catena.Intestazione()
         .Premi("frmCOA_Dati", {{"dfImporto", "51645,69"}, {"dfMaggiorazione", "7,25"}}, "cmdProsegui")
-        .Controlla([](QWidget& f) {
-            EXPECT_TRUE(Visibile(f, "dfImporto"));
-            EXPECT_FALSE(Visibile(f, "wfImporto"));
-            EXPECT_TRUE(Visibile(f, "Image1"));
-        })
+        .Controlla([](QWidget& f) { CaselleDellaValuta(f, {"Importo"}); })
         .Acconti({{"dfAccontiRicevuti", "100,5"}});
     Esegui(catena);
     EXPECT_FALSE(std::filesystem::exists("INP_COA.DAP"));
@@ -187,3 +174,4 @@ TEST_F(InputCOA, CasoSalvatoIllegibile) {
 }
 
 }  // namespace
+}  // namespace velto::test

@@ -10,18 +10,8 @@
 #include "prova_input.h"
 #include "tariffa_prova.h"
 
+namespace velto::test {
 namespace {
-
-using velto::test::CatenaDialoghi;
-using velto::test::Figlio;
-using velto::test::kAccontiNuovi;
-using velto::test::LeggiByte;
-using velto::test::ScriviByte;
-using velto::test::Spuntata;
-using velto::test::Testo;
-using velto::test::Valore;
-using velto::test::Visibile;
-using velto::test::VoceScelta;
 
 // The period dialog with `periodo` ticked, 0 for none.
 auto Proposto(int periodo) {
@@ -38,17 +28,17 @@ auto Titolo(int lotto) {
 // Lines 1 to 3 of a case with no amounts and no variations.
 const std::string kSenzaImporti = "0\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n";
 
-class InputCOS : public velto::test::ProvaInput {
+class InputCOS : public ProvaInput {
 protected:
-    InputCOS() : ProvaInput("CS1", velto::InputDatiCOS) {}
+    InputCOS() : ProvaInput("CS1", InputDatiCOS) {}
     void SetUp() override { Valuta("CS1", true); }
     // `Gen` for the code and the currency, and the code's tariff file.
     void Valuta(const std::string& codice, bool lire) {
         ProvaInput::Valuta(codice, lire);
-        ScriviByte(codice + ".CFG", velto::test::TariffaCinquePeriodi());
+        ScriviByte(codice + ".CFG", TariffaCinquePeriodi());
     }
     // A new case: header, data window with `dati`, revision "SI".
-    static CatenaDialoghi& Nuovo(CatenaDialoghi& catena, velto::test::Valori dati = {}) {
+    static CatenaDialoghi& Nuovo(CatenaDialoghi& catena, Valori dati = {}) {
         return catena.Intestazione()
             .Premi("frmCOS_Dati", std::move(dati), "Command1")
             .Premi("frmGEN_SiNo", {{"OptionSI", true}}, "Command1");
@@ -60,7 +50,7 @@ protected:
     // One period: the period dialog shown with `proposto` ticked (0: none),
     // `scelta` ticked (0: as proposed), then its verified amount.
     static CatenaDialoghi& Periodo(CatenaDialoghi& catena, int proposto, int scelta, double importo) {
-        velto::test::Valori valori;
+        Valori valori;
         if (scelta != 0)
             valori.push_back({QString("Option1(%1)").arg(scelta), true});
         return catena.Premi("frmPDL_Tariffe", valori, "Command1")
@@ -347,3 +337,4 @@ TEST_F(InputCOS, CasoSalvatoIlleggibile) {
 }
 
 }  // namespace
+}  // namespace velto::test

@@ -46,16 +46,12 @@ TEST_F(InputESL, UnLottoConLaTabellaBProposta) {
         .Premi("frmGEN_Tipologia", {}, "OKButton")
         .Controlla([](QWidget& f) {
             EXPECT_TRUE(Spuntata(f, "Option1"));
-            EXPECT_FALSE(Figlio(f, "Option4")->isEnabled());
-            EXPECT_TRUE(Visibile(f, "Option4"));
-            EXPECT_FALSE(Figlio(f, "Help4")->isEnabled());
+            SenzaScissa(f);
         })
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO n° 1");
-            EXPECT_EQ(Testo(f, "Label1"), "NUOVO LOTTO");
-            EXPECT_EQ(VoceScelta(f, "comClasse"), "1");
-            EXPECT_EQ(VoceScelta(f, "comCategoria"), "a");
+            NuovoLotto(f);
         })
         .Premi("frmPDL_Importi", {{"wfImporto1", 200000000.0}, {"wfImporto5", 180000000.0}}, "Command1")
         .Controlla([](QWidget& f) {
@@ -66,8 +62,7 @@ TEST_F(InputESL, UnLottoConLaTabellaBProposta) {
             EXPECT_EQ(Testo(f, "Label6"), "");
             EXPECT_FALSE(Visibile(f, "Frame3"));
             EXPECT_FALSE(Visibile(f, "Frame4"));
-            EXPECT_TRUE(Visibile(f, "wfImporto1"));
-            EXPECT_FALSE(Visibile(f, "dfImporto1"));
+            CaselleDellaValuta(f, {"Importo1"});
             EXPECT_EQ(Valore(f, "wfImporto1"), 0);
             EXPECT_EQ(Valore(f, "wfImporto5"), 0);
         })
@@ -193,10 +188,7 @@ TEST_F(InputESL, InEuro) {
         .Premi("frmGEN_Tipologia", {}, "OKButton")
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Premi("frmPDL_Importi", {{"dfImporto1", "103291,38"}, {"dfImporto5", "92962,24"}}, "Command1")
-        .Controlla([](QWidget& f) {
-            EXPECT_TRUE(Visibile(f, "dfImporto1"));
-            EXPECT_FALSE(Visibile(f, "wfImporto1"));
-        })
+        .Controlla([](QWidget& f) { CaselleDellaValuta(f, {"Importo1"}); })
         .Premi("frmESL_PrestazioniBase", {}, "Command1")
         .Premi("frmESL_PrestazioniIntegrative", {}, "Command1")
         .Premi("frmPDL_Altri", {}, "cmdOK")

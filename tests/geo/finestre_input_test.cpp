@@ -12,21 +12,10 @@
 #include "prova_input.h"
 #include "tariffa_geo_prova.h"
 
-namespace velto {
+namespace velto::test {
 namespace {
 
-using test::CatenaDialoghi;
-using test::Figlio;
-using test::LeggiByte;
-using test::ScriviByte;
-using test::Spuntata;
-using test::Testo;
-using test::Valore;
-using test::Valori;
-using test::Visibile;
-
 const std::string kIntestazione = "\"Comune di Roma\"\r\n\"Frana\"\r\n\"\"\r\n\"\"\r\n";
-using test::kAccontiNuovi;
 
 // The option `n` of the period window selected as shown, or none for 0.
 std::function<void(QWidget&)> Periodo(int n) {
@@ -50,12 +39,12 @@ std::function<void(QWidget&)> Importi(double progetto, double diretti) {
     };
 }
 
-class InputGEO : public test::ProvaInput {
+class InputGEO : public ProvaInput {
 protected:
     InputGEO() : ProvaInput("GEO", InputDatiGEO) {}
     void SetUp() override {
         Valuta(true);
-        ScriviByte("GEO.CFG", test::TariffaGEOProva(5));
+        ScriviByte("GEO.CFG", TariffaGEOProva(5));
     }
     // Header, kind and partial assignment of a new case, as proposed.
     static CatenaDialoghi& Inizio(CatenaDialoghi& catena) {
@@ -412,11 +401,7 @@ TEST_F(InputGEO, EuroDopoUnInserimentoInLire) {
     Lotto(euro);
     euro.Premi("frmGEO_Tariffe", {}, "Command1")
         .Premi("frmGEO_Importi", {{"dfImporto1", "1234,56"}, {"dfImporto2", "0,5"}}, "Command1")
-        .Controlla([](QWidget& f) {
-            EXPECT_TRUE(Visibile(f, "dfImporto1"));
-            EXPECT_FALSE(Visibile(f, "wfImporto1"));
-            EXPECT_TRUE(Visibile(f, "Image1"));
-        })
+        .Controlla([](QWidget& f) { CaselleDellaValuta(f, {"Importo1"}); })
         .Controlla(Importi(0, 0))
         .Premi("frmGEO_Prestazio", {}, "Command1");
     Fine(euro, 99.99);
@@ -443,9 +428,9 @@ TEST_F(InputGEO, FileIllegibiliFermanoLInserimento) {
     tabellaCorta.Messaggio("GEO.CFG");
     Esegui(tabellaCorta);
 
-    ScriviByte("GEO.CFG", test::TariffaGEOProva(5));
+    ScriviByte("GEO.CFG", TariffaGEOProva(5));
     CasoIlleggibile("\"NORMALE\",\"NO\"\r\n1,1\r\n");
 }
 
 }  // namespace
-}  // namespace velto
+}  // namespace velto::test

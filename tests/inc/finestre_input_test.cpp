@@ -9,19 +9,8 @@
 #include "figlio.h"
 #include "prova_input.h"
 
-namespace velto {
+namespace velto::test {
 namespace {
-
-using test::CatenaDialoghi;
-using test::Figlio;
-using test::kAccontiNuovi;
-using test::LeggiByte;
-using test::ScriviByte;
-using test::Spuntata;
-using test::Testo;
-using test::Valore;
-using test::Visibile;
-using test::VoceScelta;
 
 // Three lots as a change confirmed unchanged must leave them: lot 1 of class
 // 5 with period 4 alone, lot 2 1/a with periods 4 and 5, lot 3 of class 8
@@ -34,7 +23,7 @@ const std::string kTreLotti =
     "\"8\",\" \",\"5\",7000000,8000000\r\n" +
     kAccontiNuovi;
 
-class InputINC : public test::ProvaInput {
+class InputINC : public ProvaInput {
 protected:
     InputINC() : ProvaInput("INC", InputDatiINC) {}
     static CatenaDialoghi& Nuovo(CatenaDialoghi& catena) {
@@ -45,7 +34,7 @@ protected:
     }
     // A lot's class dialog, as proposed or with a class and category.
     static CatenaDialoghi& Lotto(CatenaDialoghi& catena, const QString& classe = {}, const QString& categoria = {}) {
-        test::Valori valori;
+        Valori valori;
         if (!classe.isEmpty())
             valori.push_back({"comClasse", classe});
         if (!categoria.isEmpty())
@@ -57,10 +46,10 @@ protected:
     // given (a negative value: left as proposed).
     static CatenaDialoghi& Periodo(CatenaDialoghi& catena, int proposto, int scelta, double progetto = -1,
                                    double eseguito = -1) {
-        test::Valori valori;
+        Valori valori;
         if (scelta != 0)
             valori.push_back({QString("Option1(%1)").arg(scelta), true});
-        test::Valori importi;
+        Valori importi;
         if (progetto >= 0)
             importi.push_back({"wfImporto1", progetto});
         if (eseguito >= 0)
@@ -89,24 +78,19 @@ TEST_F(InputINC, DueLottiConTrePeriodi) {
         .Premi("frmGEN_Tipologia", {}, "OKButton")
         .Controlla([](QWidget& f) {
             EXPECT_TRUE(Spuntata(f, "Option1"));
-            EXPECT_FALSE(Figlio(f, "Option4")->isEnabled());
-            EXPECT_TRUE(Visibile(f, "Option4"));
-            EXPECT_FALSE(Figlio(f, "Help4")->isEnabled());
+            SenzaScissa(f);
         })
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO n° 1");
-            EXPECT_EQ(Testo(f, "Label1"), "NUOVO LOTTO");
-            EXPECT_EQ(VoceScelta(f, "comClasse"), "1");
-            EXPECT_EQ(VoceScelta(f, "comCategoria"), "a");
+            NuovoLotto(f);
         });
     Periodo(catena, 5, 4, 100000000, 80000000).Controlla([](QWidget& f) {
         EXPECT_EQ(f.windowTitle(), "INGEGNERE CAPO     : IMPORTI DEI LAVORI NEL LOTTO");
         EXPECT_EQ(Testo(f, "Label3"), "1");
         EXPECT_EQ(Testo(f, "Label4"), "a");
         EXPECT_EQ(Testo(f, "Label6"), "D.M. 29-giugno-1981");
-        EXPECT_TRUE(Visibile(f, "wfImporto1"));
-        EXPECT_FALSE(Visibile(f, "dfImporto2"));
+        CaselleDellaValuta(f, {"Importo1", "Importo2"});
         EXPECT_EQ(Valore(f, "wfImporto1"), 0);
         EXPECT_EQ(Valore(f, "wfImporto2"), 0);
     });
@@ -297,11 +281,7 @@ TEST_F(InputINC, InEuro) {
     Lotto(Nuovo(catena));
     catena.Premi("frmPDL_Tariffe", {}, "Command1")
         .Premi("frmSIC_Importi", {{"dfImporto1", "1234,56"}, {"dfImporto2", "0,5"}}, "Command1")
-        .Controlla([](QWidget& f) {
-            EXPECT_TRUE(Visibile(f, "dfImporto1"));
-            EXPECT_TRUE(Visibile(f, "Image1"));
-            EXPECT_FALSE(Visibile(f, "wfImporto1"));
-        });
+        .Controlla([](QWidget& f) { CaselleDellaValuta(f, {"Importo1"}); });
     Fine(catena);
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_INC_E.DAP"),
@@ -315,4 +295,4 @@ TEST_F(InputINC, CasoSalvatoIlleggibile) {
 }
 
 }  // namespace
-}  // namespace velto
+}  // namespace velto::test

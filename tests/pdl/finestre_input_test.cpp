@@ -7,26 +7,17 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+namespace velto::test {
 namespace {
-
-using velto::test::CatenaDialoghi;
-using velto::test::Figlio;
-using velto::test::LeggiByte;
-using velto::test::ScriviByte;
-using velto::test::Spuntata;
-using velto::test::Testo;
-using velto::test::Valore;
-using velto::test::Visibile;
-using velto::test::VoceScelta;
 
 // The period dialog with no period ticked: O.K. ends the lotto.
 void NessunPeriodo(QWidget& f) {
     for (int i = 1; i <= 5; ++i) EXPECT_FALSE(Spuntata(f, QString("Option1(%1)").arg(i))) << i;
 }
 
-class InputPDL : public velto::test::ProvaInput {
+class InputPDL : public ProvaInput {
 protected:
-    InputPDL() : ProvaInput("PDL", velto::InputDatiPDL) {}
+    InputPDL() : ProvaInput("PDL", InputDatiPDL) {}
     // Header, kind of statement and partial assignment of a new case.
     static CatenaDialoghi& Inizio(CatenaDialoghi& catena, const char* tipo = "Option1",
                                   const char* incarico = "OptionNO") {
@@ -54,9 +45,7 @@ TEST_F(InputPDL, UnLottoConLeProposte) {
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO n° 1");
-            EXPECT_EQ(Testo(f, "Label1"), "NUOVO LOTTO");
-            EXPECT_EQ(VoceScelta(f, "comClasse"), "1");
-            EXPECT_EQ(VoceScelta(f, "comCategoria"), "a");
+            NuovoLotto(f);
         })
         .Premi("frmPDL_Tariffe", {}, "Command1")
         .Controlla([](QWidget& f) {
@@ -67,7 +56,7 @@ TEST_F(InputPDL, UnLottoConLeProposte) {
         .Premi("frmPDL_Importi", {{"wfImporto1", 100000000.0}}, "Command1")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(Testo(f, "Label6"), "D.M. 11-giugno-1987");
-            EXPECT_TRUE(Visibile(f, "wfImporto1"));
+            CaselleDellaValuta(f, {"Importo1"});
         })
         .Premi("frmPDL_Prestazio", {}, "Command1")
         .Controlla([](QWidget& f) { EXPECT_EQ(f.windowTitle(), "PRESTAZIONI DI TABELLA B EFFETTUATE"); })
@@ -453,7 +442,7 @@ TEST_F(InputPDL, ChiusuraLasciaIlCasoSalvatoComEra) {
     struct Caso {
         const char* finestra;
         bool esc;
-        velto::test::Valori valori;  // typed before the close
+        Valori valori;  // typed before the close
     };
     // Esc on the window after an amount typed closes it as the close box does.
     for (const Caso& caso : {Caso{"frmPDL_Tariffe", true, {}}, Caso{"frmPDL_Importi", false, {}},
@@ -532,10 +521,7 @@ TEST_F(InputPDL, InEuro) {
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Premi("frmPDL_Tariffe", {}, "Command1")
         .Premi("frmPDL_Importi", {{"dfImporto1", "51645,69"}, {"dfImporto5", "1234,5"}}, "Command1")
-        .Controlla([](QWidget& f) {
-            EXPECT_TRUE(Visibile(f, "dfImporto1"));
-            EXPECT_FALSE(Visibile(f, "wfImporto1"));
-        })
+        .Controlla([](QWidget& f) { CaselleDellaValuta(f, {"Importo1"}); })
         .Premi("frmPDL_Prestazio", {}, "Command1")
         .Premi("frmPDL_Altri", {}, "cmdOK")
         .Premi("frmGEN_Classe", {}, "cmdFINE")
@@ -573,7 +559,7 @@ TEST_F(InputPDL, PerizieInEuroResiduoMaiNegativo) {
         .Premi("frmPDL_ImpPer", {{"dfImportoLavSup", "150,25"}}, "Command1")
         .Premi("frmPDL_ImpPer", {}, "Command1")
         .Controlla([](QWidget& f) {
-            EXPECT_TRUE(Visibile(f, "dfImportoLavSup"));
+            CaselleDellaValuta(f, {"ImportoLavSup"});
             EXPECT_EQ(Valore(f, "dfImportoLavSup"), 0);
         })
         .Premi("frmGEN_Classe", {}, "cmdFINE")
@@ -710,3 +696,4 @@ TEST_F(InputPDL, VariazioneLottoLasciatoAlPrimoPeriodo) {
 }
 
 }  // namespace
+}  // namespace velto::test

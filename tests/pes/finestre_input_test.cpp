@@ -7,16 +7,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+namespace velto::test {
 namespace {
-
-using velto::test::CatenaDialoghi;
-using velto::test::kAccontiNuovi;
-using velto::test::LeggiByte;
-using velto::test::ScriviByte;
-using velto::test::Spuntata;
-using velto::test::Valore;
-using velto::test::Visibile;
-using velto::test::VoceScelta;
 
 const std::string kIntestazione = "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n";
 
@@ -48,9 +40,9 @@ void Mostra(CatenaDialoghi& catena, int n, const QString& classe, const QString&
     });
 }
 
-class InputPES : public velto::test::ProvaInput {
+class InputPES : public ProvaInput {
 protected:
-    InputPES() : ProvaInput("PES", velto::InputDatiPES) {}
+    InputPES() : ProvaInput("PES", InputDatiPES) {}
     static CatenaDialoghi& Nuovo(CatenaDialoghi& catena) {
         return catena.Intestazione({{"txtCommittente", "Comune di Roma"}});
     }
@@ -269,11 +261,7 @@ TEST_F(InputPES, InEuro) {
     Nuovo(catena)
         .Premi("frmPES_Tariffe", {}, "Command1")
         .Premi("frmPES_Dati", {{"Combo1", "3"}, {"dfImportoPerizia", "2582284,5"}}, "Command1")
-        .Controlla([](QWidget& f) {
-            EXPECT_TRUE(Visibile(f, "dfImportoPerizia"));
-            EXPECT_TRUE(Visibile(f, "Image1"));
-            EXPECT_FALSE(Visibile(f, "wfImportoPerizia"));
-        })
+        .Controlla([](QWidget& f) { CaselleDellaValuta(f, {"ImportoPerizia"}); })
         .Premi("frmPES_Dati", {}, "Command2")
         .Acconti({{"dfAccontiRicevuti", "100,5"}});
     Esegui(catena);
@@ -339,3 +327,4 @@ TEST_F(InputPES, NuovaParcellaRiparteDaZero) {
 }
 
 }  // namespace
+}  // namespace velto::test

@@ -8,12 +8,8 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+namespace velto::test {
 namespace {
-
-using velto::test::CatenaDialoghi;
-using velto::test::LeggiByte;
-using velto::test::ScriviByte;
-using velto::test::Valori;
 
 const std::string Intestazione = "\"Comune di Roma\"\r\n\"Variante SP 12\"\r\n\"\"\r\n\"\"\r\n";
 const std::string CasoSalvato = "12,30,5,2,1\r\n10,500000,\"CONCORDATA\",2\r\n";
@@ -32,16 +28,16 @@ Valori Conteggi(std::initializer_list<double> valori) {
 std::function<void(QWidget&)> Mostra(std::vector<double> attesi) {
     return [attesi](QWidget& f) {
         std::vector<double> mostrati;
-        for (const char* casella : Caselle) mostrati.push_back(velto::test::Valore(f, casella));
+        for (const char* casella : Caselle) mostrati.push_back(Valore(f, casella));
         EXPECT_EQ(mostrati, attesi);
     };
 }
 
-class InputPPE : public velto::test::ProvaInput {
+class InputPPE : public ProvaInput {
 protected:
-    InputPPE() : ProvaInput("PPE", velto::InputDatiPPE) {}
+    InputPPE() : ProvaInput("PPE", InputDatiPPE) {}
     void SetUp() override {
-        velto::CasoCorrentePPE = velto::CasoPPE{};
+        CasoCorrentePPE = CasoPPE{};
         Valuta(true);
     }
 };
@@ -71,7 +67,7 @@ TEST_F(InputPPE, VariazioneConfermataScriveGliStessiByte) {
 // "NUOVA" clears the counts and the advances of the saved case.
 TEST_F(InputPPE, NuovaParcellaAzzeraIConteggi) {
     ScriviByte("INP_PPE.DAP", CasoSalvato);
-    velto::CasoCorrentePPE.PartiteCatastali = 7;
+    CasoCorrentePPE.PartiteCatastali = 7;
     CatenaDialoghi catena;
     catena.NuovaParcella()
         .Premi("frmPPE_Dati", {{"wfFrazionamenti", 3.0}}, "cmdESCI")
@@ -144,3 +140,4 @@ TEST_F(InputPPE, CasoSalvatoIlleggibileLoDiceENonCambiaNulla) {
 }
 
 }  // namespace
+}  // namespace velto::test

@@ -9,19 +9,8 @@
 #include "input_dati_sic.h"
 #include "prova_input.h"
 
-namespace velto {
+namespace velto::test {
 namespace {
-
-using test::CatenaDialoghi;
-using test::Figlio;
-using test::kAccontiNuovi;
-using test::LeggiByte;
-using test::ScriviByte;
-using test::Spuntata;
-using test::Testo;
-using test::Valore;
-using test::Visibile;
-using test::VoceScelta;
 
 const std::string kZeri25(25, '0');
 const std::string kZeri50(50, '0');
@@ -40,7 +29,7 @@ const std::string kDueLottiSC2 =
     kZeri50 + "\",\"000010\"\r\n";
 
 // Each test says its code ("SC1" or "SC2") and currency.
-class InputSIC : public test::ProvaInput {
+class InputSIC : public ProvaInput {
 protected:
     InputSIC() : ProvaInput("SC1", InputDatiSIC) {}
     static CatenaDialoghi& Nuovo(CatenaDialoghi& catena) {
@@ -63,26 +52,18 @@ TEST_F(InputSIC, NuovoCasoSC1UnLotto) {
     CatenaDialoghi catena;
     catena.Intestazione({{"txtCommittente", "Comune di Roma"}})
         .Premi("frmGEN_Tipologia", {}, "OKButton")
-        .Controlla([](QWidget& f) {
-            EXPECT_FALSE(Figlio(f, "Option4")->isEnabled());
-            EXPECT_TRUE(Visibile(f, "Option4"));
-            EXPECT_FALSE(Figlio(f, "Help4")->isEnabled());
-        })
+        .Controlla([](QWidget& f) { SenzaScissa(f); })
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO");
-            EXPECT_EQ(Testo(f, "Label1"), "NUOVO LOTTO");
-            EXPECT_EQ(VoceScelta(f, "comClasse"), "1");
-            EXPECT_EQ(VoceScelta(f, "comCategoria"), "a");
+            NuovoLotto(f);
         })
         .Premi("frmSIC_Importi", {{"wfImporto1", "100000000"}, {"wfImporto2", "80000000"}}, "Command1")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(Testo(f, "Label3"), "1");
             EXPECT_EQ(Testo(f, "Label4"), "a");
             EXPECT_EQ(Testo(f, "Label6"), "D.M. 11-giugno-1987");
-            EXPECT_TRUE(Visibile(f, "wfImporto1"));
-            EXPECT_FALSE(Visibile(f, "dfImporto1"));
-            EXPECT_FALSE(Visibile(f, "Image1"));
+            CaselleDellaValuta(f, {"Importo1"});
             EXPECT_EQ(Valore(f, "wfImporto1"), 0);
         })
         .Premi("frmSIC_Prestazioni", {{"Check5", true}}, "Command1")
@@ -139,10 +120,7 @@ TEST_F(InputSIC, InEuroCaselleDecimali) {
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Premi("frmSIC_Importi", {{"dfImporto1", "51645,69"}, {"dfImporto2", "1000,5"}}, "Command1")
         .Controlla([](QWidget& f) {
-            EXPECT_TRUE(Visibile(f, "dfImporto1"));
-            EXPECT_TRUE(Visibile(f, "dfImporto2"));
-            EXPECT_FALSE(Visibile(f, "wfImporto1"));
-            EXPECT_TRUE(Visibile(f, "Image1"));
+            CaselleDellaValuta(f, {"Importo1", "Importo2"});
         })
         .Premi("frmSIC_Prestazioni", {}, "Command1")
         .Premi("frmGEN_Classe", {}, "cmdFINE")
@@ -268,4 +246,4 @@ TEST_F(InputSIC, MaggiorazioniChiuseBloccoInvariato) {
 }
 
 }  // namespace
-}  // namespace velto
+}  // namespace velto::test

@@ -9,22 +9,14 @@
 #include <QCheckBox>
 #include <gtest/gtest.h>
 
+namespace velto::test {
 namespace {
-
-using velto::Gen;
-using velto::test::CatenaDialoghi;
-using velto::test::Figlio;
-using velto::test::kAccontiNuovi;
-using velto::test::LeggiByte;
-using velto::test::ScriviByte;
-using velto::test::Spuntata;
-using velto::test::Valore;
 
 // The window as a case fills it: the five quantities, the first day of the
 // month of service, the increase.
 void Mostrato(QWidget& f, const std::array<double, 5>& quantita, QDate data, bool maggiorazione) {
     for (int n = 1; n <= 5; ++n) EXPECT_EQ(Valore(f, "wholefield" + QString::number(n)), quantita[n - 1]) << n;
-    EXPECT_EQ(Figlio<velto::SelettoreData>(f, "DTPicker1")->Valore(), data);
+    EXPECT_EQ(Figlio<SelettoreData>(f, "DTPicker1")->Valore(), data);
     EXPECT_EQ(Spuntata<QCheckBox>(f, "Check1"), maggiorazione);
 }
 
@@ -36,11 +28,11 @@ const std::string kSalvato = "3000,2,10,600,0,2000,11,.25\r\n10,500000,\"CONCORD
 // Entries start from the menu's dispatch, which names the case files of
 // the currency and calls the registered input: the fixture sets only the
 // code and the currency.
-class InputSTC : public velto::test::ProvaInput {
+class InputSTC : public ProvaInput {
 protected:
-    InputSTC() : ProvaInput("STC", velto::InputParcella) {}
+    InputSTC() : ProvaInput("STC", InputParcella) {}
     void SetUp() override {
-        velto::RegistraSTC();
+        RegistraSTC();
         Gen.CodiceParcella = "STC";
         Gen.ModoLire = -1;
     }
@@ -186,3 +178,4 @@ TEST_F(InputSTC, DataSalvataFuoriCalendarioRifiutata) {
 }
 
 }  // namespace
+}  // namespace velto::test

@@ -9,14 +9,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+namespace velto::test {
 namespace {
-
-using velto::test::CatenaDialoghi;
-using velto::test::Figlio;
-using velto::test::LeggiByte;
-using velto::test::ScriviByte;
-using velto::test::Spuntata;
-using velto::test::Valore;
 
 const std::string Intestazione = "\"Comune di Roma\"\r\n\"Scuola via Verdi\"\r\n\"\"\r\n\"\"\r\n";
 // Its incentive (1.3) is not what the incentive window would work out for
@@ -54,9 +48,9 @@ std::function<void(QWidget&)> OpzioneMostrata(int opzione) {
 }
 
 // The fee is in Euro only.
-class InputSUP : public velto::test::ProvaInput {
+class InputSUP : public ProvaInput {
 protected:
-    InputSUP() : ProvaInput("SUP", velto::InputDatiSUP) {}
+    InputSUP() : ProvaInput("SUP", InputDatiSUP) {}
     void SetUp() override { Valuta(false); }
 };
 
@@ -137,7 +131,7 @@ TEST_F(InputSUP, FinestraIncentivoDalCaso) {
 // window: option 1 at 100,000 gives 0.75 + 0.75 = 1.5.
 TEST_F(InputSUP, NuovaParcellaSulCasoSalvato) {
     ScriviByte("INP_SUP_E.DAP", CasoSalvato);
-    velto::Istanza<velto::frmSUP_INCENTIVO>().setOpzione(2);
+    Istanza<frmSUP_INCENTIVO>().setOpzione(2);
     CatenaDialoghi catena;
     catena.NuovaParcella()
         .Premi("frmSUP_DATI", {{"dfImportoLavori", "100000"}, {"chkAliquoteE(4)", true}}, "cmdCalcolaIncentivo")
@@ -180,3 +174,4 @@ TEST_F(InputSUP, CasoSalvatoIlleggibileLoDiceENonCambiaNulla) {
 }
 
 }  // namespace
+}  // namespace velto::test

@@ -16,9 +16,11 @@
 //       EXPECT_EQ(LeggiByte("INP_XXX.DAP"), salvato);
 //   }
 #include <QString>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +28,8 @@
 #include "cartella_temporanea.h"
 #include "caso_parcella.h"
 #include "catena_dialoghi.h"
+#include "figlio.h"
+#include "velto_gen.h"
 
 namespace velto::test {
 
@@ -38,6 +42,35 @@ struct PassoInput {
     QString pulsante;
     bool esc = true;
 };
+
+// What the dialogs every entry shares show.
+
+// The kind dialog of a fee with no separate percentages: "SCISSA" shown,
+// greyed with its help.
+inline void SenzaScissa(QWidget& f) {
+    EXPECT_FALSE(Figlio(f, "Option4")->isEnabled());
+    EXPECT_TRUE(Visibile(f, "Option4"));
+    EXPECT_FALSE(Figlio(f, "Help4")->isEnabled());
+}
+
+// The class dialog of a new lotto, proposed as 1/a.
+inline void NuovoLotto(QWidget& f) {
+    EXPECT_EQ(Testo(f, "Label1"), "NUOVO LOTTO");
+    EXPECT_EQ(VoceScelta(f, "comClasse"), "1");
+    EXPECT_EQ(VoceScelta(f, "comCategoria"), "a");
+}
+
+// The amount boxes `caselle` (named without their "df" or "wf") in the
+// currency of the entry: in Euro the decimal boxes and the Euro emblem, in
+// Lire the whole-number boxes and no emblem.
+inline void CaselleDellaValuta(QWidget& f, std::initializer_list<QString> caselle) {
+    const bool lire = Gen.InLire();
+    for (const QString& casella : caselle) {
+        EXPECT_EQ(Visibile(f, "wf" + casella), lire) << casella.toStdString();
+        EXPECT_EQ(Visibile(f, "df" + casella), !lire) << casella.toStdString();
+    }
+    EXPECT_EQ(Visibile(f, "Image1"), !lire);
+}
 
 class ProvaInput : public ::testing::Test {
 protected:
