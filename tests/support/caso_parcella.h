@@ -91,7 +91,8 @@ inline void Rifiutato(const std::string& file, const std::optional<std::string>&
 template <class Caso>
 void Rifiutato(const std::string& file, const std::optional<std::string>& byte,
                Caso (*leggi)(const std::filesystem::path&), const std::string& motivo = {}) {
-    Rifiutato(file, byte, [leggi](const std::filesystem::path& letto) { leggi(letto); }, motivo);
+    const auto leggiCaso = [leggi](const std::filesystem::path& letto) { leggi(letto); };
+    Rifiutato(file, byte, leggiCaso, motivo);
 }
 
 // The advances a case read without its advances line has: a new case's.

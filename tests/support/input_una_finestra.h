@@ -134,10 +134,10 @@ TEST_P(InputUnaFinestra, NuovaParcellaSuCasoSalvato) {
 // A close of the question, or a close box or Esc on the data window with a
 // value typed, ends the entry: the saved case stays as it was.
 TEST_P(InputUnaFinestra, ChiusuraNonScriveNulla) {
-    UscitaAOgniPasso({{"frmGEN_NuovoCaso", {}, "cmdVARIAZIONE", false}, {e.finestra, e.valoreLasciato, e.conferma}},
-                     [this] { ScriviByte(dati, e.salvato); },
-                     [this](std::size_t) { EXPECT_EQ(LeggiByte(dati), e.salvato); },
-                     [](CatenaDialoghi& catena) { catena.Intestazione(); }, true);
+    UscitaAOgniPasso(
+        {{"frmGEN_NuovoCaso", {}, "cmdVARIAZIONE", false}, {e.finestra, e.valoreLasciato, e.conferma}},
+        [this] { ScriviByte(dati, e.salvato); }, [this](std::size_t) { EXPECT_EQ(LeggiByte(dati), e.salvato); },
+        [](CatenaDialoghi& catena) { catena.Intestazione(); }, true);
 }
 
 // A saved case that does not read: its message, and nothing changes.
@@ -153,11 +153,9 @@ TEST_P(InputUnaFinestra, SenzaFileIValoriDellUltimoCaso) {
     Esegui(lire);
     Valuta(false);
     CatenaDialoghi euro;
-    euro.Intestazione()
-        .Premi(e.finestra, {}, e.conferma)
-        .Controlla(e.mostraUltimo)
-        .Acconti()
-        .Controlla([](QWidget& f) { EXPECT_EQ(Valore(f, "dfAccontiRicevuti"), 0); });
+    euro.Intestazione().Premi(e.finestra, {}, e.conferma).Controlla(e.mostraUltimo).Acconti().Controlla([](QWidget& f) {
+        EXPECT_EQ(Valore(f, "dfAccontiRicevuti"), 0);
+    });
     Esegui(euro);
     EXPECT_EQ(LeggiByte(Gen.FileDati), e.ultimoInEuro + kAccontiNuovi);
 }
