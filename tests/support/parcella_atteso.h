@@ -97,6 +97,15 @@ public:
     Atteso& lavori(const std::string& etichetta, const std::string& importo) {
         return colonne({{2, etichetta}, {48, Colonna(importo, 16)}});
     }
+    // A percentage line: its text from column 1, " su " at column 33 and the
+    // amount it applies to in the works column.
+    Atteso& su(const std::string& testo, const std::string& importo) {
+        return colonne({{1, testo}, {33, " su  "}, {48, Colonna(importo, 16)}});
+    }
+    // A line naming a decree at column 32 after its text.
+    Atteso& conDecreto(const std::string& testo, const std::string& decreto) {
+        return colonne({{1, testo}, {32, decreto}});
+    }
     // Text written as it stands (lines joined by bare line feeds).
     Atteso& testo(const std::string& t) {
         testo_ += t;
