@@ -24,51 +24,105 @@ protected:
 const std::string kFrase = "Per le prestazioni sottoelencate relative a :";
 const std::string kSpecifica = "======================= SPECIFICA DEGLI IMPORTI ========================";
 
+// A case of one lotto of class 1/a with one row of period `periodo`: the
+// kind `tipologia` without partial assignment; the row's five amounts
+// `importi` (works, expropriations, supplementary works, expropriations in
+// variant reports, directed works), complete services, the further services
+// `ulteriori` (supervision, works accounting, price revision, variant
+// reports); no certificate; the advances of a new case.
+std::string CasoUnaRiga(const std::string& tipologia, const std::string& periodo, const std::string& importi,
+                        const std::string& ulteriori = "\"N\",\"N\",\"N\",\"N\"") {
+    return "\"" + tipologia + "\",\"NO\",1,1\r\n1,1\r\n" + periodo + "\r\n\"NO\",\"" + periodo +
+           "\"\r\n\"1\",\"a\",\"" + periodo + "\"," + importi + "\r\n\"T\",\"\"\r\n" + ulteriori + "\r\n0,0\r\n" +
+           kAccontiNuovi;
+}
+
 // One lotto of class 1/a, one period of D.M. 1987 (period 5), complete
 // services: works 100,000,000 and works direction 100,000,000 Lire.
-const std::string kCasoSemplice =
-    "\"NORMALE\",\"NO\",1,1\r\n"
-    "1,1\r\n"
-    "5\r\n"
-    "\"NO\",\"5\"\r\n"
-    "\"1\",\"a\",\"5\",100000000,0,0,0,100000000\r\n"
-    "\"T\",\"\"\r\n"
-    "\"N\",\"N\",\"N\",\"N\"\r\n"
-    "0,0\r\n"
-    "0,0,\"\",1\r\n";
+const std::string kCasoSemplice = CasoUnaRiga("NORMALE", "5", "100000000,0,0,0,100000000");
 
-TEST_F(ParcellaPDL, UnLottoUnPeriodoPrestazioniComplete) {
-    Prepara(true);
-    // Bases: design 100,000,000; works direction 100,000,000 (no excess).
-    // Art. 13 on 100,000,000: CAC.CFG gives 30 %, coefficient 1,3.
-    // Tab. A 1/a at 100,000,000 (a point of the table): 4.025 x 1.9044 =
-    // 7.66521 %.
-    // Design: 100,000,000 x 7.66521 x 0.65 / 100 x 1.3 = 6,477,102.45 -> 6,477,102.
-    // Works direction: 100,000,000 x 7.66521 x 0.35 / 100 x 1.3 = 3,487,670.55
-    // -> 3,487,670.
-    // Total 9,964,772; fees 9,964,772 / 1.3 = 7,665,209.23 -> 7,665,209,
-    // compensations 2,299,563; in Euro 9,964,772 / 1936.27 = 5,146.384 -> 5.146,38.
-    Atteso atteso(true);
-    atteso.Intestazione(kFrase, kSpecifica)
-        .riga("1 - CLASSE/CATEGORIA    1/a")
-        .lavori(" - LAVORI DI PROGETTO", "100.000.000")
-        .lavori(" - LAVORI DIRETTI          ", "100.000.000")
-        .Compensi("30", "100.000.000")
-        .Onorari()
-        .conDecreto("1 - CLASSE/CATEGORIA    1/a", "D.M. 11-giugno-1987")
-        .lavori(" - Lavori di progetto", "100.000.000")
-        .lavori(" - Lavori diretti", "100.000.000")
-        .su(" % Prog. (Tab. A) = 7,66521%", "100.000.000")
-        .su(" % D.L.  (Tab. A) = 7,66521%", "100.000.000")
-        .riga("PROGETTAZIONE :  prestazioni complete")
-        .voce(" 0,65 x 7,66521% x 100.000.000 x 1,3 =", "6.477.102")
-        .riga("DIREZIONE LAVORI : prestazioni complete")
-        .voce(" 0,35 x 7,66521% x 100.000.000 x 1,3 =", "3.487.670")
-        .Riepilogo()
-        .voce("Per PROGETTAZIONE   ", "6.477.102")
-        .voce("Per DIREZIONE LAVORI", "3.487.670")
-        .Totali("9.964.772", "5.146,38");
-    EXPECT_EQ(Calcola(kCasoSemplice), atteso.Byte());
+// One lotto of class 1/a in period 5 (D.M. 1987) with complete design and
+// works direction, compensations of CAC.CFG (30 %, coefficient 1,3): the
+// statement's layout with the figures of each case.
+TEST_F(ParcellaPDL, UnLottoProgettazioneEDirezioneComplete) {
+    struct Caso {
+        const char* cosa;
+        bool lire;
+        std::string file;
+        const char* progetto;  // the design works, and the base of art. 13
+        const char* diretti;   // the directed works
+        const char* percProg;  // the Tab. A percentages
+        const char* percDL;
+        const char* onorarioProg;
+        const char* onorarioDL;
+        const char* totale;
+        const char* euro;
+    };
+    const Caso casi[] = {
+        // Bases: design 100,000,000; works direction 100,000,000 (no excess).
+        // Art. 13 on 100,000,000: CAC.CFG gives 30 %, coefficient 1,3.
+        // Tab. A 1/a at 100,000,000 (a point of the table): 4.025 x 1.9044 =
+        // 7.66521 %.
+        // Design: 100,000,000 x 7.66521 x 0.65 / 100 x 1.3 = 6,477,102.45 -> 6,477,102.
+        // Works direction: 100,000,000 x 7.66521 x 0.35 / 100 x 1.3 = 3,487,670.55
+        // -> 3,487,670.
+        // Total 9,964,772; fees 9,964,772 / 1.3 = 7,665,209.23 -> 7,665,209,
+        // compensations 2,299,563; in Euro 9,964,772 / 1936.27 = 5,146.384 -> 5.146,38.
+        {"in Lire", true, kCasoSemplice, "100.000.000", "100.000.000", "7,66521", "7,66521", "6.477.102", "3.487.670",
+         "9.964.772", "5.146,38"},
+        // The first case converted to Euro: 100,000,000 Lire / 1936.27 =
+        // 51,645.69. 51,645.69 x 1936.27 = 100,000,000.18 -> 100,000,000 Lire
+        // for Tab. A (7.66521 %) and for art. 13 (30 %, coefficient 1,3; the
+        // section shows the amount back in Euro, 51.645,69).
+        // Design: 51,645.69 x 7.66521 x 0.65 / 100 x 1.3 = 3,345.1442 -> 3.345,14;
+        // works direction: 51,645.69 x 7.66521 x 0.35 / 100 x 1.3 = 1,801.2315 ->
+        // 1.801,23. Total 5.146,37: in Euro nothing is cut to a whole number and
+        // there is no Euro line.
+        {"in Euro", false, CasoUnaRiga("NORMALE", "5", "51645.69,0,0,0,51645.69"), "51.645,69", "51.645,69", "7,66521",
+         "7,66521", "3.345,14", "1.801,23", "5.146,37", ""},
+        // An interrupted assignment ("INTERROTTA"): the works-direction
+        // percentage is taken on the directed works even when they fall short
+        // of the design works. Works 100,000,000, directed works 40,000,000.
+        // Bases: design 100,000,000; works direction 40,000,000 (a "NORMALE"
+        // case would keep the larger 100,000,000). Art. 13 on 100,000,000: 30 %,
+        // coefficient 1,3.
+        // Tab. A 1/a, period 5: 100,000,000 7.66521 %; 40,000,000 (a point):
+        //   4.83 x 1.9044 = 9.198252 %.
+        // Design: 100,000,000 x 7.66521 x 0.65 / 100 x 1.3 = 6,477,102.45 -> 6,477,102.
+        // Works direction: 40,000,000 x 9.198252 x 0.35 / 100 x 1.3 =
+        //   1,674,081.864 -> 1,674,081.
+        // Total 8,151,183; in Euro 4,209.7347 -> 4.209,73.
+        {"interrotta", true, CasoUnaRiga("INTERROTTA", "5", "100000000,0,0,0,40000000"), "100.000.000", "40.000.000",
+         "7,66521", "9,198252", "6.477.102", "1.674.081", "8.151.183", "4.209,73"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        CartellaTemporanea propria;
+        Prepara(c.lire);
+        const std::string percProg = std::string(c.percProg) + "%";
+        const std::string percDL = std::string(c.percDL) + "%";
+        Atteso atteso(c.lire);
+        atteso.Intestazione(kFrase, kSpecifica)
+            .riga("1 - CLASSE/CATEGORIA    1/a")
+            .lavori(" - LAVORI DI PROGETTO", c.progetto)
+            .lavori(" - LAVORI DIRETTI          ", c.diretti)
+            .Compensi("30", c.progetto)
+            .Onorari()
+            .conDecreto("1 - CLASSE/CATEGORIA    1/a", "D.M. 11-giugno-1987")
+            .lavori(" - Lavori di progetto", c.progetto)
+            .lavori(" - Lavori diretti", c.diretti)
+            .su(" % Prog. (Tab. A) = " + percProg, c.progetto)
+            .su(" % D.L.  (Tab. A) = " + percDL, c.diretti)
+            .riga("PROGETTAZIONE :  prestazioni complete")
+            .voce(" 0,65 x " + percProg + " x " + c.progetto + " x 1,3 =", c.onorarioProg)
+            .riga("DIREZIONE LAVORI : prestazioni complete")
+            .voce(" 0,35 x " + percDL + " x " + c.diretti + " x 1,3 =", c.onorarioDL)
+            .Riepilogo()
+            .voce("Per PROGETTAZIONE   ", c.onorarioProg)
+            .voce("Per DIREZIONE LAVORI", c.onorarioDL)
+            .Totali(c.totale, c.euro);
+        EXPECT_EQ(Calcola(c.file), atteso.Byte());
+    }
 }
 
 // Partial services a+c+g+i, partial assignment, separate works-direction
@@ -457,50 +511,6 @@ TEST_F(ParcellaPDL, PerizieDiVarianteECertificato) {
     EXPECT_EQ(Calcola(caso), atteso.Byte());
 }
 
-// The first case converted to Euro: 100,000,000 Lire / 1936.27 = 51,645.69.
-TEST_F(ParcellaPDL, UnLottoInEuro) {
-    Prepara(false);
-    // 51,645.69 x 1936.27 = 100,000,000.18 -> 100,000,000 Lire for Tab. A
-    // (7.66521 %) and for art. 13 (30 %, coefficient 1,3; the section shows
-    // the amount back in Euro, 51.645,69).
-    // Design: 51,645.69 x 7.66521 x 0.65 / 100 x 1.3 = 3,345.1442 -> 3.345,14;
-    // works direction: 51,645.69 x 7.66521 x 0.35 / 100 x 1.3 = 1,801.2315 ->
-    // 1.801,23. Total 5.146,37: in Euro nothing is cut to a whole number and
-    // there is no Euro line.
-    const std::string caso =
-        "\"NORMALE\",\"NO\",1,1\r\n"
-        "1,1\r\n"
-        "5\r\n"
-        "\"NO\",\"5\"\r\n"
-        "\"1\",\"a\",\"5\",51645.69,0,0,0,51645.69\r\n"
-        "\"T\",\"\"\r\n"
-        "\"N\",\"N\",\"N\",\"N\"\r\n"
-        "0,0\r\n"
-        "0,0,\"\",1\r\n";
-    Atteso atteso(false);
-    const std::string E = atteso.Colonna("51.645,69", 16);
-    atteso.Intestazione(kFrase, kSpecifica)
-        .riga("1 - CLASSE/CATEGORIA    1/a")
-        .lavori(" - LAVORI DI PROGETTO", "51.645,69")
-        .lavori(" - LAVORI DIRETTI          ", "51.645,69")
-        .Compensi("30", "51.645,69")
-        .Onorari()
-        .conDecreto("1 - CLASSE/CATEGORIA    1/a", "D.M. 11-giugno-1987")
-        .lavori(" - Lavori di progetto", "51.645,69")
-        .lavori(" - Lavori diretti", "51.645,69")
-        .su(" % Prog. (Tab. A) = 7,66521%", "51.645,69")
-        .su(" % D.L.  (Tab. A) = 7,66521%", "51.645,69")
-        .riga("PROGETTAZIONE :  prestazioni complete")
-        .voce(" 0,65 x 7,66521% x 51.645,69 x 1,3 =", "3.345,14")
-        .riga("DIREZIONE LAVORI : prestazioni complete")
-        .voce(" 0,35 x 7,66521% x 51.645,69 x 1,3 =", "1.801,23")
-        .Riepilogo()
-        .voce("Per PROGETTAZIONE   ", "3.345,14")
-        .voce("Per DIREZIONE LAVORI", "1.801,23")
-        .Totali("5.146,37");
-    EXPECT_EQ(Calcola(caso), atteso.Byte());
-}
-
 // The same lotto in Euro with works accounting (coefficient 1.00), price
 // revision and the certificate of regular execution.
 TEST_F(ParcellaPDL, InEuroMisurePrezziECertificato) {
@@ -603,16 +613,7 @@ TEST_F(ParcellaPDL, CriteriDeiCompensiAccessori) {
         // 1,282,904.35 x 1.6 = 2,052,646.96; in Euro 1,060.096 -> 1.060,10.
         {"CALABRIA", 0, nullptr, su + " 60%", " x  1.6", "2.052.646", "1.060,10"},
     };
-    const std::string caso =
-        "\"NORMALE\",\"NO\",1,1\r\n"
-        "1,1\r\n"
-        "1\r\n"
-        "\"NO\",\"1\"\r\n"
-        "\"1\",\"a\",\"1\",41000000,0,0,0,0\r\n"
-        "\"T\",\"\"\r\n"
-        "\"N\",\"N\",\"N\",\"N\"\r\n"
-        "0,0\r\n"
-        "0,0,\"\",1\r\n";
+    const std::string caso = CasoUnaRiga("NORMALE", "1", "41000000,0,0,0,0");
     for (const Criterio& c : criteri) {
         CartellaTemporanea propria;
         Prepara(true);
@@ -647,16 +648,7 @@ TEST_F(ParcellaPDL, CriteriDeiCompensiAccessori) {
 // (not above 2) and prints no amount line in its row (not above 3).
 TEST_F(ParcellaPDL, SenzaImportoDeiLavoriIlCoefficienteNulloNonDivide) {
     Prepara(true);
-    const std::string caso =
-        "\"NORMALE\",\"NO\",1,1\r\n"
-        "1,1\r\n"
-        "1\r\n"
-        "\"NO\",\"1\"\r\n"
-        "\"1\",\"a\",\"1\",0,0,0,0,2\r\n"
-        "\"T\",\"\"\r\n"
-        "\"N\",\"N\",\"N\",\"N\"\r\n"
-        "0,0\r\n"
-        "0,0,\"\",1\r\n";
+    const std::string caso = CasoUnaRiga("NORMALE", "1", "0,0,0,0,2");
     Atteso atteso(true);
     atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
@@ -684,16 +676,7 @@ TEST_F(ParcellaPDL, ConsuntivaConLavoriEsclusi) {
     // No design (works not above 0); works direction 25,500,000 x 5.14395 x
     // 0.35 / 100 x 1.3 = 596,826.79875 -> 596,826; in Euro 308.233 -> 308,23.
     // No works accounting, so no price revision.
-    const std::string caso =
-        "\"CONSUNTIVA\",\"NO\",1,1\r\n"
-        "1,1\r\n"
-        "1\r\n"
-        "\"NO\",\"1\"\r\n"
-        "\"1\",\"a\",\"1\",-30000000,0,0,0,25500000\r\n"
-        "\"T\",\"\"\r\n"
-        "\"N\",\"N\",\"S\",\"N\"\r\n"
-        "0,0\r\n"
-        "0,0,\"\",1\r\n";
+    const std::string caso = CasoUnaRiga("CONSUNTIVA", "1", "-30000000,0,0,0,25500000", "\"N\",\"N\",\"S\",\"N\"");
     Atteso atteso(true);
     atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
@@ -725,16 +708,7 @@ TEST_F(ParcellaPDL, OltreIlLimiteInEuro) {
     // 2,582,284.50 x 3.2193882 x 0.65 / 100 = 54,036.9456 -> 54.036,94;
     // 417,715.50 x 2.6828235 x 0.65 / 100 = 7,284.2702 -> 7.284,27;
     // total 61.321,21.
-    const std::string caso =
-        "\"NORMALE\",\"NO\",1,1\r\n"
-        "1,1\r\n"
-        "5\r\n"
-        "\"NO\",\"5\"\r\n"
-        "\"1\",\"a\",\"5\",3000000,0,0,0,0\r\n"
-        "\"T\",\"\"\r\n"
-        "\"N\",\"N\",\"N\",\"N\"\r\n"
-        "0,0\r\n"
-        "0,0,\"\",1\r\n";
+    const std::string caso = CasoUnaRiga("NORMALE", "5", "3000000,0,0,0,0");
     Atteso atteso(false);
     atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
@@ -771,16 +745,7 @@ TEST_F(ParcellaPDL, ScissaSenzaEccedenzaEConEspropri) {
     // Works direction: 150,000,000 x 6.745384 x 0.35 / 100 x 1.3 =
     //   4,603,724.58 -> 4,603,724.
     // Total 12,003,164; in Euro 12,003,164 / 1936.27 = 6,199.1168 -> 6.199,12.
-    const std::string caso =
-        "\"SCISSA\",\"NO\",1,1\r\n"
-        "1,1\r\n"
-        "5\r\n"
-        "\"NO\",\"5\"\r\n"
-        "\"1\",\"a\",\"5\",100000000,20000000,0,0,150000000\r\n"
-        "\"T\",\"\"\r\n"
-        "\"N\",\"N\",\"N\",\"N\"\r\n"
-        "0,0\r\n"
-        "0,0,\"\",1\r\n";
+    const std::string caso = CasoUnaRiga("SCISSA", "5", "100000000,20000000,0,0,150000000");
     Atteso atteso(true);
     atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
@@ -803,53 +768,6 @@ TEST_F(ParcellaPDL, ScissaSenzaEccedenzaEConEspropri) {
         .voce("Per PROGETTAZIONE   ", "7.399.440")
         .voce("Per DIREZIONE LAVORI", "4.603.724")
         .Totali("12.003.164", "6.199,12");
-    EXPECT_EQ(Calcola(caso), atteso.Byte());
-}
-
-// An interrupted assignment ("INTERROTTA"): the works-direction percentage is
-// taken on the directed works even when they fall short of the design works.
-// Class 1/a, period 5, works 100,000,000, directed works 40,000,000.
-TEST_F(ParcellaPDL, InterrottaPercentualeSuiLavoriDiretti) {
-    Prepara(true);
-    // Bases: design 100,000,000; works direction 40,000,000 (a "NORMALE"
-    // case would keep the larger 100,000,000). Art. 13 on 100,000,000: 30 %,
-    // coefficient 1,3.
-    // Tab. A 1/a, period 5: 100,000,000 7.66521 %; 40,000,000 (a point):
-    //   4.83 x 1.9044 = 9.198252 %.
-    // Design: 100,000,000 x 7.66521 x 0.65 / 100 x 1.3 = 6,477,102.45 -> 6,477,102.
-    // Works direction: 40,000,000 x 9.198252 x 0.35 / 100 x 1.3 =
-    //   1,674,081.864 -> 1,674,081.
-    // Total 8,151,183; in Euro 4,209.7347 -> 4.209,73.
-    const std::string caso =
-        "\"INTERROTTA\",\"NO\",1,1\r\n"
-        "1,1\r\n"
-        "5\r\n"
-        "\"NO\",\"5\"\r\n"
-        "\"1\",\"a\",\"5\",100000000,0,0,0,40000000\r\n"
-        "\"T\",\"\"\r\n"
-        "\"N\",\"N\",\"N\",\"N\"\r\n"
-        "0,0\r\n"
-        "0,0,\"\",1\r\n";
-    Atteso atteso(true);
-    atteso.Intestazione(kFrase, kSpecifica)
-        .riga("1 - CLASSE/CATEGORIA    1/a")
-        .lavori(" - LAVORI DI PROGETTO", "100.000.000")
-        .lavori(" - LAVORI DIRETTI          ", "40.000.000")
-        .Compensi("30", "100.000.000")
-        .Onorari()
-        .conDecreto("1 - CLASSE/CATEGORIA    1/a", "D.M. 11-giugno-1987")
-        .lavori(" - Lavori di progetto", "100.000.000")
-        .lavori(" - Lavori diretti", "40.000.000")
-        .su(" % Prog. (Tab. A) = 7,66521%", "100.000.000")
-        .su(" % D.L.  (Tab. A) = 9,198252%", "40.000.000")
-        .riga("PROGETTAZIONE :  prestazioni complete")
-        .voce(" 0,65 x 7,66521% x 100.000.000 x 1,3 =", "6.477.102")
-        .riga("DIREZIONE LAVORI : prestazioni complete")
-        .voce(" 0,35 x 9,198252% x 40.000.000 x 1,3 =", "1.674.081")
-        .Riepilogo()
-        .voce("Per PROGETTAZIONE   ", "6.477.102")
-        .voce("Per DIREZIONE LAVORI", "1.674.081")
-        .Totali("8.151.183", "4.209,73");
     EXPECT_EQ(Calcola(caso), atteso.Byte());
 }
 
