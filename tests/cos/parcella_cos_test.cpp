@@ -52,7 +52,7 @@ protected:
     }
     static Atteso& Importi(Atteso& atteso, const std::string& totale) {
         return atteso.Intestazione(kFrase, "======================= SPECIFICA DEGLI IMPORTI ========================")
-            .colonne({{1, "IMPORTO TOTALE OPERE COLLAUDATE "}, {48, atteso.Colonna(totale, 16)}});
+            .lavori("IMPORTO TOTALE OPERE COLLAUDATE ", totale, 1);
     }
     // A period's item, its amount and the heading of its fee.
     static Atteso& Periodo(Atteso& atteso, int n, const std::string& nome, const std::string& importo) {
@@ -60,8 +60,7 @@ protected:
             .lavori("Importo Strutture Collaudate", importo);
     }
     static Atteso& Applicazione(Atteso& atteso, const std::string& percentuale, const std::string& su) {
-        return atteso.colonne(
-            {{1, " % d'applicazione  = " + percentuale}, {33, " su  "}, {48, atteso.Colonna(su, 16)}});
+        return atteso.su(" % d'applicazione  = " + percentuale, su);
     }
     static Atteso& Onorario(Atteso& atteso, const std::string& voce, const std::string& importo) {
         return atteso.riga(" Onorario Collaudo Statico").voce(" " + voce, importo);
@@ -300,7 +299,7 @@ TEST_F(ParcellaCOS, RevisioneDeiCalcoliCS1) {
     const auto elemento = [&](int k, const std::string& classe, const std::string& decreto,
                               const std::string& importo) {
         atteso.riga("  " + std::to_string(k) + " - CLASSE/CATEGORIA    " + classe + "      " + decreto)
-            .colonne({{3, "  - Importo dei Lavori verificati"}, {48, atteso.Colonna(importo, 16)}});
+            .lavori("  - Importo dei Lavori verificati", importo, 3);
     };
     const auto percentuale = [&](const std::string& inizio, const std::string& testo, const std::string& su) {
         atteso.su(inizio + testo, su);
@@ -347,7 +346,7 @@ TEST_F(ParcellaCOS, RevisioneDeiCalcoliCS2) {
     Onorario(atteso, "1% x 100.000.000 x 1,3 =", "1.300.000")
         .riga("2 -" + kRevisione)
         .riga("  1 - CLASSE/CATEGORIA    5      D.M. 4-aprile-2001 ")
-        .colonne({{3, "  - Importo dei Lavori verificati"}, {48, atteso.Colonna("6.000.000.000", 16)}})
+        .lavori("  - Importo dei Lavori verificati", "6.000.000.000", 3)
         .su("  % Prog. (Tab. A) = 4,70820007%", "6.000.000.000")
         .voce(" 0,20 x 0,06 x 4,70820007% x 6.000.000.000 x 1,3 =", "4.406.875")
         .Totali("5.706.875", "2.947,35");
@@ -377,7 +376,7 @@ TEST_F(ParcellaCOS, InEuro) {
     Onorario(atteso, "774,68 x 1,3 =", "1.007,09")
         .riga("3 -" + kRevisione)
         .riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 11-giugno-1987")
-        .colonne({{3, "  - Importo dei Lavori verificati"}, {48, atteso.Colonna("2.582.284,50", 16)}})
+        .lavori("  - Importo dei Lavori verificati", "2.582.284,50", 3)
         .su("  % Prog. (Tab. A) = 3,2193882%", "2.582.284,50")
         .voce(" 0,20 x 0,25 x 3,2193882% x 2.582.284,50 x 1,3 =", "5.403,69")
         .Totali("7.417,87");
@@ -400,7 +399,7 @@ TEST_F(ParcellaCOS, TotaleZero) {
         .voce(" 0,1 x 0 =", "0")
         .riga("2 -" + kRevisione)
         .riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 11-giugno-1987")
-        .colonne({{3, "  - Importo dei Lavori verificati"}, {48, atteso.Colonna("1.000.000", 16)}})
+        .lavori("  - Importo dei Lavori verificati", "1.000.000", 3)
         .su("  % Prog. (Tab. A) = 18,3965%", "1.000.000")
         .voce(" 0,20 x 0,25 x 18,3965% x 1.000.000 =", "0")
         .Totali("0", "0");

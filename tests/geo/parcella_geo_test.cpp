@@ -46,13 +46,12 @@ protected:
 TEST_F(ParcellaGEO, UnLottoUnaRigaDiProgetto) {
     Prepara(true);
     Atteso atteso(true);
-    const std::string L100 = atteso.Colonna("100.000.000", 16);
     atteso.Intestazione(kFrase, kSpecifica)
         .riga(" 1  - SOTTOCLASSE   a")
-        .colonne({{5, " - LAVORI DI PROGETTO"}, {48, L100}})
+        .lavori(" - LAVORI DI PROGETTO", "100.000.000", 5)
         .Onorari()
         .riga("SOTTOCLASSE a( tariffa P1 )")
-        .colonne({{3, " - Lavori di progetto"}, {48, L100}})
+        .lavori(" - Lavori di progetto", "100.000.000", 3)
         .su(" % Prog.  = 2%", "100.000.000")
         .riga(kProgettazione)
         .riga()
@@ -75,11 +74,11 @@ TEST_F(ParcellaGEO, RigaDiProgettoNegativa) {
     Atteso atteso(true);
     atteso.Intestazione(kFrase, kSpecifica)
         .riga(" 1  - SOTTOCLASSE   a")
-        .colonne({{5, " - LAVORI PROGETTO ORIGINARIO"}, {48, atteso.Colonna("30.000.000", 16)}})
+        .lavori(" - LAVORI PROGETTO ORIGINARIO", "30.000.000", 5)
         .Onorari()
         .riga("SOTTOCLASSE a( tariffa P1 )")
         .riga("SOTTOCLASSE a( tariffa P2 )")
-        .colonne({{3, " - Lavori di progetto"}, {48, atteso.Colonna("20.000.000", 16)}})
+        .lavori(" - Lavori di progetto", "20.000.000", 3)
         .su(" % Prog.  = 2,1%", "70.000.000")
         .riga(kProgettazione)
         .riga()
@@ -100,14 +99,13 @@ TEST_F(ParcellaGEO, RigaDiProgettoNegativa) {
 TEST_F(ParcellaGEO, ImportiDirettiDiTreEDiDue) {
     Prepara(true, 2);
     Atteso atteso(true);
-    const std::string L100 = atteso.Colonna("100.000.000", 16);
     atteso.Intestazione(kFrase, kSpecifica)
         .riga(" 1  - SOTTOCLASSE   a")
-        .colonne({{5, " - LAVORI DI PROGETTO"}, {48, L100}})
-        .colonne({{5, " - LAVORI DIRETTI          "}, {48, atteso.Colonna("5", 16)}})
+        .lavori(" - LAVORI DI PROGETTO", "100.000.000", 5)
+        .lavori(" - LAVORI DIRETTI          ", "5", 5)
         .Onorari()
         .riga("SOTTOCLASSE a( tariffa P1 )")
-        .colonne({{3, " - Lavori di progetto"}, {48, L100}})
+        .lavori(" - Lavori di progetto", "100.000.000", 3)
         .su(" % Prog.  = 2%", "100.000.000")
         .su(" % D.L.   = 2%", "100.000.000")
         .riga(kProgettazione)
@@ -131,21 +129,20 @@ TEST_F(ParcellaGEO, ImportiDirettiDiTreEDiDue) {
 TEST_F(ParcellaGEO, PrestazioniParziali) {
     Prepara(true);
     Atteso atteso(true);
-    const std::string L100 = atteso.Colonna("100.000.000", 16);
     atteso.Intestazione(kFrase, kSpecifica)
         .riga(" 1  - SOTTOCLASSE   b")
-        .colonne({{5, " - LAVORI DI PROGETTO"}, {48, L100}})
+        .lavori(" - LAVORI DI PROGETTO", "100.000.000", 5)
         .riga(" 2  - SOTTOCLASSE   a")
-        .colonne({{5, " - LAVORI DI PROGETTO"}, {48, L100}})
+        .lavori(" - LAVORI DI PROGETTO", "100.000.000", 5)
         .Onorari()
         .riga("SOTTOCLASSE b( tariffa P1 )")
-        .colonne({{3, " - Lavori di progetto"}, {48, L100}})
+        .lavori(" - Lavori di progetto", "100.000.000", 3)
         .su(" % Prog.  = 3%", "100.000.000")
         .riga(kProgettazione)
         .riga("  Prestazioni : a+b")
         .voce(" 0,25 x 3% x 100.000.000 =", "750.000")
         .riga("SOTTOCLASSE a( tariffa P1 )")
-        .colonne({{3, " - Lavori di progetto"}, {48, L100}})
+        .lavori(" - Lavori di progetto", "100.000.000", 3)
         .su(" % Prog.  = 2%", "100.000.000")
         .riga(kProgettazione)
         .riga()
@@ -170,13 +167,12 @@ TEST_F(ParcellaGEO, DirezioneLavoriSeparate) {
         Prepara(true);
         Gen.AliquoteDL = aliquote;
         Atteso atteso(true);
-        const std::string L100 = atteso.Colonna("100.000.000", 16);
         atteso.Intestazione(kFrase, kSpecifica)
             .riga(" 1  - SOTTOCLASSE   a")
-            .colonne({{5, " - LAVORI DIRETTI          "}, {48, L100}})
+            .lavori(" - LAVORI DIRETTI          ", "100.000.000", 5)
             .Onorari()
             .riga("SOTTOCLASSE a( tariffa P1 )")
-            .colonne({{3, " - Lavori diretti"}, {48, L100}})
+            .lavori(" - Lavori diretti", "100.000.000", 3)
             .su(" % D.L.   = 2%", "100.000.000")
             .testo("CONSULENZA ED ASSISTENZA GEOTECNICA IN FASE\nDI REALIZZAZIONE DELL'OPERA\r\n")
             .voce(" 0,15 x 2% x 100.000.000 =", "300.000")
@@ -228,16 +224,15 @@ TEST_F(ParcellaGEO, IncaricoParzialeConESenzaK) {
         Gen.CompensiSuMaggiorazione = c.compensiSuMaggiorazione;
         const std::string k = c.k;
         Atteso atteso(true);
-        const std::string L180 = atteso.Colonna("180.000.000", 16);
         atteso.Intestazione(kFrase, kSpecifica)
             .riga(" 1  - SOTTOCLASSE   a")
-            .colonne({{5, " - LAVORI DI PROGETTO"}, {48, atteso.Colonna("100.000.000", 16)}})
-            .colonne({{5, " - LAVORI DIRETTI          "}, {48, L180}})
+            .lavori(" - LAVORI DI PROGETTO", "100.000.000", 5)
+            .lavori(" - LAVORI DIRETTI          ", "180.000.000", 5)
             .Compensi("30", "180.000.000")
             .Onorari()
             .riga("SOTTOCLASSE a( tariffa P1 )")
-            .colonne({{3, " - Lavori di progetto"}, {48, atteso.Colonna("100.000.000", 16)}})
-            .colonne({{3, " - Lavori diretti"}, {48, atteso.Colonna("60.000.000", 16)}})
+            .lavori(" - Lavori di progetto", "100.000.000", 3)
+            .lavori(" - Lavori diretti", "60.000.000", 3)
             .su(" % Prog.  = 2%", "100.000.000")
             .su(" % D.L.   = 2%", "180.000.000")
             .riga(kProgettazione)
@@ -251,7 +246,7 @@ TEST_F(ParcellaGEO, IncaricoParzialeConESenzaK) {
             .riga(kArt18)
             .voce(" 0,25 x0,2 x 2% x 60.000.000" + k + " =", c.maggiorazione60)
             .riga("SOTTOCLASSE a( tariffa P2 )")
-            .colonne({{3, " - Lavori diretti"}, {48, atteso.Colonna("70.000.000", 16)}})
+            .lavori(" - Lavori diretti", "70.000.000", 3)
             .su(" % D.L.   = 3%", "180.000.000")
             .riga(kDirezione)
             .riga("  Prestazioni : e+f")
@@ -259,7 +254,7 @@ TEST_F(ParcellaGEO, IncaricoParzialeConESenzaK) {
             .riga(kArt18)
             .voce(" 0,25 x0,2 x 3% x 40.000.000" + k + " =", c.maggiorazione40)
             .riga("SOTTOCLASSE a( tariffa P3 )")
-            .colonne({{3, " - Lavori diretti"}, {48, atteso.Colonna("50.000.000", 16)}})
+            .lavori(" - Lavori diretti", "50.000.000", 3)
             .su(" % D.L.   = 4%", "180.000.000")
             .riga(kDirezione)
             .riga("  Prestazioni : e+f")
@@ -308,14 +303,13 @@ TEST_F(ParcellaGEO, SoloCostoDelleIndagini) {
 TEST_F(ParcellaGEO, CasoInEuro) {
     Prepara(false, 1, true);
     Atteso atteso(false);
-    const std::string E100 = atteso.Colonna("100.000,00", 16);
     atteso.Intestazione(kFrase, kSpecifica)
         .riga(" 1  - SOTTOCLASSE   a")
-        .colonne({{5, " - LAVORI DI PROGETTO"}, {48, E100}})
+        .lavori(" - LAVORI DI PROGETTO", "100.000,00", 5)
         .Compensi("30", "100.000,00")
         .Onorari()
         .riga("SOTTOCLASSE a( tariffa P1 )")
-        .colonne({{3, " - Lavori di progetto"}, {48, E100}})
+        .lavori(" - Lavori di progetto", "100.000,00", 3)
         .su(" % Prog.  = 2%", "100.000,00")
         .riga(kProgettazione)
         .riga()

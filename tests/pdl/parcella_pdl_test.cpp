@@ -627,7 +627,7 @@ TEST_F(ParcellaPDL, CriteriDeiCompensiAccessori) {
             .lavori(" - LAVORI DI PROGETTO", "41.000.000");
         atteso.riga("=============== COMPENSI ACCESSORI CONGLOBATI (art. 13) ================");
         if (c.sezione.ends_with("su "))
-            atteso.colonne({{1, c.sezione}, {48, atteso.Colonna("41.000.000", 16)}});
+            atteso.lavori(c.sezione, "41.000.000", 1);
         else
             atteso.riga(c.sezione);
         atteso.Onorari()

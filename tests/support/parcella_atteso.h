@@ -93,9 +93,9 @@ public:
     Atteso& voce(const std::string& etichetta, const std::string& importo) {
         return colonne({{1, etichetta}, {56, Colonna(importo, 14)}});
     }
-    // A works-amount line: label from column 2, amount at 48.
-    Atteso& lavori(const std::string& etichetta, const std::string& importo) {
-        return colonne({{2, etichetta}, {48, Colonna(importo, 16)}});
+    // A works-amount line: label from column 2 (or `colonna`), amount at 48.
+    Atteso& lavori(const std::string& etichetta, const std::string& importo, int colonna = 2) {
+        return colonne({{colonna, etichetta}, {48, Colonna(importo, 16)}});
     }
     // A percentage line: its text from column 1, " su " at column 33 and the
     // amount it applies to in the works column.
