@@ -73,28 +73,21 @@ TEST(MenuAGP, VoceCalcoloScriveLaParcellaEApreIlWordProcessor) {
     }
 }
 
-class ConversioneAGP : public velto::test::ProvaPulsanteConversione {
-protected:
-    ConversioneAGP()
-        : ProvaPulsanteConversione(
-              velto::RegistraAGP, "AGP", "cmdConverti_0", "AGGIORNAMENTO PREZZI",
-              "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",1\r\n\"1\",\"a\",1000000\r\n0,0,\"\",1\r\n") {}
+// The price-update button of the conversion window: a lotto of 1,000,000
+// Lire becomes 516.456.. -> 516.46 Euro.
+const velto::test::ConversioneDalPulsante kAGP = {
+    .registra = velto::RegistraAGP,
+    .codice = "AGP",
+    .pulsante = "cmdConverti_0",
+    .didascalia = "AGGIORNAMENTO PREZZI",
+    .casoLire = "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",1\r\n\"1\",\"a\",1000000\r\n0,0,\"\",1\r\n",
+    .casoEuro = "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",1\r\n\"1\",\"a\",516.46\r\n0,0,\"\",1\r\n",
+    .intestazioneLire = "\"Comune di Roma\"\r\n\"Strada\"\r\n\"\"\r\n\"\"\r\n",
+    .intestazioneEuro = "\"Comune di Roma\",\"Strada\",\"\",\"\"\r\n",
+    .euroPrecedente = "caso euro precedente",
 };
 
-// A lotto of 1,000,000 Lire becomes 516.456.. -> 516.46 Euro.
-TEST_F(ConversioneAGP, IlPulsanteScriveIFileInEuro) {
-    ScriviByte("INT_AGP.DAP", "\"Comune di Roma\"\r\n\"Strada\"\r\n\"\"\r\n\"\"\r\n");
-    Converti("CONVERSIONE ESEGUITA");
-    EXPECT_EQ(LeggiByte("INT_AGP_E.DAP"), "\"Comune di Roma\",\"Strada\",\"\",\"\"\r\n");
-    EXPECT_EQ(LeggiByte("INP_AGP_E.DAP"),
-              "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",1\r\n\"1\",\"a\",516.46\r\n0,0,\"\",1\r\n");
-}
-
-TEST_F(ConversioneAGP, SenzaIntestazioneLoDiceENonScriveNulla) {
-    ScriviByte("INP_AGP_E.DAP", "caso euro precedente");
-    Converti("INT_AGP.DAP");
-    EXPECT_EQ(LeggiByte("INP_AGP_E.DAP"), "caso euro precedente");
-    EXPECT_FALSE(std::filesystem::exists("INT_AGP_E.DAP"));
-}
+using velto::test::PulsanteConversione;
+INSTANTIATE_TEST_SUITE_P(AGP, PulsanteConversione, ::testing::Values(kAGP));
 
 }  // namespace

@@ -59,24 +59,22 @@ TEST(RegistraCOA, VoceCalcoloScriveLaParcella) {
     EXPECT_NE(documento.find("L.        264.023\r\n"), std::string::npos);
 }
 
-class PulsanteConversioneCOA : public velto::test::ProvaPulsanteConversione {
-protected:
-    PulsanteConversioneCOA()
-        : ProvaPulsanteConversione(velto::RegistraCOA, "COA", "cmdConverti_14", "COLLAUDO AMMINISTRATIVO",
-                                   "5,150000000,1,10,120\r\n0,1000000,\"\",1\r\n") {}
+// The administrative-testing button of the conversion window: 150,000,000
+// Lire are 77,468.534.. -> 77468.53 Euro, the advances 1,000,000 Lire
+// 516.456.. -> 516.46.
+const velto::test::ConversioneDalPulsante kCOA = {
+    .registra = velto::RegistraCOA,
+    .codice = "COA",
+    .pulsante = "cmdConverti_14",
+    .didascalia = "COLLAUDO AMMINISTRATIVO",
+    .casoLire = "5,150000000,1,10,120\r\n0,1000000,\"\",1\r\n",
+    .casoEuro = "5,77468.53,1,10,120\r\n0,516.46,\"\",1\r\n",
+    .intestazioneLire = "\"Comune di Roma\"\r\n\"Collaudo\"\r\n\"\"\r\n\"\"\r\n",
+    .intestazioneEuro = "\"Comune di Roma\",\"Collaudo\",\"\",\"\"\r\n",
+    .euroPrecedente = std::nullopt,
 };
 
-TEST_F(PulsanteConversioneCOA, ScriveIFileInEuro) {
-    ScriviByte("INT_COA.DAP", "\"Comune di Roma\"\r\n\"Collaudo\"\r\n\"\"\r\n\"\"\r\n");
-    Converti("CONVERSIONE ESEGUITA");
-    EXPECT_EQ(LeggiByte("INT_COA_E.DAP"), "\"Comune di Roma\",\"Collaudo\",\"\",\"\"\r\n");
-    EXPECT_EQ(LeggiByte("INP_COA_E.DAP"), "5,77468.53,1,10,120\r\n0,516.46,\"\",1\r\n");
-}
-
-TEST_F(PulsanteConversioneCOA, SenzaIntestazioneNonScriveNullaELoDice) {
-    Converti("INT_COA.DAP");
-    EXPECT_FALSE(std::filesystem::exists("INT_COA_E.DAP"));
-    EXPECT_FALSE(std::filesystem::exists("INP_COA_E.DAP"));
-}
+using velto::test::PulsanteConversione;
+INSTANTIATE_TEST_SUITE_P(COA, PulsanteConversione, ::testing::Values(kCOA));
 
 }  // namespace

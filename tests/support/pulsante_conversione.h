@@ -1,24 +1,19 @@
 #pragma once
-// Fixture of the tests of a fee kind's button of the Euro conversion window:
-// a fresh working folder with the kind registered and its Lire case file
-// saved, and the button pressed as the user presses it.
+// The tests of a fee kind's button of the Euro conversion window, pressed as
+// the user presses it: the same two runs for every kind, each kind giving
+// its button and its case. A kind's window test file includes this header
+// once and instantiates the suite with its button:
 //
-//   class PulsanteXXX : public velto::test::ProvaPulsanteConversione {
-//   protected:
-//       PulsanteXXX()
-//           : ProvaPulsanteConversione(velto::RegistraXXX, "XXX", "cmdConverti_0", "CAPTION", kCasoLire) {}
-//   };
-//   TEST_F(PulsanteXXX, ScriveIFileInEuro) {
-//       ScriviByte("INT_XXX.DAP", ...);
-//       Converti("CONVERSIONE ESEGUITA");
-//       EXPECT_EQ(LeggiByte("INP_XXX_E.DAP"), kCasoEuro);
-//   }
+//   const velto::test::ConversioneDalPulsante kXXX = {...};
+//   INSTANTIATE_TEST_SUITE_P(XXX, PulsanteConversione, ::testing::Values(kXXX));
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
-#include <utility>
 
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
@@ -26,39 +21,65 @@
 
 namespace velto::test {
 
-class ProvaPulsanteConversione : public ::testing::Test {
+struct ConversioneDalPulsante {
+    std::function<void()> registra;  // the kind's registration
+    std::string codice;
+    QString pulsante;    // its button
+    QString didascalia;  // and the caption the button shows
+    // The Lire case file and the Euro one the button makes of it.
+    std::string casoLire;
+    std::string casoEuro;
+    // The Lire header, and the same texts on one line in Euro.
+    std::string intestazioneLire;
+    std::string intestazioneEuro;
+    // The Euro case file already there when the Lire header is missing (none:
+    // no file).
+    std::optional<std::string> euroPrecedente;
+};
+
+// Failures name the kind.
+inline void PrintTo(const ConversioneDalPulsante& conversione, std::ostream* uscita) { *uscita << conversione.codice; }
+
+class PulsanteConversione : public ::testing::TestWithParam<ConversioneDalPulsante> {
 protected:
-    // `registra`: the kind's registration; `pulsante` and `didascalia`: its
-    // button and the caption it shows; `casoLire`: INP_<codice>.DAP.
-    ProvaPulsanteConversione(std::function<void()> registra, std::string codice, QString pulsante, QString didascalia,
-                             std::string casoLire)
-        : registra_(std::move(registra)),
-          codice_(std::move(codice)),
-          pulsante_(std::move(pulsante)),
-          didascalia_(std::move(didascalia)),
-          casoLire_(std::move(casoLire)) {}
-
     void SetUp() override {
-        registra_();
-        ScriviByte("INP_" + codice_ + ".DAP", casoLire_);
+        c.registra();
+        ScriviByte(lire, c.casoLire);
     }
-
     // Opens the window, presses the button, confirms, expects the message
     // holding `esito`, closes the window.
     void Converti(const QString& esito) const {
         CatenaDialoghi catena;
-        catena.ConversioneInEuro(pulsante_, didascalia_, esito);
+        catena.ConversioneInEuro(c.pulsante, c.didascalia, esito);
         catena.EseguiCompleta([] { Istanza<frmGEN_Conversione>().Mostra(); });
     }
 
     CartellaTemporanea cartella;
-
-private:
-    std::function<void()> registra_;
-    std::string codice_;
-    QString pulsante_;
-    QString didascalia_;
-    std::string casoLire_;
+    const ConversioneDalPulsante& c = GetParam();
+    const std::string lire = "INP_" + c.codice + ".DAP";
+    const std::string euro = "INP_" + c.codice + "_E.DAP";
+    const std::string intestazione = "INT_" + c.codice + ".DAP";
+    const std::string intestazioneEuro = "INT_" + c.codice + "_E.DAP";
 };
+
+TEST_P(PulsanteConversione, ScriveIFileInEuro) {
+    ScriviByte(intestazione, c.intestazioneLire);
+    Converti("CONVERSIONE ESEGUITA");
+    EXPECT_EQ(LeggiByte(intestazioneEuro), c.intestazioneEuro);
+    EXPECT_EQ(LeggiByte(euro), c.casoEuro);
+}
+
+// Without the Lire header the message names it and no file changes.
+TEST_P(PulsanteConversione, SenzaIntestazioneNonCambiaNullaELoDice) {
+    if (c.euroPrecedente)
+        ScriviByte(euro, *c.euroPrecedente);
+    Converti(QString::fromStdString(intestazione));
+    EXPECT_EQ(std::filesystem::exists(euro), c.euroPrecedente.has_value());
+    if (c.euroPrecedente) {
+        EXPECT_EQ(LeggiByte(euro), *c.euroPrecedente);
+    }
+    EXPECT_FALSE(std::filesystem::exists(intestazioneEuro));
+    EXPECT_EQ(LeggiByte(lire), c.casoLire);
+}
 
 }  // namespace velto::test
