@@ -9,14 +9,12 @@
 #include "parcella_atteso.h"
 #include "pulsante_conversione.h"
 #include "registra_agp.h"
+#include "registro_messaggi.h"
 #include "velto_gen.h"
 
 #include <QAction>
-#include <QStringList>
 #include <filesystem>
-#include <vector>
 
-#include "avvio_programma.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,38 +35,30 @@ TEST(MenuAGP, VoceCalcoloScriveLaParcellaEApreIlWordProcessor) {
         velto::test::PreparaCartellaParcella("AGP", true);
         velto::Gen.PercorsoWordProcessor = "/usr/bin/xdg-open";
         ScriviByte("INP_AGP.DAP", leggibile ? caso : "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"6\",0\r\n");
-        std::vector<QStringList> avvii;
-        velto::ImpostaAvviatore([&](const QString& programma, const QStringList& argomenti) {
-            avvii.push_back(QStringList{programma} + argomenti);
-            return true;
-        });
+        velto::test::RegistroAvvii registro;
         velto::RegistraAGP();
         velto::frmGEN_Main principale;
         QAction* voce = Figlio<QAction>(principale, "PARCELLE_AGP_VS");
         velto::Gen.ModoLire = -1;
 
         CatenaDialoghi catena;
-        catena.Premi("frmPER_Criteri", {}, "btnOK");
+        catena.Criteri();
         if (!leggibile)
             catena.Messaggio(
                 "IL FILE INP_AGP.DAP NON E' LEGGIBILE:\n\nIL DATO N. 3 (RIGA 1) VALE \"6\", CHE NON E' UN "
                 "PERIODO DELL'AGGIORNAMENTO PREZZI (3, 4 O 5)");
-        catena.Esegui([voce] { voce->trigger(); });
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-        velto::ImpostaAvviatore({});
+        catena.EseguiCompleta([voce] { voce->trigger(); });
 
         const std::string documento = LeggiByte("OUT_AGP.DOC");
         if (leggibile) {
-            ASSERT_EQ(avvii.size(), 1u);
-            EXPECT_EQ(avvii[0], (QStringList{"/usr/bin/xdg-open", "OUT_AGP.DOC"}));
+            registro.DocumentoAperto("OUT_AGP.DOC", "/usr/bin/xdg-open");
             EXPECT_NE(documento.find("Per l'aggiornamento prezzi relativo a :\r\n"), std::string::npos);
             // 1/a, 800,000,000 Lire: 4.5378043 x 800,000,000 x 0.1 x 0.2 / 100 x
             // 1.3 = 943,863.29 (compensations of CAC.CFG, 30 %).
             EXPECT_NE(documento.find(" 0,2 x 0,1 x 4,5378043% x 800.000.000 x 1,3 ="), std::string::npos);
             EXPECT_NE(documento.find("943.863\r\n"), std::string::npos);
         } else {
-            EXPECT_TRUE(avvii.empty());
-            EXPECT_FALSE(std::filesystem::exists("OUT_AGP.DOC"));
+            registro.NessunDocumento("OUT_AGP.DOC");
         }
     }
 }

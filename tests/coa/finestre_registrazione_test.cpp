@@ -1,12 +1,13 @@
 // The administrative-testing fee reached as the user reaches it: its
 // statement from the fee menu, its button of the Euro conversion window.
-#include "avvio_programma.h"
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
 #include "figlio.h"
 #include "frmGEN_Main.h"
+#include "parcella_atteso.h"
 #include "pulsante_conversione.h"
 #include "registra_coa.h"
+#include "registro_messaggi.h"
 #include "velto_gen.h"
 
 #include <QAction>
@@ -33,27 +34,18 @@ TEST(RegistraCOA, VoceCalcoloScriveLaParcella) {
     // 0,330029 (see the statement tests): 50,000,000 x 0.330029 x 1.6 =
     // 26,402,320 -> 264,023.20 -> 264.023, in the document handed to the
     // word processor.
-    std::string utente = "\"Rossi Mario\"\r\n";
-    for (int voce = 2; voce <= 13; ++voce) utente += "\"\"\r\n";
-    ScriviByte("UTENTE.DAG", utente + "\"Ingegnere\"\r\n");
+    velto::test::ScriviUtenteEssenziale();
     ScriviByte("INT_COA.DAP", "\"Comune di Prova\"\r\n\"Scuola\"\r\n\"\"\r\n\"\"\r\n");
     ScriviByte("INP_COA.DAP", "3,50000000,2,0,0\r\n0,0,\"\",1\r\n");
     velto::Gen.PercorsoWordProcessor = "/usr/bin/xdg-open";
-    std::vector<QStringList> avvii;
-    velto::ImpostaAvviatore([&](const QString& programma, const QStringList& argomenti) {
-        avvii.push_back(QStringList{programma} + argomenti);
-        return true;
-    });
+    velto::test::RegistroAvvii registro;
     velto::Gen.ModoLire = -1;
     velto::Gen.CriterioCompensi = "CALABRIA";
     CatenaDialoghi catena;
-    catena.Premi("frmPER_Criteri", {}, "btnOK");
+    catena.Criteri();
     QAction* calcolo = Figlio<QAction>(principale, "PARCELLE_COA_VS");
-    catena.Esegui([calcolo] { calcolo->trigger(); });
-    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    velto::ImpostaAvviatore({});
-    ASSERT_EQ(avvii.size(), 1u);
-    EXPECT_EQ(avvii[0], (QStringList{"/usr/bin/xdg-open", "OUT_COA.DOC"}));
+    catena.EseguiCompleta([calcolo] { calcolo->trigger(); });
+    registro.DocumentoAperto("OUT_COA.DOC", "/usr/bin/xdg-open");
     const std::string documento = LeggiByte("OUT_COA.DOC");
     EXPECT_NE(documento.find("0,330029% x 50.000.000 x  1.6 "), std::string::npos);
     EXPECT_NE(documento.find("L.        264.023\r\n"), std::string::npos);

@@ -4,17 +4,17 @@
 #include "registra_cos.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "avvio_programma.h"
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
 #include "dispatch_parcelle.h"
 #include "figlio.h"
 #include "frmGEN_Conversione.h"
 #include "frmGEN_Main.h"
+#include "parcella_atteso.h"
+#include "registro_messaggi.h"
 #include "tariffa_prova.h"
 #include "velto_gen.h"
 
@@ -30,17 +30,10 @@ protected:
     void SetUp() override {
         velto::Gen = velto::StatoGenerale{};
         velto::RegistraCOS();
-        std::string utente = "\"Rossi Mario\"\r\n";
-        for (int voce = 2; voce <= 13; ++voce) utente += "\"\"\r\n";
-        ScriviByte("UTENTE.DAG", utente + "\"Ingegnere\"\r\n");
+        velto::test::ScriviUtenteEssenziale();
         ScriviByte("CAC.CFG", "1,\"tabella\"\r\n1000000000,30,\"fino a un miliardo\"\r\n");
         velto::Gen.PercorsoWordProcessor = "/usr/bin/xdg-open";
-        velto::ImpostaAvviatore([this](const QString& programma, const QStringList& argomenti) {
-            avvii.push_back(QStringList{programma} + argomenti);
-            return true;
-        });
     }
-    void TearDown() override { velto::ImpostaAvviatore({}); }
     // The case files of `codice`: 100,000,000 Lire in period 1 or 5, a flat
     // 1 % table for every period.
     static void Caso(const std::string& codice, const std::string& periodi) {
@@ -55,7 +48,7 @@ protected:
                    "100000000\r\n" + periodi + "\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n0,0,\"\",1\r\n");
     }
     velto::test::CartellaTemporanea cartella;
-    std::vector<QStringList> avvii;
+    velto::test::RegistroAvvii registro;
 };
 
 // "Calcolo" of the Lire menu: the criteria dialog (the accessory
@@ -67,12 +60,10 @@ TEST_F(RegistraCOS, VoceCalcoloScriveLaParcella) {
     velto::frmGEN_Main principale;
     velto::Gen.ModoLire = -1;
     CatenaDialoghi catena;
-    catena.Premi("frmPER_Criteri", {}, "btnOK");
+    catena.Criteri();
     QAction* calcolo = Figlio<QAction>(principale, "PARCELLE_CS1_VS");
-    catena.Esegui([calcolo] { calcolo->trigger(); });
-    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    ASSERT_EQ(avvii.size(), 1u);
-    EXPECT_EQ(avvii[0], (QStringList{"/usr/bin/xdg-open", "OUT_CS1.DOC"}));
+    catena.EseguiCompleta([calcolo] { calcolo->trigger(); });
+    registro.DocumentoAperto("OUT_CS1.DOC", "/usr/bin/xdg-open");
     const std::string documento = LeggiByte("OUT_CS1.DOC");
     EXPECT_NE(documento.find("1 - Periodo tariffario n. Cinque\r\n"), std::string::npos);
     EXPECT_NE(documento.find(" 1% x 100.000.000 x 1,3 ="), std::string::npos);
@@ -85,9 +76,8 @@ TEST_F(RegistraCOS, CalcoloCS2DalDispatch) {
     velto::Gen.ModoLire = -1;
     velto::Gen.CodiceParcella = "CS2";
     CatenaDialoghi catena;
-    catena.Premi("frmPER_Criteri", {}, "btnOK");
-    catena.Esegui([] { velto::CalcolaParcella(); });
-    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    catena.Criteri();
+    catena.EseguiCompleta([] { velto::CalcolaParcella(); });
     const std::string documento = LeggiByte("OUT_CS2.DOC");
     EXPECT_NE(documento.find("1 - Periodo tariffario n. Uno\r\n"), std::string::npos);
     EXPECT_NE(documento.find("L.      1.300.000\r\n"), std::string::npos);

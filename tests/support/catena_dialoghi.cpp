@@ -87,6 +87,8 @@ CatenaDialoghi& CatenaDialoghi::NuovaParcella(Valori intestazione) {
 
 CatenaDialoghi& CatenaDialoghi::Acconti(Valori valori) { return Premi("frmGEN_Acconti", std::move(valori), "OK"); }
 
+CatenaDialoghi& CatenaDialoghi::Criteri(Valori valori) { return Premi("frmPER_Criteri", std::move(valori), "btnOK"); }
+
 CatenaDialoghi& CatenaDialoghi::ConversioneInEuro(const QString& pulsante, const QString& didascalia,
                                                   const QString& esito) {
     return Premi("frmGEN_Conversione", {}, pulsante)

@@ -90,6 +90,8 @@ public:
     CatenaDialoghi& Variazione(Valori intestazione = {});
     CatenaDialoghi& NuovaParcella(Valori intestazione = {});
     CatenaDialoghi& Acconti(Valori valori = {});
+    // The criteria window before a statement, confirmed with `valori`.
+    CatenaDialoghi& Criteri(Valori valori = {});
     // The Euro conversion window: the fee kind's button `pulsante`, shown
     // with the caption `didascalia`, pressed; the warning that the Euro files
     // are overwritten confirmed; the message holding `esito`; the window

@@ -52,6 +52,14 @@ inline void PreparaCartellaParcella(const std::string& codice, bool lire) {
     ScriviByte("CAC.CFG", "1,\"tabella\"\r\n1000000000,30,\"fino a un miliardo\"\r\n");
 }
 
+// Writes into the current folder UTENTE.DAG with nothing but the
+// professional's name and title (an engineer).
+inline void ScriviUtenteEssenziale() {
+    std::string utente = "\"" + kProfessionista + "\"\r\n";
+    for (int voce = 2; voce <= 13; ++voce) utente += "\"\"\r\n";
+    ScriviByte("UTENTE.DAG", utente + "\"Ingegnere\"\r\n");
+}
+
 // Fixture of a fee kind's statement tests: a fresh working folder prepared
 // as above, with the statement document open as OUT_<codice>.DOC
 // (OUT_<codice>_E.DOC in Euro).
