@@ -51,8 +51,7 @@ protected:
         Gen.PercCompensiAssegnata = 0;
     }
     static Atteso& Importi(Atteso& atteso, const std::string& totale) {
-        return atteso.Intestazione(kFrase, "======================= SPECIFICA DEGLI IMPORTI ========================")
-            .lavori("IMPORTO TOTALE OPERE COLLAUDATE ", totale, 1);
+        return atteso.Intestazione(kFrase, kSpecifica).lavori("IMPORTO TOTALE OPERE COLLAUDATE ", totale, 1);
     }
     // A period's item, its amount and the heading of its fee.
     static Atteso& Periodo(Atteso& atteso, int n, const std::string& nome, const std::string& importo) {

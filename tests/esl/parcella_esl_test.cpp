@@ -40,7 +40,6 @@ protected:
 };
 
 const std::string kFrase = "Per le prestazioni sottoelencate relative a :";
-const std::string kSpecifica = "======================= SPECIFICA DEGLI IMPORTI ========================";
 
 // One lotto 1/a: design 200,000,000, works direction 180,000,000.
 std::string UnLotto(const std::string& base, const std::string& integrative, int addetti,
@@ -137,7 +136,7 @@ TEST_F(ParcellaESL, UnLottoTutteLeBasiConCompensiCalcolati) {
         .Riepilogo()
         .voce("Per PROGETTAZIONE   ", "14.290.640")
         .voce("Per DIREZIONE LAVORI", "6.925.464")
-        .riga("================================ TOTALI ================================")
+        .SezioneTotali()
         .voce("TOTALE (Onorari e Compensi)", "21.216.104")
         .voce("Rid. del 10% Art.4 comma 12bis L. 155/89 sui Compensi", "489.602")
         .voce("TOTALE RIDOTTO", "20.726.502")

@@ -18,8 +18,6 @@ namespace velto::test {
 namespace {
 
 const std::string kFrase = "Per le prestazioni geotecniche sottoelencate relative a :";
-const std::string kSpecifica = "======================= SPECIFICA DEGLI IMPORTI ========================";
-const std::string kTotali = "================================ TOTALI ================================";
 const std::string kProgettazione = "PRESTAZIONI GEOTECNICHE IN FASE DI PROGETTAZIONE";
 const std::string kDirezione = "PRESTAZIONI GEOTECNICHE IN FASE DI DIREZIONE LAVORI";
 const std::string kArt18 = "INCARICO PARZIALE ( art. 18 )";
@@ -262,7 +260,7 @@ TEST_F(ParcellaGEO, IncaricoParzialeConESenzaK) {
             .Riepilogo()
             .voce("Per PROGETTAZIONE   ", c.progettazione)
             .voce("Per DIREZIONE LAVORI", c.direzione)
-            .riga(kTotali)
+            .SezioneTotali()
             .voce("TOTALE (Onorari e Compensi)", c.totale)
             .voce("Rid. del 10% Art.4 comma 12bis L. 155/89 sugli Onorari", c.riduzione)
             .voce("TOTALE RIDOTTO", c.ridotto)
@@ -289,7 +287,7 @@ TEST_F(ParcellaGEO, SoloCostoDelleIndagini) {
         .voce(" 0,1 x 1.000.000 = ", "100.000")
         .Riepilogo()
         .voce("Per COMPENSI AGGIUNTIVI", "100.000")
-        .riga(kTotali)
+        .SezioneTotali()
         .voce("TOTALE (Onorari e Compensi)", "100.000")
         .voce("Rid. del 10% Art.4 comma 12bis L. 155/89 sui Compensi", "0")
         .voce("TOTALE RIDOTTO", "100.000")

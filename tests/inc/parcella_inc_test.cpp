@@ -18,7 +18,6 @@ namespace velto::test {
 namespace {
 
 const std::string kFrase = "per le prestazioni di Ingegnere Capo relative a :";
-const std::string kSpecifica = "======================= SPECIFICA DEGLI IMPORTI ========================";
 const std::string kInCorso = "============  ONORARI E COMPENSI : PARCELLA IN CORSO D'OPERA ===========";
 const std::string kConsuntivo = "============  ONORARI E COMPENSI : PARCELLA A CONSUNTIVO     ===========";
 const std::string kServizi = " Prestazioni di Tab.B riconosciute all'Ingegnere Capo : ";
@@ -65,7 +64,7 @@ TEST_F(ParcellaINC, InCorsoDOperaUnPeriodoCinque) {
         .riga(kServizi + "a + b + (1/2)c")
         .riga(kAliquota + " ,245 ")
         .voce(" 0,245 x 7,66521% x 80.000.000 x  1.15 =", "1.727.738")
-        .riga("================================ TOTALI ================================")
+        .SezioneTotali()
         .voce("TOTALE (Onorari e Compensi)", "1.727.738")
         .Competenze("1.727.738", "892,30");
     EXPECT_EQ(Calcola("\"NORMALE\",1,1\r\n1,1\r\n5\r\n\"1\",\"a\",\"5\",100000000,80000000\r\n0,0,\"\",1\r\n"),

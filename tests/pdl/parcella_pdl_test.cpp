@@ -22,7 +22,6 @@ protected:
 
 // The heading's sentence and the first banner of the statement.
 const std::string kFrase = "Per le prestazioni sottoelencate relative a :";
-const std::string kSpecifica = "======================= SPECIFICA DEGLI IMPORTI ========================";
 
 // A case of one lotto of class 1/a with one row of period `periodo`: the
 // kind `tipologia` without partial assignment; the row's five amounts
@@ -178,7 +177,7 @@ TEST_F(ParcellaPDL, PrestazioniParzialiIncaricoParzialeRiduzioneEAcconti) {
         .Riepilogo()
         .voce("Per PROGETTAZIONE   ", "1.386.124")
         .voce("Per DIREZIONE LAVORI", "1.108.898")
-        .riga("================================ TOTALI ================================")
+        .SezioneTotali()
         .voce("TOTALE (Onorari e Compensi)", "2.495.022")
         .voce("Rid. del 20% Art.4 comma 12bis L. 155/89 sugli Onorari", "402.422")
         .voce("TOTALE RIDOTTO", "2.092.600")
@@ -419,7 +418,7 @@ TEST_F(ParcellaPDL, SorveglianzaMisureEContabilitaRevisionePrezzi) {
         .voce("Per SORVEGLIANZA", "622.797")
         .voce("Per MISURE E CONTABILITÀ", "1.772.572")
         .voce("Per REVISIONE PREZZI", "265.885")
-        .riga("================================ TOTALI ================================")
+        .SezioneTotali()
         .voce("TOTALE (Onorari e Compensi)", "12.075.088")
         .colonne({{3, "Riduzione concordata del 10 % sui Compensi"}, {56, atteso.Colonna("229.045", 14)}})
         .voce("TOTALE RIDOTTO", "11.846.043")

@@ -28,7 +28,6 @@ protected:
 };
 
 const std::string kFrase = "Per le prestazioni previste dal D.Lgs 494/96 relative a :";
-const std::string kSpecifica = "======================= SPECIFICA DEGLI IMPORTI ========================";
 
 // The amounts of lotto 1/a.
 Atteso& Lotto1a(Atteso& atteso, const std::string& progetto, const std::string& eseguito) {

@@ -37,6 +37,11 @@ inline const std::string kCommittente = "Comune di Prova";
 inline const std::string kOggetto = "Scuola media in via Verdi";
 inline const std::string kProfessionista = "Rossi Mario";
 
+// The banners that open the first section of most statements: the amounts,
+// or the data of the case.
+inline const std::string kSpecifica = "======================= SPECIFICA DEGLI IMPORTI ========================";
+inline const std::string kSpecificaDati = "======================= SPECIFICA DATI PARCELLA ========================";
+
 // Writes into the current folder UTENTE.DAG, the case header of fee code
 // `codice` in the currency (INT_<codice>.DAP, INT_<codice>_E.DAP in Euro)
 // and CAC.CFG (30 % for every amount); sets `Gen` as the dispatch does for
@@ -146,11 +151,11 @@ public:
         riga("=============== COMPENSI ACCESSORI CONGLOBATI (art. 13) ================");
         return colonne({{1, "Percentuale : " + percentuale + "% su "}, {48, Colonna(importo, 16)}});
     }
+    Atteso& SezioneTotali() { return riga("================================ TOTALI ================================"); }
     // The totals with no reduction and no advances, and the signature (the
     // professional's town is empty: no place and date).
     Atteso& Totali(const std::string& totale, const std::string& euro = {}) {
-        riga("================================ TOTALI ================================");
-        voce("TOTALE (Onorari e Compensi)", totale);
+        SezioneTotali().voce("TOTALE (Onorari e Compensi)", totale);
         return Competenze(totale, euro);
     }
     Atteso& Competenze(const std::string& dovuto, const std::string& euro = {}) {
