@@ -1,7 +1,12 @@
 // Whole entries of a price-update case through the real dialogs, each
 // checked against the case file it must leave.
+#include <QLineEdit>
+#include <QTest>
+
+#include "clic.h"
 #include "figlio.h"
 #include "input_dati_agp.h"
+#include "modale.h"
 #include "prova_input.h"
 
 #include <filesystem>
@@ -86,6 +91,30 @@ TEST_F(InputAGP, LottiNuoviClasseCinqueEImportoNulloRifiutato) {
               "\"NUOVE ANALISI\",\"SI\",\"3\",2\r\n"
               "\"7\",\"b\",2500000\r\n"
               "\"5\",\" \",800000000\r\n" +
+                  kAccontiNuovi);
+}
+
+// The user clicks into the amount box just left of its "0" and types
+// 800000000: the click selected the whole "0", as Tab does, so the lotto is
+// 800.000.000, not 8.000.000.000.
+TEST_F(InputAGP, ClicNellImportoPoiCifreAlPostoDelloZero) {
+    CatenaDialoghi catena;
+    Inizio(catena)
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Controlla([](QWidget& f) {
+            AttendiAttiva(f);
+            auto* casella = Figlio<QLineEdit>(Figlio(f, "wfImporto"), "txtBase");
+            ASSERT_EQ(casella->text(), "0");
+            ClicPrimaDellUltimo(casella);
+            QTest::keyClicks(casella, "800000000");
+            EXPECT_EQ(casella->text(), "800.000.000");
+        })
+        .Premi("frmGEN_Classe", {}, "cmdFINE")
+        .Acconti();
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_AGP.DAP"),
+              "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",1\r\n"
+              "\"1\",\"a\",800000000\r\n" +
                   kAccontiNuovi);
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "file_caso_cos.h"
 #include "prova_conversione.h"
 
 namespace velto {
@@ -43,6 +44,19 @@ TEST_F(ConversioneCOS, ImportiInEuroIlRestoCopiato) {
         SCOPED_TRACE(caso.lire);
         EXPECT_EQ(Converti(caso.lire, kTestata), caso.euro);
     }
+}
+
+// Five periods of 1,000,000 Lire give 516.46 Euro each, 2582.30 together,
+// while the total of 5,000,000 gives 2582.28 (2582.2847..) by itself: the
+// converted case, its total 2 cents below its periods, still reads.
+TEST_F(ConversioneCOS, TotaleConvertitoSottoLaSommaSiLegge) {
+    ASSERT_EQ(
+        Converti("5000000\r\n1000000,1000000,1000000,1000000,1000000\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n0,0,\"\",1\r\n",
+                 kTestata),
+        "2582.28\r\n516.46,516.46,516.46,516.46,516.46\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n0,0,\"\",1\r\n");
+    const CasoCOS caso = LeggiCasoCOS("INP_CS1_E.DAP");
+    EXPECT_EQ(caso.ImportoTotale, 2582.28);
+    EXPECT_EQ(caso.ImportiPeriodo[5], 516.46);
 }
 
 // "CS2" converts its own files and leaves those of "CS1" alone.

@@ -1,5 +1,6 @@
 // Whole entries of a geotechnical case through the real dialogs, each checked
 // against the case file it must leave.
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
@@ -9,6 +10,7 @@
 
 #include "figlio.h"
 #include "input_dati_geo.h"
+#include "modale.h"
 #include "prova_input.h"
 #include "tariffa_geo_prova.h"
 
@@ -430,6 +432,21 @@ TEST_F(InputGEO, FileIllegibiliFermanoLInserimento) {
 
     ScriviByte("GEO.CFG", TariffaGEOProva(5));
     CasoIlleggibile("\"NORMALE\",\"NO\"\r\n1,1\r\n");
+}
+
+// A GEO.CFG of one 50 MB item, no separator: refused at once, the real
+// message box quoting only the item's beginning; no window opens.
+TEST_F(InputGEO, TabellaDiUnaVoceEnorme) {
+    ScriviByte("GEO.CFG", std::string(50 << 20, 'A'));
+    QString testo;
+    AlProssimoMessaggio(testo);
+    QElapsedTimer tempo;
+    tempo.start();
+    InputDatiGEO();
+    EXPECT_LT(tempo.elapsed(), 2000);
+    EXPECT_EQ(testo, QString("IL FILE GEO.CFG NON E' LEGGIBILE:\n\nIL DATO N. 1 (RIGA 1) VALE \"") + QString(40, 'A') +
+                         "…\", MA DOVREBBE ESSERE UN TESTO TRA VIRGOLETTE");
+    EXPECT_FALSE(std::filesystem::exists("INP_GEO.DAP"));
 }
 
 }  // namespace

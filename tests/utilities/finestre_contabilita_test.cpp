@@ -12,9 +12,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStringList>
 #include <QTest>
 
 #include "decifield.h"
+#include "larghezza_unica.h"
 #include "prova_finestra.h"
 #include "wholefield.h"
 
@@ -54,7 +56,7 @@ TEST_F(FinestraContabilita, ElencoDelLottoEValutaBloccata) {
         for (const auto& [nome, punti] : {std::pair{"RichTextBox1", 10}, std::pair{"RichTextBox2", 9}}) {
             auto* pannello = C<QPlainTextEdit>(nome);
             EXPECT_TRUE(pannello->isReadOnly());
-            EXPECT_TRUE(QFontInfo(pannello->font()).fixedPitch()) << nome;
+            EXPECT_TRUE(velto::test::LarghezzaUnica(pannello->font())) << nome;
             EXPECT_EQ(pannello->font().pointSize(), punti);
         }
         for (const char* nome : {"ComCalcola", "ComEsci"}) {
@@ -158,6 +160,27 @@ TEST_F(FinestraContabilita, Messaggi) {
     EXPECT_TRUE(definizione.testo.contains("caratterizzato \n\n1 - dall'appartenere"));
     EXPECT_EQ(definizione.titolo, "AVVERTENZA");
     EXPECT_EQ(definizione.icona, Icona::Informazione);
+}
+
+// The coefficient list holds the statements' types of building works, and
+// the entry picked prices the lotto: "1.20 - RIPARAZIONI E TRASFORMAZIONI"
+// on 5,000,000 Lire in period 5 is 1,83965 % x 1.2 = 110,379.
+TEST_F(FinestraContabilita, CoefficientiDellaParcella) {
+    Apri([this] {
+        auto* lista = C<QComboBox>("Combo2");
+        const QStringList attese = {"0.70 - TUTTI I LAVORI ad eccezione di", "1.00 - NORMALI LAVORI EDILI",
+                                    "1.20 - RIPARAZIONI E TRASFORMAZIONI", "1.10 - AGGIUNTE ED AMPLIAMENTI",
+                                    "1.40 - ORDINARIE MANUTENZIONI"};
+        QStringList voci;
+        for (int i = 0; i < lista->count(); ++i) voci << lista->itemText(i);
+        EXPECT_EQ(voci, attese);
+        lista->setCurrentIndex(2);
+        Inserisci(5000000);
+        EXPECT_TRUE(Pannello("RichTextBox1").endsWith("Coefficiente : 1.20\nImporto      : 5.000.000"));
+        Clic("ComCalcola");
+        EXPECT_TRUE(Pannello("RichTextBox2").contains(" 1,83965% x 1,20 x       5.000.000 =         110.379"));
+        f.Scarica();
+    });
 }
 
 // A Euro lotto is listed with its cents and the table is in Euro.
