@@ -72,8 +72,7 @@ const velto::test::ConversioneDalPulsante kAGP = {
     .didascalia = "AGGIORNAMENTO PREZZI",
     .casoLire = "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",1\r\n\"1\",\"a\",1000000\r\n0,0,\"\",1\r\n",
     .casoEuro = "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",1\r\n\"1\",\"a\",516.46\r\n0,0,\"\",1\r\n",
-    .intestazioneLire = "\"Comune di Roma\"\r\n\"Strada\"\r\n\"\"\r\n\"\"\r\n",
-    .intestazioneEuro = "\"Comune di Roma\",\"Strada\",\"\",\"\"\r\n",
+    .testata = {"Comune di Roma", "Strada", "", ""},
     .euroPrecedente = "caso euro precedente",
 };
 

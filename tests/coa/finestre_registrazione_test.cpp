@@ -61,8 +61,7 @@ const velto::test::ConversioneDalPulsante kCOA = {
     .didascalia = "COLLAUDO AMMINISTRATIVO",
     .casoLire = "5,150000000,1,10,120\r\n0,1000000,\"\",1\r\n",
     .casoEuro = "5,77468.53,1,10,120\r\n0,516.46,\"\",1\r\n",
-    .intestazioneLire = "\"Comune di Roma\"\r\n\"Collaudo\"\r\n\"\"\r\n\"\"\r\n",
-    .intestazioneEuro = "\"Comune di Roma\",\"Collaudo\",\"\",\"\"\r\n",
+    .testata = {"Comune di Roma", "Collaudo", "", ""},
     .euroPrecedente = std::nullopt,
 };
 

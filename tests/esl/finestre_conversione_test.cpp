@@ -21,8 +21,7 @@ const ConversioneDalPulsante kESL = {
     .casoEuro =
         "\"NORMALE\",1,\"NO\"\r\n\"1\",\"a\",1000,0\r\n\"a\",\"\",0\r\n\"NO\",0\r\n"
         "0,516.46,\"\",1\r\n",
-    .intestazioneLire = "\"Comune di Roma\"\r\n\"Scuola\"\r\n\"\"\r\n\"\"\r\n",
-    .intestazioneEuro = "\"Comune di Roma\",\"Scuola\",\"\",\"\"\r\n",
+    .testata = {"Comune di Roma", "Scuola", "", ""},
     .euroPrecedente = "caso euro precedente",
 };
 

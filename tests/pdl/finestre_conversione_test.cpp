@@ -23,8 +23,7 @@ const ConversioneDalPulsante kPDL = {
         "\"NORMALE\",\"NO\",1,1\r\n1,1\r\n5\r\n\"NO\",\"5\"\r\n"
         "\"1\",\"a\",\"5\",1000,0,0,0,0\r\n\"T\",\"\"\r\n\"N\",\"N\",\"N\",\"N\"\r\n0,0\r\n"
         "0,516.46,\"\",1\r\n",
-    .intestazioneLire = "\"Comune di Roma\"\r\n\"Scuola\"\r\n\"\"\r\n\"\"\r\n",
-    .intestazioneEuro = "\"Comune di Roma\",\"Scuola\",\"\",\"\"\r\n",
+    .testata = {"Comune di Roma", "Scuola", "", ""},
     .euroPrecedente = "caso euro precedente",
 };
 

@@ -16,8 +16,7 @@ const ConversioneDalPulsante kSTC = {
     .didascalia = "STATI DI CONSISTENZA",
     .casoLire = "3000,2,10,600,0,1999,6,.25\r\n0,1000000,\"\",1\r\n",
     .casoEuro = "3000,2,10,600,0,1999,6,.25\r\n0,516.46,\"\",1\r\n",
-    .intestazioneLire = "\"Comune di Roma\"\r\n\"Rilievo\"\r\n\"\"\r\n\"\"\r\n",
-    .intestazioneEuro = "\"Comune di Roma\",\"Rilievo\",\"\",\"\"\r\n",
+    .testata = {"Comune di Roma", "Rilievo", "", ""},
     .euroPrecedente = "caso euro precedente",
 };
 

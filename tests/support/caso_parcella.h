@@ -1,12 +1,14 @@
 #pragma once
 // The case files of a fee kind in its tests: their names as the menu's
-// dispatch sets them, a case written back as an entry saves it, a file the
-// reader must refuse, the advances of a new case.
+// dispatch sets them, the header's bytes in Lire and in Euro, a case written
+// back as an entry saves it, a file the reader must refuse, the advances of a
+// new case.
 //
 //   ImpostaParcella("XXX", true);                     // INP_XXX.DAP, INT_XXX.DAP
 //   ScriviByte("INP_XXX.DAP", byte);
 //   EXPECT_EQ(Riscritto(LeggiCasoXXX("INP_XXX.DAP"), RecordCasoXXX), byte);
 //   Rifiutato("INP_XXX.DAP", rotto, LeggiCasoXXX);    // an error naming the file
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -24,6 +26,21 @@ namespace velto::test {
 
 // The advances line of a new case.
 inline const std::string kAccontiNuovi = "0,0,\"\",1\r\n";
+
+// The four texts of a case header: client, subject, two notes.
+using Testata = std::array<std::string, 4>;
+
+// The header of a Lire case: one text a line.
+inline std::string IntestazioneLire(const Testata& testi) {
+    std::string byte;
+    for (const std::string& testo : testi) byte += "\"" + testo + "\"\r\n";
+    return byte;
+}
+
+// The header of a Euro case: the four texts on one line.
+inline std::string IntestazioneEuro(const Testata& testi) {
+    return "\"" + testi[0] + "\",\"" + testi[1] + "\",\"" + testi[2] + "\",\"" + testi[3] + "\"\r\n";
+}
 
 // Sets `Gen` as the dispatch does for fee code `codice`: the currency, the
 // case file INP_<codice>.DAP and its header INT_<codice>.DAP (INP_<codice>_E.DAP

@@ -16,7 +16,6 @@
 //   }
 #include <gtest/gtest.h>
 
-#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,21 +28,6 @@
 #include "errore_file.h"
 
 namespace velto::test {
-
-// The four texts of a case header: client, subject, two notes.
-using Testata = std::array<std::string, 4>;
-
-// The header of a Lire case: one text a line.
-inline std::string IntestazioneLire(const Testata& testi) {
-    std::string byte;
-    for (const std::string& testo : testi) byte += "\"" + testo + "\"\r\n";
-    return byte;
-}
-
-// The header of a Euro case: the four texts on one line.
-inline std::string IntestazioneEuro(const Testata& testi) {
-    return "\"" + testi[0] + "\",\"" + testi[1] + "\",\"" + testi[2] + "\",\"" + testi[3] + "\"\r\n";
-}
 
 class ProvaConversione : public ::testing::Test {
 protected:

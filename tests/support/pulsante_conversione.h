@@ -16,6 +16,7 @@
 #include <string>
 
 #include "cartella_temporanea.h"
+#include "caso_parcella.h"
 #include "catena_dialoghi.h"
 #include "frmGEN_Conversione.h"
 
@@ -29,9 +30,8 @@ struct ConversioneDalPulsante {
     // The Lire case file and the Euro one the button makes of it.
     std::string casoLire;
     std::string casoEuro;
-    // The Lire header, and the same texts on one line in Euro.
-    std::string intestazioneLire;
-    std::string intestazioneEuro;
+    // The texts of its header.
+    Testata testata;
     // The Euro case file already there when the Lire header is missing (none:
     // no file).
     std::optional<std::string> euroPrecedente;
@@ -63,9 +63,9 @@ protected:
 };
 
 TEST_P(PulsanteConversione, ScriveIFileInEuro) {
-    ScriviByte(intestazione, c.intestazioneLire);
+    ScriviByte(intestazione, IntestazioneLire(c.testata));
     Converti("CONVERSIONE ESEGUITA");
-    EXPECT_EQ(LeggiByte(intestazioneEuro), c.intestazioneEuro);
+    EXPECT_EQ(LeggiByte(intestazioneEuro), IntestazioneEuro(c.testata));
     EXPECT_EQ(LeggiByte(euro), c.casoEuro);
 }
 
