@@ -1,25 +1,19 @@
 // Euro conversion of a saved price-update case through the shared machinery.
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
-#include "cartella_temporanea.h"
-#include "conversione_euro.h"
 #include "conversione_euro_agp.h"
-#include "errore_file.h"
+#include "prova_conversione.h"
 
 namespace velto {
 namespace {
 
-using test::LeggiByte;
 using test::ScriviByte;
 
-const std::string IntestazioneLire = "\"Comune di Citt\xe0\"\r\n\"Strada\"\r\n\"Delibera n. 5\"\r\n\"\"\r\n";
+const test::Testata kTestata = {"Comune di Citt\xe0", "Strada", "Delibera n. 5", ""};
 
-class ConversioneAGP : public ::testing::Test {
+class ConversioneAGP : public test::ProvaConversione {
 protected:
-    void SetUp() override { RegistraConvertitore("AGP", ConversioneEuroAGP); }
-    test::CartellaTemporanea cartella;
+    ConversioneAGP() : ProvaConversione({"AGP"}, ConversioneEuroAGP) {}
 };
 
 // Amounts divided by 1936.27 and taken half up to the cent on the third
@@ -28,16 +22,12 @@ protected:
 // 1032.913.. -> 1032.91. Method, author flag, period, classes, categories,
 // the reduction percentage, kind and base are copied.
 TEST_F(ConversioneAGP, ConvertiGliImportiECopiaIlResto) {
-    ScriviByte("INT_AGP.DAP", IntestazioneLire);
-    ScriviByte("INP_AGP.DAP",
-               "\"NUOVE ANALISI\",\"SI\",\"3\",3\r\n"
-               "\"1\",\"e\",1000000\r\n"
-               "\"8\",\" \",5000000000\r\n"
-               "\"7\",\"b\",110000\r\n"
-               "20,2000000,\"CONCORDATA\",3\r\n");
-    ConvertiInEuro("AGP");
-    EXPECT_EQ(LeggiByte("INT_AGP_E.DAP"), "\"Comune di Citt\xe0\",\"Strada\",\"Delibera n. 5\",\"\"\r\n");
-    EXPECT_EQ(LeggiByte("INP_AGP_E.DAP"),
+    EXPECT_EQ(Converti("\"NUOVE ANALISI\",\"SI\",\"3\",3\r\n"
+                       "\"1\",\"e\",1000000\r\n"
+                       "\"8\",\" \",5000000000\r\n"
+                       "\"7\",\"b\",110000\r\n"
+                       "20,2000000,\"CONCORDATA\",3\r\n",
+                       kTestata),
               "\"NUOVE ANALISI\",\"SI\",\"3\",3\r\n"
               "\"1\",\"e\",516.46\r\n"
               "\"8\",\" \",2582284.5\r\n"
@@ -49,43 +39,22 @@ TEST_F(ConversioneAGP, ConvertiGliImportiECopiaIlResto) {
 // file is line 1 and the advances of a new case. A Euro twin already there,
 // even of another case, is replaced.
 TEST_F(ConversioneAGP, NessunLottoSostituisceIlGemelloInEuro) {
-    ScriviByte("INT_AGP.DAP", IntestazioneLire);
-    ScriviByte("INP_AGP.DAP", "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",0\r\n");
     ScriviByte("INT_AGP_E.DAP", "\"Altro\",\"\",\"\",\"\"\r\n");
     ScriviByte("INP_AGP_E.DAP", "\"NUOVE ANALISI\",\"SI\",\"4\",1\r\n\"2\",\"a\",100\r\n0,0,\"\",1\r\n");
-    ConvertiInEuro("AGP");
-    EXPECT_EQ(LeggiByte("INT_AGP_E.DAP"), "\"Comune di Citt\xe0\",\"Strada\",\"Delibera n. 5\",\"\"\r\n");
-    EXPECT_EQ(LeggiByte("INP_AGP_E.DAP"), "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",0\r\n0,0,\"\",1\r\n");
+    EXPECT_EQ(Converti("\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",0\r\n", kTestata),
+              "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",0\r\n" + test::kAccontiNuovi);
 }
 
 // A file missing or refused: the error names it and no Euro file changes.
 TEST_F(ConversioneAGP, UnFileMancanteOIlleggibileNonCambiaNulla) {
     const std::string caso = "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",1\r\n\"1\",\"a\",1000000\r\n";
-    struct Caso {
-        bool intestazione;
-        std::string dati;
-        const char* nominato;
+    const std::string intestazione = test::IntestazioneLire(kTestata);
+    const Rifiuto casi[] = {
+        {std::nullopt, caso, "INT_AGP.DAP"},
+        {intestazione, "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",1\r\n\"1\",\"h\",1000000\r\n", "INP_AGP.DAP"},
+        {intestazione, caso + "0,0,\"\",1\r\n\"1\",\"a\",5\r\n", "INP_AGP.DAP"},  // a lotto beyond the count
     };
-    const Caso casi[] = {
-        {false, caso, "INT_AGP.DAP"},
-        {true, "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",1\r\n\"1\",\"h\",1000000\r\n", "INP_AGP.DAP"},
-        {true, caso + "0,0,\"\",1\r\n\"1\",\"a\",5\r\n", "INP_AGP.DAP"},  // a lotto beyond the count
-    };
-    for (const Caso& c : casi) {
-        test::CartellaTemporanea cartella;
-        if (c.intestazione)
-            ScriviByte("INT_AGP.DAP", IntestazioneLire);
-        ScriviByte("INP_AGP.DAP", c.dati);
-        ScriviByte("INP_AGP_E.DAP", "caso euro precedente");
-        try {
-            ConvertiInEuro("AGP");
-            ADD_FAILURE() << c.nominato;
-        } catch (const ErroreFile& e) {
-            EXPECT_EQ(e.file(), c.nominato);
-        }
-        EXPECT_EQ(LeggiByte("INP_AGP_E.DAP"), "caso euro precedente");
-        EXPECT_FALSE(std::filesystem::exists("INT_AGP_E.DAP"));
-    }
+    for (const Rifiuto& c : casi) Rifiutata(c, std::nullopt, "caso euro precedente");
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 // refused whole when it holds what no dialog writes.
 #include <gtest/gtest.h>
 
-#include "cartella_temporanea.h"
-#include "errore_file.h"
+#include "caso_parcella.h"
 #include "file_caso_agp.h"
-#include "file_dati.h"
 
 namespace velto {
 namespace {
+
+using test::Sostituito;
 
 // Three lotti: 1/e in Lire, class 5 with the blank category the class
 // dialog gives it, 7/b with Euro-like decimals; an agreed reduction.
@@ -19,12 +19,7 @@ const std::string Caso =
     "\"7\",\"b\",2582284.5\r\n"
     "10,1234.56,\"CONCORDATA\",2\r\n";
 
-std::string Riscritto(const CasoAGP& caso) {
-    ScritturaDati scrittura("INP_AGP.DAP");
-    RecordCasoAGP(scrittura, caso);
-    ScriviRecordAcconti(scrittura, caso.Acconti);
-    return scrittura.byte();
-}
+using test::Riscritto;
 
 TEST(FileCasoAGP, RiletturaEScritturaRestituisconoGliStessiByte) {
     test::CartellaTemporanea cartella;
@@ -41,7 +36,7 @@ TEST(FileCasoAGP, RiletturaEScritturaRestituisconoGliStessiByte) {
     EXPECT_EQ(caso.Lotti[3].ImportoLotto, 2582284.5);
     EXPECT_EQ(caso.Acconti.Acconti, 1234.56);
     EXPECT_EQ(caso.Acconti.BaseRiduzione, 2);
-    EXPECT_EQ(Riscritto(caso), Caso);
+    EXPECT_EQ(Riscritto(caso, RecordCasoAGP), Caso);
 }
 
 TEST(FileCasoAGP, UnCampoDiUnCarattereTieneIlPrimoEUnVuotoDiventaUnBlank) {
@@ -55,8 +50,8 @@ TEST(FileCasoAGP, UnCampoDiUnCarattereTieneIlPrimoEUnVuotoDiventaUnBlank) {
     // Written back one character each, and without its advances line read as
     // a new case's.
     caso.Lotti[2].CategoriaLotto = "";
-    EXPECT_EQ(Riscritto(caso),
-              "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",2\r\n\"1\",\"a\",1\r\n\"8\",\" \",2\r\n0,0,\"\",1\r\n");
+    EXPECT_EQ(Riscritto(caso, RecordCasoAGP),
+              "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",2\r\n\"1\",\"a\",1\r\n\"8\",\" \",2\r\n" + test::kAccontiNuovi);
 }
 
 TEST(FileCasoAGP, NessunLottoEVentiLotti) {
@@ -75,37 +70,26 @@ TEST(FileCasoAGP, NessunLottoEVentiLotti) {
 // Whatever no dialog writes is refused with the file's name: the statement
 // would have no figure for it (no tariff column, no 21st lotto, no period).
 TEST(FileCasoAGP, UnFileIlleggibileDaUnErroreCheLoNomina) {
-    const auto sostituisci = [](std::string testo, const std::string& da, const std::string& a) {
-        return testo.replace(testo.find(da), da.size(), a);
-    };
     const std::string casi[] = {
-        Caso.substr(0, Caso.find("\"5\",\" \"")),         // ends after lotto 1
-        Caso.substr(0, Caso.find("\"7\",\"b\"") + 3),     // ends inside lotto 3
-        Caso.substr(0, Caso.rfind("\"CONCORDATA\"")),     // advances cut short
-        sostituisci(Caso, "125900000", "\"molti\""),      // wrong item
-        sostituisci(Caso, "\"4\",3", "\"4\",\"tre\""),    // wrong item
-        sostituisci(Caso, "\"4\",3", "\"6\",3"),          // period 6
-        sostituisci(Caso, "\"4\",3", "\"2\",3"),          // period 2
-        sostituisci(Caso, "\"4\",3", "\"\",3"),           // no period
-        sostituisci(Caso, "\"4\",3", "\"4\",21"),         // 21 lotti
-        sostituisci(Caso, "\"4\",3", "\"4\",-1"),         // negative count
-        sostituisci(Caso, "\"1\",\"e\"", "\"0\",\"a\""),  // class 0
-        sostituisci(Caso, "\"1\",\"e\"", "\"1\",\"h\""),  // 1/h
-        sostituisci(Caso, "\"1\",\"e\"", "\"6\",\"c\""),  // 6/c
-        sostituisci(Caso, "\"1\",\"e\"", "\"1\",\"E\""),  // upper case
-        sostituisci(Caso, "125900000", "-125900000"),     // negative amount
-        sostituisci(Caso, "125900000", "1E300"),          // beyond any amount box
+        Caso.substr(0, Caso.find("\"5\",\" \"")),        // ends after lotto 1
+        Caso.substr(0, Caso.find("\"7\",\"b\"") + 3),    // ends inside lotto 3
+        Caso.substr(0, Caso.rfind("\"CONCORDATA\"")),    // advances cut short
+        Sostituito(Caso, "125900000", "\"molti\""),      // wrong item
+        Sostituito(Caso, "\"4\",3", "\"4\",\"tre\""),    // wrong item
+        Sostituito(Caso, "\"4\",3", "\"6\",3"),          // period 6
+        Sostituito(Caso, "\"4\",3", "\"2\",3"),          // period 2
+        Sostituito(Caso, "\"4\",3", "\"\",3"),           // no period
+        Sostituito(Caso, "\"4\",3", "\"4\",21"),         // 21 lotti
+        Sostituito(Caso, "\"4\",3", "\"4\",-1"),         // negative count
+        Sostituito(Caso, "\"1\",\"e\"", "\"0\",\"a\""),  // class 0
+        Sostituito(Caso, "\"1\",\"e\"", "\"1\",\"h\""),  // 1/h
+        Sostituito(Caso, "\"1\",\"e\"", "\"6\",\"c\""),  // 6/c
+        Sostituito(Caso, "\"1\",\"e\"", "\"1\",\"E\""),  // upper case
+        Sostituito(Caso, "125900000", "-125900000"),     // negative amount
+        Sostituito(Caso, "125900000", "1E300"),          // beyond any amount box
     };
-    for (const std::string& byte : casi) {
-        test::CartellaTemporanea cartella;
-        test::ScriviByte("INP_AGP_E.DAP", byte);
-        try {
-            LeggiCasoAGP("INP_AGP_E.DAP");
-            ADD_FAILURE() << byte;
-        } catch (const ErroreFile& e) {
-            EXPECT_EQ(e.file(), "INP_AGP_E.DAP") << byte;
-        }
-    }
+    test::CartellaTemporanea cartella;
+    for (const std::string& byte : casi) test::Rifiutato("INP_AGP_E.DAP", byte, LeggiCasoAGP);
 }
 
 }  // namespace

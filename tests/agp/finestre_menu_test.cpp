@@ -5,19 +5,16 @@
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
 #include "figlio.h"
-#include "frmGEN_Conversione.h"
 #include "frmGEN_Main.h"
 #include "parcella_atteso.h"
+#include "pulsante_conversione.h"
 #include "registra_agp.h"
+#include "registro_messaggi.h"
 #include "velto_gen.h"
 
 #include <QAction>
-#include <QPushButton>
-#include <QStringList>
 #include <filesystem>
-#include <vector>
 
-#include "avvio_programma.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,77 +35,48 @@ TEST(MenuAGP, VoceCalcoloScriveLaParcellaEApreIlWordProcessor) {
         velto::test::PreparaCartellaParcella("AGP", true);
         velto::Gen.PercorsoWordProcessor = "/usr/bin/xdg-open";
         ScriviByte("INP_AGP.DAP", leggibile ? caso : "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"6\",0\r\n");
-        std::vector<QStringList> avvii;
-        velto::ImpostaAvviatore([&](const QString& programma, const QStringList& argomenti) {
-            avvii.push_back(QStringList{programma} + argomenti);
-            return true;
-        });
+        velto::test::RegistroAvvii registro;
         velto::RegistraAGP();
         velto::frmGEN_Main principale;
         QAction* voce = Figlio<QAction>(principale, "PARCELLE_AGP_VS");
         velto::Gen.ModoLire = -1;
 
         CatenaDialoghi catena;
-        catena.Premi("frmPER_Criteri", {}, "btnOK");
+        catena.Criteri();
         if (!leggibile)
             catena.Messaggio(
                 "IL FILE INP_AGP.DAP NON E' LEGGIBILE:\n\nIL DATO N. 3 (RIGA 1) VALE \"6\", CHE NON E' UN "
                 "PERIODO DELL'AGGIORNAMENTO PREZZI (3, 4 O 5)");
-        catena.Esegui([voce] { voce->trigger(); });
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-        velto::ImpostaAvviatore({});
+        catena.EseguiCompleta([voce] { voce->trigger(); });
 
         const std::string documento = LeggiByte("OUT_AGP.DOC");
         if (leggibile) {
-            ASSERT_EQ(avvii.size(), 1u);
-            EXPECT_EQ(avvii[0], (QStringList{"/usr/bin/xdg-open", "OUT_AGP.DOC"}));
+            registro.DocumentoAperto("OUT_AGP.DOC", "/usr/bin/xdg-open");
             EXPECT_NE(documento.find("Per l'aggiornamento prezzi relativo a :\r\n"), std::string::npos);
             // 1/a, 800,000,000 Lire: 4.5378043 x 800,000,000 x 0.1 x 0.2 / 100 x
             // 1.3 = 943,863.29 (compensations of CAC.CFG, 30 %).
             EXPECT_NE(documento.find(" 0,2 x 0,1 x 4,5378043% x 800.000.000 x 1,3 ="), std::string::npos);
             EXPECT_NE(documento.find("943.863\r\n"), std::string::npos);
         } else {
-            EXPECT_TRUE(avvii.empty());
-            EXPECT_FALSE(std::filesystem::exists("OUT_AGP.DOC"));
+            registro.NessunDocumento("OUT_AGP.DOC");
         }
     }
 }
 
-class ConversioneAGP : public ::testing::Test {
-protected:
-    void SetUp() override {
-        velto::RegistraAGP();
-        ScriviByte("INP_AGP.DAP", "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",1\r\n\"1\",\"a\",1000000\r\n0,0,\"\",1\r\n");
-    }
-    // Presses the price-update button, confirms, closes the window.
-    static void Converti(const QString& esito) {
-        CatenaDialoghi catena;
-        catena.Premi("frmGEN_Conversione", {}, "cmdConverti_0")
-            .Controlla(
-                [](QWidget& f) { EXPECT_EQ(Figlio<QPushButton>(f, "cmdConverti_0")->text(), "AGGIORNAMENTO PREZZI"); })
-            .Messaggio("I FILE DATI IN EURO VERRANNO SOVRASCRITTI")
-            .Messaggio(esito)
-            .Premi("frmGEN_Conversione", {}, "cmdESCI");
-        catena.Esegui([] { velto::Istanza<velto::frmGEN_Conversione>().Mostra(); });
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    }
-    velto::test::CartellaTemporanea cartella;
+// The price-update button of the conversion window: a lotto of 1,000,000
+// Lire becomes 516.456.. -> 516.46 Euro.
+const velto::test::ConversioneDalPulsante kAGP = {
+    .registra = velto::RegistraAGP,
+    .codice = "AGP",
+    .pulsante = "cmdConverti_0",
+    .didascalia = "AGGIORNAMENTO PREZZI",
+    .casoLire = "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",1\r\n\"1\",\"a\",1000000\r\n0,0,\"\",1\r\n",
+    .casoEuro = "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",1\r\n\"1\",\"a\",516.46\r\n0,0,\"\",1\r\n",
+    .testata = {"Comune di Roma", "Strada", "", ""},
+    .euroPrecedente = "caso euro precedente",
 };
 
-// A lotto of 1,000,000 Lire becomes 516.456.. -> 516.46 Euro.
-TEST_F(ConversioneAGP, IlPulsanteScriveIFileInEuro) {
-    ScriviByte("INT_AGP.DAP", "\"Comune di Roma\"\r\n\"Strada\"\r\n\"\"\r\n\"\"\r\n");
-    Converti("CONVERSIONE ESEGUITA");
-    EXPECT_EQ(LeggiByte("INT_AGP_E.DAP"), "\"Comune di Roma\",\"Strada\",\"\",\"\"\r\n");
-    EXPECT_EQ(LeggiByte("INP_AGP_E.DAP"),
-              "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",1\r\n\"1\",\"a\",516.46\r\n0,0,\"\",1\r\n");
-}
-
-TEST_F(ConversioneAGP, SenzaIntestazioneLoDiceENonScriveNulla) {
-    ScriviByte("INP_AGP_E.DAP", "caso euro precedente");
-    Converti("INT_AGP.DAP");
-    EXPECT_EQ(LeggiByte("INP_AGP_E.DAP"), "caso euro precedente");
-    EXPECT_FALSE(std::filesystem::exists("INT_AGP_E.DAP"));
-}
+using velto::test::PulsanteConversione;
+INSTANTIATE_TEST_SUITE_P(AGP, PulsanteConversione, ::testing::Values(kAGP));
 
 }  // namespace

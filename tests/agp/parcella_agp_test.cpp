@@ -23,14 +23,12 @@ protected:
 
 // The heading's sentence and the first banner of the statement.
 const std::string kFrase = "Per l'aggiornamento prezzi relativo a :";
-const std::string kSpecifica = "======================= SPECIFICA DEGLI IMPORTI ========================";
 const std::string kMetodologia = "================= METODOLOGIA DELL'AGGIORNAMENTO PREZZI ================";
 // The method section of an update by simple percentage variations.
 const std::string kSemplice = kMetodologia +
                               "\r\n"
                               "Aggiornamento in base a semplici variazioni percentuali dei \r\n"
                               "primitivi prezzi.\r\n";
-const std::string kTotali = "================================ TOTALI ================================";
 
 // One lotto 1/a of 800,000,000 Lire, period 5, simple update by the author
 // of the design, compensations "ASSEGNATA" at 0 %: multiplier 1, no art. 13
@@ -53,7 +51,7 @@ TEST_F(ParcellaAGP, SempliceAggiornamentoSenzaCompensi) {
         .riga("1 - CLASSE/CATEGORIA    1/a (tabelle del D.M. 11-giugno-1987)")
         .colonne({{1, " Percentuale tabella A = 4,5378043%"}, {40, " su  "}, {48, atteso.Colonna("800.000.000", 16)}})
         .voce(" 0,2 x 0,1 x 4,5378043% x 800.000.000 =", "726.048")
-        .riga(kTotali)
+        .SezioneTotali()
         .voce("TOTALE (Onorari e Compensi)", "726.048")
         .voce("Rid. del 10% Art.4 comma 12bis L. 155/89 sui Compensi", "0")
         .voce("TOTALE RIDOTTO", "726.048")
@@ -235,7 +233,7 @@ TEST_F(ParcellaAGP, MaggiorazioneConICompensi) {
     // Fees 386,651 / 1.3 = 297,423.8 -> 297,423; reduction 10 % of them
     // 29,742.3 -> 29,742; 356,909, in Euro 184.327.. -> 184,33.
     Atteso atteso = TreLotti("77.330");
-    atteso.riga(kTotali)
+    atteso.SezioneTotali()
         .voce("TOTALE (Onorari e Compensi)", "386.651")
         .voce("Rid. del 10% Art.4 comma 12bis L. 155/89 sugli Onorari", "29.742")
         .voce("TOTALE RIDOTTO", "356.909")
@@ -250,7 +248,7 @@ TEST_F(ParcellaAGP, MaggiorazioneSenzaICompensi) {
     // Fees (368,805 - 59,484) / 1.3 + 59,484 = 297,423.2 -> 297,423;
     // reduction 29,742; 339,063, in Euro 175.110.. -> 175,11.
     Atteso atteso = TreLotti("59.484");
-    atteso.riga(kTotali)
+    atteso.SezioneTotali()
         .voce("TOTALE (Onorari e Compensi)", "368.805")
         .voce("Rid. del 10% Art.4 comma 12bis L. 155/89 sugli Onorari", "29.742")
         .voce("TOTALE RIDOTTO", "339.063")

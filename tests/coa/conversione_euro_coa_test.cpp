@@ -1,24 +1,16 @@
 // Euro conversion of a saved administrative-testing case.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "cartella_temporanea.h"
-#include "conversione_euro.h"
 #include "conversione_euro_coa.h"
-#include "errore_file.h"
 #include "file_dati.h"
+#include "prova_conversione.h"
 
 namespace velto {
 namespace {
 
-using test::LeggiByte;
-using test::ScriviByte;
-
-class ConversioneCOA : public ::testing::Test {
+class ConversioneCOA : public test::ProvaConversione {
 protected:
-    void SetUp() override { RegistraConvertitore("COA", ConversioneEuroCOA); }
-    test::CartellaTemporanea cartella;
+    ConversioneCOA() : ProvaConversione({"COA"}, ConversioneEuroCOA) {}
 };
 
 // 150,000,000 / 1936.27 = 77,468.534.. -> 77468.53; 1,000,000 / 1936.27 =
@@ -40,11 +32,7 @@ TEST_F(ConversioneCOA, ImportoEAccontiInEuroIlRestoCopiato) {
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.lire);
-        ScriviByte("INT_COA.DAP", "\"Comune di Citt\xe0\"\r\n\"Collaudo\"\r\n\"Delibera n. 5\"\r\n\"\"\r\n");
-        ScriviByte("INP_COA.DAP", caso.lire);
-        ConvertiInEuro("COA");
-        EXPECT_EQ(LeggiByte("INP_COA_E.DAP"), caso.euro);
-        EXPECT_EQ(LeggiByte("INT_COA_E.DAP"), "\"Comune di Citt\xe0\",\"Collaudo\",\"Delibera n. 5\",\"\"\r\n");
+        EXPECT_EQ(Converti(caso.lire, {"Comune di Citt\xe0", "Collaudo", "Delibera n. 5", ""}), caso.euro);
     }
     LetturaDati intestazione("INT_COA_E.DAP");
     EXPECT_EQ(intestazione.testo(), "Comune di Città");
@@ -57,31 +45,11 @@ TEST_F(ConversioneCOA, ImportoEAccontiInEuroIlRestoCopiato) {
 // A missing header, or a case the window never writes: the error names the
 // file and no Euro file changes.
 TEST_F(ConversioneCOA, FileMancanteOIllegibileNonScriveNulla) {
-    struct Caso {
-        bool intestazione;
-        const char* lire;
-        const char* file;
+    const Rifiuto casi[] = {
+        {std::nullopt, "5,150000000,1,0,0\r\n0,0,\"\",1\r\n", "INT_COA.DAP"},
+        {"\"Comune\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n", "7,150000000,1,0,0\r\n0,0,\"\",1\r\n", "INP_COA.DAP"},
     };
-    const Caso casi[] = {
-        {false, "5,150000000,1,0,0\r\n0,0,\"\",1\r\n", "INT_COA.DAP"},
-        {true, "7,150000000,1,0,0\r\n0,0,\"\",1\r\n", "INP_COA.DAP"},
-    };
-    for (const Caso& caso : casi) {
-        SCOPED_TRACE(caso.lire);
-        std::filesystem::remove("INT_COA.DAP");
-        if (caso.intestazione)
-            ScriviByte("INT_COA.DAP", "\"Comune\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
-        ScriviByte("INP_COA.DAP", caso.lire);
-        ScriviByte("INP_COA_E.DAP", "caso euro precedente");
-        try {
-            ConvertiInEuro("COA");
-            ADD_FAILURE() << "converted";
-        } catch (const ErroreFile& errore) {
-            EXPECT_EQ(errore.file(), caso.file);
-        }
-        EXPECT_EQ(LeggiByte("INP_COA_E.DAP"), "caso euro precedente");
-        EXPECT_FALSE(std::filesystem::exists("INT_COA_E.DAP"));
-    }
+    for (const Rifiuto& caso : casi) Rifiutata(caso, std::nullopt, "caso euro precedente");
 }
 
 }  // namespace

@@ -2,20 +2,13 @@
 // byte, and refused whole when it holds what the data window never writes.
 #include <gtest/gtest.h>
 
-#include "cartella_temporanea.h"
-#include "errore_file.h"
+#include "caso_parcella.h"
 #include "file_caso_coa.h"
-#include "file_dati.h"
 
 namespace velto {
 namespace {
 
-std::string Riscritto(const CasoCOA& caso) {
-    ScritturaDati scrittura("INP_COA.DAP");
-    RecordCasoCOA(scrittura, caso);
-    ScriviRecordAcconti(scrittura, caso.Acconti);
-    return scrittura.byte();
-}
+using test::Riscritto;
 
 TEST(FileCasoCOA, RiletturaEScritturaRestituisconoGliStessiByte) {
     test::CartellaTemporanea cartella;
@@ -23,7 +16,7 @@ TEST(FileCasoCOA, RiletturaEScritturaRestituisconoGliStessiByte) {
          {"5,100000000,1,10,120\r\n0,0,\"\",1\r\n", "3,2582284.5,2,0,0\r\n12.5,516.46,\"CONCORDATA\",3\r\n",
           "4,0,1,30,32767\r\n0,0,\"\",1\r\n"}) {
         test::ScriviByte("INP_COA.DAP", byte);
-        EXPECT_EQ(Riscritto(LeggiCasoCOA("INP_COA.DAP")), byte);
+        EXPECT_EQ(Riscritto(LeggiCasoCOA("INP_COA.DAP"), RecordCasoCOA), byte);
     }
     const CasoCOA caso = LeggiCasoCOA("INP_COA.DAP");
     EXPECT_EQ(caso.PeriodoCOA, 4);
@@ -39,10 +32,7 @@ TEST(FileCasoCOA, SenzaAccontiLiLeggeComeUnCasoNuovo) {
     EXPECT_EQ(caso.PeriodoCOA, 3);
     EXPECT_EQ(caso.ImportoCOA, 1500000.25);
     EXPECT_EQ(caso.TipoCOA, 2);
-    EXPECT_EQ(caso.Acconti.PercRiduzione, 0);
-    EXPECT_EQ(caso.Acconti.Acconti, 0);
-    EXPECT_EQ(caso.Acconti.TipoRiduzione, "");
-    EXPECT_EQ(caso.Acconti.BaseRiduzione, 1);
+    test::AccontiNuovi(caso.Acconti);
 }
 
 // Short, a wrong item, or a value outside what the window writes: an error
@@ -59,15 +49,8 @@ TEST(FileCasoCOA, FileCheLaFinestraNonScriveRifiutato) {
              "5,-1,1,0,0\r\n", "5,1E13,1,0,0\r\n",                   // amount
              "5,100000000,1,30.01,0\r\n", "5,100000000,1,-1,0\r\n",  // increase
              "5,100000000,1,0,-1\r\n", "5,100000000,1,0,32768\r\n",  // pages
-         }) {
-        test::ScriviByte("INP_COA.DAP", byte);
-        try {
-            LeggiCasoCOA("INP_COA.DAP");
-            ADD_FAILURE() << "read: " << byte;
-        } catch (const ErroreFile& errore) {
-            EXPECT_EQ(errore.file(), "INP_COA.DAP") << byte;
-        }
-    }
+         })
+        test::Rifiutato("INP_COA.DAP", byte, LeggiCasoCOA);
 }
 
 }  // namespace

@@ -1,43 +1,20 @@
 // Whole entries of an administrative-testing case through the real dialogs,
 // each checked against the case file it must leave.
-#include "cartella_temporanea.h"
-#include "catena_dialoghi.h"
 #include "figlio.h"
 #include "input_dati_coa.h"
-#include "velto_gen.h"
+#include "prova_input.h"
 
-#include <QComboBox>
 #include <filesystem>
 #include <gtest/gtest.h>
 
+namespace velto::test {
 namespace {
-
-using velto::Gen;
-using velto::test::CatenaDialoghi;
-using velto::test::Figlio;
-using velto::test::LeggiByte;
-using velto::test::ScriviByte;
-using velto::test::Spuntata;
-using velto::test::Valore;
-
-QString Scelta(QWidget& f, const char* elenco) { return Figlio<QComboBox>(f, elenco)->currentText(); }
-bool Mostrata(QWidget& f, const char* nome) { return Figlio<QWidget>(f, nome)->isVisible(); }
 
 const char* const kIntestazione = "\"Comune di Roma\"\r\n\"Collaudo scuola\"\r\n\"\"\r\n\"\"\r\n";
 
-class InputCOA : public ::testing::Test {
+class InputCOA : public ProvaInput {
 protected:
-    void SetUp() override { Valuta(-1); }
-    void Valuta(int modoLire) {
-        Gen.ModoLire = modoLire;
-        Gen.CodiceParcella = "COA";
-        Gen.NomeFileIntestazione = modoLire ? "INT_COA.DAP" : "INT_COA_E.DAP";
-        Gen.FileDati = modoLire ? "INP_COA.DAP" : "INP_COA_E.DAP";
-    }
-    static void Esegui(CatenaDialoghi& catena) {
-        catena.Esegui(velto::InputDatiCOA);
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    }
+    InputCOA() : ProvaInput("COA", InputDatiCOA) {}
     // The advances dialog preset with `acconto`, `percentuale`, the agreed
     // or the legal reduction and base `base`.
     static void Acconti(QWidget& f, double acconto, double percentuale, bool concordata, int base) {
@@ -46,24 +23,23 @@ protected:
         EXPECT_TRUE(Spuntata(f, concordata ? "optRiduzione1" : "optRiduzione2"));
         EXPECT_TRUE(Spuntata(f, QString("optApplicazione%1").arg(base)));
     }
-    velto::test::CartellaTemporanea cartella;
 };
 
 TEST_F(InputCOA, NuovoCasoConLeProposte) {
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}}, "Command1")
+    catena.Intestazione({{"txtCommittente", "Comune di Roma"}})
         .Premi("frmCOA_Dati", {{"wfImporto", "100000000"}, {"dfMaggiorazione", "10"}, {"wfNUMEROPAGINE", "120"}},
                "cmdProsegui")
         .Controlla([](QWidget& f) {
-            EXPECT_EQ(Scelta(f, "cboDecreti"), "D.M. 11-06-1987  dopo lo 01/07/87");
-            EXPECT_EQ(Scelta(f, "cboTipo"), "1 - COLLAUDO AMMINISTRATIVO");
+            EXPECT_EQ(VoceScelta(f, "cboDecreti"), "D.M. 11-06-1987  dopo lo 01/07/87");
+            EXPECT_EQ(VoceScelta(f, "cboTipo"), "1 - COLLAUDO AMMINISTRATIVO");
             EXPECT_EQ(Valore(f, "wfImporto"), 0);
             EXPECT_EQ(Valore(f, "dfMaggiorazione"), 0);
             EXPECT_EQ(Valore(f, "wfNUMEROPAGINE"), 0);
-            EXPECT_TRUE(Mostrata(f, "dfMaggiorazione"));
-            EXPECT_TRUE(Mostrata(f, "wfNUMEROPAGINE"));
+            EXPECT_TRUE(Visibile(f, "dfMaggiorazione"));
+            EXPECT_TRUE(Visibile(f, "wfNUMEROPAGINE"));
         })
-        .Premi("frmGEN_Acconti", {}, "OK")
+        .Acconti()
         .Controlla([](QWidget& f) { Acconti(f, 0, 0, false, 1); });
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INT_COA.DAP"), "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
@@ -73,7 +49,7 @@ TEST_F(InputCOA, NuovoCasoConLeProposte) {
 // A certificate saves increase and pages 0, whatever its hidden boxes held.
 TEST_F(InputCOA, CertificatoSalvaMaggiorazioneEPagineNulle) {
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
+    catena.Intestazione()
         .Premi("frmCOA_Dati",
                {{"wfImporto", "75000000"},
                 {"dfMaggiorazione", "12,5"},
@@ -81,7 +57,7 @@ TEST_F(InputCOA, CertificatoSalvaMaggiorazioneEPagineNulle) {
                 {"cboDecreti", "D.M. 13-04-1976  dal   06/05/76  al  18/07/81"},
                 {"cboTipo", "2 - CERTIFICATO REGOLARE ESECUZIONE"}},
                "cmdProsegui")
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_COA.DAP"), "3,75000000,2,0,0\r\n0,0,\"\",1\r\n");
 }
@@ -107,20 +83,19 @@ TEST_F(InputCOA, VariazioneApreIlCasoSalvato) {
         ScriviByte("INT_COA.DAP", kIntestazione);
         ScriviByte("INP_COA.DAP", caso.byte);
         CatenaDialoghi catena;
-        catena.Premi("frmGEN_Intestazione", {}, "Command1")
-            .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+        catena.Variazione()
             .Premi("frmCOA_Dati", {}, "cmdProsegui")
             .Controlla([&caso](QWidget& f) {
-                EXPECT_EQ(Scelta(f, "cboDecreti"), caso.decreto);
-                EXPECT_EQ(Scelta(f, "cboTipo"), caso.tipo);
-                EXPECT_EQ(Mostrata(f, "dfMaggiorazione"), caso.gruppi);
-                EXPECT_EQ(Mostrata(f, "Label7"), caso.gruppi);
-                EXPECT_EQ(Mostrata(f, "wfNUMEROPAGINE"), caso.gruppi);
+                EXPECT_EQ(VoceScelta(f, "cboDecreti"), caso.decreto);
+                EXPECT_EQ(VoceScelta(f, "cboTipo"), caso.tipo);
+                EXPECT_EQ(Visibile(f, "dfMaggiorazione"), caso.gruppi);
+                EXPECT_EQ(Visibile(f, "Label7"), caso.gruppi);
+                EXPECT_EQ(Visibile(f, "wfNUMEROPAGINE"), caso.gruppi);
                 EXPECT_EQ(Valore(f, "wfImporto"), caso.gruppi ? 120000000 : 75000000);
                 EXPECT_EQ(Valore(f, "dfMaggiorazione"), caso.gruppi ? 12.5 : 0);
                 EXPECT_EQ(Valore(f, "wfNUMEROPAGINE"), caso.gruppi ? 80 : 0);
             })
-            .Premi("frmGEN_Acconti", {}, "OK")
+            .Acconti()
             .Controlla([&caso](QWidget& f) {
                 if (caso.gruppi)
                     Acconti(f, 0, 5, false, 3);
@@ -137,16 +112,15 @@ TEST_F(InputCOA, VariazioneApreIlCasoSalvato) {
 TEST_F(InputCOA, NuovaSostituisceIlCasoSalvato) {
     ScriviByte("INP_COA.DAP", "3,75000000,2,0,0\r\n10,500000,\"CONCORDATA\",2\r\n");
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdNuova")
+    catena.NuovaParcella()
         .Premi("frmCOA_Dati", {{"wfImporto", "2000000"}}, "cmdProsegui")
         .Controlla([](QWidget& f) {
-            EXPECT_EQ(Scelta(f, "cboDecreti"), "D.M. 11-06-1987  dopo lo 01/07/87");
-            EXPECT_EQ(Scelta(f, "cboTipo"), "1 - COLLAUDO AMMINISTRATIVO");
+            EXPECT_EQ(VoceScelta(f, "cboDecreti"), "D.M. 11-06-1987  dopo lo 01/07/87");
+            EXPECT_EQ(VoceScelta(f, "cboTipo"), "1 - COLLAUDO AMMINISTRATIVO");
             EXPECT_EQ(Valore(f, "wfImporto"), 0);
-            EXPECT_TRUE(Mostrata(f, "wfNUMEROPAGINE"));
+            EXPECT_TRUE(Visibile(f, "wfNUMEROPAGINE"));
         })
-        .Premi("frmGEN_Acconti", {}, "OK")
+        .Acconti()
         .Controlla([](QWidget& f) { Acconti(f, 0, 0, false, 1); });
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_COA.DAP"), "5,2000000,1,0,0\r\n0,0,\"\",1\r\n");
@@ -160,16 +134,12 @@ TEST_F(InputCOA, ChiusuraTermina) {
         [](CatenaDialoghi& c) {
             c.Chiudi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}});
         },
-        [](CatenaDialoghi& c) { c.Premi("frmGEN_Intestazione", {}, "Command1").Chiudi("frmGEN_NuovoCaso"); },
+        [](CatenaDialoghi& c) { c.Intestazione().Chiudi("frmGEN_NuovoCaso"); },
         [](CatenaDialoghi& c) {
-            c.Premi("frmGEN_Intestazione", {}, "Command1")
-                .Premi("frmGEN_NuovoCaso", {}, "cmdNuova")
-                .Chiudi("frmCOA_Dati", {{"wfImporto", "5"}});
+            c.NuovaParcella().Chiudi("frmCOA_Dati", {{"wfImporto", "5"}});
         },
         [](CatenaDialoghi& c) {
-            c.Premi("frmGEN_Intestazione", {}, "Command1")
-                .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-                .Esc("frmCOA_Dati", {{"cboTipo", "2 - CERTIFICATO REGOLARE ESECUZIONE"}});
+            c.Variazione().Esc("frmCOA_Dati", {{"cboTipo", "2 - CERTIFICATO REGOLARE ESECUZIONE"}});
         },
     };
     for (const auto& chiusura : chiusure) {
@@ -184,16 +154,12 @@ TEST_F(InputCOA, ChiusuraTermina) {
 }
 
 TEST_F(InputCOA, InEuroConICentesimi) {
-    Valuta(0);
+    Valuta(false);
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
+    catena.Intestazione()
         .Premi("frmCOA_Dati", {{"dfImporto", "51645,69"}, {"dfMaggiorazione", "7,25"}}, "cmdProsegui")
-        .Controlla([](QWidget& f) {
-            EXPECT_TRUE(Mostrata(f, "dfImporto"));
-            EXPECT_FALSE(Mostrata(f, "wfImporto"));
-            EXPECT_TRUE(Mostrata(f, "Image1"));
-        })
-        .Premi("frmGEN_Acconti", {{"dfAccontiRicevuti", "100,5"}}, "OK");
+        .Controlla([](QWidget& f) { CaselleDellaValuta(f, {"Importo"}); })
+        .Acconti({{"dfAccontiRicevuti", "100,5"}});
     Esegui(catena);
     EXPECT_FALSE(std::filesystem::exists("INP_COA.DAP"));
     EXPECT_EQ(LeggiByte("INP_COA_E.DAP"), "5,51645.69,1,7.25,0\r\n0,100.5,\"\",1\r\n");
@@ -202,16 +168,10 @@ TEST_F(InputCOA, InEuroConICentesimi) {
 // A saved case that no window writes: "VARIAZIONE" tells the file and ends
 // the entry with the case not written; the header confirmed is kept.
 TEST_F(InputCOA, CasoSalvatoIllegibile) {
-    const std::string caso = "7,100000000,1,0,0\r\n0,0,\"\",1\r\n";
     ScriviByte("INT_COA.DAP", kIntestazione);
-    ScriviByte("INP_COA.DAP", caso);
-    CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-        .Messaggio("INP_COA.DAP");
-    Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_COA.DAP"), caso);
+    CasoIlleggibile("7,100000000,1,0,0\r\n" + kAccontiNuovi, {{"txtCommittente", "Altro"}});
     EXPECT_EQ(LeggiByte("INT_COA.DAP"), "\"Altro\"\r\n\"Collaudo scuola\"\r\n\"\"\r\n\"\"\r\n");
 }
 
 }  // namespace
+}  // namespace velto::test

@@ -1,16 +1,16 @@
 // The administrative-testing fee reached as the user reaches it: its
 // statement from the fee menu, its button of the Euro conversion window.
-#include "avvio_programma.h"
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
 #include "figlio.h"
-#include "frmGEN_Conversione.h"
 #include "frmGEN_Main.h"
+#include "parcella_atteso.h"
+#include "pulsante_conversione.h"
 #include "registra_coa.h"
+#include "registro_messaggi.h"
 #include "velto_gen.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -34,67 +34,38 @@ TEST(RegistraCOA, VoceCalcoloScriveLaParcella) {
     // 0,330029 (see the statement tests): 50,000,000 x 0.330029 x 1.6 =
     // 26,402,320 -> 264,023.20 -> 264.023, in the document handed to the
     // word processor.
-    std::string utente = "\"Rossi Mario\"\r\n";
-    for (int voce = 2; voce <= 13; ++voce) utente += "\"\"\r\n";
-    ScriviByte("UTENTE.DAG", utente + "\"Ingegnere\"\r\n");
+    velto::test::ScriviUtenteEssenziale();
     ScriviByte("INT_COA.DAP", "\"Comune di Prova\"\r\n\"Scuola\"\r\n\"\"\r\n\"\"\r\n");
     ScriviByte("INP_COA.DAP", "3,50000000,2,0,0\r\n0,0,\"\",1\r\n");
     velto::Gen.PercorsoWordProcessor = "/usr/bin/xdg-open";
-    std::vector<QStringList> avvii;
-    velto::ImpostaAvviatore([&](const QString& programma, const QStringList& argomenti) {
-        avvii.push_back(QStringList{programma} + argomenti);
-        return true;
-    });
+    velto::test::RegistroAvvii registro;
     velto::Gen.ModoLire = -1;
     velto::Gen.CriterioCompensi = "CALABRIA";
     CatenaDialoghi catena;
-    catena.Premi("frmPER_Criteri", {}, "btnOK");
+    catena.Criteri();
     QAction* calcolo = Figlio<QAction>(principale, "PARCELLE_COA_VS");
-    catena.Esegui([calcolo] { calcolo->trigger(); });
-    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    velto::ImpostaAvviatore({});
-    ASSERT_EQ(avvii.size(), 1u);
-    EXPECT_EQ(avvii[0], (QStringList{"/usr/bin/xdg-open", "OUT_COA.DOC"}));
+    catena.EseguiCompleta([calcolo] { calcolo->trigger(); });
+    registro.DocumentoAperto("OUT_COA.DOC", "/usr/bin/xdg-open");
     const std::string documento = LeggiByte("OUT_COA.DOC");
     EXPECT_NE(documento.find("0,330029% x 50.000.000 x  1.6 "), std::string::npos);
     EXPECT_NE(documento.find("L.        264.023\r\n"), std::string::npos);
 }
 
-class PulsanteConversioneCOA : public ::testing::Test {
-protected:
-    void SetUp() override {
-        velto::RegistraCOA();
-        ScriviByte("INP_COA.DAP", "5,150000000,1,10,120\r\n0,1000000,\"\",1\r\n");
-    }
-    // Presses the administrative-testing button, confirms, closes the window.
-    static void Converti(const QString& esito) {
-        CatenaDialoghi catena;
-        catena.Premi("frmGEN_Conversione", {}, "cmdConverti_14")
-            .Controlla([](QWidget& f) {
-                auto* pulsante = Figlio<QPushButton>(f, "cmdConverti_14");
-                EXPECT_EQ(pulsante->text(), "COLLAUDO AMMINISTRATIVO");
-                EXPECT_TRUE(pulsante->isEnabled());
-            })
-            .Messaggio("I FILE DATI IN EURO VERRANNO SOVRASCRITTI")
-            .Messaggio(esito)
-            .Premi("frmGEN_Conversione", {}, "cmdESCI");
-        catena.Esegui([] { velto::Istanza<velto::frmGEN_Conversione>().Mostra(); });
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    }
-    velto::test::CartellaTemporanea cartella;
+// The administrative-testing button of the conversion window: 150,000,000
+// Lire are 77,468.534.. -> 77468.53 Euro, the advances 1,000,000 Lire
+// 516.456.. -> 516.46.
+const velto::test::ConversioneDalPulsante kCOA = {
+    .registra = velto::RegistraCOA,
+    .codice = "COA",
+    .pulsante = "cmdConverti_14",
+    .didascalia = "COLLAUDO AMMINISTRATIVO",
+    .casoLire = "5,150000000,1,10,120\r\n0,1000000,\"\",1\r\n",
+    .casoEuro = "5,77468.53,1,10,120\r\n0,516.46,\"\",1\r\n",
+    .testata = {"Comune di Roma", "Collaudo", "", ""},
+    .euroPrecedente = std::nullopt,
 };
 
-TEST_F(PulsanteConversioneCOA, ScriveIFileInEuro) {
-    ScriviByte("INT_COA.DAP", "\"Comune di Roma\"\r\n\"Collaudo\"\r\n\"\"\r\n\"\"\r\n");
-    Converti("CONVERSIONE ESEGUITA");
-    EXPECT_EQ(LeggiByte("INT_COA_E.DAP"), "\"Comune di Roma\",\"Collaudo\",\"\",\"\"\r\n");
-    EXPECT_EQ(LeggiByte("INP_COA_E.DAP"), "5,77468.53,1,10,120\r\n0,516.46,\"\",1\r\n");
-}
-
-TEST_F(PulsanteConversioneCOA, SenzaIntestazioneNonScriveNullaELoDice) {
-    Converti("INT_COA.DAP");
-    EXPECT_FALSE(std::filesystem::exists("INT_COA_E.DAP"));
-    EXPECT_FALSE(std::filesystem::exists("INP_COA_E.DAP"));
-}
+using velto::test::PulsanteConversione;
+INSTANTIATE_TEST_SUITE_P(COA, PulsanteConversione, ::testing::Values(kCOA));
 
 }  // namespace

@@ -22,7 +22,7 @@ protected:
     std::string Calcola(const std::string& caso) { return ProvaParcella::Calcola(caso, CalcoloParcellaCOA); }
     // The heading with the sentence of the kind, and the works amount.
     static Atteso& Importi(Atteso& atteso, const std::string& frase, const std::string& importo) {
-        return atteso.Intestazione(frase, "======================= SPECIFICA DEGLI IMPORTI ========================")
+        return atteso.Intestazione(frase, kSpecifica)
             .colonne({{1, "IMPORTO TOTALE LAVORI   :"}, {48, atteso.Colonna(importo, 16)}});
     }
 };

@@ -47,6 +47,23 @@ const std::vector<Tipo> kTipi = {
      Qt::AlignLeft | Qt::AlignVCenter, "", "testo"},
 };
 
+// A dialog shown with a box of `tipo` above a button `testo` (its default
+// button where `predefinito`) that counts its presses.
+class Dialogo : public QDialog {
+public:
+    Dialogo(const Tipo& tipo, const QString& testo, bool predefinito) : controllo(tipo.crea(this)) {
+        auto* layout = new QVBoxLayout(this);
+        auto* ok = new QPushButton(testo, this);
+        ok->setDefault(predefinito);
+        layout->addWidget(controllo);
+        layout->addWidget(ok);
+        QObject::connect(ok, &QPushButton::clicked, [this] { ++premuto; });
+        show();
+    }
+    ControlloBase* const controllo;
+    int premuto = 0;
+};
+
 class ProvaComune : public ProvaControllo {
 protected:
     ControlloBase* Crea(const Tipo& tipo) {
@@ -242,17 +259,10 @@ TEST_F(ProvaComune, InvioEdEscRestanoNellaCasella) {
     };
     for (const auto& tipo : kTipi) {
         SCOPED_TRACE(tipo.nome);
-        QDialog dialogo;
-        auto* layout = new QVBoxLayout(&dialogo);
-        auto* controllo = tipo.crea(&dialogo);
-        auto* ok = new QPushButton("O.K.", &dialogo);
-        ok->setDefault(true);
-        layout->addWidget(controllo);
-        layout->addWidget(ok);
-        int premuto = 0;
-        QObject::connect(ok, &QPushButton::clicked, [&] { ++premuto; });
-        dialogo.show();
+        Dialogo dialogo(tipo, "O.K.", true);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+        auto* controllo = dialogo.controllo;
+        const int& premuto = dialogo.premuto;
         Entra(controllo);
         const QString testo = Casella(controllo)->text();
         Digita(controllo, "⏎");
@@ -280,16 +290,10 @@ TEST_F(ProvaComune, InvioEdEscRestanoNellaCasella) {
 TEST_F(ProvaComune, TastiConAltNonScrivono) {
     for (const auto& tipo : kTipi) {
         SCOPED_TRACE(tipo.nome);
-        QDialog dialogo;
-        auto* layout = new QVBoxLayout(&dialogo);
-        auto* controllo = tipo.crea(&dialogo);
-        auto* ok = new QPushButton("&O.K.", &dialogo);
-        layout->addWidget(controllo);
-        layout->addWidget(ok);
-        int premuto = 0;
-        QObject::connect(ok, &QPushButton::clicked, [&] { ++premuto; });
-        dialogo.show();
+        Dialogo dialogo(tipo, "&O.K.", false);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
+        auto* controllo = dialogo.controllo;
+        const int& premuto = dialogo.premuto;
         Entra(controllo);
         const QString prima = Casella(controllo)->text();
         for (const Qt::Key tasto : {Qt::Key_5, Qt::Key_D, Qt::Key_Comma, Qt::Key_QuoteDbl})

@@ -5,10 +5,8 @@
 
 #include <filesystem>
 
-#include "cartella_temporanea.h"
-#include "conversione_euro.h"
-#include "errore_file.h"
 #include "file_caso_cos.h"
+#include "prova_conversione.h"
 
 namespace velto {
 namespace {
@@ -16,15 +14,11 @@ namespace {
 using test::LeggiByte;
 using test::ScriviByte;
 
-const char* const kIntestazione = "\"Comune\"\r\n\"Palestra\"\r\n\"\"\r\n\"\"\r\n";
+const test::Testata kTestata = {"Comune", "Palestra", "", ""};
 
-class ConversioneCOS : public ::testing::Test {
+class ConversioneCOS : public test::ProvaConversione {
 protected:
-    void SetUp() override {
-        RegistraConvertitore("CS1", ConversioneEuroCOS);
-        RegistraConvertitore("CS2", ConversioneEuroCOS);
-    }
-    test::CartellaTemporanea cartella;
+    ConversioneCOS() : ProvaConversione({"CS1", "CS2"}, ConversioneEuroCOS) {}
 };
 
 // 1,936,270 Lire are 1000 Euro; the total of 2,000,000 gives 1032.91 by
@@ -48,11 +42,7 @@ TEST_F(ConversioneCOS, ImportiInEuroIlRestoCopiato) {
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.lire);
-        ScriviByte("INT_CS1.DAP", kIntestazione);
-        ScriviByte("INP_CS1.DAP", caso.lire);
-        ConvertiInEuro("CS1");
-        EXPECT_EQ(LeggiByte("INP_CS1_E.DAP"), caso.euro);
-        EXPECT_EQ(LeggiByte("INT_CS1_E.DAP"), "\"Comune\",\"Palestra\",\"\",\"\"\r\n");
+        EXPECT_EQ(Converti(caso.lire, kTestata), caso.euro);
     }
 }
 
@@ -60,12 +50,10 @@ TEST_F(ConversioneCOS, ImportiInEuroIlRestoCopiato) {
 // while the total of 5,000,000 gives 2582.28 (2582.2847..) by itself: the
 // converted case, its total 2 cents below its periods, still reads.
 TEST_F(ConversioneCOS, TotaleConvertitoSottoLaSommaSiLegge) {
-    ScriviByte("INT_CS1.DAP", kIntestazione);
-    ScriviByte("INP_CS1.DAP",
-               "5000000\r\n1000000,1000000,1000000,1000000,1000000\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n0,0,\"\",1\r\n");
-    ConvertiInEuro("CS1");
-    ASSERT_EQ(LeggiByte("INP_CS1_E.DAP"),
-              "2582.28\r\n516.46,516.46,516.46,516.46,516.46\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n0,0,\"\",1\r\n");
+    ASSERT_EQ(
+        Converti("5000000\r\n1000000,1000000,1000000,1000000,1000000\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n0,0,\"\",1\r\n",
+                 kTestata),
+        "2582.28\r\n516.46,516.46,516.46,516.46,516.46\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n0,0,\"\",1\r\n");
     const CasoCOS caso = LeggiCasoCOS("INP_CS1_E.DAP");
     EXPECT_EQ(caso.ImportoTotale, 2582.28);
     EXPECT_EQ(caso.ImportiPeriodo[5], 516.46);
@@ -73,13 +61,10 @@ TEST_F(ConversioneCOS, TotaleConvertitoSottoLaSommaSiLegge) {
 
 // "CS2" converts its own files and leaves those of "CS1" alone.
 TEST_F(ConversioneCOS, CS2ConverteSoloISuoiFile) {
-    ScriviByte("INT_CS2.DAP", kIntestazione);
-    ScriviByte("INP_CS2.DAP",
-               "1936270\r\n1936270,0,0,0,0\r\n0,0,0,0,0\r\n\"SI\"\r\n1,1\r\n1,1\r\n1\r\n"
-               "\"5\",\" \",\"1\",1936270\r\n0,0,\"\",1\r\n");
     ScriviByte("INP_CS1_E.DAP", "vecchio");
-    ConvertiInEuro("CS2");
-    EXPECT_EQ(LeggiByte("INP_CS2_E.DAP"),
+    EXPECT_EQ(Converti("1936270\r\n1936270,0,0,0,0\r\n0,0,0,0,0\r\n\"SI\"\r\n1,1\r\n1,1\r\n1\r\n"
+                       "\"5\",\" \",\"1\",1936270\r\n0,0,\"\",1\r\n",
+                       kTestata, "CS2"),
               "1000\r\n1000,0,0,0,0\r\n0,0,0,0,0\r\n\"SI\"\r\n1,1\r\n1,1\r\n1\r\n"
               "\"5\",\" \",\"1\",1000\r\n0,0,\"\",1\r\n");
     EXPECT_EQ(LeggiByte("INP_CS1_E.DAP"), "vecchio");
@@ -89,18 +74,12 @@ TEST_F(ConversioneCOS, CS2ConverteSoloISuoiFile) {
 // A missing header, or a case no entry writes: the error names the file and
 // no Euro file is written.
 TEST_F(ConversioneCOS, FileMancanteOIllegibileNonScriveNulla) {
-    ScriviByte("INP_CS1.DAP", "0\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n0,0,\"\",1\r\n");
-    try {
-        ConvertiInEuro("CS1");
-        ADD_FAILURE();
-    } catch (const ErroreFile& errore) {
-        EXPECT_EQ(errore.file(), "INT_CS1.DAP");
-    }
-    ScriviByte("INT_CS1.DAP", kIntestazione);
-    ScriviByte("INP_CS1.DAP", "0\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n\"SI\"\r\n1,1\r\n1,1\r\n7\r\n");
-    EXPECT_THROW(ConvertiInEuro("CS1"), ErroreFile);
-    EXPECT_FALSE(std::filesystem::exists("INP_CS1_E.DAP"));
-    EXPECT_FALSE(std::filesystem::exists("INT_CS1_E.DAP"));
+    const Rifiuto casi[] = {
+        {std::nullopt, "0\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n0,0,\"\",1\r\n", "INT_CS1.DAP"},
+        {test::IntestazioneLire(kTestata), "0\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n\"SI\"\r\n1,1\r\n1,1\r\n7\r\n",
+         "INP_CS1.DAP"},
+    };
+    for (const Rifiuto& caso : casi) Rifiutata(caso, std::nullopt, std::nullopt);
 }
 
 }  // namespace

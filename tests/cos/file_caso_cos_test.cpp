@@ -6,9 +6,7 @@
 
 #include <vector>
 
-#include "cartella_temporanea.h"
-#include "errore_file.h"
-#include "file_dati.h"
+#include "caso_parcella.h"
 
 namespace velto {
 namespace {
@@ -21,19 +19,14 @@ const std::string kDueLotti =
     "\"1\",\"a\",\"4\",60000000\r\n\"1\",\"a\",\"5\",70000000\r\n\"5\",\" \",\"5\",1500.5\r\n"
     "12.5,500000,\"CONCORDATA\",2\r\n";
 
-std::string Riscritto(const CasoCOS& caso) {
-    ScritturaDati scrittura("INP_CS1.DAP");
-    RecordCasoCOS(scrittura, caso);
-    ScriviRecordAcconti(scrittura, caso.Acconti);
-    return scrittura.byte();
-}
+using test::Riscritto;
 
 TEST(FileCasoCOS, RiletturaEScritturaRestituisconoGliStessiByte) {
     test::CartellaTemporanea cartella;
     for (const std::string& byte :
-         {kDueLotti, std::string("0\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n0,0,\"\",1\r\n")}) {
+         {kDueLotti, std::string("0\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n") + test::kAccontiNuovi}) {
         test::ScriviByte("INP_CS1.DAP", byte);
-        EXPECT_EQ(Riscritto(LeggiCasoCOS("INP_CS1.DAP")), byte);
+        EXPECT_EQ(Riscritto(LeggiCasoCOS("INP_CS1.DAP"), RecordCasoCOS), byte);
     }
     test::ScriviByte("INP_CS1.DAP", kDueLotti);
     const CasoCOS caso = LeggiCasoCOS("INP_CS1.DAP");
@@ -50,10 +43,7 @@ TEST(FileCasoCOS, SenzaAccontiLiLeggeComeUnCasoNuovo) {
     test::ScriviByte("INP_CS1.DAP", "5\r\n5,0,0,0,0\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n");
     const CasoCOS caso = LeggiCasoCOS("INP_CS1.DAP");
     EXPECT_EQ(caso.ImportoTotale, 5);
-    EXPECT_EQ(caso.Acconti.PercRiduzione, 0);
-    EXPECT_EQ(caso.Acconti.Acconti, 0);
-    EXPECT_EQ(caso.Acconti.TipoRiduzione, "");
-    EXPECT_EQ(caso.Acconti.BaseRiduzione, 1);
+    test::AccontiNuovi(caso.Acconti);
 }
 
 TEST(FileCasoCOS, FileCheNessunInserimentoScriveRifiutato) {
@@ -73,15 +63,8 @@ TEST(FileCasoCOS, FileCheNessunInserimentoScriveRifiutato) {
              testa + "1,1\r\n1,1\r\n5\r\n\"1\",\"h\",\"5\",5\r\n",   // no tariff column
              testa + "1,1\r\n1,1\r\n5\r\n\"1\",\"a\",\"5\",-5\r\n",  // negative verified amount
              testa + "1,1\r\n1,1\r\n5\r\n\"1\",\"a\",\"5\"\r\n",     // cut short
-         }) {
-        test::ScriviByte("INP_CS1.DAP", byte);
-        try {
-            LeggiCasoCOS("INP_CS1.DAP");
-            ADD_FAILURE() << "read: " << byte;
-        } catch (const ErroreFile& errore) {
-            EXPECT_EQ(errore.file(), "INP_CS1.DAP") << byte;
-        }
-    }
+         })
+        test::Rifiutato("INP_CS1.DAP", byte, LeggiCasoCOS);
 }
 
 // The statement shares the total among the periods: a total below their
@@ -116,7 +99,7 @@ TEST(FileCasoCOS, TotaleSottoLaSommaDeiPeriodi) {
         try {
             const CasoCOS letto = LeggiCasoCOS("INP_CS1.DAP");
             EXPECT_EQ(caso.motivo, "") << byte;
-            EXPECT_EQ(Riscritto(letto), byte);
+            EXPECT_EQ(Riscritto(letto, RecordCasoCOS), byte);
         } catch (const ErroreFile& errore) {
             EXPECT_EQ(errore.motivo(), caso.motivo) << byte;
         }

@@ -2,28 +2,16 @@
 // checked against the case file it must leave.
 #include "input_dati_cos.h"
 
-#include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "cartella_temporanea.h"
-#include "catena_dialoghi.h"
 #include "figlio.h"
+#include "prova_input.h"
 #include "tariffa_prova.h"
-#include "velto_gen.h"
 
+namespace velto::test {
 namespace {
-
-using velto::Gen;
-using velto::test::CatenaDialoghi;
-using velto::test::Figlio;
-using velto::test::LeggiByte;
-using velto::test::ScriviByte;
-using velto::test::Spuntata;
-
-QString Testo(QWidget& f, const char* nome) { return Figlio<QLabel>(f, nome)->text(); }
 
 // The period dialog with `periodo` ticked, 0 for none.
 auto Proposto(int periodo) {
@@ -39,47 +27,36 @@ auto Titolo(int lotto) {
 
 // Lines 1 to 3 of a case with no amounts and no variations.
 const std::string kSenzaImporti = "0\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n";
-const std::string kAccontiNuovi = "0,0,\"\",1\r\n";
 
-class InputCOS : public ::testing::Test {
+class InputCOS : public ProvaInput {
 protected:
-    void SetUp() override { Valuta("CS1", -1); }
-    void Valuta(const std::string& codice, int modoLire) {
-        Gen.ModoLire = modoLire;
-        Gen.CodiceParcella = codice;
-        const std::string fine = modoLire ? ".DAP" : "_E.DAP";
-        Gen.NomeFileIntestazione = "INT_" + codice + fine;
-        Gen.FileDati = "INP_" + codice + fine;
-        ScriviByte(codice + ".CFG", velto::test::TariffaCinquePeriodi());
+    InputCOS() : ProvaInput("CS1", InputDatiCOS) {}
+    void SetUp() override { Valuta("CS1", true); }
+    // `Gen` for the code and the currency, and the code's tariff file.
+    void Valuta(const std::string& codice, bool lire) {
+        ProvaInput::Valuta(codice, lire);
+        ScriviByte(codice + ".CFG", TariffaCinquePeriodi());
     }
     // A new case: header, data window with `dati`, revision "SI".
-    static CatenaDialoghi& Nuovo(CatenaDialoghi& catena, velto::test::Valori dati = {}) {
-        return catena.Premi("frmGEN_Intestazione", {}, "Command1")
+    static CatenaDialoghi& Nuovo(CatenaDialoghi& catena, Valori dati = {}) {
+        return catena.Intestazione()
             .Premi("frmCOS_Dati", std::move(dati), "Command1")
             .Premi("frmGEN_SiNo", {{"OptionSI", true}}, "Command1");
     }
     // A change of the saved case, data and revision as saved.
     static CatenaDialoghi& Variazione(CatenaDialoghi& catena) {
-        return catena.Premi("frmGEN_Intestazione", {}, "Command1")
-            .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-            .Premi("frmCOS_Dati", {}, "Command1")
-            .Premi("frmGEN_SiNo", {}, "Command1");
+        return catena.Variazione().Premi("frmCOS_Dati", {}, "Command1").Premi("frmGEN_SiNo", {}, "Command1");
     }
     // One period: the period dialog shown with `proposto` ticked (0: none),
     // `scelta` ticked (0: as proposed), then its verified amount.
     static CatenaDialoghi& Periodo(CatenaDialoghi& catena, int proposto, int scelta, double importo) {
-        velto::test::Valori valori;
+        Valori valori;
         if (scelta != 0)
             valori.push_back({QString("Option1(%1)").arg(scelta), true});
         return catena.Premi("frmPDL_Tariffe", valori, "Command1")
             .Controlla(Proposto(proposto))
             .Premi("frmGEN_UNOIMPORTI", {{"Wholefield1", importo}}, "cmdOK");
     }
-    static void Esegui(CatenaDialoghi& catena) {
-        catena.Esegui(velto::InputDatiCOS);
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    }
-    velto::test::CartellaTemporanea cartella;
 };
 
 // The example of the case layout: P4 = 100,000,000 and P5 = 200,000,000,
@@ -109,10 +86,7 @@ TEST_F(InputCOS, EsempioConDuePeriodiInUnLotto) {
         EXPECT_EQ(Testo(f, "Label11"), "1 / a");
         EXPECT_EQ(Testo(f, "Label21"), "D.M. 29-giugno-1981");
     });
-    Periodo(catena, 5, 0, 70000000)
-        .Premi("frmGEN_Classe", {}, "cmdFINE")
-        .Controlla(Titolo(2))
-        .Premi("frmGEN_Acconti", {}, "OK");
+    Periodo(catena, 5, 0, 70000000).Premi("frmGEN_Classe", {}, "cmdFINE").Controlla(Titolo(2)).Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_CS1.DAP"),
               "300000000\r\n0,0,0,100000000,200000000\r\n10,0,0,0,-5\r\n\"SI\"\r\n1,2\r\n2,2\r\n4\r\n5\r\n"
@@ -123,10 +97,10 @@ TEST_F(InputCOS, EsempioConDuePeriodiInUnLotto) {
 // "NO": five lines, no lots.
 TEST_F(InputCOS, SenzaRevisioneCinqueRighe) {
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
+    catena.Intestazione()
         .Premi("frmCOS_Dati", {{"wfImportoCS2", 1500.0}}, "Command1")
         .Premi("frmGEN_SiNo", {}, "Command1")
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_CS1.DAP"), "1500\r\n0,1500,0,0,0\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n" + kAccontiNuovi);
 }
@@ -147,7 +121,7 @@ TEST_F(InputCOS, ProposteDeiPeriodi) {
         .Controlla(Proposto(4))
         .Premi("frmGEN_Classe", {}, "cmdFINE")
         .Controlla(Titolo(3))
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_CS1.DAP"), kSenzaImporti +
                                             "\"SI\"\r\n2,2\r\n1,1\r\n1,2\r\n5\r\n3\r\n"
@@ -166,7 +140,7 @@ TEST_F(InputCOS, ImportoNulloTolto) {
     Periodo(catena, 5, 0, 200);
     catena.Premi("frmGEN_Classe", {{"comClasse", "3"}}, "cmdCONFERMA");
     Periodo(catena, 5, 0, 0);
-    catena.Premi("frmGEN_Classe", {}, "cmdFINE").Premi("frmGEN_Acconti", {}, "OK");
+    catena.Premi("frmGEN_Classe", {}, "cmdFINE").Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_CS1.DAP"), kSenzaImporti +
                                             "\"SI\"\r\n2,2\r\n1,1\r\n1,2\r\n4\r\n5\r\n"
@@ -190,21 +164,19 @@ TEST_F(InputCOS, VariazioneConfermataRiscriveGliStessiByte) {
     Variazione(catena).Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "OptionSI")); });
     catena.Premi("frmGEN_Classe", {}, "cmdCONFERMA").Controlla([](QWidget& f) {
         EXPECT_EQ(Testo(f, "Label1"), "");
-        EXPECT_EQ(Figlio<QComboBox>(f, "comCategoria")->currentText(), "a");
+        EXPECT_EQ(VoceScelta(f, "comCategoria"), "a");
     });
-    Periodo(catena, 3, 0, 40).Controlla([](QWidget& f) {
-        EXPECT_EQ(Figlio(f, "Wholefield1")->property("Valore").toDouble(), 40);
-    });
+    Periodo(catena, 3, 0, 40).Controlla([](QWidget& f) { EXPECT_EQ(Valore(f, "Wholefield1"), 40); });
     // 6 would follow the 5: the lot ends without the period dialog.
     Periodo(catena, 5, 0, 50).Premi("frmGEN_Classe", {}, "cmdCONFERMA").Controlla([](QWidget& f) {
-        EXPECT_EQ(Figlio<QComboBox>(f, "comClasse")->currentText(), "7");
+        EXPECT_EQ(VoceScelta(f, "comClasse"), "7");
     });
     Periodo(catena, 4, 0, 60)
         .Premi("frmPDL_Tariffe", {}, "Command1")
         .Controlla(Proposto(0))
         .Premi("frmGEN_Classe", {}, "cmdFINE")
         .Controlla([](QWidget& f) { EXPECT_EQ(Testo(f, "Label1"), "NUOVO LOTTO"); })
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_CS1.DAP"), kSalvato);
 }
@@ -221,10 +193,7 @@ TEST_F(InputCOS, LottoSenzaPeriodiTolto) {
         .Controlla(Titolo(1));
     // 6 would follow the 5: the lot ends without the period dialog.
     Periodo(catena, 5, 0, 50).Premi("frmGEN_Classe", {}, "cmdCONFERMA");
-    Periodo(catena, 4, 0, 60)
-        .Premi("frmPDL_Tariffe", {}, "Command1")
-        .Premi("frmGEN_Classe", {}, "cmdFINE")
-        .Premi("frmGEN_Acconti", {}, "OK");
+    Periodo(catena, 4, 0, 60).Premi("frmPDL_Tariffe", {}, "Command1").Premi("frmGEN_Classe", {}, "cmdFINE").Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_CS1.DAP"),
               "300\r\n0,0,100,0,200\r\n2.5,0,0,0,-10\r\n\"SI\"\r\n2,2\r\n1,1\r\n1,2\r\n5\r\n4\r\n"
@@ -243,10 +212,10 @@ TEST_F(InputCOS, PeriodoAggiuntoAlSecondoLotto) {
     Periodo(catena, 5, 0, 10).Premi("frmGEN_Classe", {}, "cmdCONFERMA");
     Periodo(catena, 4, 0, 20);
     Periodo(catena, 0, 5, 25)
-        .Controlla([](QWidget& f) { EXPECT_EQ(Figlio(f, "Wholefield1")->property("Valore").toDouble(), 0); })
+        .Controlla([](QWidget& f) { EXPECT_EQ(Valore(f, "Wholefield1"), 0); })
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
-        .Controlla([](QWidget& f) { EXPECT_EQ(Figlio<QComboBox>(f, "comClasse")->currentText(), "3"); });
-    Periodo(catena, 5, 0, 30).Premi("frmGEN_Classe", {}, "cmdFINE").Premi("frmGEN_Acconti", {}, "OK");
+        .Controlla([](QWidget& f) { EXPECT_EQ(VoceScelta(f, "comClasse"), "3"); });
+    Periodo(catena, 5, 0, 30).Premi("frmGEN_Classe", {}, "cmdFINE").Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_CS1.DAP"),
               "0\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n\"SI\"\r\n3,4\r\n1,1\r\n2,3\r\n1,4\r\n5\r\n4\r\n5\r\n5\r\n"
@@ -263,13 +232,10 @@ TEST_F(InputCOS, LottoSalvatoDiClasseCinque) {
     ScriviByte("INP_CS1.DAP", salvato);
     CatenaDialoghi catena;
     Variazione(catena).Premi("frmGEN_Classe", {}, "cmdCONFERMA").Controlla([](QWidget& f) {
-        EXPECT_EQ(Figlio<QComboBox>(f, "comClasse")->currentText(), "5");
-        EXPECT_FALSE(Figlio(f, "comCategoria")->isVisible());
+        EXPECT_EQ(VoceScelta(f, "comClasse"), "5");
+        EXPECT_FALSE(Visibile(f, "comCategoria"));
     });
-    Periodo(catena, 4, 0, 10)
-        .Premi("frmPDL_Tariffe", {}, "Command1")
-        .Premi("frmGEN_Classe", {}, "cmdFINE")
-        .Premi("frmGEN_Acconti", {}, "OK");
+    Periodo(catena, 4, 0, 10).Premi("frmPDL_Tariffe", {}, "Command1").Premi("frmGEN_Classe", {}, "cmdFINE").Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_CS1.DAP"), salvato);
 }
@@ -277,7 +243,7 @@ TEST_F(InputCOS, LottoSalvatoDiClasseCinque) {
 // "CS2": no period dialog, every lot one item of period "1" under the 2001
 // decree; its own files.
 TEST_F(InputCOS, CS2UnPeriodoPerLotto) {
-    Valuta("CS2", -1);
+    Valuta("CS2", true);
     CatenaDialoghi catena;
     Nuovo(catena)
         .Premi("frmGEN_Classe", {{"comClasse", "7"}, {"comCategoria", "b"}}, "cmdCONFERMA")
@@ -288,7 +254,7 @@ TEST_F(InputCOS, CS2UnPeriodoPerLotto) {
         })
         .Premi("frmGEN_Classe", {}, "cmdFINE")
         .Controlla(Titolo(2))
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_FALSE(std::filesystem::exists("INP_CS1.DAP"));
     EXPECT_EQ(LeggiByte("INP_CS2.DAP"), kSenzaImporti +
@@ -299,14 +265,14 @@ TEST_F(InputCOS, CS2UnPeriodoPerLotto) {
 
 // Euro: the decimal boxes, amounts with cents, the _E files.
 TEST_F(InputCOS, InEuro) {
-    Valuta("CS1", 0);
+    Valuta("CS1", false);
     CatenaDialoghi catena;
     Nuovo(catena, {{"dfImportoCS5", "1234,56"}})
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Premi("frmPDL_Tariffe", {}, "Command1")
         .Premi("frmGEN_UNOIMPORTI", {{"Decifield1", "1000,5"}}, "cmdOK")
         .Premi("frmGEN_Classe", {}, "cmdFINE")
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_FALSE(std::filesystem::exists("INP_CS1.DAP"));
     EXPECT_EQ(LeggiByte("INP_CS1_E.DAP"),
@@ -329,7 +295,7 @@ TEST_F(InputCOS, VentiVociFermanoLInserimento) {
     }
     catena.Premi("frmGEN_Classe", {}, "cmdCONFERMA");
     Periodo(catena, 5, 3, 19);
-    Periodo(catena, 4, 0, 20).Premi("frmGEN_Acconti", {}, "OK");
+    Periodo(catena, 4, 0, 20).Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_CS1.DAP"), kSenzaImporti + "\"SI\"\r\n19,20\r\n" + lotti + "2,20\r\n" + codici +
                                             "3\r\n4\r\n" + voci + "\"1\",\"a\",\"3\",19\r\n" +
@@ -339,36 +305,19 @@ TEST_F(InputCOS, VentiVociFermanoLInserimento) {
 // A close box or Esc on any dialog of the entry ends it: the saved case
 // stays byte for byte as it was and no advances dialog follows.
 TEST_F(InputCOS, ChiusuraDiOgniDialogoLasciaIFileComErano) {
-    struct Passo {
-        const char* finestra;
-        velto::test::Valori valori;
-        const char* pulsante;
-    };
-    const Passo passi[] = {
-        {"frmGEN_Intestazione", {}, "Command1"},
-        {"frmGEN_NuovoCaso", {}, "cmdVARIAZIONE"},
-        {"frmCOS_Dati", {{"wfImportoCS1", 7.0}}, "Command1"},
-        {"frmGEN_SiNo", {}, "Command1"},
-        {"frmGEN_Classe", {}, "cmdCONFERMA"},
-        {"frmPDL_Tariffe", {}, "Command1"},
-        {"frmGEN_UNOIMPORTI", {{"Wholefield1", 9.0}}, "cmdOK"},
-        {"frmPDL_Tariffe", {}, "Command1"},  // the second period of the lot
-    };
-    for (std::size_t chiusa = 0; chiusa < std::size(passi); ++chiusa) {
-        for (const bool esc : {false, true}) {
-            SCOPED_TRACE(std::to_string(chiusa) + " " + passi[chiusa].finestra + (esc ? " Esc" : " chiusa"));
-            ScriviByte("INP_CS1.DAP", kSalvato);
-            CatenaDialoghi catena;
-            for (std::size_t n = 0; n < chiusa; ++n)
-                catena.Premi(passi[n].finestra, passi[n].valori, passi[n].pulsante);
-            if (esc)
-                catena.Esc(passi[chiusa].finestra);
-            else
-                catena.Chiudi(passi[chiusa].finestra);
-            Esegui(catena);
-            EXPECT_EQ(LeggiByte("INP_CS1.DAP"), kSalvato);
-        }
-    }
+    UscitaAOgniPasso(
+        {
+            {"frmGEN_Intestazione", {}, "Command1"},
+            {"frmGEN_NuovoCaso", {}, "cmdVARIAZIONE"},
+            {"frmCOS_Dati", {{"wfImportoCS1", 7.0}}, "Command1"},
+            {"frmGEN_SiNo", {}, "Command1"},
+            {"frmGEN_Classe", {}, "cmdCONFERMA"},
+            {"frmPDL_Tariffe", {}, "Command1"},
+            {"frmGEN_UNOIMPORTI", {{"Wholefield1", 9.0}}, "cmdOK"},
+            {"frmPDL_Tariffe", {}, "Command1"},  // the second period of the lot
+        },
+        [] { ScriviByte("INP_CS1.DAP", kSalvato); },
+        [](std::size_t) { EXPECT_EQ(LeggiByte("INP_CS1.DAP"), kSalvato); });
 }
 
 // A tariff file that does not read: the message names it and the entry
@@ -376,7 +325,7 @@ TEST_F(InputCOS, ChiusuraDiOgniDialogoLasciaIFileComErano) {
 TEST_F(InputCOS, FileTariffeIllegibile) {
     ScriviByte("CS1.CFG", "\"Periodo\",\"c\"\r\n");
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1").Messaggio("CS1.CFG");
+    catena.Intestazione().Messaggio("CS1.CFG");
     Esegui(catena);
     EXPECT_FALSE(std::filesystem::exists("INP_CS1.DAP"));
 }
@@ -384,14 +333,8 @@ TEST_F(InputCOS, FileTariffeIllegibile) {
 // A saved case no entry writes (a slot of period 7): the message names the
 // file and nothing of the case is written.
 TEST_F(InputCOS, CasoSalvatoIlleggibile) {
-    const std::string rotto = "0\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n\"SI\"\r\n1,1\r\n1,1\r\n7\r\n\"1\",\"a\",\"7\",5\r\n";
-    ScriviByte("INP_CS1.DAP", rotto);
-    CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-        .Messaggio("INP_CS1.DAP");
-    Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_CS1.DAP"), rotto);
+    CasoIlleggibile("0\r\n0,0,0,0,0\r\n0,0,0,0,0\r\n\"SI\"\r\n1,1\r\n1,1\r\n7\r\n\"1\",\"a\",\"7\",5\r\n");
 }
 
 }  // namespace
+}  // namespace velto::test

@@ -5,11 +5,9 @@
 
 #include <QAction>
 #include <QDir>
-#include <QPushButton>
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "avvio_programma.h"
 #include "avviso_tabelle_esempio.h"
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
@@ -17,6 +15,8 @@
 #include "figlio.h"
 #include "frmGEN_Conversione.h"
 #include "frmGEN_Main.h"
+#include "parcella_atteso.h"
+#include "registro_messaggi.h"
 #include "tariffa_prova.h"
 #include "velto_gen.h"
 
@@ -32,17 +32,10 @@ protected:
     void SetUp() override {
         velto::Gen = velto::StatoGenerale{};
         velto::RegistraCOS();
-        std::string utente = "\"Rossi Mario\"\r\n";
-        for (int voce = 2; voce <= 13; ++voce) utente += "\"\"\r\n";
-        ScriviByte("UTENTE.DAG", utente + "\"Ingegnere\"\r\n");
+        velto::test::ScriviUtenteEssenziale();
         ScriviByte("CAC.CFG", "1,\"tabella\"\r\n1000000000,30,\"fino a un miliardo\"\r\n");
         velto::Gen.PercorsoWordProcessor = "/usr/bin/xdg-open";
-        velto::ImpostaAvviatore([this](const QString& programma, const QStringList& argomenti) {
-            avvii.push_back(QStringList{programma} + argomenti);
-            return true;
-        });
     }
-    void TearDown() override { velto::ImpostaAvviatore({}); }
     // The case files of `codice`: 100,000,000 Lire in period 1 or 5, a flat
     // 1 % table for every period.
     static void Caso(const std::string& codice, const std::string& periodi) {
@@ -57,7 +50,7 @@ protected:
                    "100000000\r\n" + periodi + "\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n0,0,\"\",1\r\n");
     }
     velto::test::CartellaTemporanea cartella;
-    std::vector<QStringList> avvii;
+    velto::test::RegistroAvvii registro;
 };
 
 // A hand-edited case whose total is 0 beside a period amount: "Calcolo"
@@ -76,8 +69,7 @@ TEST_F(RegistraCOS, TotaleNulloConUnPeriodoNominaIlDato) {
     QAction* calcolo = Figlio<QAction>(principale, "PARCELLE_CS1_VS");
     catena.Esegui([calcolo] { calcolo->trigger(); });
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    EXPECT_TRUE(avvii.empty());
-    EXPECT_FALSE(std::filesystem::exists("OUT_CS1.DOC"));
+    registro.NessunDocumento("OUT_CS1.DOC");
 }
 
 // "Calcolo" of the Lire menu: the criteria dialog (the accessory
@@ -89,12 +81,10 @@ TEST_F(RegistraCOS, VoceCalcoloScriveLaParcella) {
     velto::frmGEN_Main principale;
     velto::Gen.ModoLire = -1;
     CatenaDialoghi catena;
-    catena.Premi("frmPER_Criteri", {}, "btnOK");
+    catena.Criteri();
     QAction* calcolo = Figlio<QAction>(principale, "PARCELLE_CS1_VS");
-    catena.Esegui([calcolo] { calcolo->trigger(); });
-    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    ASSERT_EQ(avvii.size(), 1u);
-    EXPECT_EQ(avvii[0], (QStringList{"/usr/bin/xdg-open", "OUT_CS1.DOC"}));
+    catena.EseguiCompleta([calcolo] { calcolo->trigger(); });
+    registro.DocumentoAperto("OUT_CS1.DOC", "/usr/bin/xdg-open");
     const std::string documento = LeggiByte("OUT_CS1.DOC");
     EXPECT_NE(documento.find("1 - Periodo tariffario n. Cinque\r\n"), std::string::npos);
     EXPECT_NE(documento.find(" 1% x 100.000.000 x 1,3 ="), std::string::npos);
@@ -142,7 +132,7 @@ TEST_F(RegistraCOS, TabellaDiEsempioDettaUnaVoltaPerSessione) {
         EXPECT_EQ(catena.Messaggi().size(), passo.avviso ? 1u : 0u);
         EXPECT_NE(LeggiByte("OUT_CS1.DOC").find(passo.voce), std::string::npos);
     }
-    EXPECT_EQ(avvii.size(), 3u);
+    EXPECT_EQ(registro.avvii.size(), 3u);
 }
 
 // The dispatch's "CS2" row reaches the same statement, on CS2's files.
@@ -151,9 +141,8 @@ TEST_F(RegistraCOS, CalcoloCS2DalDispatch) {
     velto::Gen.ModoLire = -1;
     velto::Gen.CodiceParcella = "CS2";
     CatenaDialoghi catena;
-    catena.Premi("frmPER_Criteri", {}, "btnOK");
-    catena.Esegui([] { velto::CalcolaParcella(); });
-    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    catena.Criteri();
+    catena.EseguiCompleta([] { velto::CalcolaParcella(); });
     const std::string documento = LeggiByte("OUT_CS2.DOC");
     EXPECT_NE(documento.find("1 - Periodo tariffario n. Uno\r\n"), std::string::npos);
     EXPECT_NE(documento.find("L.      1.300.000\r\n"), std::string::npos);
@@ -162,17 +151,14 @@ TEST_F(RegistraCOS, CalcoloCS2DalDispatch) {
 // Each static-testing button converts its own code's files: 100,000,000
 // Lire = 51,645.6904 -> 51645.69 Euro.
 TEST_F(RegistraCOS, PulsantiDiConversione) {
-    for (const std::string codice : {"CS1", "CS2"}) {
+    for (const auto& [codice, pulsante, didascalia] :
+         {std::tuple<std::string, QString, QString>{"CS1", "cmdConverti_1", "COLLAUDO STATICO 1"},
+          std::tuple<std::string, QString, QString>{"CS2", "cmdConverti_2", "COLLAUDO STATICO 2"}}) {
         SCOPED_TRACE(codice);
         Caso(codice, "100000000,0,0,0,0");
-        const QString pulsante = codice == "CS1" ? "cmdConverti_1" : "cmdConverti_2";
         CatenaDialoghi catena;
-        catena.Premi("frmGEN_Conversione", {}, pulsante)
-            .Messaggio("I FILE DATI IN EURO VERRANNO SOVRASCRITTI")
-            .Messaggio("CONVERSIONE ESEGUITA")
-            .Premi("frmGEN_Conversione", {}, "cmdESCI");
-        catena.Esegui([] { velto::Istanza<velto::frmGEN_Conversione>().Mostra(); });
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+        catena.ConversioneInEuro(pulsante, didascalia, "CONVERSIONE ESEGUITA");
+        catena.EseguiCompleta([] { velto::Istanza<velto::frmGEN_Conversione>().Mostra(); });
         EXPECT_EQ(velto::Gen.CodiceParcella, codice);
         EXPECT_EQ(LeggiByte("INP_" + codice + "_E.DAP"),
                   "51645.69\r\n51645.69,0,0,0,0\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n0,0,\"\",1\r\n");
@@ -181,12 +167,8 @@ TEST_F(RegistraCOS, PulsantiDiConversione) {
     std::filesystem::remove("INT_CS1.DAP");
     std::filesystem::remove("INP_CS1_E.DAP");
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Conversione", {}, "cmdConverti_1")
-        .Messaggio("I FILE DATI IN EURO VERRANNO SOVRASCRITTI")
-        .Messaggio("INT_CS1.DAP")
-        .Premi("frmGEN_Conversione", {}, "cmdESCI");
-    catena.Esegui([] { velto::Istanza<velto::frmGEN_Conversione>().Mostra(); });
-    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    catena.ConversioneInEuro("cmdConverti_1", "COLLAUDO STATICO 1", "INT_CS1.DAP");
+    catena.EseguiCompleta([] { velto::Istanza<velto::frmGEN_Conversione>().Mostra(); });
     EXPECT_FALSE(std::filesystem::exists("INP_CS1_E.DAP"));
 }
 

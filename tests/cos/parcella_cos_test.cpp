@@ -51,8 +51,7 @@ protected:
         Gen.PercCompensiAssegnata = 0;
     }
     static Atteso& Importi(Atteso& atteso, const std::string& totale) {
-        return atteso.Intestazione(kFrase, "======================= SPECIFICA DEGLI IMPORTI ========================")
-            .colonne({{1, "IMPORTO TOTALE OPERE COLLAUDATE "}, {48, atteso.Colonna(totale, 16)}});
+        return atteso.Intestazione(kFrase, kSpecifica).lavori("IMPORTO TOTALE OPERE COLLAUDATE ", totale, 1);
     }
     // A period's item, its amount and the heading of its fee.
     static Atteso& Periodo(Atteso& atteso, int n, const std::string& nome, const std::string& importo) {
@@ -60,8 +59,7 @@ protected:
             .lavori("Importo Strutture Collaudate", importo);
     }
     static Atteso& Applicazione(Atteso& atteso, const std::string& percentuale, const std::string& su) {
-        return atteso.colonne(
-            {{1, " % d'applicazione  = " + percentuale}, {33, " su  "}, {48, atteso.Colonna(su, 16)}});
+        return atteso.su(" % d'applicazione  = " + percentuale, su);
     }
     static Atteso& Onorario(Atteso& atteso, const std::string& voce, const std::string& importo) {
         return atteso.riga(" Onorario Collaudo Statico").voce(" " + voce, importo);
@@ -300,10 +298,10 @@ TEST_F(ParcellaCOS, RevisioneDeiCalcoliCS1) {
     const auto elemento = [&](int k, const std::string& classe, const std::string& decreto,
                               const std::string& importo) {
         atteso.riga("  " + std::to_string(k) + " - CLASSE/CATEGORIA    " + classe + "      " + decreto)
-            .colonne({{3, "  - Importo dei Lavori verificati"}, {48, atteso.Colonna(importo, 16)}});
+            .lavori("  - Importo dei Lavori verificati", importo, 3);
     };
     const auto percentuale = [&](const std::string& inizio, const std::string& testo, const std::string& su) {
-        atteso.colonne({{1, inizio + testo}, {33, " su  "}, {48, atteso.Colonna(su, 16)}});
+        atteso.su(inizio + testo, su);
     };
     elemento(1, "1/a", "D.M. 11-giugno-1987", "5.000.000.001");
     percentuale(" % Prog. (Tab. A) = ", "3,2193882%", "5.000.000.000");
@@ -347,8 +345,8 @@ TEST_F(ParcellaCOS, RevisioneDeiCalcoliCS2) {
     Onorario(atteso, "1% x 100.000.000 x 1,3 =", "1.300.000")
         .riga("2 -" + kRevisione)
         .riga("  1 - CLASSE/CATEGORIA    5      D.M. 4-aprile-2001 ")
-        .colonne({{3, "  - Importo dei Lavori verificati"}, {48, atteso.Colonna("6.000.000.000", 16)}})
-        .colonne({{1, "  % Prog. (Tab. A) = 4,70820007%"}, {33, " su  "}, {48, atteso.Colonna("6.000.000.000", 16)}})
+        .lavori("  - Importo dei Lavori verificati", "6.000.000.000", 3)
+        .su("  % Prog. (Tab. A) = 4,70820007%", "6.000.000.000")
         .voce(" 0,20 x 0,06 x 4,70820007% x 6.000.000.000 x 1,3 =", "4.406.875")
         .Totali("5.706.875", "2.947,35");
     EXPECT_EQ(Calcola("100000000\r\n100000000,0,0,0,0\r\n0,0,0,0,0\r\n\"SI\"\r\n1,1\r\n1,1\r\n1\r\n"
@@ -377,8 +375,8 @@ TEST_F(ParcellaCOS, InEuro) {
     Onorario(atteso, "774,68 x 1,3 =", "1.007,09")
         .riga("3 -" + kRevisione)
         .riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 11-giugno-1987")
-        .colonne({{3, "  - Importo dei Lavori verificati"}, {48, atteso.Colonna("2.582.284,50", 16)}})
-        .colonne({{1, "  % Prog. (Tab. A) = 3,2193882%"}, {33, " su  "}, {48, atteso.Colonna("2.582.284,50", 16)}})
+        .lavori("  - Importo dei Lavori verificati", "2.582.284,50", 3)
+        .su("  % Prog. (Tab. A) = 3,2193882%", "2.582.284,50")
         .voce(" 0,20 x 0,25 x 3,2193882% x 2.582.284,50 x 1,3 =", "5.403,69")
         .Totali("7.417,87");
     EXPECT_EQ(Calcola("103291.38\r\n51645.69,51645.69,0,0,0\r\n0,0,0,0,0\r\n\"SI\"\r\n1,1\r\n1,1\r\n5\r\n"
@@ -400,8 +398,8 @@ TEST_F(ParcellaCOS, TotaleZero) {
         .voce(" 0,1 x 0 =", "0")
         .riga("2 -" + kRevisione)
         .riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 11-giugno-1987")
-        .colonne({{3, "  - Importo dei Lavori verificati"}, {48, atteso.Colonna("1.000.000", 16)}})
-        .colonne({{1, "  % Prog. (Tab. A) = 18,3965%"}, {33, " su  "}, {48, atteso.Colonna("1.000.000", 16)}})
+        .lavori("  - Importo dei Lavori verificati", "1.000.000", 3)
+        .su("  % Prog. (Tab. A) = 18,3965%", "1.000.000")
         .voce(" 0,20 x 0,25 x 18,3965% x 1.000.000 =", "0")
         .Totali("0", "0");
     EXPECT_EQ(Calcola("0\r\n0,0,0,0,0\r\n10,0,0,0,0\r\n\"SI\"\r\n1,1\r\n1,1\r\n5\r\n"

@@ -4,22 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "cartella_temporanea.h"
-#include "conversione_euro.h"
-#include "errore_file.h"
+#include "prova_conversione.h"
 
 namespace velto::test {
 namespace {
 
-const std::string kIntestazioneLire = "\"Comune di Citt\xe0\"\r\n\"Scuola\"\r\n\"Delibera n. 5\"\r\n\"\"\r\n";
-const std::string kIntestazioneEuro = "\"Comune di Citt\xe0\",\"Scuola\",\"Delibera n. 5\",\"\"\r\n";
+const Testata kTestata = {"Comune di Citt\xe0", "Scuola", "Delibera n. 5", ""};
 
-class ConversioneESL : public ::testing::Test {
+class ConversioneESL : public ProvaConversione {
 protected:
-    void SetUp() override { RegistraConvertitore("ESL", ConversioneEuroESL); }
-    CartellaTemporanea cartella;
+    ConversioneESL() : ProvaConversione({"ESL"}, ConversioneEuroESL) {}
 };
 
 // Amounts divided by 1936.27 and taken half up to the cent on the third
@@ -30,7 +24,6 @@ protected:
 // reduction's percentage, kind and base are copied. Converting twice gives
 // the same files.
 TEST_F(ConversioneESL, ConvertiGliImportiECopiaIlResto) {
-    ScriviByte("INT_ESL.DAP", kIntestazioneLire);
     const std::string lire =
         "\"INTERROTTA\",2,\"SI\"\r\n"
         "\"1\",\"a\",1936270,1\r\n"
@@ -49,11 +42,8 @@ TEST_F(ConversioneESL, ConvertiGliImportiECopiaIlResto) {
         "\"\",\"m\",0\r\n"
         "\"SI\",.7\r\n"
         "20,1032.91,\"CONCORDATA\",3\r\n";
-    ScriviByte("INP_ESL.DAP", lire);
     for (int volta = 0; volta < 2; ++volta) {
-        ConvertiInEuro("ESL");
-        EXPECT_EQ(LeggiByte("INT_ESL_E.DAP"), kIntestazioneEuro);
-        EXPECT_EQ(LeggiByte("INP_ESL_E.DAP"), euro);
+        EXPECT_EQ(Converti(lire, kTestata), euro);
         EXPECT_EQ(LeggiByte("INP_ESL.DAP"), lire);
     }
 }
@@ -61,40 +51,19 @@ TEST_F(ConversioneESL, ConvertiGliImportiECopiaIlResto) {
 // No lotti and no advances line (the advances dialog was closed): the Euro
 // file is line 1 and the advances of a new case.
 TEST_F(ConversioneESL, NessunLotto) {
-    ScriviByte("INT_ESL.DAP", kIntestazioneLire);
-    ScriviByte("INP_ESL.DAP", "\"NORMALE\",0,\"NO\"\r\n");
-    ConvertiInEuro("ESL");
-    EXPECT_EQ(LeggiByte("INP_ESL_E.DAP"), "\"NORMALE\",0,\"NO\"\r\n0,0,\"\",1\r\n");
+    EXPECT_EQ(Converti("\"NORMALE\",0,\"NO\"\r\n", kTestata), "\"NORMALE\",0,\"NO\"\r\n0,0,\"\",1\r\n");
 }
 
 // A file missing or refused: the error names it and no Euro file changes.
 TEST_F(ConversioneESL, UnFileMancanteOIlleggibileNonCambiaNulla) {
     const std::string caso = "\"NORMALE\",1,\"NO\"\r\n\"1\",\"a\",1000000,0\r\n\"\",\"\",0\r\n\"NO\",0\r\n";
-    struct Caso {
-        bool intestazione;
-        std::string dati;
-        const char* nominato;
+    const std::string intestazione = IntestazioneLire(kTestata);
+    const Rifiuto casi[] = {
+        {std::nullopt, caso, "INT_ESL.DAP"},
+        {intestazione, caso.substr(0, caso.find("\"NO\",0")), "INP_ESL.DAP"},
+        {intestazione, "\"NORMALE\",21,\"NO\"\r\n", "INP_ESL.DAP"},
     };
-    const Caso casi[] = {
-        {false, caso, "INT_ESL.DAP"},
-        {true, caso.substr(0, caso.find("\"NO\",0")), "INP_ESL.DAP"},
-        {true, "\"NORMALE\",21,\"NO\"\r\n", "INP_ESL.DAP"},
-    };
-    for (const Caso& c : casi) {
-        CartellaTemporanea cartella;
-        if (c.intestazione)
-            ScriviByte("INT_ESL.DAP", kIntestazioneLire);
-        ScriviByte("INP_ESL.DAP", c.dati);
-        ScriviByte("INP_ESL_E.DAP", "caso euro precedente");
-        try {
-            ConvertiInEuro("ESL");
-            ADD_FAILURE() << c.nominato;
-        } catch (const ErroreFile& e) {
-            EXPECT_EQ(e.file(), c.nominato);
-        }
-        EXPECT_EQ(LeggiByte("INP_ESL_E.DAP"), "caso euro precedente");
-        EXPECT_FALSE(std::filesystem::exists("INT_ESL_E.DAP"));
-    }
+    for (const Rifiuto& c : casi) Rifiutata(c, std::nullopt, "caso euro precedente");
 }
 
 }  // namespace

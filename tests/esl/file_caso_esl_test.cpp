@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cartella_temporanea.h"
-#include "errore_file.h"
-#include "file_dati.h"
+#include "caso_parcella.h"
 
 namespace velto::test {
 namespace {
@@ -24,12 +22,7 @@ const std::string kCaso =
     "\"NO\",0\r\n"
     "10,1234.56,\"CONCORDATA\",2\r\n";
 
-std::string Riscritto(const CasoESL& caso) {
-    ScritturaDati scrittura("INP_ESL.DAP");
-    RecordCasoESL(scrittura, caso);
-    ScriviRecordAcconti(scrittura, caso.Acconti);
-    return scrittura.byte();
-}
+std::string Riscritto(const CasoESL& caso) { return test::Riscritto(caso, RecordCasoESL); }
 
 TEST(FileCasoESL, RiletturaEScritturaRestituisconoGliStessiByte) {
     CartellaTemporanea cartella;
@@ -72,34 +65,23 @@ TEST(FileCasoESL, NessunLottoSenzaAccontiEVentiLotti) {
 
 // Whatever no dialog writes is refused with the file's name.
 TEST(FileCasoESL, UnFileIlleggibileDaUnErroreCheLoNomina) {
-    const auto sostituisci = [](std::string testo, const std::string& da, const std::string& a) {
-        return testo.replace(testo.find(da), da.size(), a);
-    };
     const std::string casi[] = {
-        kCaso.substr(0, kCaso.find("\"5\",\" \"")),                   // ends after lotto 1
-        kCaso.substr(0, kCaso.find("\"SI\",1.2")),                    // ends inside lotto 1
-        kCaso.substr(0, kCaso.rfind("\"CONCORDATA\"")),               // advances cut short
-        sostituisci(kCaso, "200000000", "\"molti\""),                 // wrong item
-        sostituisci(kCaso, "\"CONSUNTIVA\",2", "\"CONSUNTIVA\",21"),  // 21 lotti
-        sostituisci(kCaso, "\"CONSUNTIVA\",2", "\"CONSUNTIVA\",-1"),  // negative count
-        sostituisci(kCaso, "\"1\",\"a\"", "\"0\",\"a\""),             // class 0
-        sostituisci(kCaso, "\"1\",\"a\"", "\"\",\"a\""),              // no class
-        sostituisci(kCaso, "\"1\",\"a\"", "\"X\",\"a\""),             // not a class
-        sostituisci(kCaso, "\"l2+l4\",3", "\"l2+l4\",1000"),          // staff beyond the box
-        sostituisci(kCaso, "\"l2+l4\",3", "\"l2+l4\",-1"),            // negative staff
-        sostituisci(kCaso, "200000000", "1E300"),                     // beyond any amount box
-        sostituisci(kCaso, "180000000", "-2E12"),                     // beyond any amount box
+        kCaso.substr(0, kCaso.find("\"5\",\" \"")),                  // ends after lotto 1
+        kCaso.substr(0, kCaso.find("\"SI\",1.2")),                   // ends inside lotto 1
+        kCaso.substr(0, kCaso.rfind("\"CONCORDATA\"")),              // advances cut short
+        Sostituito(kCaso, "200000000", "\"molti\""),                 // wrong item
+        Sostituito(kCaso, "\"CONSUNTIVA\",2", "\"CONSUNTIVA\",21"),  // 21 lotti
+        Sostituito(kCaso, "\"CONSUNTIVA\",2", "\"CONSUNTIVA\",-1"),  // negative count
+        Sostituito(kCaso, "\"1\",\"a\"", "\"0\",\"a\""),             // class 0
+        Sostituito(kCaso, "\"1\",\"a\"", "\"\",\"a\""),              // no class
+        Sostituito(kCaso, "\"1\",\"a\"", "\"X\",\"a\""),             // not a class
+        Sostituito(kCaso, "\"l2+l4\",3", "\"l2+l4\",1000"),          // staff beyond the box
+        Sostituito(kCaso, "\"l2+l4\",3", "\"l2+l4\",-1"),            // negative staff
+        Sostituito(kCaso, "200000000", "1E300"),                     // beyond any amount box
+        Sostituito(kCaso, "180000000", "-2E12"),                     // beyond any amount box
     };
-    for (const std::string& byte : casi) {
-        CartellaTemporanea cartella;
-        ScriviByte("INP_ESL_E.DAP", byte);
-        try {
-            LeggiCasoESL("INP_ESL_E.DAP");
-            ADD_FAILURE() << byte;
-        } catch (const ErroreFile& e) {
-            EXPECT_EQ(e.file(), "INP_ESL_E.DAP") << byte;
-        }
-    }
+    CartellaTemporanea cartella;
+    for (const std::string& byte : casi) Rifiutato("INP_ESL_E.DAP", byte, LeggiCasoESL);
 }
 
 }  // namespace

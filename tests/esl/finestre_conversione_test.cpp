@@ -1,13 +1,8 @@
-// The public-works design button of the Euro conversion window.
-#include <QPushButton>
+// The public-works design button of the Euro conversion window (the suite
+// of pulsante_conversione.h).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "cartella_temporanea.h"
-#include "catena_dialoghi.h"
-#include "figlio.h"
-#include "frmGEN_Conversione.h"
+#include "pulsante_conversione.h"
 #include "registra_esl.h"
 
 namespace velto::test {
@@ -15,50 +10,22 @@ namespace {
 
 // One lotto of 1,936,270 Lire of design (1000 Euro) and 1 Lira of works
 // direction (0 Euro); advances 1,000,000 Lire: 516.456.. -> 516.46.
-const std::string kCasoLire =
-    "\"NORMALE\",1,\"NO\"\r\n\"1\",\"a\",1936270,1\r\n\"a\",\"\",0\r\n\"NO\",0\r\n"
-    "0,1000000,\"\",1\r\n";
-const std::string kCasoEuro =
-    "\"NORMALE\",1,\"NO\"\r\n\"1\",\"a\",1000,0\r\n\"a\",\"\",0\r\n\"NO\",0\r\n"
-    "0,516.46,\"\",1\r\n";
-
-class ConversioneESL : public ::testing::Test {
-protected:
-    void SetUp() override {
-        RegistraESL();
-        ScriviByte("INP_ESL.DAP", kCasoLire);
-    }
-    // Presses the public-works design button, confirms, closes the window.
-    static void Converti(const QString& esito) {
-        CatenaDialoghi catena;
-        catena.Premi("frmGEN_Conversione", {}, "cmdConverti_5")
-            .Controlla([](QWidget& f) {
-                EXPECT_EQ(Figlio<QPushButton>(f, "cmdConverti_5")->text(), "PROGETTAZIONE E D.L. 2");
-                EXPECT_TRUE(Figlio<QPushButton>(f, "cmdConverti_5")->isEnabled());
-            })
-            .Messaggio("I FILE DATI IN EURO VERRANNO SOVRASCRITTI")
-            .Messaggio(esito)
-            .Premi("frmGEN_Conversione", {}, "cmdESCI");
-        catena.Esegui([] { Istanza<frmGEN_Conversione>().Mostra(); });
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    }
-    CartellaTemporanea cartella;
+const ConversioneDalPulsante kESL = {
+    .registra = RegistraESL,
+    .codice = "ESL",
+    .pulsante = "cmdConverti_5",
+    .didascalia = "PROGETTAZIONE E D.L. 2",
+    .casoLire =
+        "\"NORMALE\",1,\"NO\"\r\n\"1\",\"a\",1936270,1\r\n\"a\",\"\",0\r\n\"NO\",0\r\n"
+        "0,1000000,\"\",1\r\n",
+    .casoEuro =
+        "\"NORMALE\",1,\"NO\"\r\n\"1\",\"a\",1000,0\r\n\"a\",\"\",0\r\n\"NO\",0\r\n"
+        "0,516.46,\"\",1\r\n",
+    .testata = {"Comune di Roma", "Scuola", "", ""},
+    .euroPrecedente = "caso euro precedente",
 };
 
-TEST_F(ConversioneESL, ScriveIFileInEuro) {
-    ScriviByte("INT_ESL.DAP", "\"Comune di Roma\"\r\n\"Scuola\"\r\n\"\"\r\n\"\"\r\n");
-    Converti("CONVERSIONE ESEGUITA");
-    EXPECT_EQ(LeggiByte("INT_ESL_E.DAP"), "\"Comune di Roma\",\"Scuola\",\"\",\"\"\r\n");
-    EXPECT_EQ(LeggiByte("INP_ESL_E.DAP"), kCasoEuro);
-}
-
-TEST_F(ConversioneESL, SenzaIntestazioneNonCambiaNullaELoDice) {
-    ScriviByte("INP_ESL_E.DAP", "caso euro precedente");
-    Converti("INT_ESL.DAP");
-    EXPECT_EQ(LeggiByte("INP_ESL_E.DAP"), "caso euro precedente");
-    EXPECT_FALSE(std::filesystem::exists("INT_ESL_E.DAP"));
-    EXPECT_EQ(LeggiByte("INP_ESL.DAP"), kCasoLire);
-}
+INSTANTIATE_TEST_SUITE_P(ESL, PulsanteConversione, ::testing::Values(kESL));
 
 }  // namespace
 }  // namespace velto::test

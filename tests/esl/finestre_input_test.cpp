@@ -1,26 +1,15 @@
 // Whole entries of a public-works design case through the real dialogs,
 // each checked against the case file it must leave.
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "cartella_temporanea.h"
-#include "catena_dialoghi.h"
 #include "figlio.h"
 #include "input_dati_esl.h"
-#include "velto_gen.h"
+#include "prova_input.h"
 
 namespace velto::test {
 namespace {
 
-double Valore(QWidget& f, const char* casella) { return Figlio(f, casella)->property("Valore").toDouble(); }
-bool Spuntata(QWidget& f, const QString& nome) { return Figlio<QAbstractButton>(f, nome)->isChecked(); }
-bool Visibile(QWidget& f, const char* nome) { return Figlio(f, nome)->isVisible(); }
-QString Testo(QWidget& f, const char* nome) { return Figlio<QLabel>(f, nome)->text(); }
-QString Scelta(QWidget& f, const char* lista) { return Figlio<QComboBox>(f, lista)->currentText(); }
 int Spuntate(QWidget& f, int caselle) {
     int n = 0;
     for (int i = 1; i <= caselle; ++i) n += Spuntata(f, QString("Check%1").arg(i)) ? 1 : 0;
@@ -42,21 +31,9 @@ const std::string kCasoSalvato =
     "\"SI\",.7\r\n"
     "10,500000,\"CONCORDATA\",2\r\n";
 
-class InputESL : public ::testing::Test {
+class InputESL : public ProvaInput {
 protected:
-    void SetUp() override { Valuta(-1); }
-    void Valuta(int modoLire) {
-        Gen = StatoGenerale{};
-        Gen.ModoLire = modoLire;
-        Gen.CodiceParcella = "ESL";
-        Gen.NomeFileIntestazione = modoLire ? "INT_ESL.DAP" : "INT_ESL_E.DAP";
-        Gen.FileDati = modoLire ? "INP_ESL.DAP" : "INP_ESL_E.DAP";
-    }
-    static void Esegui(CatenaDialoghi& catena) {
-        catena.Esegui(InputDatiESL);
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    }
-    CartellaTemporanea cartella;
+    InputESL() : ProvaInput("ESL", InputDatiESL) {}
 };
 
 // A new case: the kind proposed "NORMALE" with "SCISSA" greyed; a new lotto
@@ -65,20 +42,16 @@ protected:
 // empty; works accounting unticked; the testing question proposed "NO".
 TEST_F(InputESL, UnLottoConLaTabellaBProposta) {
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}}, "Command1")
+    catena.Intestazione({{"txtCommittente", "Comune di Roma"}})
         .Premi("frmGEN_Tipologia", {}, "OKButton")
         .Controlla([](QWidget& f) {
             EXPECT_TRUE(Spuntata(f, "Option1"));
-            EXPECT_FALSE(Figlio(f, "Option4")->isEnabled());
-            EXPECT_TRUE(Visibile(f, "Option4"));
-            EXPECT_FALSE(Figlio(f, "Help4")->isEnabled());
+            SenzaScissa(f);
         })
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO n° 1");
-            EXPECT_EQ(Testo(f, "Label1"), "NUOVO LOTTO");
-            EXPECT_EQ(Scelta(f, "comClasse"), "1");
-            EXPECT_EQ(Scelta(f, "comCategoria"), "a");
+            NuovoLotto(f);
         })
         .Premi("frmPDL_Importi", {{"wfImporto1", 200000000.0}, {"wfImporto5", 180000000.0}}, "Command1")
         .Controlla([](QWidget& f) {
@@ -89,8 +62,7 @@ TEST_F(InputESL, UnLottoConLaTabellaBProposta) {
             EXPECT_EQ(Testo(f, "Label6"), "");
             EXPECT_FALSE(Visibile(f, "Frame3"));
             EXPECT_FALSE(Visibile(f, "Frame4"));
-            EXPECT_TRUE(Visibile(f, "wfImporto1"));
-            EXPECT_FALSE(Visibile(f, "dfImporto1"));
+            CaselleDellaValuta(f, {"Importo1"});
             EXPECT_EQ(Valore(f, "wfImporto1"), 0);
             EXPECT_EQ(Valore(f, "wfImporto5"), 0);
         })
@@ -118,7 +90,7 @@ TEST_F(InputESL, UnLottoConLaTabellaBProposta) {
             EXPECT_EQ(Testo(f, "Label1"), "COLLAUDO o CERTIFICATO REGOLARE ESECUZIONE ?");
             EXPECT_TRUE(Spuntata(f, "OptionNO"));
         })
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_ESL.DAP"),
               "\"NORMALE\",1,\"NO\"\r\n"
@@ -133,7 +105,7 @@ TEST_F(InputESL, UnLottoConLaTabellaBProposta) {
 // takes 0,70 without asking; l2 and l4 with 3 staff.
 TEST_F(InputESL, MisureEContabilitaDiClasseUnoETre) {
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
+    catena.Intestazione()
         .Premi("frmGEN_Tipologia", {}, "OKButton")
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Premi("frmPDL_Importi", {{"wfImporto1", 100000000.0}, {"wfImporto5", 100000000.0}}, "Command1")
@@ -150,7 +122,7 @@ TEST_F(InputESL, MisureEContabilitaDiClasseUnoETre) {
         .Premi("frmPDL_Altri", {{"Check2", true}}, "cmdOK")
         .Premi("frmGEN_Classe", {}, "cmdFINE")
         .Premi("frmGEN_SiNo", {{"OptionSI", true}}, "Command1")
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_ESL.DAP"),
               "\"NORMALE\",2,\"SI\"\r\n"
@@ -166,10 +138,7 @@ TEST_F(InputESL, MisureEContabilitaDiClasseUnoETre) {
 // "FINE" at once: no lotti and no testing question.
 TEST_F(InputESL, FineSubitoNessunLotto) {
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_Tipologia", {}, "OKButton")
-        .Premi("frmGEN_Classe", {}, "cmdFINE")
-        .Premi("frmGEN_Acconti", {}, "OK");
+    catena.Intestazione().Premi("frmGEN_Tipologia", {}, "OKButton").Premi("frmGEN_Classe", {}, "cmdFINE").Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_ESL.DAP"), "\"NORMALE\",0,\"NO\"\r\n0,0,\"\",1\r\n");
 }
@@ -178,12 +147,12 @@ TEST_F(InputESL, FineSubitoNessunLotto) {
 // it keeps its new-lotto values, works accounting "NO".
 TEST_F(InputESL, LottoSenzaImportiSaltato) {
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
+    catena.Intestazione()
         .Premi("frmGEN_Tipologia", {{"Option3", true}}, "OKButton")
         .Premi("frmGEN_Classe", {{"comClasse", "5"}}, "cmdCONFERMA")
         .Premi("frmPDL_Importi", {{"wfImporto1", "-5"}}, "Command1")
         .Premi("frmGEN_Classe", {}, "cmdFINE")
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_ESL.DAP"),
               "\"INTERROTTA\",1,\"NO\"\r\n"
@@ -196,14 +165,14 @@ TEST_F(InputESL, LottoSenzaImportiSaltato) {
 // Twenty lotti end the list: no class dialog for a 21st.
 TEST_F(InputESL, VentiLottiENessunVentunesimo) {
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1").Premi("frmGEN_Tipologia", {}, "OKButton");
+    catena.Intestazione().Premi("frmGEN_Tipologia", {}, "OKButton");
     for (int i = 1; i <= 20; ++i) {
         catena.Premi("frmGEN_Classe", {{"comClasse", "9"}}, "cmdCONFERMA")
             .Premi("frmPDL_Importi", {{"wfImporto1", double(i)}}, "Command1")
             .Premi("frmESL_PrestazioniBase", {}, "Command1")
             .Premi("frmESL_PrestazioniIntegrative", {}, "Command1");
     }
-    catena.Premi("frmGEN_Acconti", {}, "OK");
+    catena.Acconti();
     Esegui(catena);
     std::string atteso = "\"NORMALE\",20,\"NO\"\r\n";
     for (int i = 1; i <= 20; ++i)
@@ -213,22 +182,19 @@ TEST_F(InputESL, VentiLottiENessunVentunesimo) {
 
 // Euro: the decimal boxes, amounts with their decimals, the _E files.
 TEST_F(InputESL, InEuro) {
-    Valuta(0);
+    Valuta(false);
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
+    catena.Intestazione()
         .Premi("frmGEN_Tipologia", {}, "OKButton")
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Premi("frmPDL_Importi", {{"dfImporto1", "103291,38"}, {"dfImporto5", "92962,24"}}, "Command1")
-        .Controlla([](QWidget& f) {
-            EXPECT_TRUE(Visibile(f, "dfImporto1"));
-            EXPECT_FALSE(Visibile(f, "wfImporto1"));
-        })
+        .Controlla([](QWidget& f) { CaselleDellaValuta(f, {"Importo1"}); })
         .Premi("frmESL_PrestazioniBase", {}, "Command1")
         .Premi("frmESL_PrestazioniIntegrative", {}, "Command1")
         .Premi("frmPDL_Altri", {}, "cmdOK")
         .Premi("frmGEN_Classe", {}, "cmdFINE")
         .Premi("frmGEN_SiNo", {}, "Command1")
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_ESL_E.DAP"),
               "\"NORMALE\",1,\"NO\"\r\n"
@@ -245,14 +211,13 @@ TEST_F(InputESL, InEuro) {
 TEST_F(InputESL, VariazioneConfermataRiscriveGliStessiByte) {
     ScriviByte("INP_ESL.DAP", kCasoSalvato);
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+    catena.Variazione()
         .Premi("frmGEN_Tipologia", {}, "OKButton")
         .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Option2")); })
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(Testo(f, "Label1"), "");
-            EXPECT_EQ(Scelta(f, "comClasse"), "1");
+            EXPECT_EQ(VoceScelta(f, "comClasse"), "1");
         })
         .Premi("frmPDL_Importi", {}, "Command1")
         .Controlla([](QWidget& f) { EXPECT_EQ(Valore(f, "wfImporto5"), 100000000); })
@@ -264,7 +229,7 @@ TEST_F(InputESL, VariazioneConfermataRiscriveGliStessiByte) {
         .Premi("frmPDL_Cont", {}, "Command1")
         .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Option2")); })
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
-        .Controlla([](QWidget& f) { EXPECT_EQ(Scelta(f, "comClasse"), "3"); })
+        .Controlla([](QWidget& f) { EXPECT_EQ(VoceScelta(f, "comClasse"), "3"); })
         .Premi("frmPDL_Importi", {}, "Command1")
         .Premi("frmESL_PrestazioniBase", {}, "Command1")
         .Controlla([](QWidget& f) { EXPECT_EQ(Spuntate(f, 11), 0); })
@@ -278,7 +243,7 @@ TEST_F(InputESL, VariazioneConfermataRiscriveGliStessiByte) {
         .Controlla([](QWidget& f) { EXPECT_EQ(Testo(f, "Label1"), "NUOVO LOTTO"); })
         .Premi("frmGEN_SiNo", {}, "Command1")
         .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "OptionSI")); })
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_ESL.DAP"), kCasoSalvato);
 }
@@ -287,13 +252,12 @@ TEST_F(InputESL, VariazioneConfermataRiscriveGliStessiByte) {
 TEST_F(InputESL, NuovaParcellaRiparteDaUnCasoNuovo) {
     ScriviByte("INP_ESL.DAP", kCasoSalvato);
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdNuova")
+    catena.NuovaParcella()
         .Premi("frmGEN_Tipologia", {}, "OKButton")
         .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Option1")); })
         .Premi("frmGEN_Classe", {}, "cmdFINE")
         .Controlla([](QWidget& f) { EXPECT_EQ(Testo(f, "Label1"), "NUOVO LOTTO"); })
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_ESL.DAP"), "\"NORMALE\",0,\"NO\"\r\n0,0,\"\",1\r\n");
 }
@@ -305,7 +269,7 @@ TEST_F(InputESL, ChiusuraLasciaIlCasoComEra) {
         SCOPED_TRACE(suIntegrative ? "Tab. B1" : "tipologia");
         ScriviByte("INP_ESL.DAP", kCasoSalvato);
         CatenaDialoghi catena;
-        catena.Premi("frmGEN_Intestazione", {}, "Command1").Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE");
+        catena.Variazione();
         if (suIntegrative) {
             catena.Premi("frmGEN_Tipologia", {{"Option1", true}}, "OKButton")
                 .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
@@ -323,14 +287,7 @@ TEST_F(InputESL, ChiusuraLasciaIlCasoComEra) {
 // A saved case no dialog could write: the message names the file and the
 // entry ends with nothing changed.
 TEST_F(InputESL, CasoSalvatoIlleggibileLoDiceENonCambiaNulla) {
-    const std::string illeggibile = "\"NORMALE\",1,\"NO\"\r\n\"1\",\"a\",1,1\r\n\"\",\"l4\",1000\r\n\"NO\",0\r\n";
-    ScriviByte("INP_ESL.DAP", illeggibile);
-    CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-        .Messaggio("INP_ESL.DAP");
-    Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_ESL.DAP"), illeggibile);
+    CasoIlleggibile("\"NORMALE\",1,\"NO\"\r\n\"1\",\"a\",1,1\r\n\"\",\"l4\",1000\r\n\"NO\",0\r\n");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include "conversione_euro.h"
@@ -39,7 +40,6 @@ protected:
 };
 
 const std::string kFrase = "Per le prestazioni sottoelencate relative a :";
-const std::string kSpecifica = "======================= SPECIFICA DEGLI IMPORTI ========================";
 
 // One lotto 1/a: design 200,000,000, works direction 180,000,000.
 std::string UnLotto(const std::string& base, const std::string& integrative, int addetti,
@@ -48,23 +48,53 @@ std::string UnLotto(const std::string& base, const std::string& integrative, int
            std::to_string(addetti) + "\r\n\"NO\",0\r\n" + acconti + "\r\n";
 }
 
+// A lotto of the kind "NORMALE" in the amounts section: its heading, its
+// design and works-direction amounts.
+Atteso& ImportiLotto(Atteso& atteso, const std::string& lotto, const std::string& progetto,
+                     const std::string& diretti) {
+    return atteso.riga(lotto)
+        .lavori(" - LAVORI DI PROGETTO", progetto, 5)
+        .lavori(" - LAVORI DIRETTI          ", diretti, 5);
+}
+
+// The same lotto under the fees, up to its percentage lines: both
+// percentages `perc` on the design amount.
+Atteso& OnorariLotto(Atteso& atteso, const std::string& lotto, const std::string& progetto, const std::string& diretti,
+                     const std::string& perc) {
+    return atteso.conDecreto(lotto, "Decreto 4-4-2001")
+        .lavori(" - Lavori di progetto", progetto, 3)
+        .lavori(" - Lavori diretti", diretti, 3)
+        .su(" % Prog. (Tab. A) = " + perc, progetto)
+        .su(" % D.L.  (Tab. A) = " + perc, progetto);
+}
+
 // The amounts section and the lotto's lines under the fees, up to the
 // percentage lines, of the lotto above with its percentages.
 Atteso& LottoDuecentoMilioni(Atteso& atteso, const std::string& compensi, const std::string& perc) {
-    const std::string l200 = atteso.Colonna("200.000.000", 16);
-    const std::string l180 = atteso.Colonna("180.000.000", 16);
-    atteso.Intestazione(kFrase, kSpecifica)
-        .riga("1 - CLASSE/CATEGORIA    1/a")
-        .colonne({{5, " - LAVORI DI PROGETTO"}, {48, l200}})
-        .colonne({{5, " - LAVORI DIRETTI          "}, {48, l180}});
+    ImportiLotto(atteso.Intestazione(kFrase, kSpecifica), "1 - CLASSE/CATEGORIA    1/a", "200.000.000", "180.000.000");
     if (!compensi.empty())
         atteso.Compensi(compensi, "200.000.000");
-    return atteso.Onorari()
-        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "Decreto 4-4-2001"}})
-        .colonne({{3, " - Lavori di progetto"}, {48, l200}})
-        .colonne({{3, " - Lavori diretti"}, {48, l180}})
-        .colonne({{1, " % Prog. (Tab. A) = " + perc}, {33, " su  "}, {48, l200}})
-        .colonne({{1, " % D.L.  (Tab. A) = " + perc}, {33, " su  "}, {48, l200}});
+    return OnorariLotto(atteso.Onorari(), "1 - CLASSE/CATEGORIA    1/a", "200.000.000", "180.000.000", perc);
+}
+
+// The fees of every base service of one lotto, by phase: the design
+// `progetto`, the works direction `diretti` at the percentage `perc`, the
+// coefficient's text `k` (empty for none) and the four fees.
+Atteso& TutteLeBasi(Atteso& atteso, const std::string& progetto, const std::string& diretti, const std::string& perc,
+                    const std::string& k, const std::array<const char*, 4>& onorari) {
+    const std::string su = "% x " + progetto + k + " =";
+    return atteso.riga("PROGETTO PRELIMINARE")
+        .riga(" aliquote base : a+b")
+        .voce(" 0,1 x " + perc + su, onorari[0])
+        .riga("PROGETTO DEFINITIVO")
+        .riga(" aliquote base : c+d+e")
+        .voce(" 0,31 x " + perc + su, onorari[1])
+        .riga("PROGETTO ESECUTIVO")
+        .riga(" aliquote base : f+g+h+i")
+        .voce(" 0,24 x " + perc + su, onorari[2])
+        .riga("DIREZIONE LAVORI")
+        .riga(" aliquote base : l+l1")
+        .voce(" 0,35 x " + perc + "% x " + diretti + k + " =", onorari[3]);
 }
 
 // Every base service, k 1. Both percentages on the design amount (kind
@@ -81,19 +111,8 @@ TEST_F(ParcellaESL, UnLottoTutteLeBasiSenzaCompensi) {
     Gen.CriterioCompensi = "ASSEGNATA";
     Gen.PercCompensiAssegnata = 0;
     Atteso atteso(true);
-    LottoDuecentoMilioni(atteso, "", "8,456%")
-        .riga("PROGETTO PRELIMINARE")
-        .riga(" aliquote base : a+b")
-        .voce(" 0,1 x 8,456% x 200.000.000 =", "1.691.200")
-        .riga("PROGETTO DEFINITIVO")
-        .riga(" aliquote base : c+d+e")
-        .voce(" 0,31 x 8,456% x 200.000.000 =", "5.242.720")
-        .riga("PROGETTO ESECUTIVO")
-        .riga(" aliquote base : f+g+h+i")
-        .voce(" 0,24 x 8,456% x 200.000.000 =", "4.058.880")
-        .riga("DIREZIONE LAVORI")
-        .riga(" aliquote base : l+l1")
-        .voce(" 0,35 x 8,456% x 180.000.000 =", "5.327.280")
+    LottoDuecentoMilioni(atteso, "", "8,456%");
+    TutteLeBasi(atteso, "200.000.000", "180.000.000", "8,456", "", {"1.691.200", "5.242.720", "4.058.880", "5.327.280"})
         .Riepilogo()
         .voce("Per PROGETTAZIONE   ", "10.992.800")
         .voce("Per DIREZIONE LAVORI", "5.327.280")
@@ -111,23 +130,13 @@ TEST_F(ParcellaESL, UnLottoTutteLeBasiSenzaCompensi) {
 TEST_F(ParcellaESL, UnLottoTutteLeBasiConCompensiCalcolati) {
     Prepara(true);
     Atteso atteso(true);
-    LottoDuecentoMilioni(atteso, "30", "8,456%")
-        .riga("PROGETTO PRELIMINARE")
-        .riga(" aliquote base : a+b")
-        .voce(" 0,1 x 8,456% x 200.000.000 x 1,3 =", "2.198.560")
-        .riga("PROGETTO DEFINITIVO")
-        .riga(" aliquote base : c+d+e")
-        .voce(" 0,31 x 8,456% x 200.000.000 x 1,3 =", "6.815.536")
-        .riga("PROGETTO ESECUTIVO")
-        .riga(" aliquote base : f+g+h+i")
-        .voce(" 0,24 x 8,456% x 200.000.000 x 1,3 =", "5.276.544")
-        .riga("DIREZIONE LAVORI")
-        .riga(" aliquote base : l+l1")
-        .voce(" 0,35 x 8,456% x 180.000.000 x 1,3 =", "6.925.464")
+    LottoDuecentoMilioni(atteso, "30", "8,456%");
+    TutteLeBasi(atteso, "200.000.000", "180.000.000", "8,456", " x 1,3",
+                {"2.198.560", "6.815.536", "5.276.544", "6.925.464"})
         .Riepilogo()
         .voce("Per PROGETTAZIONE   ", "14.290.640")
         .voce("Per DIREZIONE LAVORI", "6.925.464")
-        .riga("================================ TOTALI ================================")
+        .SezioneTotali()
         .voce("TOTALE (Onorari e Compensi)", "21.216.104")
         .voce("Rid. del 10% Art.4 comma 12bis L. 155/89 sui Compensi", "489.602")
         .voce("TOTALE RIDOTTO", "20.726.502")
@@ -183,31 +192,15 @@ TEST_F(ParcellaESL, AliquoteIntegrativeEDirezioneConAddetti) {
 TEST_F(ParcellaESL, DueLottiConMisureEContabilita) {
     Prepara(true);
     Atteso atteso(true);
-    const std::string l3 = atteso.Colonna("3.000.000", 16);
-    const std::string l2 = atteso.Colonna("2.000.000", 16);
     const auto destra = [](const std::string& t) { return std::string(15 - t.size(), ' ') + t; };
-    atteso.Intestazione(kFrase, kSpecifica)
-        .riga("1 - CLASSE/CATEGORIA    1/a")
-        .colonne({{5, " - LAVORI DI PROGETTO"}, {48, l3}})
-        .colonne({{5, " - LAVORI DIRETTI          "}, {48, l3}})
-        .riga("2 - CLASSE/CATEGORIA    3/a")
-        .colonne({{5, " - LAVORI DI PROGETTO"}, {48, l2}})
-        .colonne({{5, " - LAVORI DIRETTI          "}, {48, l2}})
-        .Compensi("30", "5.000.000")
-        .Onorari()
-        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "Decreto 4-4-2001"}})
-        .colonne({{3, " - Lavori di progetto"}, {48, l3}})
-        .colonne({{3, " - Lavori diretti"}, {48, l3}})
-        .colonne({{1, " % Prog. (Tab. A) = 12,455%"}, {33, " su  "}, {48, l3}})
-        .colonne({{1, " % D.L.  (Tab. A) = 12,455%"}, {33, " su  "}, {48, l3}})
+    atteso.Intestazione(kFrase, kSpecifica);
+    ImportiLotto(atteso, "1 - CLASSE/CATEGORIA    1/a", "3.000.000", "3.000.000");
+    ImportiLotto(atteso, "2 - CLASSE/CATEGORIA    3/a", "2.000.000", "2.000.000").Compensi("30", "5.000.000").Onorari();
+    OnorariLotto(atteso, "1 - CLASSE/CATEGORIA    1/a", "3.000.000", "3.000.000", "12,455%")
         .riga("DIREZIONE LAVORI")
         .riga(" aliquote base : l")
-        .voce(" 0,32 x 12,455% x 3.000.000 x 1,3 =", "155.438")
-        .colonne({{1, "2 - CLASSE/CATEGORIA    3/a"}, {32, "Decreto 4-4-2001"}})
-        .colonne({{3, " - Lavori di progetto"}, {48, l2}})
-        .colonne({{3, " - Lavori diretti"}, {48, l2}})
-        .colonne({{1, " % Prog. (Tab. A) = 16,488%"}, {33, " su  "}, {48, l2}})
-        .colonne({{1, " % D.L.  (Tab. A) = 16,488%"}, {33, " su  "}, {48, l2}})
+        .voce(" 0,32 x 12,455% x 3.000.000 x 1,3 =", "155.438");
+    OnorariLotto(atteso, "2 - CLASSE/CATEGORIA    3/a", "2.000.000", "2.000.000", "16,488%")
         .riga("DIREZIONE LAVORI")
         .riga(" aliquote base : l")
         .voce(" 0,32 x 16,488% x 2.000.000 x 1,3 =", "137.180")
@@ -240,17 +233,17 @@ TEST_F(ParcellaESL, ConsuntivaConProgettoNegativoEImportiPiccoli) {
     Atteso atteso(true);
     atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
-        .colonne({{5, " - LAVORI PROGETTO ORIGINARIO"}, {48, atteso.Colonna("100.000.000", 16)}})
+        .lavori(" - LAVORI PROGETTO ORIGINARIO", "100.000.000", 5)
         .riga("2 - CLASSE/CATEGORIA    1/a")
         .Compensi("30", "100.000.000")
         .Onorari()
-        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "Decreto 4-4-2001"}})
-        .colonne({{1, " % D.L.  (Tab. A) = 12,455%"}, {33, " su  "}, {48, atteso.Colonna("3", 16)}})
+        .conDecreto("1 - CLASSE/CATEGORIA    1/a", "Decreto 4-4-2001")
+        .su(" % D.L.  (Tab. A) = 12,455%", "3")
         .riga("DIREZIONE LAVORI")
         .riga(" aliquote base : l")
         .voce(" 0,32 x 12,455% x 3 x 1,3 =", "0")
-        .colonne({{1, "2 - CLASSE/CATEGORIA    1/a"}, {32, "Decreto 4-4-2001"}})
-        .colonne({{1, " % D.L.  (Tab. A) = 12,455%"}, {33, " su  "}, {48, atteso.Colonna("2", 16)}})
+        .conDecreto("2 - CLASSE/CATEGORIA    1/a", "Decreto 4-4-2001")
+        .su(" % D.L.  (Tab. A) = 12,455%", "2")
         .Riepilogo()
         .Totali("0", "0");
     EXPECT_EQ(Calcola("\"CONSUNTIVA\",2,\"NO\"\r\n"
@@ -272,19 +265,10 @@ TEST_F(ParcellaESL, ConsuntivaConProgettoNegativoEImportiPiccoli) {
 TEST_F(ParcellaESL, CertificatoInLire) {
     Prepara(true, 0);
     Atteso atteso(true);
-    const std::string l200 = atteso.Colonna("200.000.000", 16);
-    const std::string l150 = atteso.Colonna("150.000.000", 16);
-    atteso.Intestazione(kFrase, kSpecifica)
-        .riga("1 - CLASSE/CATEGORIA    1/a")
-        .colonne({{5, " - LAVORI DI PROGETTO"}, {48, l200}})
-        .colonne({{5, " - LAVORI DIRETTI          "}, {48, l150}})
+    ImportiLotto(atteso.Intestazione(kFrase, kSpecifica), "1 - CLASSE/CATEGORIA    1/a", "200.000.000", "150.000.000")
         .Compensi("30", "200.000.000")
-        .Onorari()
-        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "Decreto 4-4-2001"}})
-        .colonne({{3, " - Lavori di progetto"}, {48, l200}})
-        .colonne({{3, " - Lavori diretti"}, {48, l150}})
-        .colonne({{1, " % Prog. (Tab. A) = 8,456384%"}, {33, " su  "}, {48, l200}})
-        .colonne({{1, " % D.L.  (Tab. A) = 8,456384%"}, {33, " su  "}, {48, l200}})
+        .Onorari();
+    OnorariLotto(atteso, "1 - CLASSE/CATEGORIA    1/a", "200.000.000", "150.000.000", "8,456384%")
         .riga("DIREZIONE LAVORI")
         .riga(" aliquote base : l")
         .voce(" 0,32 x 8,456384% x 150.000.000 x 1,3 =", "5.276.783")
@@ -311,21 +295,20 @@ TEST_F(ParcellaESL, CertificatoInLire) {
 TEST_F(ParcellaESL, CertificatoInEuroConDecimaliDellImportoInEuro) {
     Prepara(false, 0);
     Atteso atteso(false);
-    const std::string e77 = atteso.Colonna("77.468,53", 16);
     atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
-        .colonne({{5, " - IMPORTO CONSUNTIVO LORDO"}, {48, e77}})
+        .lavori(" - IMPORTO CONSUNTIVO LORDO", "77.468,53", 5)
         .riga("2 - CLASSE/CATEGORIA    1/a")
         .Compensi("30", "77.471,03")
         .Onorari()
-        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "Decreto 4-4-2001"}})
-        .colonne({{3, " - Importo consuntivo lordo"}, {48, e77}})
-        .colonne({{1, " % D.L.  (Tab. A) = 9,129716%"}, {33, " su  "}, {48, e77}})
+        .conDecreto("1 - CLASSE/CATEGORIA    1/a", "Decreto 4-4-2001")
+        .lavori(" - Importo consuntivo lordo", "77.468,53", 3)
+        .su(" % D.L.  (Tab. A) = 9,129716%", "77.468,53")
         .riga("DIREZIONE LAVORI")
         .riga(" aliquote base : l")
         .voce(" 0,32 x 9,129716% x 77.468,53 x 1,3 =", "2.942,22")
-        .colonne({{1, "2 - CLASSE/CATEGORIA    1/a"}, {32, "Decreto 4-4-2001"}})
-        .colonne({{1, " % D.L.  (Tab. A) = 12,455%"}, {33, " su  "}, {48, atteso.Colonna("2,50", 16)}})
+        .conDecreto("2 - CLASSE/CATEGORIA    1/a", "Decreto 4-4-2001")
+        .su(" % D.L.  (Tab. A) = 12,455%", "2,50")
         .riga("CERTIFICATO REGOLARE ESECUZIONE  ( tab. C )")
         .voce(" 0,279% x 77.471,03 x 1,3", "280,98")
         .Riepilogo()
@@ -354,31 +337,11 @@ TEST_F(ParcellaESL, IlCasoConvertitoInEuro) {
     RegistraConvertitore("ESL", ConversioneEuroESL);
     ConvertiInEuro("ESL");
     Atteso atteso(false);
-    const std::string e103 = atteso.Colonna("103.291,38", 16);
-    const std::string e92 = atteso.Colonna("92.962,24", 16);
-    atteso.Intestazione(kFrase, kSpecifica)
-        .riga("1 - CLASSE/CATEGORIA    1/a")
-        .colonne({{5, " - LAVORI DI PROGETTO"}, {48, e103}})
-        .colonne({{5, " - LAVORI DIRETTI          "}, {48, e92}})
+    ImportiLotto(atteso.Intestazione(kFrase, kSpecifica), "1 - CLASSE/CATEGORIA    1/a", "103.291,38", "92.962,24")
         .Compensi("30", "103.291,38")
-        .Onorari()
-        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "Decreto 4-4-2001"}})
-        .colonne({{3, " - Lavori di progetto"}, {48, e103}})
-        .colonne({{3, " - Lavori diretti"}, {48, e92}})
-        .colonne({{1, " % Prog. (Tab. A) = 8,456%"}, {33, " su  "}, {48, e103}})
-        .colonne({{1, " % D.L.  (Tab. A) = 8,456%"}, {33, " su  "}, {48, e103}})
-        .riga("PROGETTO PRELIMINARE")
-        .riga(" aliquote base : a+b")
-        .voce(" 0,1 x 8,456% x 103.291,38 x 1,3 =", "1.135,46")
-        .riga("PROGETTO DEFINITIVO")
-        .riga(" aliquote base : c+d+e")
-        .voce(" 0,31 x 8,456% x 103.291,38 x 1,3 =", "3.519,93")
-        .riga("PROGETTO ESECUTIVO")
-        .riga(" aliquote base : f+g+h+i")
-        .voce(" 0,24 x 8,456% x 103.291,38 x 1,3 =", "2.725,10")
-        .riga("DIREZIONE LAVORI")
-        .riga(" aliquote base : l+l1")
-        .voce(" 0,35 x 8,456% x 92.962,24 x 1,3 =", "3.576,70")
+        .Onorari();
+    OnorariLotto(atteso, "1 - CLASSE/CATEGORIA    1/a", "103.291,38", "92.962,24", "8,456%");
+    TutteLeBasi(atteso, "103.291,38", "92.962,24", "8,456", " x 1,3", {"1.135,46", "3.519,93", "2.725,10", "3.576,70"})
         .Riepilogo()
         .voce("Per PROGETTAZIONE   ", "7.380,49")
         .voce("Per DIREZIONE LAVORI", "3.576,70")

@@ -3,24 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "cartella_temporanea.h"
-#include "conversione_euro.h"
-#include "errore_file.h"
+#include "prova_conversione.h"
 
 namespace velto {
 namespace {
 
-using test::LeggiByte;
-using test::ScriviByte;
+const test::Testata kTestata = {"Comune di Citt\xe0", "Frana", "Delibera n. 5", ""};
 
-const std::string kIntestazioneLire = "\"Comune di Citt\xe0\"\r\n\"Frana\"\r\n\"Delibera n. 5\"\r\n\"\"\r\n";
-
-class ConversioneGEO : public ::testing::Test {
+class ConversioneGEO : public test::ProvaConversione {
 protected:
-    void SetUp() override { RegistraConvertitore("GEO", ConversioneEuroGEO); }
-    test::CartellaTemporanea cartella;
+    ConversioneGEO() : ProvaConversione({"GEO"}, ConversioneEuroGEO) {}
 };
 
 // 150,000,000 / 1936.27 = 77468.534.. -> 77468.53; 2,500,000 -> 1291.142..
@@ -28,16 +20,12 @@ protected:
 // -> 516.46. Kind, answer, counts, periods, subclasses, services and the
 // reduction are copied.
 TEST_F(ConversioneGEO, ConvertiGliImportiECopiaIlResto) {
-    ScriviByte("INT_GEO.DAP", kIntestazioneLire);
-    ScriviByte("INP_GEO.DAP",
-               "\"SCISSA\",\"SI\"\r\n2,3\r\n2,2\r\n1,3\r\n3\r\n4\r\n5\r\n"
-               "\"1\",\"3\",150000000,0,\"T\",\"\"\r\n"
-               "\"1\",\"4\",0,2500000,\"P\",\"a+b+e\"\r\n"
-               "\"4\",\"5\",-5000000,150000000,\"T\",\"\"\r\n"
-               "2500000\r\n10,1000000,\"CONCORDATA\",2\r\n");
-    ConvertiInEuro("GEO");
-    EXPECT_EQ(LeggiByte("INT_GEO_E.DAP"), "\"Comune di Citt\xe0\",\"Frana\",\"Delibera n. 5\",\"\"\r\n");
-    EXPECT_EQ(LeggiByte("INP_GEO_E.DAP"),
+    EXPECT_EQ(Converti("\"SCISSA\",\"SI\"\r\n2,3\r\n2,2\r\n1,3\r\n3\r\n4\r\n5\r\n"
+                       "\"1\",\"3\",150000000,0,\"T\",\"\"\r\n"
+                       "\"1\",\"4\",0,2500000,\"P\",\"a+b+e\"\r\n"
+                       "\"4\",\"5\",-5000000,150000000,\"T\",\"\"\r\n"
+                       "2500000\r\n10,1000000,\"CONCORDATA\",2\r\n",
+                       kTestata),
               "\"SCISSA\",\"SI\"\r\n2,3\r\n2,2\r\n1,3\r\n3\r\n4\r\n5\r\n"
               "\"1\",\"3\",77468.53,0,\"T\",\"\"\r\n"
               "\"1\",\"4\",0,1291.14,\"P\",\"a+b+e\"\r\n"
@@ -47,37 +35,18 @@ TEST_F(ConversioneGEO, ConvertiGliImportiECopiaIlResto) {
 
 // Without the advances line the Euro case gets a new case's.
 TEST_F(ConversioneGEO, SenzaAccontiQuelliDiUnCasoNuovo) {
-    ScriviByte("INT_GEO.DAP", kIntestazioneLire);
-    ScriviByte("INP_GEO.DAP", "\"NORMALE\",\"NO\"\r\n0,0\r\n0\r\n");
-    ConvertiInEuro("GEO");
-    EXPECT_EQ(LeggiByte("INP_GEO_E.DAP"), "\"NORMALE\",\"NO\"\r\n0,0\r\n0\r\n0,0,\"\",1\r\n");
+    EXPECT_EQ(Converti("\"NORMALE\",\"NO\"\r\n0,0\r\n0\r\n", kTestata),
+              "\"NORMALE\",\"NO\"\r\n0,0\r\n0\r\n0,0,\"\",1\r\n");
 }
 
 // A Lire file missing or refused: the error names it and no Euro file changes.
 TEST_F(ConversioneGEO, FileMancanteOIlleggibileNonCambiaNulla) {
-    const struct {
-        bool intestazione;
-        std::string dati;
-        const char* nominato;
-    } casi[] = {
-        {false, "\"NORMALE\",\"NO\"\r\n0,0\r\n0\r\n", "INT_GEO.DAP"},
-        {true, "\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n6\r\n\"1\",\"6\",1,0,\"T\",\"\"\r\n0\r\n", "INP_GEO.DAP"},
+    const Rifiuto casi[] = {
+        {std::nullopt, "\"NORMALE\",\"NO\"\r\n0,0\r\n0\r\n", "INT_GEO.DAP"},
+        {test::IntestazioneLire(kTestata),
+         "\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n6\r\n\"1\",\"6\",1,0,\"T\",\"\"\r\n0\r\n", "INP_GEO.DAP"},
     };
-    for (const auto& c : casi) {
-        test::CartellaTemporanea cartella;
-        if (c.intestazione)
-            ScriviByte("INT_GEO.DAP", kIntestazioneLire);
-        ScriviByte("INP_GEO.DAP", c.dati);
-        ScriviByte("INP_GEO_E.DAP", "caso euro precedente");
-        try {
-            ConvertiInEuro("GEO");
-            ADD_FAILURE() << "converted";
-        } catch (const ErroreFile& errore) {
-            EXPECT_EQ(errore.file(), c.nominato);
-        }
-        EXPECT_FALSE(std::filesystem::exists("INT_GEO_E.DAP"));
-        EXPECT_EQ(LeggiByte("INP_GEO_E.DAP"), "caso euro precedente");
-    }
+    for (const Rifiuto& c : casi) Rifiutata(c, std::nullopt, "caso euro precedente");
 }
 
 }  // namespace

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
-#include "cartella_temporanea.h"
-#include "errore_file.h"
-#include "file_dati.h"
+#include "caso_parcella.h"
 
 namespace velto {
 namespace {
+
+using test::Sostituito;
 
 const std::string kCaso =
     "\"CONSUNTIVA\",\"SI\"\r\n2,3\r\n2,2\r\n1,3\r\n3\r\n4\r\n5\r\n"
@@ -47,9 +47,7 @@ TEST_F(FileCasoGEO, LetturaEScritturaDiUnCaso) {
     EXPECT_EQ(scrittura.byte(), kCaso);
     // Without line 7 the advances are a new case's.
     test::ScriviByte("INP_GEO.DAP", kCaso);
-    const RecordAcconti nuovo = LeggiCasoGEO("INP_GEO.DAP").Acconti;
-    EXPECT_EQ(nuovo.Acconti, 0);
-    EXPECT_EQ(nuovo.BaseRiduzione, 1);
+    test::AccontiNuovi(LeggiCasoGEO("INP_GEO.DAP").Acconti);
 }
 
 // A lot of an older version closed before its first period: one row and no
@@ -65,41 +63,28 @@ TEST_F(FileCasoGEO, LottoSenzaPeriodiDiUnaVersionePrecedente) {
 
 // What no entry writes is refused, naming the file and the item.
 TEST_F(FileCasoGEO, CasiImpossibiliRifiutati) {
-    auto cambia = [](std::string testo, const std::string& da, const std::string& a) {
-        return testo.replace(testo.find(da), da.size(), a);
-    };
     const struct {
         std::string byte;
         std::string motivo;
     } casi[] = {
-        {cambia(kCaso, "CONSUNTIVA", "ALTRA"), "NON E' UN TIPO DI PARCELLA"},
-        {cambia(kCaso, "2,3\r\n", "11,3\r\n"), "VALE 11, OLTRE IL MASSIMO DEI LOTTI"},
-        {cambia(kCaso, "2,3\r\n", "2,21\r\n"), "VALE 21, OLTRE IL MASSIMO DELLE RIGHE"},
-        {cambia(kCaso, "2,2\r\n", "11,2\r\n"), "OLTRE IL MASSIMO DEI PERIODI"},
-        {cambia(kCaso, "2,2\r\n1,3", "2,3\r\n1,3"), "IL LOTTO 2 NON HA UNA RIGA"},
-        {cambia(kCaso, "2,2\r\n1,3", "3,2\r\n1,3"), "IL LOTTO 1 NON HA UNA RIGA PER OGNUNO DEI SUOI 3"},
-        {cambia(kCaso, "1,3\r\n", "1,2\r\n"), "IL LOTTO 2 NON HA UNA RIGA"},
-        {cambia(kCaso, "2,3\r\n", "2,4\r\n"), "MA LE RIGHE SONO 4"},
-        {cambia(kCaso, "\r\n4\r\n", "\r\n6\r\n"), "NON E' UN PERIODO DI TARIFFA"},
-        {cambia(kCaso, "\"1\",\"4\"", "\"1\",\"0\""), "NON E' UN PERIODO DI TARIFFA"},
-        {cambia(kCaso, "\"2\",\"5\"", "\"5\",\"5\""), "NON E' UNA SOTTOCLASSE"},
-        {cambia(kCaso, "2500000.5", "-1"), "LAVORI DIRETTI NEGATIVO"},
-        {cambia(kCaso, "100000000", "2E12"), "OLTRE IL MASSIMO DEGLI IMPORTI"},
-        {cambia(kCaso, "1000000\r\n", "-1\r\n"), "COSTO NEGATIVO"},
+        {Sostituito(kCaso, "CONSUNTIVA", "ALTRA"), "NON E' UN TIPO DI PARCELLA"},
+        {Sostituito(kCaso, "2,3\r\n", "11,3\r\n"), "VALE 11, OLTRE IL MASSIMO DEI LOTTI"},
+        {Sostituito(kCaso, "2,3\r\n", "2,21\r\n"), "VALE 21, OLTRE IL MASSIMO DELLE RIGHE"},
+        {Sostituito(kCaso, "2,2\r\n", "11,2\r\n"), "OLTRE IL MASSIMO DEI PERIODI"},
+        {Sostituito(kCaso, "2,2\r\n1,3", "2,3\r\n1,3"), "IL LOTTO 2 NON HA UNA RIGA"},
+        {Sostituito(kCaso, "2,2\r\n1,3", "3,2\r\n1,3"), "IL LOTTO 1 NON HA UNA RIGA PER OGNUNO DEI SUOI 3"},
+        {Sostituito(kCaso, "1,3\r\n", "1,2\r\n"), "IL LOTTO 2 NON HA UNA RIGA"},
+        {Sostituito(kCaso, "2,3\r\n", "2,4\r\n"), "MA LE RIGHE SONO 4"},
+        {Sostituito(kCaso, "\r\n4\r\n", "\r\n6\r\n"), "NON E' UN PERIODO DI TARIFFA"},
+        {Sostituito(kCaso, "\"1\",\"4\"", "\"1\",\"0\""), "NON E' UN PERIODO DI TARIFFA"},
+        {Sostituito(kCaso, "\"2\",\"5\"", "\"5\",\"5\""), "NON E' UNA SOTTOCLASSE"},
+        {Sostituito(kCaso, "2500000.5", "-1"), "LAVORI DIRETTI NEGATIVO"},
+        {Sostituito(kCaso, "100000000", "2E12"), "OLTRE IL MASSIMO DEGLI IMPORTI"},
+        {Sostituito(kCaso, "1000000\r\n", "-1\r\n"), "COSTO NEGATIVO"},
         {"\"NORMALE\",\"NO\"\r\n0,1\r\n0\r\n", "MA NON CI SONO LOTTI"},
         {kCaso.substr(0, kCaso.size() - 9), "IL FILE FINISCE"},
     };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.motivo);
-        test::ScriviByte("INP_GEO.DAP", c.byte);
-        try {
-            LeggiCasoGEO("INP_GEO.DAP");
-            ADD_FAILURE() << "read";
-        } catch (const ErroreFile& errore) {
-            EXPECT_EQ(errore.file(), "INP_GEO.DAP");
-            EXPECT_NE(errore.motivo().find(c.motivo), std::string::npos) << errore.motivo();
-        }
-    }
+    for (const auto& c : casi) test::Rifiutato("INP_GEO.DAP", c.byte, LeggiCasoGEO, c.motivo);
 }
 
 }  // namespace

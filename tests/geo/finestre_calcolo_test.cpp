@@ -43,8 +43,7 @@ TEST_F(CalcoloGEO, DocumentoAlWordProcessor) {
     ScriviByte("INP_GEO.DAP", kCaso);
     Calcola();
     EXPECT_TRUE(registro.messaggi.empty());
-    ASSERT_EQ(registro.avvii.size(), 1u);
-    EXPECT_EQ(registro.avvii[0].argomenti, QStringList{"OUT_GEO.DOC"});
+    registro.DocumentoAperto("OUT_GEO.DOC");
     EXPECT_NE(LeggiByte("OUT_GEO.DOC").find(" 0,8 x 2% x 100.000.000 x 1,3 =                        L.      2.080.000"),
               std::string::npos);
 }
@@ -70,8 +69,7 @@ TEST_F(CalcoloGEO, NessunDocumentoDaCioCheNonSiCalcola) {
         Calcola();
         ASSERT_EQ(registro.messaggi.size(), 1u);
         EXPECT_TRUE(registro.messaggi[0].testo.contains(c.nominato)) << registro.messaggi[0].testo.toStdString();
-        EXPECT_TRUE(registro.avvii.empty());
-        EXPECT_FALSE(std::filesystem::exists("OUT_GEO.DOC"));
+        registro.NessunDocumento("OUT_GEO.DOC");
         ScriviByte("GEO.CFG", test::TariffaGEOProva(1));
     }
 }

@@ -8,26 +8,16 @@
 
 #include <filesystem>
 
-#include "cartella_temporanea.h"
-#include "catena_dialoghi.h"
 #include "figlio.h"
 #include "input_dati_geo.h"
 #include "modale.h"
+#include "prova_input.h"
 #include "tariffa_geo_prova.h"
-#include "velto_gen.h"
 
-namespace velto {
+namespace velto::test {
 namespace {
 
-using test::CatenaDialoghi;
-using test::Figlio;
-using test::LeggiByte;
-using test::ScriviByte;
-using test::Spuntata;
-using test::Valori;
-
 const std::string kIntestazione = "\"Comune di Roma\"\r\n\"Frana\"\r\n\"\"\r\n\"\"\r\n";
-const std::string kNuovoAcconti = "0,0,\"\",1\r\n";
 
 // The option `n` of the period window selected as shown, or none for 0.
 std::function<void(QWidget&)> Periodo(int n) {
@@ -46,34 +36,24 @@ std::function<void(QWidget&)> Classe(int n) {
 std::function<void(QWidget&)> Importi(double progetto, double diretti) {
     return [progetto, diretti](QWidget& f) {
         const bool lire = Gen.InLire();
-        EXPECT_EQ(test::Valore(f, lire ? "wfImporto1" : "dfImporto1"), progetto);
-        EXPECT_EQ(test::Valore(f, lire ? "wfImporto2" : "dfImporto2"), diretti);
+        EXPECT_EQ(Valore(f, lire ? "wfImporto1" : "dfImporto1"), progetto);
+        EXPECT_EQ(Valore(f, lire ? "wfImporto2" : "dfImporto2"), diretti);
     };
 }
 
-class InputGEO : public ::testing::Test {
+class InputGEO : public ProvaInput {
 protected:
+    InputGEO() : ProvaInput("GEO", InputDatiGEO) {}
     void SetUp() override {
-        Valuta(-1);
-        ScriviByte("GEO.CFG", test::TariffaGEOProva(5));
-    }
-    static void Valuta(int modoLire) {
-        Gen.ModoLire = modoLire;
-        Gen.CodiceParcella = "GEO";
-        Gen.NomeFileIntestazione = modoLire ? "INT_GEO.DAP" : "INT_GEO_E.DAP";
-        Gen.FileDati = modoLire ? "INP_GEO.DAP" : "INP_GEO_E.DAP";
+        Valuta(true);
+        ScriviByte("GEO.CFG", TariffaGEOProva(5));
     }
     // Header, kind and partial assignment of a new case, as proposed.
     static CatenaDialoghi& Inizio(CatenaDialoghi& catena) {
-        return catena.Premi("frmGEN_Intestazione", {}, "Command1")
-            .Premi("frmGEN_Tipologia", {}, "OKButton")
-            .Premi("frmGEN_SiNo", {}, "Command1");
+        return catena.Intestazione().Premi("frmGEN_Tipologia", {}, "OKButton").Premi("frmGEN_SiNo", {}, "Command1");
     }
     static CatenaDialoghi& InizioVariazione(CatenaDialoghi& catena) {
-        return catena.Premi("frmGEN_Intestazione", {}, "Command1")
-            .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-            .Premi("frmGEN_Tipologia", {}, "OKButton")
-            .Premi("frmGEN_SiNo", {}, "Command1");
+        return catena.Variazione().Premi("frmGEN_Tipologia", {}, "OKButton").Premi("frmGEN_SiNo", {}, "Command1");
     }
     // A lot's subclass (0: as proposed).
     static CatenaDialoghi& Lotto(CatenaDialoghi& catena, int sottoclasse = 0) {
@@ -97,13 +77,8 @@ protected:
     static CatenaDialoghi& Fine(CatenaDialoghi& catena, double costo = 0) {
         return catena.Premi("frmGEO_Classi", {}, "Command2")
             .Premi("frmGEN_UNOIMPORTI", {{Gen.InLire() ? "Wholefield1" : "Decifield1", costo}}, "cmdOK")
-            .Premi("frmGEN_Acconti", {}, "OK");
+            .Acconti();
     }
-    static void Esegui(CatenaDialoghi& catena) {
-        catena.Esegui(InputDatiGEO);
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    }
-    test::CartellaTemporanea cartella;
 };
 
 // First entry of the run without a saved case: no question new or change,
@@ -111,13 +86,13 @@ protected:
 // services; the cost dialog bare. A lot begun at the last period closes.
 TEST_F(InputGEO, PrimoInserimentoConLeProposte) {
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}, {"txtIncarico", "Frana"}}, "Command1")
+    catena.Intestazione({{"txtCommittente", "Comune di Roma"}, {"txtIncarico", "Frana"}})
         .Premi("frmGEN_Tipologia", {}, "OKButton")
         .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Option1")); })
         .Premi("frmGEN_SiNo", {}, "Command1")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "PARCELLA PER PRESTAZIONI GEOTECNICHE");
-            EXPECT_EQ(Figlio<QLabel>(f, "Label1")->text(), "MAGGIORAZIONE PER INCARICO PARZIALE ?");
+            EXPECT_EQ(Testo(f, "Label1"), "MAGGIORAZIONE PER INCARICO PARZIALE ?");
             EXPECT_TRUE(Spuntata(f, "OptionNO"));
         })
         .Premi("frmGEO_Classi", {}, "Command1")
@@ -132,25 +107,24 @@ TEST_F(InputGEO, PrimoInserimentoConLeProposte) {
         .Premi("frmGEN_UNOIMPORTI", {}, "cmdOK")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "COSTO INDAGINI E PROVE");
-            for (const char* nome : {"Label1", "Label2", "Label11", "Label21"})
-                EXPECT_EQ(Figlio<QLabel>(f, nome)->text(), "") << nome;
+            for (const char* nome : {"Label1", "Label2", "Label11", "Label21"}) EXPECT_EQ(Testo(f, nome), "") << nome;
             EXPECT_FALSE(Figlio<QFrame>(f, "Line1")->isVisible());
-            EXPECT_TRUE(Figlio(f, "Wholefield1")->isVisible());
+            EXPECT_TRUE(Visibile(f, "Wholefield1"));
         })
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INT_GEO.DAP"), kIntestazione);
     EXPECT_EQ(LeggiByte("INP_GEO.DAP"),
               "\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n5\r\n"
               "\"1\",\"5\",100000000,0,\"T\",\"\"\r\n0\r\n" +
-                  kNuovoAcconti);
+                  kAccontiNuovi);
 }
 
 TEST_F(InputGEO, FineAllaPrimaSottoclasse) {
     CatenaDialoghi catena;
     Fine(Inizio(catena));
     Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_GEO.DAP"), "\"NORMALE\",\"NO\"\r\n0,0\r\n0\r\n" + kNuovoAcconti);
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"), "\"NORMALE\",\"NO\"\r\n0,0\r\n0\r\n" + kAccontiNuovi);
 }
 
 // With five periods in use: a lot begun at 5 closes after it; one begun at 3
@@ -190,7 +164,7 @@ TEST_F(InputGEO, LottiCominciatiA5A3EA1) {
               "\"3\",\"1\",600,0,\"T\",\"\"\r\n"
               "\"3\",\"2\",700,0,\"T\",\"\"\r\n"
               "1000000\r\n" +
-                  kNuovoAcconti);
+                  kAccontiNuovi);
 }
 
 // Two zero amounts close the lot; the row stays, with its period.
@@ -209,7 +183,7 @@ TEST_F(InputGEO, DueImportiNulliChiudonoIlLotto) {
               "\"NORMALE\",\"NO\"\r\n2,4\r\n2,2\r\n2,4\r\n3\r\n4\r\n4\r\n5\r\n"
               "\"4\",\"3\",100,0,\"T\",\"\"\r\n\"4\",\"4\",0,0,\"T\",\"\"\r\n"
               "\"1\",\"4\",50,0,\"T\",\"\"\r\n\"1\",\"5\",60,0,\"T\",\"\"\r\n0\r\n" +
-                  kNuovoAcconti);
+                  kAccontiNuovi);
 }
 
 const std::string kSalvato =
@@ -252,8 +226,8 @@ TEST_F(InputGEO, VariazioneConfermataScriveGliStessiByte) {
     Riga(catena, 0, 700, 0);
     catena.Premi("frmGEO_Classi", {}, "Command2")
         .Premi("frmGEN_UNOIMPORTI", {}, "cmdOK")
-        .Controlla([](QWidget& f) { EXPECT_EQ(test::Valore(f, "Wholefield1"), 1000000); })
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Controlla([](QWidget& f) { EXPECT_EQ(Valore(f, "Wholefield1"), 1000000); })
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_GEO.DAP"), kSalvato);
 }
@@ -264,7 +238,7 @@ const std::string kTreLotti =
     "\"2\",\"3\",200,0,\"T\",\"\"\r\n"
     "\"3\",\"1\",300,0,\"P\",\"a\"\r\n"
     "0\r\n" +
-    kNuovoAcconti;
+    kAccontiNuovi;
 
 // A period added to lot 2 of three gets a new row before lot 3's, which
 // keeps its own. After a saved lot's last period nothing is selected, so
@@ -297,7 +271,7 @@ TEST_F(InputGEO, VariazioneAggiungeUnPeriodoAlLotto2) {
               "\"2\",\"4\",800,0,\"T\",\"\"\r\n"
               "\"3\",\"1\",300,0,\"P\",\"a\"\r\n"
               "0\r\n" +
-                  kNuovoAcconti);
+                  kAccontiNuovi);
 }
 
 // A change ended with "FINE INPUT SOTTOCLASSI" at the second lot keeps the
@@ -313,7 +287,7 @@ TEST_F(InputGEO, VariazioneFinitaAlSecondoLotto) {
     EXPECT_EQ(LeggiByte("INP_GEO.DAP"),
               "\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n5\r\n"
               "\"1\",\"5\",100,0,\"T\",\"\"\r\n0\r\n" +
-                  kNuovoAcconti);
+                  kAccontiNuovi);
 }
 
 // "FINE INPUT PERIODI" at a lot's first period drops the lot and its row: in
@@ -328,7 +302,7 @@ TEST_F(InputGEO, FineAlPrimoPeriodoLasciaIlLotto) {
     Fine(nuovo);
     Esegui(nuovo);
     EXPECT_EQ(LeggiByte("INP_GEO.DAP"),
-              "\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n5\r\n\"3\",\"5\",100,0,\"T\",\"\"\r\n0\r\n" + kNuovoAcconti);
+              "\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n5\r\n\"3\",\"5\",100,0,\"T\",\"\"\r\n0\r\n" + kAccontiNuovi);
 
     ScriviByte("INP_GEO.DAP", kTreLotti);
     CatenaDialoghi variazione;
@@ -348,7 +322,7 @@ TEST_F(InputGEO, FineAlPrimoPeriodoLasciaIlLotto) {
               "\"2\",\"3\",200,0,\"T\",\"\"\r\n"
               "\"3\",\"1\",300,0,\"P\",\"a\"\r\n"
               "0\r\n" +
-                  kNuovoAcconti);
+                  kAccontiNuovi);
 }
 
 // No 11th lot and no 21st row is offered: ten lots end the lots, and so do
@@ -365,9 +339,9 @@ TEST_F(InputGEO, LimitiDelleTabelle) {
         righe += "\"1\",\"5\"," + std::to_string(L) + ",0,\"T\",\"\"\r\n";
     }
     for (int L = 1; L <= 10; ++L) atteso += "5\r\n";
-    dieciLotti.Premi("frmGEN_UNOIMPORTI", {}, "cmdOK").Premi("frmGEN_Acconti", {}, "OK");
+    dieciLotti.Premi("frmGEN_UNOIMPORTI", {}, "cmdOK").Acconti();
     Esegui(dieciLotti);
-    EXPECT_EQ(LeggiByte("INP_GEO.DAP"), atteso + righe + "0\r\n" + kNuovoAcconti);
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"), atteso + righe + "0\r\n" + kAccontiNuovi);
 
     std::filesystem::remove("INP_GEO.DAP");
     CatenaDialoghi ventiRighe;
@@ -382,42 +356,37 @@ TEST_F(InputGEO, LimitiDelleTabelle) {
         }
     }
     for (int q = 1; q <= 20; ++q) atteso += "1\r\n";
-    ventiRighe.Premi("frmGEN_UNOIMPORTI", {}, "cmdOK").Premi("frmGEN_Acconti", {}, "OK");
+    ventiRighe.Premi("frmGEN_UNOIMPORTI", {}, "cmdOK").Acconti();
     Esegui(ventiRighe);
-    EXPECT_EQ(LeggiByte("INP_GEO.DAP"), atteso + righe + "0\r\n" + kNuovoAcconti);
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"), atteso + righe + "0\r\n" + kAccontiNuovi);
 }
 
-// A close box or Esc on any dialog of the entry ends it: the saved case stays
-// as it was and no advances dialog follows.
+// A close box or Esc on any dialog of the entry, the second showing of the
+// lot window too, ends it: the saved case stays as it was and no advances
+// dialog follows.
 TEST_F(InputGEO, ChiusuraLasciaIlCasoSalvatoComEra) {
-    const char* const finestre[] = {"frmGEN_Intestazione", "frmGEN_NuovoCaso", "frmGEN_Tipologia",
-                                    "frmGEN_SiNo",         "frmGEO_Classi",    "frmGEO_Tariffe",
-                                    "frmGEO_Importi",      "frmGEO_Prestazio", "frmGEN_UNOIMPORTI"};
-    for (std::size_t chiusa = 0; chiusa < 2 * std::size(finestre); ++chiusa) {
-        const bool esc = chiusa >= std::size(finestre);
-        SCOPED_TRACE(std::string(finestre[chiusa % std::size(finestre)]) + (esc ? " Esc" : ""));
-        ScriviByte("INP_GEO.DAP", kTreLotti);
-        CatenaDialoghi catena;
-        const QString pulsanti[] = {"Command1", "cmdVARIAZIONE", "OKButton", "Command1", "Command1",
-                                    "Command1", "Command1",      "Command1", "cmdOK"};
-        const std::size_t passo = chiusa % std::size(finestre);
-        for (std::size_t k = 0; k < passo; ++k) catena.Premi(finestre[k], {}, pulsanti[k]);
-        if (passo == 8)
-            catena.Premi("frmGEO_Classi", {}, "Command2");
-        if (esc)
-            catena.Esc(finestre[passo]);
-        else
-            catena.Chiudi(finestre[passo]);
-        Esegui(catena);
-        EXPECT_EQ(LeggiByte("INP_GEO.DAP"), kTreLotti);
-    }
+    UscitaAOgniPasso(
+        {
+            {"frmGEN_Intestazione", {}, "Command1"},
+            {"frmGEN_NuovoCaso", {}, "cmdVARIAZIONE"},
+            {"frmGEN_Tipologia", {}, "OKButton"},
+            {"frmGEN_SiNo", {}, "Command1"},
+            {"frmGEO_Classi", {}, "Command1"},
+            {"frmGEO_Tariffe", {}, "Command1"},
+            {"frmGEO_Importi", {}, "Command1"},
+            {"frmGEO_Prestazio", {}, "Command1"},
+            {"frmGEO_Classi", {}, "Command2"},
+            {"frmGEN_UNOIMPORTI", {}, "cmdOK"},
+        },
+        [] { ScriviByte("INP_GEO.DAP", kTreLotti); },
+        [](std::size_t) { EXPECT_EQ(LeggiByte("INP_GEO.DAP"), kTreLotti); });
 }
 
 // A Euro entry right after a Lire one of the run starts from empty rows and
 // "NO": no Lire amount is offered in the Euro boxes.
 TEST_F(InputGEO, EuroDopoUnInserimentoInLire) {
     CatenaDialoghi lire;
-    lire.Premi("frmGEN_Intestazione", {}, "Command1")
+    lire.Intestazione()
         .Premi("frmGEN_Tipologia", {}, "OKButton")
         .Premi("frmGEN_SiNo", {{"OptionSI", true}}, "Command1");
     Lotto(lire);
@@ -425,31 +394,27 @@ TEST_F(InputGEO, EuroDopoUnInserimentoInLire) {
     Fine(lire);
     Esegui(lire);
 
-    Valuta(0);
+    Valuta(false);
     CatenaDialoghi euro;
-    euro.Premi("frmGEN_Intestazione", {}, "Command1")
+    euro.Intestazione()
         .Premi("frmGEN_Tipologia", {}, "OKButton")
         .Premi("frmGEN_SiNo", {}, "Command1")
         .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "OptionNO")); });
     Lotto(euro);
     euro.Premi("frmGEO_Tariffe", {}, "Command1")
         .Premi("frmGEO_Importi", {{"dfImporto1", "1234,56"}, {"dfImporto2", "0,5"}}, "Command1")
-        .Controlla([](QWidget& f) {
-            EXPECT_TRUE(Figlio(f, "dfImporto1")->isVisible());
-            EXPECT_FALSE(Figlio(f, "wfImporto1")->isVisible());
-            EXPECT_TRUE(Figlio(f, "Image1")->isVisible());
-        })
+        .Controlla([](QWidget& f) { CaselleDellaValuta(f, {"Importo1"}); })
         .Controlla(Importi(0, 0))
         .Premi("frmGEO_Prestazio", {}, "Command1");
     Fine(euro, 99.99);
     Esegui(euro);
     EXPECT_EQ(
         LeggiByte("INP_GEO_E.DAP"),
-        "\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n5\r\n\"1\",\"5\",1234.56,.5,\"T\",\"\"\r\n99.99\r\n" + kNuovoAcconti);
+        "\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n5\r\n\"1\",\"5\",1234.56,.5,\"T\",\"\"\r\n99.99\r\n" + kAccontiNuovi);
     EXPECT_EQ(LeggiByte("INP_GEO.DAP"),
               "\"NORMALE\",\"SI\"\r\n1,1\r\n1,1\r\n5\r\n"
               "\"1\",\"5\",150000000,0,\"T\",\"\"\r\n0\r\n" +
-                  kNuovoAcconti);
+                  kAccontiNuovi);
 }
 
 // GEO.CFG missing or malformed, or a saved case that does not read: a message
@@ -465,14 +430,8 @@ TEST_F(InputGEO, FileIllegibiliFermanoLInserimento) {
     tabellaCorta.Messaggio("GEO.CFG");
     Esegui(tabellaCorta);
 
-    ScriviByte("GEO.CFG", test::TariffaGEOProva(5));
-    ScriviByte("INP_GEO.DAP", "\"NORMALE\",\"NO\"\r\n1,1\r\n");
-    CatenaDialoghi casoRotto;
-    casoRotto.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-        .Messaggio("INP_GEO.DAP");
-    Esegui(casoRotto);
-    EXPECT_EQ(LeggiByte("INP_GEO.DAP"), "\"NORMALE\",\"NO\"\r\n1,1\r\n");
+    ScriviByte("GEO.CFG", TariffaGEOProva(5));
+    CasoIlleggibile("\"NORMALE\",\"NO\"\r\n1,1\r\n");
 }
 
 // A GEO.CFG of one 50 MB item, no separator: refused at once, the real
@@ -480,7 +439,7 @@ TEST_F(InputGEO, FileIllegibiliFermanoLInserimento) {
 TEST_F(InputGEO, TabellaDiUnaVoceEnorme) {
     ScriviByte("GEO.CFG", std::string(50 << 20, 'A'));
     QString testo;
-    test::AlProssimoMessaggio(testo);
+    AlProssimoMessaggio(testo);
     QElapsedTimer tempo;
     tempo.start();
     InputDatiGEO();
@@ -491,4 +450,4 @@ TEST_F(InputGEO, TabellaDiUnaVoceEnorme) {
 }
 
 }  // namespace
-}  // namespace velto
+}  // namespace velto::test

@@ -18,8 +18,6 @@ namespace velto::test {
 namespace {
 
 const std::string kFrase = "Per le prestazioni geotecniche sottoelencate relative a :";
-const std::string kSpecifica = "======================= SPECIFICA DEGLI IMPORTI ========================";
-const std::string kTotali = "================================ TOTALI ================================";
 const std::string kProgettazione = "PRESTAZIONI GEOTECNICHE IN FASE DI PROGETTAZIONE";
 const std::string kDirezione = "PRESTAZIONI GEOTECNICHE IN FASE DI DIREZIONE LAVORI";
 const std::string kArt18 = "INCARICO PARZIALE ( art. 18 )";
@@ -46,14 +44,13 @@ protected:
 TEST_F(ParcellaGEO, UnLottoUnaRigaDiProgetto) {
     Prepara(true);
     Atteso atteso(true);
-    const std::string L100 = atteso.Colonna("100.000.000", 16);
     atteso.Intestazione(kFrase, kSpecifica)
         .riga(" 1  - SOTTOCLASSE   a")
-        .colonne({{5, " - LAVORI DI PROGETTO"}, {48, L100}})
+        .lavori(" - LAVORI DI PROGETTO", "100.000.000", 5)
         .Onorari()
         .riga("SOTTOCLASSE a( tariffa P1 )")
-        .colonne({{3, " - Lavori di progetto"}, {48, L100}})
-        .colonne({{1, " % Prog.  = 2%"}, {33, " su  "}, {48, L100}})
+        .lavori(" - Lavori di progetto", "100.000.000", 3)
+        .su(" % Prog.  = 2%", "100.000.000")
         .riga(kProgettazione)
         .riga()
         .voce(" 0,8 x 2% x 100.000.000 =", "1.600.000")
@@ -75,12 +72,12 @@ TEST_F(ParcellaGEO, RigaDiProgettoNegativa) {
     Atteso atteso(true);
     atteso.Intestazione(kFrase, kSpecifica)
         .riga(" 1  - SOTTOCLASSE   a")
-        .colonne({{5, " - LAVORI PROGETTO ORIGINARIO"}, {48, atteso.Colonna("30.000.000", 16)}})
+        .lavori(" - LAVORI PROGETTO ORIGINARIO", "30.000.000", 5)
         .Onorari()
         .riga("SOTTOCLASSE a( tariffa P1 )")
         .riga("SOTTOCLASSE a( tariffa P2 )")
-        .colonne({{3, " - Lavori di progetto"}, {48, atteso.Colonna("20.000.000", 16)}})
-        .colonne({{1, " % Prog.  = 2,1%"}, {33, " su  "}, {48, atteso.Colonna("70.000.000", 16)}})
+        .lavori(" - Lavori di progetto", "20.000.000", 3)
+        .su(" % Prog.  = 2,1%", "70.000.000")
         .riga(kProgettazione)
         .riga()
         .voce(" 0,8 x 2,1% x 20.000.000 =", "336.000")
@@ -100,23 +97,22 @@ TEST_F(ParcellaGEO, RigaDiProgettoNegativa) {
 TEST_F(ParcellaGEO, ImportiDirettiDiTreEDiDue) {
     Prepara(true, 2);
     Atteso atteso(true);
-    const std::string L100 = atteso.Colonna("100.000.000", 16);
     atteso.Intestazione(kFrase, kSpecifica)
         .riga(" 1  - SOTTOCLASSE   a")
-        .colonne({{5, " - LAVORI DI PROGETTO"}, {48, L100}})
-        .colonne({{5, " - LAVORI DIRETTI          "}, {48, atteso.Colonna("5", 16)}})
+        .lavori(" - LAVORI DI PROGETTO", "100.000.000", 5)
+        .lavori(" - LAVORI DIRETTI          ", "5", 5)
         .Onorari()
         .riga("SOTTOCLASSE a( tariffa P1 )")
-        .colonne({{3, " - Lavori di progetto"}, {48, L100}})
-        .colonne({{1, " % Prog.  = 2%"}, {33, " su  "}, {48, L100}})
-        .colonne({{1, " % D.L.   = 2%"}, {33, " su  "}, {48, L100}})
+        .lavori(" - Lavori di progetto", "100.000.000", 3)
+        .su(" % Prog.  = 2%", "100.000.000")
+        .su(" % D.L.   = 2%", "100.000.000")
         .riga(kProgettazione)
         .riga()
         .voce(" 0,8 x 2% x 100.000.000 =", "1.600.000")
         .riga(kDirezione)
         .riga("  Prestazioni : e+f")
         .voce(" 0,2 x 2% x 3 =", "0")
-        .colonne({{1, "SOTTOCLASSE a( tariffa P2 ) % D.L.   = 3%"}, {33, " su  "}, {48, L100}})
+        .su("SOTTOCLASSE a( tariffa P2 ) % D.L.   = 3%", "100.000.000")
         .Riepilogo()
         .voce("Per PROGETTAZIONE   ", "1.600.000")
         .Totali("1.600.000", "826,33");
@@ -131,22 +127,21 @@ TEST_F(ParcellaGEO, ImportiDirettiDiTreEDiDue) {
 TEST_F(ParcellaGEO, PrestazioniParziali) {
     Prepara(true);
     Atteso atteso(true);
-    const std::string L100 = atteso.Colonna("100.000.000", 16);
     atteso.Intestazione(kFrase, kSpecifica)
         .riga(" 1  - SOTTOCLASSE   b")
-        .colonne({{5, " - LAVORI DI PROGETTO"}, {48, L100}})
+        .lavori(" - LAVORI DI PROGETTO", "100.000.000", 5)
         .riga(" 2  - SOTTOCLASSE   a")
-        .colonne({{5, " - LAVORI DI PROGETTO"}, {48, L100}})
+        .lavori(" - LAVORI DI PROGETTO", "100.000.000", 5)
         .Onorari()
         .riga("SOTTOCLASSE b( tariffa P1 )")
-        .colonne({{3, " - Lavori di progetto"}, {48, L100}})
-        .colonne({{1, " % Prog.  = 3%"}, {33, " su  "}, {48, L100}})
+        .lavori(" - Lavori di progetto", "100.000.000", 3)
+        .su(" % Prog.  = 3%", "100.000.000")
         .riga(kProgettazione)
         .riga("  Prestazioni : a+b")
         .voce(" 0,25 x 3% x 100.000.000 =", "750.000")
         .riga("SOTTOCLASSE a( tariffa P1 )")
-        .colonne({{3, " - Lavori di progetto"}, {48, L100}})
-        .colonne({{1, " % Prog.  = 2%"}, {33, " su  "}, {48, L100}})
+        .lavori(" - Lavori di progetto", "100.000.000", 3)
+        .su(" % Prog.  = 2%", "100.000.000")
         .riga(kProgettazione)
         .riga()
         .voce(" 0,4 x 2% x 100.000.000 =", "800.000")
@@ -170,14 +165,13 @@ TEST_F(ParcellaGEO, DirezioneLavoriSeparate) {
         Prepara(true);
         Gen.AliquoteDL = aliquote;
         Atteso atteso(true);
-        const std::string L100 = atteso.Colonna("100.000.000", 16);
         atteso.Intestazione(kFrase, kSpecifica)
             .riga(" 1  - SOTTOCLASSE   a")
-            .colonne({{5, " - LAVORI DIRETTI          "}, {48, L100}})
+            .lavori(" - LAVORI DIRETTI          ", "100.000.000", 5)
             .Onorari()
             .riga("SOTTOCLASSE a( tariffa P1 )")
-            .colonne({{3, " - Lavori diretti"}, {48, L100}})
-            .colonne({{1, " % D.L.   = 2%"}, {33, " su  "}, {48, L100}})
+            .lavori(" - Lavori diretti", "100.000.000", 3)
+            .su(" % D.L.   = 2%", "100.000.000")
             .testo("CONSULENZA ED ASSISTENZA GEOTECNICA IN FASE\nDI REALIZZAZIONE DELL'OPERA\r\n")
             .voce(" 0,15 x 2% x 100.000.000 =", "300.000")
             .testo("ASSISTENZA AL COLLAUDO E ALLE OPERAZIONI DI\nLIQUIDAZIONE LAVORI\r\n")
@@ -228,18 +222,17 @@ TEST_F(ParcellaGEO, IncaricoParzialeConESenzaK) {
         Gen.CompensiSuMaggiorazione = c.compensiSuMaggiorazione;
         const std::string k = c.k;
         Atteso atteso(true);
-        const std::string L180 = atteso.Colonna("180.000.000", 16);
         atteso.Intestazione(kFrase, kSpecifica)
             .riga(" 1  - SOTTOCLASSE   a")
-            .colonne({{5, " - LAVORI DI PROGETTO"}, {48, atteso.Colonna("100.000.000", 16)}})
-            .colonne({{5, " - LAVORI DIRETTI          "}, {48, L180}})
+            .lavori(" - LAVORI DI PROGETTO", "100.000.000", 5)
+            .lavori(" - LAVORI DIRETTI          ", "180.000.000", 5)
             .Compensi("30", "180.000.000")
             .Onorari()
             .riga("SOTTOCLASSE a( tariffa P1 )")
-            .colonne({{3, " - Lavori di progetto"}, {48, atteso.Colonna("100.000.000", 16)}})
-            .colonne({{3, " - Lavori diretti"}, {48, atteso.Colonna("60.000.000", 16)}})
-            .colonne({{1, " % Prog.  = 2%"}, {33, " su  "}, {48, atteso.Colonna("100.000.000", 16)}})
-            .colonne({{1, " % D.L.   = 2%"}, {33, " su  "}, {48, L180}})
+            .lavori(" - Lavori di progetto", "100.000.000", 3)
+            .lavori(" - Lavori diretti", "60.000.000", 3)
+            .su(" % Prog.  = 2%", "100.000.000")
+            .su(" % D.L.   = 2%", "180.000.000")
             .riga(kProgettazione)
             .riga()
             .voce(" 0,8 x 2% x 180.000.000 x 1,3 =", "3.744.000")
@@ -251,23 +244,23 @@ TEST_F(ParcellaGEO, IncaricoParzialeConESenzaK) {
             .riga(kArt18)
             .voce(" 0,25 x0,2 x 2% x 60.000.000" + k + " =", c.maggiorazione60)
             .riga("SOTTOCLASSE a( tariffa P2 )")
-            .colonne({{3, " - Lavori diretti"}, {48, atteso.Colonna("70.000.000", 16)}})
-            .colonne({{1, " % D.L.   = 3%"}, {33, " su  "}, {48, L180}})
+            .lavori(" - Lavori diretti", "70.000.000", 3)
+            .su(" % D.L.   = 3%", "180.000.000")
             .riga(kDirezione)
             .riga("  Prestazioni : e+f")
             .voce(" 0,2 x 3% x 70.000.000 x 1,3 =", "546.000")
             .riga(kArt18)
             .voce(" 0,25 x0,2 x 3% x 40.000.000" + k + " =", c.maggiorazione40)
             .riga("SOTTOCLASSE a( tariffa P3 )")
-            .colonne({{3, " - Lavori diretti"}, {48, atteso.Colonna("50.000.000", 16)}})
-            .colonne({{1, " % D.L.   = 4%"}, {33, " su  "}, {48, L180}})
+            .lavori(" - Lavori diretti", "50.000.000", 3)
+            .su(" % D.L.   = 4%", "180.000.000")
             .riga(kDirezione)
             .riga("  Prestazioni : e+f")
             .voce(" 0,2 x 4% x 50.000.000 x 1,3 =", "520.000")
             .Riepilogo()
             .voce("Per PROGETTAZIONE   ", c.progettazione)
             .voce("Per DIREZIONE LAVORI", c.direzione)
-            .riga(kTotali)
+            .SezioneTotali()
             .voce("TOTALE (Onorari e Compensi)", c.totale)
             .voce("Rid. del 10% Art.4 comma 12bis L. 155/89 sugli Onorari", c.riduzione)
             .voce("TOTALE RIDOTTO", c.ridotto)
@@ -294,7 +287,7 @@ TEST_F(ParcellaGEO, SoloCostoDelleIndagini) {
         .voce(" 0,1 x 1.000.000 = ", "100.000")
         .Riepilogo()
         .voce("Per COMPENSI AGGIUNTIVI", "100.000")
-        .riga(kTotali)
+        .SezioneTotali()
         .voce("TOTALE (Onorari e Compensi)", "100.000")
         .voce("Rid. del 10% Art.4 comma 12bis L. 155/89 sui Compensi", "0")
         .voce("TOTALE RIDOTTO", "100.000")
@@ -308,15 +301,14 @@ TEST_F(ParcellaGEO, SoloCostoDelleIndagini) {
 TEST_F(ParcellaGEO, CasoInEuro) {
     Prepara(false, 1, true);
     Atteso atteso(false);
-    const std::string E100 = atteso.Colonna("100.000,00", 16);
     atteso.Intestazione(kFrase, kSpecifica)
         .riga(" 1  - SOTTOCLASSE   a")
-        .colonne({{5, " - LAVORI DI PROGETTO"}, {48, E100}})
+        .lavori(" - LAVORI DI PROGETTO", "100.000,00", 5)
         .Compensi("30", "100.000,00")
         .Onorari()
         .riga("SOTTOCLASSE a( tariffa P1 )")
-        .colonne({{3, " - Lavori di progetto"}, {48, E100}})
-        .colonne({{1, " % Prog.  = 2%"}, {33, " su  "}, {48, E100}})
+        .lavori(" - Lavori di progetto", "100.000,00", 3)
+        .su(" % Prog.  = 2%", "100.000,00")
         .riga(kProgettazione)
         .riga()
         .voce(" 0,8 x 2% x 100.000,00 x 1,3 =", "2.080,00")

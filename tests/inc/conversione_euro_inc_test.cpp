@@ -1,25 +1,17 @@
 // Euro conversion of a saved chief-engineer case through the shared machinery.
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
-#include "cartella_temporanea.h"
-#include "conversione_euro.h"
 #include "conversione_euro_inc.h"
-#include "errore_file.h"
+#include "prova_conversione.h"
 
 namespace velto {
 namespace {
 
-using test::LeggiByte;
-using test::ScriviByte;
+const test::Testata kTestata = {"Comune di Citt\xe0", "Strada", "Delibera n. 5", ""};
 
-const std::string IntestazioneLire = "\"Comune di Citt\xe0\"\r\n\"Strada\"\r\n\"Delibera n. 5\"\r\n\"\"\r\n";
-
-class ConversioneINC : public ::testing::Test {
+class ConversioneINC : public test::ProvaConversione {
 protected:
-    void SetUp() override { RegistraConvertitore("INC", ConversioneEuroINC); }
-    test::CartellaTemporanea cartella;
+    ConversioneINC() : ProvaConversione({"INC"}, ConversioneEuroINC) {}
 };
 
 // Each amount divided by 1936.27 and taken half up to the cent on its own:
@@ -29,16 +21,12 @@ protected:
 // point as the case files hold it. Kind, counts, lot lines, periods,
 // classes, categories, tariffs and the reduction are copied.
 TEST_F(ConversioneINC, ConvertiGliImportiVoceAVoceECopiaIlResto) {
-    ScriviByte("INT_INC.DAP", IntestazioneLire);
-    ScriviByte("INP_INC.DAP",
-               "\"NORMALE\",2,3\r\n2,2\r\n1,3\r\n4\r\n5\r\n5\r\n"
-               "\"1\",\"a\",\"4\",100,1000\r\n"
-               "\"1\",\"a\",\"5\",5000000000,1000000\r\n"
-               "\"8\",\" \",\"5\",0,100\r\n"
-               "20,2000000,\"CONCORDATA\",3\r\n");
-    ConvertiInEuro("INC");
-    EXPECT_EQ(LeggiByte("INT_INC_E.DAP"), "\"Comune di Citt\xe0\",\"Strada\",\"Delibera n. 5\",\"\"\r\n");
-    EXPECT_EQ(LeggiByte("INP_INC_E.DAP"),
+    EXPECT_EQ(Converti("\"NORMALE\",2,3\r\n2,2\r\n1,3\r\n4\r\n5\r\n5\r\n"
+                       "\"1\",\"a\",\"4\",100,1000\r\n"
+                       "\"1\",\"a\",\"5\",5000000000,1000000\r\n"
+                       "\"8\",\" \",\"5\",0,100\r\n"
+                       "20,2000000,\"CONCORDATA\",3\r\n",
+                       kTestata),
               "\"NORMALE\",2,3\r\n2,2\r\n1,3\r\n4\r\n5\r\n5\r\n"
               "\"1\",\"a\",\"4\",.05,.52\r\n"
               "\"1\",\"a\",\"5\",2582284.5,516.46\r\n"
@@ -48,38 +36,17 @@ TEST_F(ConversioneINC, ConvertiGliImportiVoceAVoceECopiaIlResto) {
 
 // No lots and no advances line: two lines, the first unchanged.
 TEST_F(ConversioneINC, NessunLottoDaDueRighe) {
-    ScriviByte("INT_INC.DAP", IntestazioneLire);
-    ScriviByte("INP_INC.DAP", "\"CONSUNTIVA\",0,0\r\n");
-    ConvertiInEuro("INC");
-    EXPECT_EQ(LeggiByte("INP_INC_E.DAP"), "\"CONSUNTIVA\",0,0\r\n0,0,\"\",1\r\n");
+    EXPECT_EQ(Converti("\"CONSUNTIVA\",0,0\r\n", kTestata), "\"CONSUNTIVA\",0,0\r\n0,0,\"\",1\r\n");
 }
 
 // A header missing or a case refused: the error names the file and no Euro
 // file is written.
 TEST_F(ConversioneINC, UnFileMancanteOIlleggibileNonScriveNulla) {
-    struct Caso {
-        bool intestazione;
-        std::string dati;
-        const char* nominato;
+    const Rifiuto casi[] = {
+        {std::nullopt, "\"NORMALE\",0,0\r\n0,0,\"\",1\r\n", "INT_INC.DAP"},
+        {test::IntestazioneLire(kTestata), "\"NORMALE\",1,1\r\n1,1\r\n4\r\n\"1\",\"a\",\"5\",1,1\r\n", "INP_INC.DAP"},
     };
-    const Caso casi[] = {
-        {false, "\"NORMALE\",0,0\r\n0,0,\"\",1\r\n", "INT_INC.DAP"},
-        {true, "\"NORMALE\",1,1\r\n1,1\r\n4\r\n\"1\",\"a\",\"5\",1,1\r\n", "INP_INC.DAP"},
-    };
-    for (const Caso& c : casi) {
-        test::CartellaTemporanea cartella;
-        if (c.intestazione)
-            ScriviByte("INT_INC.DAP", IntestazioneLire);
-        ScriviByte("INP_INC.DAP", c.dati);
-        try {
-            ConvertiInEuro("INC");
-            ADD_FAILURE() << c.nominato;
-        } catch (const ErroreFile& e) {
-            EXPECT_EQ(e.file(), c.nominato);
-        }
-        EXPECT_FALSE(std::filesystem::exists("INP_INC_E.DAP"));
-        EXPECT_FALSE(std::filesystem::exists("INT_INC_E.DAP"));
-    }
+    for (const Rifiuto& c : casi) Rifiutata(c, std::nullopt, std::nullopt);
 }
 
 }  // namespace

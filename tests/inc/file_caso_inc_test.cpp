@@ -2,13 +2,13 @@
 // refused whole when it holds what no entry writes.
 #include <gtest/gtest.h>
 
-#include "cartella_temporanea.h"
-#include "errore_file.h"
+#include "caso_parcella.h"
 #include "file_caso_inc.h"
-#include "file_dati.h"
 
 namespace velto {
 namespace {
+
+using test::Sostituito;
 
 // Lot 1/a with periods 4 and 5, lot 6/b with period 5, lot of class 5 saved
 // with no period (older entries wrote it so) holding one item with a blank
@@ -25,12 +25,7 @@ const std::string Caso =
     "\"5\",\" \",\" \",0,0\r\n"
     "10,1234.56,\"CONCORDATA\",2\r\n";
 
-std::string Riscritto(const CasoINC& caso) {
-    ScritturaDati scrittura("INP_INC.DAP");
-    RecordCasoINC(scrittura, caso);
-    ScriviRecordAcconti(scrittura, caso.Acconti);
-    return scrittura.byte();
-}
+std::string Riscritto(const CasoINC& caso) { return test::Riscritto(caso, RecordCasoINC); }
 
 TEST(FileCasoINC, RiletturaEScritturaRestituisconoGliStessiByte) {
     test::CartellaTemporanea cartella;
@@ -76,40 +71,29 @@ TEST(FileCasoINC, VentiLottiDiUnPeriodo) {
 // Whatever no entry writes is refused with the file's name: the statement
 // would walk items that are not there or charge them at no tariff.
 TEST(FileCasoINC, UnFileIlleggibileDaUnErroreCheLoNomina) {
-    const auto sostituisci = [](std::string testo, const std::string& da, const std::string& a) {
-        return testo.replace(testo.find(da), da.size(), a);
-    };
     const std::string casi[] = {
-        Caso.substr(0, Caso.find("\"6\",\"b\"")),                        // ends after item 2
-        Caso.substr(0, Caso.find("0,2582284.5")),                        // ends inside item 3
-        Caso.substr(0, Caso.rfind("\"CONCORDATA\"")),                    // advances cut short
-        sostituisci(Caso, "\"CONSUNTIVA\"", "\"SCISSA\""),               // a kind this fee has not
-        sostituisci(Caso, "\"CONSUNTIVA\",3,4", "\"CONSUNTIVA\",21,4"),  // 21 lots
-        sostituisci(Caso, "\"CONSUNTIVA\",3,4", "\"CONSUNTIVA\",3,21"),  // 21 items
-        sostituisci(Caso, "2,2\r\n", "3,2\r\n"),                         // three periods
-        sostituisci(Caso, "4\r\n5\r\n5\r\n", "3\r\n5\r\n5\r\n"),         // period 3
-        sostituisci(Caso, "4\r\n5\r\n5\r\n", "6\r\n5\r\n5\r\n"),         // period 6
-        sostituisci(Caso, "1,3\r\n", "1,2\r\n"),                         // last items not rising
-        sostituisci(Caso, "0,4\r\n", "0,5\r\n"),                         // last item beyond the items
-        sostituisci(Caso, "0,4\r\n", "0,3\r\n"),                         // an item in no lot
-        sostituisci(Caso, "2,2\r\n1,3", "2,1\r\n1,3"),                   // two periods in one item
-        sostituisci(Caso, "\"1\",\"a\",\"5\"", "\"1\",\"a\",\"4\""),     // not the period's tariff
-        sostituisci(Caso, "\"5\",\" \",\" \"", "\"5\",\" \",\"3\""),     // a period no entry offers
-        sostituisci(Caso, "\"6\",\"b\"", "\"6\",\"c\""),                 // 6/c has no tariff column
-        sostituisci(Caso, "100000000", "\"molti\""),                     // wrong item
-        sostituisci(Caso, "80000000", "-80000000"),                      // negative amount
-        sostituisci(Caso, "80000000", "1E300"),                          // beyond any amount box
+        Caso.substr(0, Caso.find("\"6\",\"b\"")),                       // ends after item 2
+        Caso.substr(0, Caso.find("0,2582284.5")),                       // ends inside item 3
+        Caso.substr(0, Caso.rfind("\"CONCORDATA\"")),                   // advances cut short
+        Sostituito(Caso, "\"CONSUNTIVA\"", "\"SCISSA\""),               // a kind this fee has not
+        Sostituito(Caso, "\"CONSUNTIVA\",3,4", "\"CONSUNTIVA\",21,4"),  // 21 lots
+        Sostituito(Caso, "\"CONSUNTIVA\",3,4", "\"CONSUNTIVA\",3,21"),  // 21 items
+        Sostituito(Caso, "2,2\r\n", "3,2\r\n"),                         // three periods
+        Sostituito(Caso, "4\r\n5\r\n5\r\n", "3\r\n5\r\n5\r\n"),         // period 3
+        Sostituito(Caso, "4\r\n5\r\n5\r\n", "6\r\n5\r\n5\r\n"),         // period 6
+        Sostituito(Caso, "1,3\r\n", "1,2\r\n"),                         // last items not rising
+        Sostituito(Caso, "0,4\r\n", "0,5\r\n"),                         // last item beyond the items
+        Sostituito(Caso, "0,4\r\n", "0,3\r\n"),                         // an item in no lot
+        Sostituito(Caso, "2,2\r\n1,3", "2,1\r\n1,3"),                   // two periods in one item
+        Sostituito(Caso, "\"1\",\"a\",\"5\"", "\"1\",\"a\",\"4\""),     // not the period's tariff
+        Sostituito(Caso, "\"5\",\" \",\" \"", "\"5\",\" \",\"3\""),     // a period no entry offers
+        Sostituito(Caso, "\"6\",\"b\"", "\"6\",\"c\""),                 // 6/c has no tariff column
+        Sostituito(Caso, "100000000", "\"molti\""),                     // wrong item
+        Sostituito(Caso, "80000000", "-80000000"),                      // negative amount
+        Sostituito(Caso, "80000000", "1E300"),                          // beyond any amount box
     };
-    for (const std::string& byte : casi) {
-        test::CartellaTemporanea cartella;
-        test::ScriviByte("INP_INC_E.DAP", byte);
-        try {
-            LeggiCasoINC("INP_INC_E.DAP");
-            ADD_FAILURE() << byte;
-        } catch (const ErroreFile& e) {
-            EXPECT_EQ(e.file(), "INP_INC_E.DAP") << byte;
-        }
-    }
+    test::CartellaTemporanea cartella;
+    for (const std::string& byte : casi) test::Rifiutato("INP_INC_E.DAP", byte, LeggiCasoINC);
 }
 
 }  // namespace

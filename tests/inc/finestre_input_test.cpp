@@ -2,31 +2,15 @@
 // checked against the case file it must leave.
 #include "input_dati_inc.h"
 
-#include <QComboBox>
-#include <QLabel>
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "cartella_temporanea.h"
-#include "catena_dialoghi.h"
 #include "figlio.h"
-#include "velto_gen.h"
+#include "prova_input.h"
 
-namespace velto {
+namespace velto::test {
 namespace {
-
-using test::CatenaDialoghi;
-using test::Figlio;
-using test::LeggiByte;
-using test::ScriviByte;
-using test::Spuntata;
-
-QString Testo(QWidget& f, const char* nome) { return Figlio<QLabel>(f, nome)->text(); }
-QString Scelta(QWidget& f, const char* lista) { return Figlio<QComboBox>(f, lista)->currentText(); }
-double Valore(QWidget& f, const char* casella) { return Figlio(f, casella)->property("Valore").toDouble(); }
-
-const std::string kAccontiNuovi = "0,0,\"\",1\r\n";
 
 // Three lots as a change confirmed unchanged must leave them: lot 1 of class
 // 5 with period 4 alone, lot 2 1/a with periods 4 and 5, lot 3 of class 8
@@ -39,28 +23,18 @@ const std::string kTreLotti =
     "\"8\",\" \",\"5\",7000000,8000000\r\n" +
     kAccontiNuovi;
 
-class InputINC : public ::testing::Test {
+class InputINC : public ProvaInput {
 protected:
-    void SetUp() override { Valuta(true); }
-    void Valuta(bool lire) {
-        Gen = StatoGenerale{};
-        Gen.ModoLire = lire ? -1 : 0;
-        Gen.CodiceParcella = "INC";
-        const std::string fine = lire ? ".DAP" : "_E.DAP";
-        Gen.NomeFileIntestazione = "INT_INC" + fine;
-        Gen.FileDati = "INP_INC" + fine;
-    }
+    InputINC() : ProvaInput("INC", InputDatiINC) {}
     static CatenaDialoghi& Nuovo(CatenaDialoghi& catena) {
-        return catena.Premi("frmGEN_Intestazione", {}, "Command1").Premi("frmGEN_Tipologia", {}, "OKButton");
+        return catena.Intestazione().Premi("frmGEN_Tipologia", {}, "OKButton");
     }
     static CatenaDialoghi& Variazione(CatenaDialoghi& catena) {
-        return catena.Premi("frmGEN_Intestazione", {}, "Command1")
-            .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-            .Premi("frmGEN_Tipologia", {}, "OKButton");
+        return catena.Variazione().Premi("frmGEN_Tipologia", {}, "OKButton");
     }
     // A lot's class dialog, as proposed or with a class and category.
     static CatenaDialoghi& Lotto(CatenaDialoghi& catena, const QString& classe = {}, const QString& categoria = {}) {
-        test::Valori valori;
+        Valori valori;
         if (!classe.isEmpty())
             valori.push_back({"comClasse", classe});
         if (!categoria.isEmpty())
@@ -72,10 +46,10 @@ protected:
     // given (a negative value: left as proposed).
     static CatenaDialoghi& Periodo(CatenaDialoghi& catena, int proposto, int scelta, double progetto = -1,
                                    double eseguito = -1) {
-        test::Valori valori;
+        Valori valori;
         if (scelta != 0)
             valori.push_back({QString("Option1(%1)").arg(scelta), true});
-        test::Valori importi;
+        Valori importi;
         if (progetto >= 0)
             importi.push_back({"wfImporto1", progetto});
         if (eseguito >= 0)
@@ -84,19 +58,14 @@ protected:
             .Controlla([proposto](QWidget& f) {
                 for (int i = 1; i <= 5; ++i) {
                     EXPECT_EQ(Spuntata(f, QString("Option1(%1)").arg(i)), i == proposto) << i;
-                    EXPECT_EQ(Figlio(f, QString("Option1(%1)").arg(i))->isVisible(), i > 3) << i;
+                    EXPECT_EQ(Visibile(f, QString("Option1(%1)").arg(i)), i > 3) << i;
                 }
             })
             .Premi("frmSIC_Importi", importi, "Command1");
     }
     static CatenaDialoghi& Fine(CatenaDialoghi& catena) {
-        return catena.Premi("frmGEN_Classe", {}, "cmdFINE").Premi("frmGEN_Acconti", {}, "OK");
+        return catena.Premi("frmGEN_Classe", {}, "cmdFINE").Acconti();
     }
-    static void Esegui(CatenaDialoghi& catena) {
-        catena.Esegui(InputDatiINC);
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    }
-    test::CartellaTemporanea cartella;
 };
 
 // First input: "NORMALE" with the fourth kind greyed, lot 1 new as 1/a,
@@ -105,28 +74,23 @@ protected:
 // 4) and closes by itself; lot 2, 6/b, takes 5 and closes.
 TEST_F(InputINC, DueLottiConTrePeriodi) {
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
+    catena.Intestazione()
         .Premi("frmGEN_Tipologia", {}, "OKButton")
         .Controlla([](QWidget& f) {
             EXPECT_TRUE(Spuntata(f, "Option1"));
-            EXPECT_FALSE(Figlio(f, "Option4")->isEnabled());
-            EXPECT_TRUE(Figlio(f, "Option4")->isVisible());
-            EXPECT_FALSE(Figlio(f, "Help4")->isEnabled());
+            SenzaScissa(f);
         })
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO n° 1");
-            EXPECT_EQ(Testo(f, "Label1"), "NUOVO LOTTO");
-            EXPECT_EQ(Scelta(f, "comClasse"), "1");
-            EXPECT_EQ(Scelta(f, "comCategoria"), "a");
+            NuovoLotto(f);
         });
     Periodo(catena, 5, 4, 100000000, 80000000).Controlla([](QWidget& f) {
         EXPECT_EQ(f.windowTitle(), "INGEGNERE CAPO     : IMPORTI DEI LAVORI NEL LOTTO");
         EXPECT_EQ(Testo(f, "Label3"), "1");
         EXPECT_EQ(Testo(f, "Label4"), "a");
         EXPECT_EQ(Testo(f, "Label6"), "D.M. 29-giugno-1981");
-        EXPECT_TRUE(Figlio(f, "wfImporto1")->isVisible());
-        EXPECT_FALSE(Figlio(f, "dfImporto2")->isVisible());
+        CaselleDellaValuta(f, {"Importo1", "Importo2"});
         EXPECT_EQ(Valore(f, "wfImporto1"), 0);
         EXPECT_EQ(Valore(f, "wfImporto2"), 0);
     });
@@ -148,7 +112,7 @@ TEST_F(InputINC, DueLottiConTrePeriodi) {
 // The end button at once: the kind chosen and the counts 0, 0.
 TEST_F(InputINC, NessunLotto) {
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1").Premi("frmGEN_Tipologia", {{"Option3", true}}, "OKButton");
+    catena.Intestazione().Premi("frmGEN_Tipologia", {{"Option3", true}}, "OKButton");
     Fine(catena);
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_INC.DAP"), "\"INTERROTTA\",0,0\r\n" + kAccontiNuovi);
@@ -196,7 +160,7 @@ TEST_F(InputINC, LottoSalvatoLasciatoAlPrimoPeriodo) {
     Lotto(catena).Controlla([](QWidget& f) {
         EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO n° 1");
         EXPECT_EQ(Testo(f, "Label1"), "");
-        EXPECT_EQ(Scelta(f, "comClasse"), "1");
+        EXPECT_EQ(VoceScelta(f, "comClasse"), "1");
     });
     Periodo(catena, 4, 0).Controlla([](QWidget& f) { EXPECT_EQ(Valore(f, "wfImporto2"), 4000000); });
     Periodo(catena, 5, 0);
@@ -214,7 +178,7 @@ TEST_F(InputINC, LottoSalvatoLasciatoAlPrimoPeriodo) {
 TEST_F(InputINC, VariazioneConfermataRiscriveGliStessiByte) {
     ScriviByte("INP_INC.DAP", kTreLotti);
     CatenaDialoghi catena;
-    Lotto(Variazione(catena)).Controlla([](QWidget& f) { EXPECT_EQ(Scelta(f, "comClasse"), "5"); });
+    Lotto(Variazione(catena)).Controlla([](QWidget& f) { EXPECT_EQ(VoceScelta(f, "comClasse"), "5"); });
     Periodo(catena, 4, 0).Controlla([](QWidget& f) {
         EXPECT_EQ(Valore(f, "wfImporto1"), 1000000);
         EXPECT_EQ(Valore(f, "wfImporto2"), 2000000);
@@ -225,7 +189,7 @@ TEST_F(InputINC, VariazioneConfermataRiscriveGliStessiByte) {
     Lotto(catena);
     Periodo(catena, 4, 0);
     Periodo(catena, 5, 0);
-    Lotto(catena).Controlla([](QWidget& f) { EXPECT_EQ(Scelta(f, "comClasse"), "8"); });
+    Lotto(catena).Controlla([](QWidget& f) { EXPECT_EQ(VoceScelta(f, "comClasse"), "8"); });
     Periodo(catena, 5, 0);
     Fine(catena);
     Esegui(catena);
@@ -242,13 +206,13 @@ TEST_F(InputINC, PeriodoAggiuntoAlLottoDue) {
     CatenaDialoghi catena;
     Lotto(Variazione(catena));
     Periodo(catena, 5, 0);
-    Lotto(catena).Controlla([](QWidget& f) { EXPECT_EQ(Scelta(f, "comClasse"), "6"); });
+    Lotto(catena).Controlla([](QWidget& f) { EXPECT_EQ(VoceScelta(f, "comClasse"), "6"); });
     Periodo(catena, 4, 0);
     Periodo(catena, 0, 5, -1, 9).Controlla([](QWidget& f) {
         EXPECT_EQ(Testo(f, "Label4"), "b");
         EXPECT_EQ(Valore(f, "wfImporto2"), 0);
     });
-    Lotto(catena).Controlla([](QWidget& f) { EXPECT_EQ(Scelta(f, "comClasse"), "9"); });
+    Lotto(catena).Controlla([](QWidget& f) { EXPECT_EQ(VoceScelta(f, "comClasse"), "9"); });
     Periodo(catena, 5, 0);
     Fine(catena);
     Esegui(catena);
@@ -277,7 +241,7 @@ TEST_F(InputINC, VentiVociAlPiu) {
     CatenaDialoghi catena;
     Nuovo(catena);
     for (int k = 1; k <= 19; ++k) Periodo(Lotto(catena), 5, 0, k, 0);
-    Periodo(Lotto(catena), 5, 4, 20, 0).Premi("frmGEN_Acconti", {}, "OK");
+    Periodo(Lotto(catena), 5, 4, 20, 0).Acconti();
     Esegui(catena);
     std::string atteso = "\"NORMALE\",20,20\r\n";
     for (int k = 1; k <= 20; ++k) atteso += "1," + std::to_string(k) + "\r\n";
@@ -290,24 +254,24 @@ TEST_F(InputINC, VentiVociAlPiu) {
 // A close of any dialog of the entry, or Esc, ends it with the saved case
 // as it was.
 TEST_F(InputINC, UnaChiusuraLasciaIlCasoComEra) {
-    const char* finestre[] = {"frmGEN_Intestazione", "frmGEN_NuovoCaso", "frmGEN_Tipologia",
-                              "frmGEN_Classe",       "frmPDL_Tariffe",   "frmSIC_Importi"};
-    for (int n = 0; n < 6; ++n)
-        for (const bool esc : {false, true}) {
-            test::CartellaTemporanea cartella;
-            ScriviByte("INT_INC.DAP", "\"Comune\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+    const std::string intestazione = "\"Comune\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n";
+    UscitaAOgniPasso(
+        {
+            {"frmGEN_Intestazione", {}, "Command1"},
+            {"frmGEN_NuovoCaso", {}, "cmdVARIAZIONE"},
+            {"frmGEN_Tipologia", {}, "OKButton"},
+            {"frmGEN_Classe", {}, "cmdCONFERMA"},
+            {"frmPDL_Tariffe", {}, "Command1"},
+            {"frmSIC_Importi", {}, "Command1"},
+        },
+        [&] {
+            ScriviByte("INT_INC.DAP", intestazione);
             ScriviByte("INP_INC.DAP", kTreLotti);
-            CatenaDialoghi catena;
-            const char* passi[] = {"Command1", "cmdVARIAZIONE", "OKButton", "cmdCONFERMA", "Command1"};
-            for (int k = 0; k < n; ++k) catena.Premi(finestre[k], {}, passi[k]);
-            if (esc)
-                catena.Esc(finestre[n]);
-            else
-                catena.Chiudi(finestre[n]);
-            Esegui(catena);
-            EXPECT_EQ(LeggiByte("INP_INC.DAP"), kTreLotti) << finestre[n];
-            EXPECT_EQ(LeggiByte("INT_INC.DAP"), "\"Comune\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n") << finestre[n];
-        }
+        },
+        [&](std::size_t) {
+            EXPECT_EQ(LeggiByte("INP_INC.DAP"), kTreLotti);
+            EXPECT_EQ(LeggiByte("INT_INC.DAP"), intestazione);
+        });
 }
 
 // Euro: the two-decimal boxes with the emblem, INP_INC_E.DAP.
@@ -317,11 +281,7 @@ TEST_F(InputINC, InEuro) {
     Lotto(Nuovo(catena));
     catena.Premi("frmPDL_Tariffe", {}, "Command1")
         .Premi("frmSIC_Importi", {{"dfImporto1", "1234,56"}, {"dfImporto2", "0,5"}}, "Command1")
-        .Controlla([](QWidget& f) {
-            EXPECT_TRUE(Figlio(f, "dfImporto1")->isVisible());
-            EXPECT_TRUE(Figlio(f, "Image1")->isVisible());
-            EXPECT_FALSE(Figlio(f, "wfImporto1")->isVisible());
-        });
+        .Controlla([](QWidget& f) { CaselleDellaValuta(f, {"Importo1"}); });
     Fine(catena);
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_INC_E.DAP"),
@@ -331,15 +291,8 @@ TEST_F(InputINC, InEuro) {
 // A saved case that does not read: a message naming it, the entry ends, the
 // file stays.
 TEST_F(InputINC, CasoSalvatoIlleggibile) {
-    const std::string rotto = "\"NORMALE\",1,1\r\n1,1\r\n3\r\n\"1\",\"a\",\"3\",1,1\r\n";
-    ScriviByte("INP_INC.DAP", rotto);
-    CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-        .Messaggio("INP_INC.DAP");
-    Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_INC.DAP"), rotto);
+    CasoIlleggibile("\"NORMALE\",1,1\r\n1,1\r\n3\r\n\"1\",\"a\",\"3\",1,1\r\n");
 }
 
 }  // namespace
-}  // namespace velto
+}  // namespace velto::test

@@ -1,10 +1,8 @@
 // Euro conversion of a saved design and works-direction case.
 #include <gtest/gtest.h>
 
-#include "cartella_temporanea.h"
-#include "conversione_euro.h"
 #include "conversione_euro_pdl.h"
-#include "errore_file.h"
+#include "prova_conversione.h"
 
 namespace velto {
 namespace {
@@ -12,7 +10,7 @@ namespace {
 using test::LeggiByte;
 using test::ScriviByte;
 
-const std::string kIntestazioneLire = "\"Comune di Citt\xe0\"\r\n\"Scuola\"\r\n\"Delibera n. 5\"\r\n\"\"\r\n";
+const test::Testata kTestata = {"Comune di Citt\xe0", "Scuola", "Delibera n. 5", ""};
 
 // Two lotti: lotto 1 with periods 4 and 5 (rows 1, 2), lotto 2 with period 3
 // (row 3, class 5 without category). Row 2 has two variant reports.
@@ -71,62 +69,34 @@ const std::string kCasoEuro =
     ".7,0\r\n"
     "10,516.46,\"CONCORDATA\",2\r\n";
 
-class ConversioneEuroPDLTest : public ::testing::Test {
+class ConversioneEuroPDLTest : public test::ProvaConversione {
 protected:
-    void SetUp() override { RegistraConvertitore("PDL", ConversioneEuroPDL); }
-    test::CartellaTemporanea cartella;
+    ConversioneEuroPDLTest() : ProvaConversione({"PDL"}, ConversioneEuroPDL) {}
 };
 
 TEST_F(ConversioneEuroPDLTest, ImportiInEuroIlRestoCopiatoIntestazioneSuUnaRiga) {
-    ScriviByte("INT_PDL.DAP", kIntestazioneLire);
-    ScriviByte("INP_PDL.DAP", kCasoLire);
     ScriviByte("INP_PDL_E.DAP", "vecchio");
     for (int volta = 0; volta < 2; ++volta) {  // a second run gives the same files
-        ConvertiInEuro("PDL");
-        EXPECT_EQ(LeggiByte("INT_PDL_E.DAP"), "\"Comune di Citt\xe0\",\"Scuola\",\"Delibera n. 5\",\"\"\r\n");
-        EXPECT_EQ(LeggiByte("INP_PDL_E.DAP"), kCasoEuro);
+        EXPECT_EQ(Converti(kCasoLire, kTestata), kCasoEuro);
         EXPECT_EQ(LeggiByte("INP_PDL.DAP"), kCasoLire);
     }
 }
 
 TEST_F(ConversioneEuroPDLTest, CasoSenzaAccontiPrendeQuelliDiUnCasoNuovo) {
-    ScriviByte("INT_PDL.DAP", kIntestazioneLire);
-    ScriviByte("INP_PDL.DAP", "\"NORMALE\",\"NO\",0,0\r\n\"NO\",\"1\"\r\n");
-    ConvertiInEuro("PDL");
-    EXPECT_EQ(LeggiByte("INP_PDL_E.DAP"), "\"NORMALE\",\"NO\",0,0\r\n\"NO\",\"1\"\r\n0,0,\"\",1\r\n");
+    EXPECT_EQ(Converti("\"NORMALE\",\"NO\",0,0\r\n\"NO\",\"1\"\r\n", kTestata),
+              "\"NORMALE\",\"NO\",0,0\r\n\"NO\",\"1\"\r\n0,0,\"\",1\r\n");
 }
 
 TEST_F(ConversioneEuroPDLTest, FileLireMancanteOCortoNonCambiaNulla) {
-    struct Caso {
-        const char* intestazione;  // nullptr: no file
-        std::string dati;
-        const char* fileNominato;
-    };
-    const Caso casi[] = {
-        {nullptr, kCasoLire, "INT_PDL.DAP"},
+    const std::string intestazione = test::IntestazioneLire(kTestata);
+    const Rifiuto casi[] = {
+        {std::nullopt, kCasoLire, "INT_PDL.DAP"},
         // Cut inside the last row.
-        {kIntestazioneLire.c_str(), kCasoLire.substr(0, kCasoLire.find("\"T\",\"\"\r\n\"N\",\"S\"")), "INP_PDL.DAP"},
+        {intestazione, kCasoLire.substr(0, kCasoLire.find("\"T\",\"\"\r\n\"N\",\"S\"")), "INP_PDL.DAP"},
         // An item after the advances record: a file out of step, not converted.
-        {kIntestazioneLire.c_str(), kCasoLire + "5\r\n", "INP_PDL.DAP"},
+        {intestazione, kCasoLire + "5\r\n", "INP_PDL.DAP"},
     };
-    for (const Caso& caso : casi) {
-        SCOPED_TRACE(caso.fileNominato);
-        std::filesystem::remove("INT_PDL.DAP");
-        if (caso.intestazione)
-            ScriviByte("INT_PDL.DAP", caso.intestazione);
-        ScriviByte("INP_PDL.DAP", caso.dati);
-        ScriviByte("INT_PDL_E.DAP", "intestazione euro");
-        ScriviByte("INP_PDL_E.DAP", "caso euro");
-        try {
-            ConvertiInEuro("PDL");
-            ADD_FAILURE() << "no error";
-        } catch (const ErroreFile& errore) {
-            EXPECT_EQ(errore.file(), caso.fileNominato);
-        }
-        EXPECT_EQ(LeggiByte("INT_PDL_E.DAP"), "intestazione euro");
-        EXPECT_EQ(LeggiByte("INP_PDL_E.DAP"), "caso euro");
-        EXPECT_EQ(LeggiByte("INP_PDL.DAP"), caso.dati);
-    }
+    for (const Rifiuto& caso : casi) Rifiutata(caso, "intestazione euro", "caso euro");
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
+// The design and works-direction case file: read and written back byte for
+// byte, and refused whole, naming the item, when it holds what no dialog
+// writes.
 #include <gtest/gtest.h>
 
-#include "cartella_temporanea.h"
-#include "errore_file.h"
+#include "caso_parcella.h"
 #include "file_caso_pdl.h"
-#include "file_dati.h"
 
 namespace velto {
 namespace {
+
+using test::Sostituito;
 
 // Three lotti: lotto 1 with two periods (tariffs 5 and 4), lotto 2 ended
 // before its first period (no period, still one row, of class 5 without
@@ -43,12 +46,7 @@ const std::string kCaso =
     ".7,0\r\n"
     "10,1234.56,\"CONCORDATA\",2\r\n";
 
-std::string Riscritto(const CasoPDL& caso) {
-    ScritturaDati scrittura("INP_PDL.DAP");
-    RecordCasoPDL(scrittura, caso);
-    ScriviRecordAcconti(scrittura, caso.Acconti);
-    return scrittura.byte();
-}
+std::string Riscritto(const CasoPDL& caso) { return test::Riscritto(caso, RecordCasoPDL); }
 
 TEST(FileCasoPDL, RiletturaEScritturaRestituisconoGliStessiByte) {
     test::CartellaTemporanea cartella;
@@ -78,38 +76,24 @@ TEST(FileCasoPDL, SenzaAccontiLiLeggeComeUnCasoNuovo) {
     // A case ended at the first class question: lines 1 and 4 only.
     test::ScriviByte("INP_PDL.DAP", "\"NORMALE\",\"NO\",0,0\r\n\"NO\",\"1\"\r\n");
     const CasoPDL caso = LeggiCasoPDL("INP_PDL.DAP");
-    EXPECT_EQ(caso.Acconti.PercRiduzione, 0);
-    EXPECT_EQ(caso.Acconti.Acconti, 0);
-    EXPECT_EQ(caso.Acconti.TipoRiduzione, "");
-    EXPECT_EQ(caso.Acconti.BaseRiduzione, 1);
+    test::AccontiNuovi(caso.Acconti);
     EXPECT_EQ(Riscritto(caso), "\"NORMALE\",\"NO\",0,0\r\n\"NO\",\"1\"\r\n0,0,\"\",1\r\n");
 }
 
 TEST(FileCasoPDL, UnFileIlleggibileDaUnErroreCheLoNomina) {
-    const auto sostituisci = [](std::string testo, const std::string& da, const std::string& a) {
-        return testo.replace(testo.find(da), da.size(), a);
-    };
     const std::string casi[] = {
-        kCaso.substr(0, kCaso.find("\"N\",\"N\",\"N\",\"N\"")),                        // ends inside row 2
-        kCaso.substr(0, kCaso.rfind("\"CONCORDATA\"")),                                // advances cut short
-        sostituisci(kCaso, "\"NORMALE\",\"SI\",3,4", "\"NORMALE\",\"SI\",\"tre\",4"),  // wrong item
-        sostituisci(kCaso, "\"NORMALE\",\"SI\",3,4", "\"NORMALE\",\"SI\",21,4"),       // lotti
-        sostituisci(kCaso, "\"NORMALE\",\"SI\",3,4", "\"NORMALE\",\"SI\",3,21"),       // rows
-        sostituisci(kCaso, "\"NORMALE\",\"SI\",3,4", "\"NORMALE\",\"SI\",-1,4"),       // negative count
-        sostituisci(kCaso, "1.2,3", "1.2,11"),                                         // reports
-        sostituisci(kCaso, "2,2\r\n0,3", "12,2\r\n9,3"),                               // 21 periods
-        sostituisci(kCaso, "1,4\r\n", "1,21\r\n"),                                     // last row
+        kCaso.substr(0, kCaso.find("\"N\",\"N\",\"N\",\"N\"")),                       // ends inside row 2
+        kCaso.substr(0, kCaso.rfind("\"CONCORDATA\"")),                               // advances cut short
+        Sostituito(kCaso, "\"NORMALE\",\"SI\",3,4", "\"NORMALE\",\"SI\",\"tre\",4"),  // wrong item
+        Sostituito(kCaso, "\"NORMALE\",\"SI\",3,4", "\"NORMALE\",\"SI\",21,4"),       // lotti
+        Sostituito(kCaso, "\"NORMALE\",\"SI\",3,4", "\"NORMALE\",\"SI\",3,21"),       // rows
+        Sostituito(kCaso, "\"NORMALE\",\"SI\",3,4", "\"NORMALE\",\"SI\",-1,4"),       // negative count
+        Sostituito(kCaso, "1.2,3", "1.2,11"),                                         // reports
+        Sostituito(kCaso, "2,2\r\n0,3", "12,2\r\n9,3"),                               // 21 periods
+        Sostituito(kCaso, "1,4\r\n", "1,21\r\n"),                                     // last row
     };
-    for (const std::string& byte : casi) {
-        test::CartellaTemporanea cartella;
-        test::ScriviByte("INP_PDL_E.DAP", byte);
-        try {
-            LeggiCasoPDL("INP_PDL_E.DAP");
-            ADD_FAILURE() << byte;
-        } catch (const ErroreFile& e) {
-            EXPECT_EQ(e.file(), "INP_PDL_E.DAP");
-        }
-    }
+    test::CartellaTemporanea cartella;
+    for (const std::string& byte : casi) test::Rifiutato("INP_PDL_E.DAP", byte, LeggiCasoPDL);
 }
 
 // What no dialog writes is refused as the file's error, naming the item: a

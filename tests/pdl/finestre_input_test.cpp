@@ -1,61 +1,35 @@
 // Whole entries of a design and works-direction case through the real
 // dialogs, each checked against the case file it must leave.
-#include "cartella_temporanea.h"
-#include "catena_dialoghi.h"
 #include "figlio.h"
 #include "input_dati_pdl.h"
-#include "velto_gen.h"
+#include "prova_input.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QRadioButton>
+#include <filesystem>
 #include <gtest/gtest.h>
 
+namespace velto::test {
 namespace {
-
-using velto::Gen;
-using velto::test::CatenaDialoghi;
-using velto::test::Figlio;
-using velto::test::LeggiByte;
-using velto::test::ScriviByte;
-using velto::test::Spuntata;
-using velto::test::Valore;
 
 // The period dialog with no period ticked: O.K. ends the lotto.
 void NessunPeriodo(QWidget& f) {
     for (int i = 1; i <= 5; ++i) EXPECT_FALSE(Spuntata(f, QString("Option1(%1)").arg(i))) << i;
 }
 
-class InputPDL : public ::testing::Test {
+class InputPDL : public ProvaInput {
 protected:
-    void SetUp() override { Valuta(-1); }
-    void Valuta(int modoLire) {
-        Gen.ModoLire = modoLire;
-        Gen.CodiceParcella = "PDL";
-        Gen.NomeFileIntestazione = modoLire ? "INT_PDL.DAP" : "INT_PDL_E.DAP";
-        Gen.FileDati = modoLire ? "INP_PDL.DAP" : "INP_PDL_E.DAP";
-    }
+    InputPDL() : ProvaInput("PDL", InputDatiPDL) {}
     // Header, kind of statement and partial assignment of a new case.
     static CatenaDialoghi& Inizio(CatenaDialoghi& catena, const char* tipo = "Option1",
                                   const char* incarico = "OptionNO") {
-        return catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}}, "Command1")
+        return catena.Intestazione({{"txtCommittente", "Comune di Roma"}})
             .Premi("frmGEN_Tipologia", {{tipo, true}}, "OKButton")
             .Premi("frmGEN_SiNo", {{incarico, true}}, "Command1");
     }
     // Header, the change of the saved case, its kind and partial assignment
     // confirmed as proposed.
     static CatenaDialoghi& InizioVariazione(CatenaDialoghi& catena) {
-        return catena.Premi("frmGEN_Intestazione", {}, "Command1")
-            .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-            .Premi("frmGEN_Tipologia", {}, "OKButton")
-            .Premi("frmGEN_SiNo", {}, "Command1");
+        return catena.Variazione().Premi("frmGEN_Tipologia", {}, "OKButton").Premi("frmGEN_SiNo", {}, "Command1");
     }
-    static void Esegui(CatenaDialoghi& catena) {
-        catena.Esegui(velto::InputDatiPDL);
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    }
-    velto::test::CartellaTemporanea cartella;
 };
 
 TEST_F(InputPDL, UnLottoConLeProposte) {
@@ -64,27 +38,25 @@ TEST_F(InputPDL, UnLottoConLeProposte) {
         .Controlla([](QWidget& f) {
             // Partial assignment: "NO" proposed, with its warning.
             EXPECT_EQ(f.windowTitle(), "PARCELLA PER PROGETTAZIONE E D.L.");
-            EXPECT_EQ(Figlio<QLabel>(f, "Label1")->text(), "MAGGIORAZIONE PER INCARICO PARZIALE ?");
+            EXPECT_EQ(Testo(f, "Label1"), "MAGGIORAZIONE PER INCARICO PARZIALE ?");
             EXPECT_TRUE(Spuntata(f, "OptionNO"));
-            EXPECT_TRUE(Figlio<QWidget>(f, "Avvertenza")->isVisible());
+            EXPECT_TRUE(Visibile(f, "Avvertenza"));
         })
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO n° 1");
-            EXPECT_EQ(Figlio<QLabel>(f, "Label1")->text(), "NUOVO LOTTO");
-            EXPECT_EQ(Figlio<QComboBox>(f, "comClasse")->currentText(), "1");
-            EXPECT_EQ(Figlio<QComboBox>(f, "comCategoria")->currentText(), "a");
+            NuovoLotto(f);
         })
         .Premi("frmPDL_Tariffe", {}, "Command1")
         .Controlla([](QWidget& f) {
             EXPECT_TRUE(Spuntata(f, "Option1(5)"));
-            EXPECT_EQ(Figlio<QLabel>(f, "Label3")->text(), "1");
-            EXPECT_EQ(Figlio<QLabel>(f, "Label4")->text(), "a");
+            EXPECT_EQ(Testo(f, "Label3"), "1");
+            EXPECT_EQ(Testo(f, "Label4"), "a");
         })
         .Premi("frmPDL_Importi", {{"wfImporto1", 100000000.0}}, "Command1")
         .Controlla([](QWidget& f) {
-            EXPECT_EQ(Figlio<QLabel>(f, "Label6")->text(), "D.M. 11-giugno-1987");
-            EXPECT_TRUE(Figlio<QWidget>(f, "wfImporto1")->isVisible());
+            EXPECT_EQ(Testo(f, "Label6"), "D.M. 11-giugno-1987");
+            CaselleDellaValuta(f, {"Importo1"});
         })
         .Premi("frmPDL_Prestazio", {}, "Command1")
         .Controlla([](QWidget& f) { EXPECT_EQ(f.windowTitle(), "PRESTAZIONI DI TABELLA B EFFETTUATE"); })
@@ -92,7 +64,7 @@ TEST_F(InputPDL, UnLottoConLeProposte) {
         // certificate question.
         .Premi("frmGEN_Classe", {}, "cmdFINE")
         .Controlla([](QWidget& f) { EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO n° 2"); })
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INT_PDL.DAP"), "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
     EXPECT_EQ(LeggiByte("INP_PDL.DAP"),
@@ -122,7 +94,7 @@ TEST_F(InputPDL, DueLottiDiDuePeriodiELottoSenzaPeriodiScartato) {
         .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Option1(4)")); })
         .Premi("frmPDL_Importi", {{"wfImporto1", 20000000.0}}, "Command1")
         .Controlla([](QWidget& f) {
-            EXPECT_EQ(Figlio<QLabel>(f, "Label6")->text(), "D.M. 29-giugno-1981");
+            EXPECT_EQ(Testo(f, "Label6"), "D.M. 29-giugno-1981");
             EXPECT_EQ(Valore(f, "wfImporto1"), 0);
         })
         .Premi("frmPDL_Prestazio", {}, "Command1")
@@ -135,8 +107,8 @@ TEST_F(InputPDL, DueLottiDiDuePeriodiELottoSenzaPeriodiScartato) {
         .Premi("frmPDL_Tariffe", {{"Option1(4)", true}}, "Command1")
         .Controlla([](QWidget& f) {
             EXPECT_TRUE(Spuntata(f, "Option1(5)"));
-            EXPECT_EQ(Figlio<QLabel>(f, "Label3")->text(), "5");
-            EXPECT_EQ(Figlio<QLabel>(f, "Label4")->text(), " ");
+            EXPECT_EQ(Testo(f, "Label3"), "5");
+            EXPECT_EQ(Testo(f, "Label4"), " ");
         })
         .Premi("frmPDL_Importi", {{"wfImporto1", 7000000.0}}, "Command1")
         .Premi("frmPDL_Prestazio", {}, "Command1")
@@ -144,7 +116,7 @@ TEST_F(InputPDL, DueLottiDiDuePeriodiELottoSenzaPeriodiScartato) {
         .Premi("frmPDL_Importi", {{"wfImporto1", 9000000.0}}, "Command1")
         .Premi("frmPDL_Prestazio", {}, "Command1")
         .Premi("frmGEN_Classe", {}, "cmdFINE")
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_PDL.DAP"),
               "\"NORMALE\",\"NO\",2,4\r\n"
@@ -189,7 +161,7 @@ TEST_F(InputPDL, PrestazioniParzialiEAggiuntive) {
         .Premi("frmPDL_Altri", {{"Check1", true}, {"Check2", true}, {"Check3", true}}, "cmdOK")
         .Controlla([](QWidget& f) {
             for (const char* casella : {"Check1", "Check2", "Check3", "Check4"}) EXPECT_FALSE(Spuntata(f, casella));
-            EXPECT_FALSE(Figlio<QWidget>(f, "Check3")->isVisible());
+            EXPECT_FALSE(Visibile(f, "Check3"));
         })
         .Premi("frmPDL_Cont", {{"Option2", true}}, "Command1")
         .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Option1")); })
@@ -197,16 +169,14 @@ TEST_F(InputPDL, PrestazioniParzialiEAggiuntive) {
         .Premi("frmGEN_SiNo", {{"OptionSI", true}}, "Command1")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "ALTRE PRESTAZIONI");
-            EXPECT_EQ(Figlio<QLabel>(f, "Label1")->text(), "COLLAUDO o CERTIFICATO REGOLARE ESECUZIONE ?");
+            EXPECT_EQ(Testo(f, "Label1"), "COLLAUDO o CERTIFICATO REGOLARE ESECUZIONE ?");
             EXPECT_TRUE(Spuntata(f, "OptionNO"));
-            EXPECT_FALSE(Figlio<QWidget>(f, "Avvertenza")->isVisible());
+            EXPECT_FALSE(Visibile(f, "Avvertenza"));
         })
-        .Premi("frmGEN_Acconti",
-               {{"wfAccontiRicevuti", 1000000.0},
-                {"optRiduzione1", true},
-                {"dfPercentualeRiduzione", 10.0},
-                {"optApplicazione2", true}},
-               "OK");
+        .Acconti({{"wfAccontiRicevuti", 1000000.0},
+                  {"optRiduzione1", true},
+                  {"dfPercentualeRiduzione", 10.0},
+                  {"optApplicazione2", true}});
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_PDL.DAP"),
               "\"CONSUNTIVA\",\"SI\",1,1\r\n"
@@ -259,7 +229,7 @@ TEST_F(InputPDL, PerizieDiVariante) {
         .Premi("frmPDL_ImpPer", {{"wfImportoLavSup", 30000000.0}, {"wfImportoLavVar", 50000000.0}}, "Command1")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(Valore(f, "wfImportoLavSup"), 0);
-            EXPECT_EQ(Figlio<QComboBox>(f, "Combo1")->currentText(), "1 - di variante e suppletiva");
+            EXPECT_EQ(VoceScelta(f, "Combo1"), "1 - di variante e suppletiva");
         })
         .Premi("frmPDL_Prestazio", {{"Option2", true}, {"Check2", true}}, "Command1")
         .Controlla([](QWidget& f) {
@@ -275,7 +245,7 @@ TEST_F(InputPDL, PerizieDiVariante) {
         .Premi("frmPDL_Prestazio", {{"Option2", true}, {"Check7", true}}, "Command1")
         .Premi("frmGEN_Classe", {}, "cmdFINE")
         .Premi("frmGEN_SiNo", {}, "Command1")
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_PDL.DAP"), kCasoPerizie);
 }
@@ -286,15 +256,12 @@ TEST_F(InputPDL, VariazioneConfermataSenzaCambiamentiRiscriveGliStessiByte) {
     ScriviByte("INT_PDL.DAP", "\"Comune di Roma\"\r\n\"Scuola\"\r\n\"\"\r\n\"\"\r\n");
     ScriviByte("INP_PDL.DAP", kCasoPerizie);
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-        .Premi("frmGEN_Tipologia", {}, "OKButton")
-        .Premi("frmGEN_SiNo", {}, "Command1")
+    InizioVariazione(catena)
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Controlla([](QWidget& f) {
-            EXPECT_EQ(Figlio<QLabel>(f, "Label1")->text(), "");
-            EXPECT_EQ(Figlio<QComboBox>(f, "comClasse")->currentText(), "3");
-            EXPECT_EQ(Figlio<QComboBox>(f, "comCategoria")->currentText(), "b");
+            EXPECT_EQ(Testo(f, "Label1"), "");
+            EXPECT_EQ(VoceScelta(f, "comClasse"), "3");
+            EXPECT_EQ(VoceScelta(f, "comCategoria"), "b");
         })
         .Premi("frmPDL_Tariffe", {}, "Command1")
         .Premi("frmPDL_Importi", {}, "Command1")
@@ -323,9 +290,9 @@ TEST_F(InputPDL, VariazioneConfermataSenzaCambiamentiRiscriveGliStessiByte) {
             EXPECT_TRUE(Figlio<QWidget>(f, "Check7")->isEnabled());
         })
         .Premi("frmGEN_Classe", {}, "cmdFINE")
-        .Controlla([](QWidget& f) { EXPECT_EQ(Figlio<QLabel>(f, "Label1")->text(), "NUOVO LOTTO"); })
+        .Controlla([](QWidget& f) { EXPECT_EQ(Testo(f, "Label1"), "NUOVO LOTTO"); })
         .Premi("frmGEN_SiNo", {}, "Command1")
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_PDL.DAP"), kCasoPerizie);
     EXPECT_EQ(LeggiByte("INT_PDL.DAP"), "\"Comune di Roma\"\r\n\"Scuola\"\r\n\"\"\r\n\"\"\r\n");
@@ -355,8 +322,8 @@ TEST_F(InputPDL, VariazioneConfermataConservaIPeriodiEIncaricoParziale) {
         .Controlla([](QWidget& f) { EXPECT_EQ(Valore(f, "wfImporto1"), 70000000); })
         .Premi("frmPDL_Prestazio", {}, "Command1")
         .Premi("frmGEN_Classe", {}, "cmdFINE")
-        .Controlla([](QWidget& f) { EXPECT_EQ(Figlio<QLabel>(f, "Label1")->text(), "NUOVO LOTTO"); })
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Controlla([](QWidget& f) { EXPECT_EQ(Testo(f, "Label1"), "NUOVO LOTTO"); })
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_PDL.DAP"), salvato);
 }
@@ -385,8 +352,7 @@ TEST_F(InputPDL, VariazioneCheInserisceUnPeriodo) {
     ScriviByte("INT_PDL.DAP", "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
     ScriviByte("INP_PDL.DAP", kCasoDueLotti);
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+    catena.Variazione()
         .Premi("frmGEN_Tipologia", {}, "OKButton")
         .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Option3")); })
         .Premi("frmGEN_SiNo", {}, "Command1")
@@ -409,8 +375,8 @@ TEST_F(InputPDL, VariazioneCheInserisceUnPeriodo) {
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO n° 2");
-            EXPECT_EQ(Figlio<QComboBox>(f, "comClasse")->currentText(), "2");
-            EXPECT_EQ(Figlio<QComboBox>(f, "comCategoria")->currentText(), "b");
+            EXPECT_EQ(VoceScelta(f, "comClasse"), "2");
+            EXPECT_EQ(VoceScelta(f, "comCategoria"), "b");
         })
         .Premi("frmPDL_Tariffe", {}, "Command1")
         .Premi("frmPDL_Importi", {}, "Command1")
@@ -418,7 +384,7 @@ TEST_F(InputPDL, VariazioneCheInserisceUnPeriodo) {
         .Premi("frmPDL_Prestazio", {}, "Command1")
         .Controlla([](QWidget& f) { EXPECT_TRUE(Spuntata(f, "Check2")); })
         .Premi("frmGEN_Classe", {}, "cmdFINE")
-        .Premi("frmGEN_Acconti", {}, "OK")
+        .Acconti()
         .Controlla([](QWidget& f) { EXPECT_EQ(Valore(f, "wfAccontiRicevuti"), 200000); });
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_PDL.DAP"),
@@ -457,12 +423,12 @@ TEST_F(InputPDL, VariazioneConfermataDiDueLottiRiscriveGliStessiByte) {
         .Premi("frmPDL_Tariffe", {}, "Command1")
         .Controlla(NessunPeriodo)
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
-        .Controlla([](QWidget& f) { EXPECT_EQ(Figlio<QComboBox>(f, "comClasse")->currentText(), "2"); })
+        .Controlla([](QWidget& f) { EXPECT_EQ(VoceScelta(f, "comClasse"), "2"); })
         .Premi("frmPDL_Tariffe", {}, "Command1")
         .Premi("frmPDL_Importi", {}, "Command1")
         .Premi("frmPDL_Prestazio", {}, "Command1")
         .Premi("frmGEN_Classe", {}, "cmdFINE")
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_PDL.DAP"), kCasoDueLotti);
 }
@@ -476,7 +442,7 @@ TEST_F(InputPDL, ChiusuraLasciaIlCasoSalvatoComEra) {
     struct Caso {
         const char* finestra;
         bool esc;
-        velto::test::Valori valori;  // typed before the close
+        Valori valori;  // typed before the close
     };
     // Esc on the window after an amount typed closes it as the close box does.
     for (const Caso& caso : {Caso{"frmPDL_Tariffe", true, {}}, Caso{"frmPDL_Importi", false, {}},
@@ -485,8 +451,7 @@ TEST_F(InputPDL, ChiusuraLasciaIlCasoSalvatoComEra) {
         ScriviByte("INT_PDL.DAP", intestazione);
         ScriviByte("INP_PDL.DAP", kCasoDueLotti);
         CatenaDialoghi catena;
-        catena.Premi("frmGEN_Intestazione", {{"txtNote", "cambiata"}}, "Command1")
-            .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+        catena.Variazione({{"txtNote", "cambiata"}})
             .Premi("frmGEN_Tipologia", {{"Option1", true}}, "OKButton")
             .Premi("frmGEN_SiNo", {}, "Command1")
             .Premi("frmGEN_Classe", {}, "cmdCONFERMA");
@@ -511,51 +476,32 @@ TEST_F(InputPDL, ChiusuraLasciaIlCasoSalvatoComEra) {
 // each one closed (or left with Esc) ends a new entry with no case file
 // written; the header confirmed at the start is kept.
 TEST_F(InputPDL, ChiusuraDeiDialoghiDellaDirezioneLavoriNonScriveNulla) {
-    struct Passo {
-        const char* finestra;
-        velto::test::Valori valori;
-        const char* pulsante;
-    };
-    const Passo passi[] = {
-        {"frmPDL_Altri", {{"Check2", true}, {"Check4", true}}, "cmdOK"},
-        {"frmPDL_Cont", {}, "Command1"},
-        {"frmPDL_Perizie", {{"wfNumeroPerizie", 1.0}}, "Command1"},
-        {"frmPDL_ImpPer", {{"wfImportoLavVar", 5000000.0}}, "Command1"},
-        {"frmPDL_Prestazio", {}, "Command1"},  // services on the varied works
-        {"frmGEN_Classe", {}, "cmdFINE"},
-        {"frmGEN_SiNo", {}, "Command1"},  // certificate
-    };
-    for (std::size_t chiusa = 0; chiusa < std::size(passi); ++chiusa) {
-        for (const bool esc : {false, true}) {
-            SCOPED_TRACE(std::string(passi[chiusa].finestra) + (esc ? " Esc" : " chiusa"));
-            CatenaDialoghi catena;
+    UscitaAOgniPasso(
+        {
+            {"frmPDL_Altri", {{"Check2", true}, {"Check4", true}}, "cmdOK"},
+            {"frmPDL_Cont", {}, "Command1"},
+            {"frmPDL_Perizie", {{"wfNumeroPerizie", 1.0}}, "Command1"},
+            {"frmPDL_ImpPer", {{"wfImportoLavVar", 5000000.0}}, "Command1"},
+            {"frmPDL_Prestazio", {}, "Command1"},  // services on the varied works
+            {"frmGEN_Classe", {}, "cmdFINE"},
+            {"frmGEN_SiNo", {}, "Command1"},  // certificate
+        },
+        [] {},
+        [](std::size_t) {
+            EXPECT_FALSE(std::filesystem::exists("INP_PDL.DAP"));
+            EXPECT_EQ(LeggiByte("INT_PDL.DAP"), "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+        },
+        [](CatenaDialoghi& catena) {
             Inizio(catena)
                 .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
                 .Premi("frmPDL_Tariffe", {}, "Command1")
                 .Premi("frmPDL_Importi", {{"wfImporto1", 1000000.0}, {"wfImporto5", 1000000.0}}, "Command1")
                 .Premi("frmPDL_Prestazio", {}, "Command1");
-            for (std::size_t n = 0; n < chiusa; ++n)
-                catena.Premi(passi[n].finestra, passi[n].valori, passi[n].pulsante);
-            if (esc)
-                catena.Esc(passi[chiusa].finestra);
-            else
-                catena.Chiudi(passi[chiusa].finestra);
-            Esegui(catena);
-            EXPECT_FALSE(std::filesystem::exists("INP_PDL.DAP"));
-            EXPECT_EQ(LeggiByte("INT_PDL.DAP"), "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
-        }
-    }
+        });
 }
 
 TEST_F(InputPDL, CasoSalvatoIlleggibileLoDiceENonCambiaNulla) {
-    const std::string rotto = kCasoDueLotti.substr(0, kCasoDueLotti.find("\"2\",\"b\""));
-    ScriviByte("INP_PDL.DAP", rotto);
-    CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-        .Messaggio("INP_PDL.DAP");
-    Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), rotto);
+    CasoIlleggibile(kCasoDueLotti.substr(0, kCasoDueLotti.find("\"2\",\"b\"")), {{"txtCommittente", "Altro"}});
     EXPECT_EQ(LeggiByte("INT_PDL.DAP"), "\"Altro\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");  // its own O.K.
 }
 
@@ -569,21 +515,18 @@ TEST_F(InputPDL, CasoNuovoChiusoNonScriveIlCaso) {
 
 // Euro: decimal boxes, typed as a user types them, and the _E files.
 TEST_F(InputPDL, InEuro) {
-    Valuta(0);
+    Valuta(false);
     CatenaDialoghi catena;
     Inizio(catena)
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Premi("frmPDL_Tariffe", {}, "Command1")
         .Premi("frmPDL_Importi", {{"dfImporto1", "51645,69"}, {"dfImporto5", "1234,5"}}, "Command1")
-        .Controlla([](QWidget& f) {
-            EXPECT_TRUE(Figlio<QWidget>(f, "dfImporto1")->isVisible());
-            EXPECT_FALSE(Figlio<QWidget>(f, "wfImporto1")->isVisible());
-        })
+        .Controlla([](QWidget& f) { CaselleDellaValuta(f, {"Importo1"}); })
         .Premi("frmPDL_Prestazio", {}, "Command1")
         .Premi("frmPDL_Altri", {}, "cmdOK")
         .Premi("frmGEN_Classe", {}, "cmdFINE")
         .Premi("frmGEN_SiNo", {{"OptionSI", true}}, "Command1")
-        .Premi("frmGEN_Acconti", {{"dfAccontiRicevuti", "100,5"}}, "OK");
+        .Acconti({{"dfAccontiRicevuti", "100,5"}});
     Esegui(catena);
     EXPECT_FALSE(std::filesystem::exists("INP_PDL.DAP"));
     EXPECT_EQ(LeggiByte("INT_PDL_E.DAP"), "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
@@ -603,7 +546,7 @@ TEST_F(InputPDL, InEuro) {
 // so the last proposes 0, never a negative remainder. Works accounting on a
 // new class I row proposes normal building works: 1.00.
 TEST_F(InputPDL, PerizieInEuroResiduoMaiNegativo) {
-    Valuta(0);
+    Valuta(false);
     CatenaDialoghi catena;
     Inizio(catena)
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
@@ -616,12 +559,12 @@ TEST_F(InputPDL, PerizieInEuroResiduoMaiNegativo) {
         .Premi("frmPDL_ImpPer", {{"dfImportoLavSup", "150,25"}}, "Command1")
         .Premi("frmPDL_ImpPer", {}, "Command1")
         .Controlla([](QWidget& f) {
-            EXPECT_TRUE(Figlio<QWidget>(f, "dfImportoLavSup")->isVisible());
+            CaselleDellaValuta(f, {"ImportoLavSup"});
             EXPECT_EQ(Valore(f, "dfImportoLavSup"), 0);
         })
         .Premi("frmGEN_Classe", {}, "cmdFINE")
         .Premi("frmGEN_SiNo", {}, "Command1")
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_PDL_E.DAP"),
               "\"NORMALE\",\"NO\",1,1\r\n"
@@ -649,7 +592,7 @@ TEST_F(InputPDL, VentiRigheNonOffronoAltriLottiNePeriodi) {
             .Premi("frmPDL_Importi", {{"wfImporto1", 1000.0 * lotto}}, "Command1")
             .Premi("frmPDL_Prestazio", {}, "Command1");
     }
-    catena.Premi("frmGEN_Acconti", {}, "OK");
+    catena.Acconti();
     Esegui(catena);
     // Line 1, 20 lotto lines "1,i", 20 period lines, line 4, then four lines
     // per row and the advances.
@@ -677,10 +620,7 @@ TEST_F(InputPDL, VariazioneAVentiRigheNonOffreUnPeriodoInPiu) {
     salvato += "0,0,\"\",1\r\n";
     ScriviByte("INP_PDL.DAP", salvato);
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-        .Premi("frmGEN_Tipologia", {}, "OKButton")
-        .Premi("frmGEN_SiNo", {}, "Command1")
+    InizioVariazione(catena)
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Premi("frmPDL_Tariffe", {}, "Command1")
         .Premi("frmPDL_Importi", {}, "Command1")
@@ -688,9 +628,9 @@ TEST_F(InputPDL, VariazioneAVentiRigheNonOffreUnPeriodoInPiu) {
         .Premi("frmGEN_Classe", {}, "cmdFINE")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO n° 2");
-            EXPECT_EQ(Figlio<QComboBox>(f, "comClasse")->currentText(), "3");
+            EXPECT_EQ(VoceScelta(f, "comClasse"), "3");
         })
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     // The class dialog's end drops the saved rows after row 1.
     EXPECT_EQ(LeggiByte("INP_PDL.DAP"),
@@ -719,10 +659,7 @@ TEST_F(InputPDL, VariazioneLottoLasciatoAlPrimoPeriodo) {
     };
     auto lavori = [](double atteso) { return [atteso](QWidget& f) { EXPECT_EQ(Valore(f, "wfImporto1"), atteso); }; };
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-        .Premi("frmGEN_Tipologia", {}, "OKButton")
-        .Premi("frmGEN_SiNo", {}, "Command1")
+    InizioVariazione(catena)
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Premi("frmPDL_Tariffe", {}, "Command2")
         .Controlla(periodo(3))
@@ -741,8 +678,8 @@ TEST_F(InputPDL, VariazioneLottoLasciatoAlPrimoPeriodo) {
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO n° 2");
-            EXPECT_EQ(Figlio<QComboBox>(f, "comClasse")->currentText(), "2");
-            EXPECT_EQ(Figlio<QComboBox>(f, "comCategoria")->currentText(), "b");
+            EXPECT_EQ(VoceScelta(f, "comClasse"), "2");
+            EXPECT_EQ(VoceScelta(f, "comCategoria"), "b");
         })
         .Premi("frmPDL_Tariffe", {}, "Command1")
         .Controlla(periodo(5))
@@ -750,7 +687,7 @@ TEST_F(InputPDL, VariazioneLottoLasciatoAlPrimoPeriodo) {
         .Controlla(lavori(3000))
         .Premi("frmPDL_Prestazio", {}, "Command1")
         .Premi("frmGEN_Classe", {}, "cmdFINE")
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_PDL.DAP"),
               "\"NORMALE\",\"NO\",2,3\r\n2,2\r\n1,3\r\n4\r\n5\r\n5\r\n\"NO\",\"5\"\r\n"
@@ -759,3 +696,4 @@ TEST_F(InputPDL, VariazioneLottoLasciatoAlPrimoPeriodo) {
 }
 
 }  // namespace
+}  // namespace velto::test

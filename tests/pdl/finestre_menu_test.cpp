@@ -6,14 +6,12 @@
 #include "frmGEN_Main.h"
 #include "parcella_atteso.h"
 #include "registra_pdl.h"
+#include "registro_messaggi.h"
 #include "velto_gen.h"
 
 #include <QAction>
-#include <QStringList>
 #include <filesystem>
-#include <vector>
 
-#include "avvio_programma.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,8 +30,7 @@ TEST(MenuPDL, VociInputDatiAttiveNelleDueValute) {
         velto::Gen.ModoLire = modoLire;
         velto::test::CatenaDialoghi catena;
         catena.Chiudi("frmGEN_Intestazione");
-        catena.Esegui([voce] { voce->trigger(); });
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+        catena.EseguiCompleta([voce] { voce->trigger(); });
         EXPECT_EQ(velto::Gen.CodiceParcella, "PDL");
         EXPECT_EQ(velto::Gen.FileDati, file);
         EXPECT_FALSE(std::filesystem::exists(file));
@@ -77,11 +74,7 @@ TEST(MenuPDL, VoceCalcoloScriveLaParcellaEApreIlWordProcessor) {
         velto::test::PreparaCartellaParcella("PDL", true);
         velto::Gen.PercorsoWordProcessor = "/usr/bin/xdg-open";
         velto::test::ScriviByte("INP_PDL.DAP", variante.byte);
-        std::vector<QStringList> avvii;
-        velto::ImpostaAvviatore([&](const QString& programma, const QStringList& argomenti) {
-            avvii.push_back(QStringList{programma} + argomenti);
-            return true;
-        });
+        velto::test::RegistroAvvii registro;
         velto::RegistraPDL();
         velto::frmGEN_Main principale;
         QAction* voce = Figlio<QAction>(principale, "PARCELLE_PDL_VS");
@@ -89,22 +82,18 @@ TEST(MenuPDL, VoceCalcoloScriveLaParcellaEApreIlWordProcessor) {
         velto::Gen.ModoLire = -1;
 
         velto::test::CatenaDialoghi catena;
-        catena.Premi("frmPER_Criteri", {}, "btnOK");
+        catena.Criteri();
         if (!leggibile)
             catena.Messaggio(QString::fromUtf8(variante.messaggio));
-        catena.Esegui([voce] { voce->trigger(); });
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-        velto::ImpostaAvviatore({});
+        catena.EseguiCompleta([voce] { voce->trigger(); });
 
         const std::string documento = velto::test::LeggiByte("OUT_PDL.DOC");
         if (leggibile) {
-            ASSERT_EQ(avvii.size(), 1u);
-            EXPECT_EQ(avvii[0], (QStringList{"/usr/bin/xdg-open", "OUT_PDL.DOC"}));
+            registro.DocumentoAperto("OUT_PDL.DOC", "/usr/bin/xdg-open");
             EXPECT_NE(documento.find("PARCELLA DELLE COMPETENZE PROFESSIONALI\r\n"), std::string::npos);
             EXPECT_NE(documento.find("5.146,38"), std::string::npos);  // the amount due in Euro
         } else {
-            EXPECT_TRUE(avvii.empty());
-            EXPECT_FALSE(std::filesystem::exists("OUT_PDL.DOC"));
+            registro.NessunDocumento("OUT_PDL.DOC");
         }
     }
 }

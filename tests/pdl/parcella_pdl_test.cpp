@@ -22,53 +22,106 @@ protected:
 
 // The heading's sentence and the first banner of the statement.
 const std::string kFrase = "Per le prestazioni sottoelencate relative a :";
-const std::string kSpecifica = "======================= SPECIFICA DEGLI IMPORTI ========================";
+
+// A case of one lotto of class 1/a with one row of period `periodo`: the
+// kind `tipologia` without partial assignment; the row's five amounts
+// `importi` (works, expropriations, supplementary works, expropriations in
+// variant reports, directed works), complete services, the further services
+// `ulteriori` (supervision, works accounting, price revision, variant
+// reports); no certificate; the advances of a new case.
+std::string CasoUnaRiga(const std::string& tipologia, const std::string& periodo, const std::string& importi,
+                        const std::string& ulteriori = "\"N\",\"N\",\"N\",\"N\"") {
+    return "\"" + tipologia + "\",\"NO\",1,1\r\n1,1\r\n" + periodo + "\r\n\"NO\",\"" + periodo +
+           "\"\r\n\"1\",\"a\",\"" + periodo + "\"," + importi + "\r\n\"T\",\"\"\r\n" + ulteriori + "\r\n0,0\r\n" +
+           kAccontiNuovi;
+}
 
 // One lotto of class 1/a, one period of D.M. 1987 (period 5), complete
 // services: works 100,000,000 and works direction 100,000,000 Lire.
-const std::string kCasoSemplice =
-    "\"NORMALE\",\"NO\",1,1\r\n"
-    "1,1\r\n"
-    "5\r\n"
-    "\"NO\",\"5\"\r\n"
-    "\"1\",\"a\",\"5\",100000000,0,0,0,100000000\r\n"
-    "\"T\",\"\"\r\n"
-    "\"N\",\"N\",\"N\",\"N\"\r\n"
-    "0,0\r\n"
-    "0,0,\"\",1\r\n";
+const std::string kCasoSemplice = CasoUnaRiga("NORMALE", "5", "100000000,0,0,0,100000000");
 
-TEST_F(ParcellaPDL, UnLottoUnPeriodoPrestazioniComplete) {
-    Prepara(true);
-    // Bases: design 100,000,000; works direction 100,000,000 (no excess).
-    // Art. 13 on 100,000,000: CAC.CFG gives 30 %, coefficient 1,3.
-    // Tab. A 1/a at 100,000,000 (a point of the table): 4.025 x 1.9044 =
-    // 7.66521 %.
-    // Design: 100,000,000 x 7.66521 x 0.65 / 100 x 1.3 = 6,477,102.45 -> 6,477,102.
-    // Works direction: 100,000,000 x 7.66521 x 0.35 / 100 x 1.3 = 3,487,670.55
-    // -> 3,487,670.
-    // Total 9,964,772; fees 9,964,772 / 1.3 = 7,665,209.23 -> 7,665,209,
-    // compensations 2,299,563; in Euro 9,964,772 / 1936.27 = 5,146.384 -> 5.146,38.
-    Atteso atteso(true);
-    atteso.Intestazione(kFrase, kSpecifica)
-        .riga("1 - CLASSE/CATEGORIA    1/a")
-        .lavori(" - LAVORI DI PROGETTO", "100.000.000")
-        .lavori(" - LAVORI DIRETTI          ", "100.000.000")
-        .Compensi("30", "100.000.000")
-        .Onorari()
-        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 11-giugno-1987"}})
-        .lavori(" - Lavori di progetto", "100.000.000")
-        .lavori(" - Lavori diretti", "100.000.000")
-        .colonne({{1, " % Prog. (Tab. A) = 7,66521%"}, {33, " su  "}, {48, atteso.Colonna("100.000.000", 16)}})
-        .colonne({{1, " % D.L.  (Tab. A) = 7,66521%"}, {33, " su  "}, {48, atteso.Colonna("100.000.000", 16)}})
-        .riga("PROGETTAZIONE :  prestazioni complete")
-        .voce(" 0,65 x 7,66521% x 100.000.000 x 1,3 =", "6.477.102")
-        .riga("DIREZIONE LAVORI : prestazioni complete")
-        .voce(" 0,35 x 7,66521% x 100.000.000 x 1,3 =", "3.487.670")
-        .Riepilogo()
-        .voce("Per PROGETTAZIONE   ", "6.477.102")
-        .voce("Per DIREZIONE LAVORI", "3.487.670")
-        .Totali("9.964.772", "5.146,38");
-    EXPECT_EQ(Calcola(kCasoSemplice), atteso.Byte());
+// One lotto of class 1/a in period 5 (D.M. 1987) with complete design and
+// works direction, compensations of CAC.CFG (30 %, coefficient 1,3): the
+// statement's layout with the figures of each case.
+TEST_F(ParcellaPDL, UnLottoProgettazioneEDirezioneComplete) {
+    struct Caso {
+        const char* cosa;
+        bool lire;
+        std::string file;
+        const char* progetto;  // the design works, and the base of art. 13
+        const char* diretti;   // the directed works
+        const char* percProg;  // the Tab. A percentages
+        const char* percDL;
+        const char* onorarioProg;
+        const char* onorarioDL;
+        const char* totale;
+        const char* euro;
+    };
+    const Caso casi[] = {
+        // Bases: design 100,000,000; works direction 100,000,000 (no excess).
+        // Art. 13 on 100,000,000: CAC.CFG gives 30 %, coefficient 1,3.
+        // Tab. A 1/a at 100,000,000 (a point of the table): 4.025 x 1.9044 =
+        // 7.66521 %.
+        // Design: 100,000,000 x 7.66521 x 0.65 / 100 x 1.3 = 6,477,102.45 -> 6,477,102.
+        // Works direction: 100,000,000 x 7.66521 x 0.35 / 100 x 1.3 = 3,487,670.55
+        // -> 3,487,670.
+        // Total 9,964,772; fees 9,964,772 / 1.3 = 7,665,209.23 -> 7,665,209,
+        // compensations 2,299,563; in Euro 9,964,772 / 1936.27 = 5,146.384 -> 5.146,38.
+        {"in Lire", true, kCasoSemplice, "100.000.000", "100.000.000", "7,66521", "7,66521", "6.477.102", "3.487.670",
+         "9.964.772", "5.146,38"},
+        // The first case converted to Euro: 100,000,000 Lire / 1936.27 =
+        // 51,645.69. 51,645.69 x 1936.27 = 100,000,000.18 -> 100,000,000 Lire
+        // for Tab. A (7.66521 %) and for art. 13 (30 %, coefficient 1,3; the
+        // section shows the amount back in Euro, 51.645,69).
+        // Design: 51,645.69 x 7.66521 x 0.65 / 100 x 1.3 = 3,345.1442 -> 3.345,14;
+        // works direction: 51,645.69 x 7.66521 x 0.35 / 100 x 1.3 = 1,801.2315 ->
+        // 1.801,23. Total 5.146,37: in Euro nothing is cut to a whole number and
+        // there is no Euro line.
+        {"in Euro", false, CasoUnaRiga("NORMALE", "5", "51645.69,0,0,0,51645.69"), "51.645,69", "51.645,69", "7,66521",
+         "7,66521", "3.345,14", "1.801,23", "5.146,37", ""},
+        // An interrupted assignment ("INTERROTTA"): the works-direction
+        // percentage is taken on the directed works even when they fall short
+        // of the design works. Works 100,000,000, directed works 40,000,000.
+        // Bases: design 100,000,000; works direction 40,000,000 (a "NORMALE"
+        // case would keep the larger 100,000,000). Art. 13 on 100,000,000: 30 %,
+        // coefficient 1,3.
+        // Tab. A 1/a, period 5: 100,000,000 7.66521 %; 40,000,000 (a point):
+        //   4.83 x 1.9044 = 9.198252 %.
+        // Design: 100,000,000 x 7.66521 x 0.65 / 100 x 1.3 = 6,477,102.45 -> 6,477,102.
+        // Works direction: 40,000,000 x 9.198252 x 0.35 / 100 x 1.3 =
+        //   1,674,081.864 -> 1,674,081.
+        // Total 8,151,183; in Euro 4,209.7347 -> 4.209,73.
+        {"interrotta", true, CasoUnaRiga("INTERROTTA", "5", "100000000,0,0,0,40000000"), "100.000.000", "40.000.000",
+         "7,66521", "9,198252", "6.477.102", "1.674.081", "8.151.183", "4.209,73"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.cosa);
+        CartellaTemporanea propria;
+        Prepara(c.lire);
+        const std::string percProg = std::string(c.percProg) + "%";
+        const std::string percDL = std::string(c.percDL) + "%";
+        Atteso atteso(c.lire);
+        atteso.Intestazione(kFrase, kSpecifica)
+            .riga("1 - CLASSE/CATEGORIA    1/a")
+            .lavori(" - LAVORI DI PROGETTO", c.progetto)
+            .lavori(" - LAVORI DIRETTI          ", c.diretti)
+            .Compensi("30", c.progetto)
+            .Onorari()
+            .conDecreto("1 - CLASSE/CATEGORIA    1/a", "D.M. 11-giugno-1987")
+            .lavori(" - Lavori di progetto", c.progetto)
+            .lavori(" - Lavori diretti", c.diretti)
+            .su(" % Prog. (Tab. A) = " + percProg, c.progetto)
+            .su(" % D.L.  (Tab. A) = " + percDL, c.diretti)
+            .riga("PROGETTAZIONE :  prestazioni complete")
+            .voce(" 0,65 x " + percProg + " x " + c.progetto + " x 1,3 =", c.onorarioProg)
+            .riga("DIREZIONE LAVORI : prestazioni complete")
+            .voce(" 0,35 x " + percDL + " x " + c.diretti + " x 1,3 =", c.onorarioDL)
+            .Riepilogo()
+            .voce("Per PROGETTAZIONE   ", c.onorarioProg)
+            .voce("Per DIREZIONE LAVORI", c.onorarioDL)
+            .Totali(c.totale, c.euro);
+        EXPECT_EQ(Calcola(c.file), atteso.Byte());
+    }
 }
 
 // Partial services a+c+g+i, partial assignment, separate works-direction
@@ -104,11 +157,11 @@ TEST_F(ParcellaPDL, PrestazioniParzialiIncaricoParzialeRiduzioneEAcconti) {
         .lavori(" - LAVORI DIRETTI          ", "40.000.000")
         .Compensi("30", "40.000.000")
         .Onorari()
-        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 13-aprile-1976"}})
+        .conDecreto("1 - CLASSE/CATEGORIA    1/a", "D.M. 13-aprile-1976")
         .lavori(" - Lavori di progetto", "40.000.000")
         .lavori(" - Lavori diretti", "40.000.000")
-        .colonne({{1, " % Prog. (Tab. A) = 6,387675%"}, {33, " su  "}, {48, atteso.Colonna("40.000.000", 16)}})
-        .colonne({{1, " % D.L.  (Tab. A) = 6,387675%"}, {33, " su  "}, {48, atteso.Colonna("40.000.000", 16)}})
+        .su(" % Prog. (Tab. A) = 6,387675%", "40.000.000")
+        .su(" % D.L.  (Tab. A) = 6,387675%", "40.000.000")
         .riga("PROGETTAZIONE :  prestazioni a+c")
         .voce(" 0,35 x 6,387675% x 40.000.000 x 1,3 =", "1.162.556")
         .riga("INCARICO PARZIALE ( art. 18 )")
@@ -124,7 +177,7 @@ TEST_F(ParcellaPDL, PrestazioniParzialiIncaricoParzialeRiduzioneEAcconti) {
         .Riepilogo()
         .voce("Per PROGETTAZIONE   ", "1.386.124")
         .voce("Per DIREZIONE LAVORI", "1.108.898")
-        .riga("================================ TOTALI ================================")
+        .SezioneTotali()
         .voce("TOTALE (Onorari e Compensi)", "2.495.022")
         .voce("Rid. del 20% Art.4 comma 12bis L. 155/89 sugli Onorari", "402.422")
         .voce("TOTALE RIDOTTO", "2.092.600")
@@ -203,9 +256,6 @@ TEST_F(ParcellaPDL, DueLottiOltreIlLimiteDiCinqueMiliardi) {
         "0,0\r\n"
         "0,0,\"\",1\r\n";
     Atteso atteso(true);
-    const std::string L5 = atteso.Colonna("5.000.000.000", 16);
-    const std::string L2 = atteso.Colonna("2.000.000.000", 16);
-    const std::string L7 = atteso.Colonna("7.000.000.000", 16);
     atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
         .lavori(" - LAVORI DI PROGETTO", "7.000.000.000")
@@ -214,11 +264,11 @@ TEST_F(ParcellaPDL, DueLottiOltreIlLimiteDiCinqueMiliardi) {
         .lavori(" - LAVORI DI PROGETTO", "50.000.000")
         .Compensi("30", "7.050.000.000")
         .Onorari()
-        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 29-giugno-1981"}})
+        .conDecreto("1 - CLASSE/CATEGORIA    1/a", "D.M. 29-giugno-1981")
         .lavori(" - Lavori di progetto", "3.000.000.000")
         .lavori(" - Lavori diretti", "1.000.000.000")
-        .colonne({{1, " % Prog. (Tab. A) = 2,6828235%"}, {33, " su  "}, {48, L7}})
-        .colonne({{1, " % D.L.  (Tab. A) = 2,6828235%"}, {33, " su  "}, {48, L7}})
+        .su(" % Prog. (Tab. A) = 2,6828235%", "7.000.000.000")
+        .su(" % D.L.  (Tab. A) = 2,6828235%", "7.000.000.000")
         .riga("PROGETTAZIONE :  prestazioni complete")
         .voce(" 0,65 x 2,6828235% x 3.000.000.000 x 1,3 =", "68.009.575")
         .riga("INCARICO PARZIALE ( art. 18 )")
@@ -227,13 +277,13 @@ TEST_F(ParcellaPDL, DueLottiOltreIlLimiteDiCinqueMiliardi) {
         .voce(" 0,35 x 2,6828235% x 1.000.000.000 x 1,3 =", "12.206.846")
         .riga("INCARICO PARZIALE ( art. 18 )")
         .voce(" 0,25 x 0,35 x 2,6828235% x 1.000.000.000 x 1,3 =", "3.051.711")
-        .colonne({{1, "2 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 11-giugno-1987"}})
+        .conDecreto("2 - CLASSE/CATEGORIA    1/a", "D.M. 11-giugno-1987")
         .lavori(" - Lavori di progetto", "4.000.000.000")
         .lavori(" - Lavori diretti", "6.000.000.000")
-        .colonne({{1, " % Prog. (Tab. A) = 3,2193882%"}, {33, " su  "}, {48, L5}})
-        .colonne({{1, " % Prog. (Tab. A) = 2,6828235%"}, {33, " su  "}, {48, L2}})
-        .colonne({{1, " % D.L.  (Tab. A) = 3,2193882%"}, {33, " su  "}, {48, L5}})
-        .colonne({{1, " % D.L.  (Tab. A) = 2,6828235%"}, {33, " su  "}, {48, L2}})
+        .su(" % Prog. (Tab. A) = 3,2193882%", "5.000.000.000")
+        .su(" % Prog. (Tab. A) = 2,6828235%", "2.000.000.000")
+        .su(" % D.L.  (Tab. A) = 3,2193882%", "5.000.000.000")
+        .su(" % D.L.  (Tab. A) = 2,6828235%", "2.000.000.000")
         .riga("PROGETTAZIONE :  prestazioni complete")
         .voce(" 0,65 x 3,2193882% x 2.000.000.000 x 1,3 =", "54.407.660")
         .voce(" 0,65 x 2,6828235% x 2.000.000.000 x 1,3 =", "45.339.717")
@@ -245,9 +295,9 @@ TEST_F(ParcellaPDL, DueLottiOltreIlLimiteDiCinqueMiliardi) {
         .voce(" 0,35 x 2,6828235% x 2.000.000.000 x 1,3 =", "24.413.693")
         .riga("INCARICO PARZIALE ( art. 18 )")
         .voce(" 0,25 x 0,35 x 3,2193882% x 2.000.000.000 x 1,3 =", "7.324.108")
-        .colonne({{1, "3 - CLASSE/CATEGORIA    3/b"}, {32, "D.M. 11-giugno-1987"}})
+        .conDecreto("3 - CLASSE/CATEGORIA    3/b", "D.M. 11-giugno-1987")
         .lavori(" - Lavori di progetto", "50.000.000")
-        .colonne({{1, " % Prog. (Tab. A) = 13,184161%"}, {33, " su  "}, {48, atteso.Colonna("50.000.000", 16)}})
+        .su(" % Prog. (Tab. A) = 13,184161%", "50.000.000")
         .riga("PROGETTAZIONE :  prestazioni complete")
         .voce(" 0,65 x 13,184161% x 50.000.000 x 1,3 =", "5.570.308")
         .riga("INCARICO PARZIALE ( art. 18 )")
@@ -320,7 +370,6 @@ TEST_F(ParcellaPDL, SorveglianzaMisureEContabilitaRevisionePrezzi) {
         "1,0\r\n"
         "10,0,\"CONCORDATA\",3\r\n";
     Atteso atteso(true);
-    const std::string L100 = atteso.Colonna("100.000.000", 16);
     const auto tabE = [](const char* perc, const char* coeff, const char* parte, const char* onorario) {
         const auto destra = [](const std::string& t) { return std::string(15 - t.size(), ' ') + t; };
         return std::string("\n ") + perc + "% x " + coeff + " x " + destra(parte) + " = " + destra(onorario);
@@ -331,27 +380,27 @@ TEST_F(ParcellaPDL, SorveglianzaMisureEContabilitaRevisionePrezzi) {
         .lavori(" - LAVORI DIRETTI          ", "100.000.000")
         .Compensi("Percentuale :  25%")
         .Onorari()
-        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 11-giugno-1987"}})
+        .conDecreto("1 - CLASSE/CATEGORIA    1/a", "D.M. 11-giugno-1987")
         .lavori(" - Lavori di progetto", "60.000.000")
         .lavori(" - Lavori diretti", "40.000.000")
-        .colonne({{1, " % Prog. (Tab. A) = 7,66521%"}, {33, " su  "}, {48, L100}})
-        .colonne({{1, " % D.L.  (Tab. A) = 7,66521%"}, {33, " su  "}, {48, L100}})
+        .su(" % Prog. (Tab. A) = 7,66521%", "100.000.000")
+        .su(" % D.L.  (Tab. A) = 7,66521%", "100.000.000")
         .riga("PROGETTAZIONE :  prestazioni complete")
         .voce(" 0,65 x 7,66521% x 100.000.000 x  1.25 =", "6.227.983")
         .riga("DIREZIONE LAVORI : prestazioni complete")
         .voce(" 0,35 x 7,66521% x 40.000.000 x  1.25 =", "1.341.411")
         .riga("SORVEGLIANZA ( art. 17 )")
         .voce(" 0,50 x 0,25 x 7,66521% x 40.000.000 =", "383.260")
-        .colonne({{1, "2 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 29-giugno-1981"}})
+        .conDecreto("2 - CLASSE/CATEGORIA    1/a", "D.M. 29-giugno-1981")
         .lavori(" - Lavori diretti", "30.000.000")
-        .colonne({{1, " % D.L.  (Tab. A) = 6,387675%"}, {33, " su  "}, {48, L100}})
+        .su(" % D.L.  (Tab. A) = 6,387675%", "100.000.000")
         .riga("DIREZIONE LAVORI : prestazioni complete")
         .voce(" 0,35 x 6,387675% x 30.000.000 x  1.25 =", "838.382")
         .riga("SORVEGLIANZA ( art. 17 )")
         .voce(" 0,50 x 0,25 x 6,387675% x 30.000.000 =", "239.537")
-        .colonne({{1, "3 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 11-giugno-1987"}})
+        .conDecreto("3 - CLASSE/CATEGORIA    1/a", "D.M. 11-giugno-1987")
         .lavori(" - Lavori diretti", "30.000.000")
-        .colonne({{1, " % D.L.  (Tab. A) = 7,66521%"}, {33, " su  "}, {48, L100}})
+        .su(" % D.L.  (Tab. A) = 7,66521%", "100.000.000")
         .riga("DIREZIONE LAVORI : prestazioni complete")
         .voce(" 0,35 x 7,66521% x 30.000.000 x  1.25 =", "1.006.058")
         .testo("MISURE E CONTABILITÀ LAVORI ( tab. E )" + tabE("1,53304", "1,20", "5.000.000", "91.982") +
@@ -369,7 +418,7 @@ TEST_F(ParcellaPDL, SorveglianzaMisureEContabilitaRevisionePrezzi) {
         .voce("Per SORVEGLIANZA", "622.797")
         .voce("Per MISURE E CONTABILITÀ", "1.772.572")
         .voce("Per REVISIONE PREZZI", "265.885")
-        .riga("================================ TOTALI ================================")
+        .SezioneTotali()
         .voce("TOTALE (Onorari e Compensi)", "12.075.088")
         .colonne({{3, "Riduzione concordata del 10 % sui Compensi"}, {56, atteso.Colonna("229.045", 14)}})
         .voce("TOTALE RIDOTTO", "11.846.043")
@@ -432,13 +481,13 @@ TEST_F(ParcellaPDL, PerizieDiVarianteECertificato) {
         .lavori(" - ESPROPRI IN PERIZIA", "2.000.000")
         .lavori(" - LAVORI DIRETTI          ", "92.345.000")
         .Onorari()
-        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 29-giugno-1981"}})
+        .conDecreto("1 - CLASSE/CATEGORIA    1/a", "D.M. 29-giugno-1981")
         .lavori(" - Lavori di progetto", "80.000.000")
         .lavori(" - Lavori suppletivi", "10.000.000")
         .lavori(" - Espropri in perizia", "2.000.000")
         .lavori(" - Lavori diretti", "92.345.000")
-        .colonne({{1, " % Prog. (Tab. A) = 6,796486%"}, {33, " su  "}, {48, atteso.Colonna("80.000.000", 16)}})
-        .colonne({{1, " % D.L.  (Tab. A) = 6,544147%"}, {33, " su  "}, {48, atteso.Colonna("92.345.000", 16)}})
+        .su(" % Prog. (Tab. A) = 6,796486%", "80.000.000")
+        .su(" % D.L.  (Tab. A) = 6,544147%", "92.345.000")
         .riga("PROGETTAZIONE :  prestazioni complete")
         .voce(" 0,65 x 6,796486% x 80.000.000 =", "3.534.172")
         .riga("PERIZIA DI VARIANTE")
@@ -458,50 +507,6 @@ TEST_F(ParcellaPDL, PerizieDiVarianteECertificato) {
         .voce("Per DIREZIONE LAVORI", "2.115.117")
         .voce("Per CERTIFICATO REGOLARE ESECUZIONE", "280.370")
         .Totali("7.082.333", "3.657,72");
-    EXPECT_EQ(Calcola(caso), atteso.Byte());
-}
-
-// The first case converted to Euro: 100,000,000 Lire / 1936.27 = 51,645.69.
-TEST_F(ParcellaPDL, UnLottoInEuro) {
-    Prepara(false);
-    // 51,645.69 x 1936.27 = 100,000,000.18 -> 100,000,000 Lire for Tab. A
-    // (7.66521 %) and for art. 13 (30 %, coefficient 1,3; the section shows
-    // the amount back in Euro, 51.645,69).
-    // Design: 51,645.69 x 7.66521 x 0.65 / 100 x 1.3 = 3,345.1442 -> 3.345,14;
-    // works direction: 51,645.69 x 7.66521 x 0.35 / 100 x 1.3 = 1,801.2315 ->
-    // 1.801,23. Total 5.146,37: in Euro nothing is cut to a whole number and
-    // there is no Euro line.
-    const std::string caso =
-        "\"NORMALE\",\"NO\",1,1\r\n"
-        "1,1\r\n"
-        "5\r\n"
-        "\"NO\",\"5\"\r\n"
-        "\"1\",\"a\",\"5\",51645.69,0,0,0,51645.69\r\n"
-        "\"T\",\"\"\r\n"
-        "\"N\",\"N\",\"N\",\"N\"\r\n"
-        "0,0\r\n"
-        "0,0,\"\",1\r\n";
-    Atteso atteso(false);
-    const std::string E = atteso.Colonna("51.645,69", 16);
-    atteso.Intestazione(kFrase, kSpecifica)
-        .riga("1 - CLASSE/CATEGORIA    1/a")
-        .lavori(" - LAVORI DI PROGETTO", "51.645,69")
-        .lavori(" - LAVORI DIRETTI          ", "51.645,69")
-        .Compensi("30", "51.645,69")
-        .Onorari()
-        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 11-giugno-1987"}})
-        .lavori(" - Lavori di progetto", "51.645,69")
-        .lavori(" - Lavori diretti", "51.645,69")
-        .colonne({{1, " % Prog. (Tab. A) = 7,66521%"}, {33, " su  "}, {48, E}})
-        .colonne({{1, " % D.L.  (Tab. A) = 7,66521%"}, {33, " su  "}, {48, E}})
-        .riga("PROGETTAZIONE :  prestazioni complete")
-        .voce(" 0,65 x 7,66521% x 51.645,69 x 1,3 =", "3.345,14")
-        .riga("DIREZIONE LAVORI : prestazioni complete")
-        .voce(" 0,35 x 7,66521% x 51.645,69 x 1,3 =", "1.801,23")
-        .Riepilogo()
-        .voce("Per PROGETTAZIONE   ", "3.345,14")
-        .voce("Per DIREZIONE LAVORI", "1.801,23")
-        .Totali("5.146,37");
     EXPECT_EQ(Calcola(caso), atteso.Byte());
 }
 
@@ -546,11 +551,11 @@ TEST_F(ParcellaPDL, InEuroMisurePrezziECertificato) {
         .lavori(" - LAVORI DIRETTI          ", "51.645,69")
         .Compensi("30", "51.645,69")
         .Onorari()
-        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 11-giugno-1987"}})
+        .conDecreto("1 - CLASSE/CATEGORIA    1/a", "D.M. 11-giugno-1987")
         .lavori(" - Lavori di progetto", "51.645,69")
         .lavori(" - Lavori diretti", "51.645,69")
-        .colonne({{1, " % Prog. (Tab. A) = 7,66521%"}, {33, " su  "}, {48, E}})
-        .colonne({{1, " % D.L.  (Tab. A) = 7,66521%"}, {33, " su  "}, {48, E}})
+        .su(" % Prog. (Tab. A) = 7,66521%", "51.645,69")
+        .su(" % D.L.  (Tab. A) = 7,66521%", "51.645,69")
         .riga("PROGETTAZIONE :  prestazioni complete")
         .voce(" 0,65 x 7,66521% x 51.645,69 x 1,3 =", "3.345,14")
         .riga("DIREZIONE LAVORI : prestazioni complete")
@@ -607,16 +612,7 @@ TEST_F(ParcellaPDL, CriteriDeiCompensiAccessori) {
         // 1,282,904.35 x 1.6 = 2,052,646.96; in Euro 1,060.096 -> 1.060,10.
         {"CALABRIA", 0, nullptr, su + " 60%", " x  1.6", "2.052.646", "1.060,10"},
     };
-    const std::string caso =
-        "\"NORMALE\",\"NO\",1,1\r\n"
-        "1,1\r\n"
-        "1\r\n"
-        "\"NO\",\"1\"\r\n"
-        "\"1\",\"a\",\"1\",41000000,0,0,0,0\r\n"
-        "\"T\",\"\"\r\n"
-        "\"N\",\"N\",\"N\",\"N\"\r\n"
-        "0,0\r\n"
-        "0,0,\"\",1\r\n";
+    const std::string caso = CasoUnaRiga("NORMALE", "1", "41000000,0,0,0,0");
     for (const Criterio& c : criteri) {
         CartellaTemporanea propria;
         Prepara(true);
@@ -630,13 +626,13 @@ TEST_F(ParcellaPDL, CriteriDeiCompensiAccessori) {
             .lavori(" - LAVORI DI PROGETTO", "41.000.000");
         atteso.riga("=============== COMPENSI ACCESSORI CONGLOBATI (art. 13) ================");
         if (c.sezione.ends_with("su "))
-            atteso.colonne({{1, c.sezione}, {48, atteso.Colonna("41.000.000", 16)}});
+            atteso.lavori(c.sezione, "41.000.000", 1);
         else
             atteso.riga(c.sezione);
         atteso.Onorari()
-            .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 25-febbraio-1965"}})
+            .conDecreto("1 - CLASSE/CATEGORIA    1/a", "D.M. 25-febbraio-1965")
             .lavori(" - Lavori di progetto", "41.000.000")
-            .colonne({{1, " % Prog. (Tab. A) = 4,8139%"}, {33, " su  "}, {48, atteso.Colonna("41.000.000", 16)}})
+            .su(" % Prog. (Tab. A) = 4,8139%", "41.000.000")
             .riga("PROGETTAZIONE :  prestazioni complete")
             .voce(std::string(" 0,65 x 4,8139% x 41.000.000") + c.testoCoeff + " =", c.onorario)
             .Riepilogo()
@@ -651,23 +647,14 @@ TEST_F(ParcellaPDL, CriteriDeiCompensiAccessori) {
 // (not above 2) and prints no amount line in its row (not above 3).
 TEST_F(ParcellaPDL, SenzaImportoDeiLavoriIlCoefficienteNulloNonDivide) {
     Prepara(true);
-    const std::string caso =
-        "\"NORMALE\",\"NO\",1,1\r\n"
-        "1,1\r\n"
-        "1\r\n"
-        "\"NO\",\"1\"\r\n"
-        "\"1\",\"a\",\"1\",0,0,0,0,2\r\n"
-        "\"T\",\"\"\r\n"
-        "\"N\",\"N\",\"N\",\"N\"\r\n"
-        "0,0\r\n"
-        "0,0,\"\",1\r\n";
+    const std::string caso = CasoUnaRiga("NORMALE", "1", "0,0,0,0,2");
     Atteso atteso(true);
     atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
         .lavori(" - LAVORI DIRETTI          ", "2")
         .Onorari()
-        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 25-febbraio-1965"}})
-        .colonne({{1, " % D.L.  (Tab. A) = 0 %"}, {33, " su  "}, {48, atteso.Colonna("0", 16)}})
+        .conDecreto("1 - CLASSE/CATEGORIA    1/a", "D.M. 25-febbraio-1965")
+        .su(" % D.L.  (Tab. A) = 0 %", "0")
         .riga("DIREZIONE LAVORI : prestazioni complete")
         .voce(" 0,35 x 0 % x 2 =", "0")
         .Riepilogo()
@@ -688,16 +675,7 @@ TEST_F(ParcellaPDL, ConsuntivaConLavoriEsclusi) {
     // No design (works not above 0); works direction 25,500,000 x 5.14395 x
     // 0.35 / 100 x 1.3 = 596,826.79875 -> 596,826; in Euro 308.233 -> 308,23.
     // No works accounting, so no price revision.
-    const std::string caso =
-        "\"CONSUNTIVA\",\"NO\",1,1\r\n"
-        "1,1\r\n"
-        "1\r\n"
-        "\"NO\",\"1\"\r\n"
-        "\"1\",\"a\",\"1\",-30000000,0,0,0,25500000\r\n"
-        "\"T\",\"\"\r\n"
-        "\"N\",\"N\",\"S\",\"N\"\r\n"
-        "0,0\r\n"
-        "0,0,\"\",1\r\n";
+    const std::string caso = CasoUnaRiga("CONSUNTIVA", "1", "-30000000,0,0,0,25500000", "\"N\",\"N\",\"S\",\"N\"");
     Atteso atteso(true);
     atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
@@ -705,9 +683,9 @@ TEST_F(ParcellaPDL, ConsuntivaConLavoriEsclusi) {
         .lavori(" - IMPORTO CONSUNTIVO LORDO", "25.500.000")
         .Compensi("30", "30.000.000")
         .Onorari()
-        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 25-febbraio-1965"}})
+        .conDecreto("1 - CLASSE/CATEGORIA    1/a", "D.M. 25-febbraio-1965")
         .lavori(" - Importo consuntivo lordo", "25.500.000")
-        .colonne({{1, " % D.L.  (Tab. A) = 5,14395%"}, {33, " su  "}, {48, atteso.Colonna("25.500.000", 16)}})
+        .su(" % D.L.  (Tab. A) = 5,14395%", "25.500.000")
         .riga("DIREZIONE LAVORI : prestazioni complete")
         .voce(" 0,35 x 5,14395% x 25.500.000 x 1,3 =", "596.826")
         .Riepilogo()
@@ -729,25 +707,16 @@ TEST_F(ParcellaPDL, OltreIlLimiteInEuro) {
     // 2,582,284.50 x 3.2193882 x 0.65 / 100 = 54,036.9456 -> 54.036,94;
     // 417,715.50 x 2.6828235 x 0.65 / 100 = 7,284.2702 -> 7.284,27;
     // total 61.321,21.
-    const std::string caso =
-        "\"NORMALE\",\"NO\",1,1\r\n"
-        "1,1\r\n"
-        "5\r\n"
-        "\"NO\",\"5\"\r\n"
-        "\"1\",\"a\",\"5\",3000000,0,0,0,0\r\n"
-        "\"T\",\"\"\r\n"
-        "\"N\",\"N\",\"N\",\"N\"\r\n"
-        "0,0\r\n"
-        "0,0,\"\",1\r\n";
+    const std::string caso = CasoUnaRiga("NORMALE", "5", "3000000,0,0,0,0");
     Atteso atteso(false);
     atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
         .lavori(" - LAVORI DI PROGETTO", "3.000.000,00")
         .Onorari()
-        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 11-giugno-1987"}})
+        .conDecreto("1 - CLASSE/CATEGORIA    1/a", "D.M. 11-giugno-1987")
         .lavori(" - Lavori di progetto", "3.000.000,00")
-        .colonne({{1, " % Prog. (Tab. A) = 3,2193882%"}, {33, " su  "}, {48, atteso.Colonna("2.582.284,50", 16)}})
-        .colonne({{1, " % Prog. (Tab. A) = 2,6828235%"}, {33, " su  "}, {48, atteso.Colonna("417.715,50", 16)}})
+        .su(" % Prog. (Tab. A) = 3,2193882%", "2.582.284,50")
+        .su(" % Prog. (Tab. A) = 2,6828235%", "417.715,50")
         .riga("PROGETTAZIONE :  prestazioni complete")
         .voce(" 0,65 x 3,2193882% x 2.582.284,50 =", "54.036,94")
         .voce(" 0,65 x 2,6828235% x   417.715,50 =", "7.284,27")
@@ -775,16 +744,7 @@ TEST_F(ParcellaPDL, ScissaSenzaEccedenzaEConEspropri) {
     // Works direction: 150,000,000 x 6.745384 x 0.35 / 100 x 1.3 =
     //   4,603,724.58 -> 4,603,724.
     // Total 12,003,164; in Euro 12,003,164 / 1936.27 = 6,199.1168 -> 6.199,12.
-    const std::string caso =
-        "\"SCISSA\",\"NO\",1,1\r\n"
-        "1,1\r\n"
-        "5\r\n"
-        "\"NO\",\"5\"\r\n"
-        "\"1\",\"a\",\"5\",100000000,20000000,0,0,150000000\r\n"
-        "\"T\",\"\"\r\n"
-        "\"N\",\"N\",\"N\",\"N\"\r\n"
-        "0,0\r\n"
-        "0,0,\"\",1\r\n";
+    const std::string caso = CasoUnaRiga("SCISSA", "5", "100000000,20000000,0,0,150000000");
     Atteso atteso(true);
     atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
@@ -793,12 +753,12 @@ TEST_F(ParcellaPDL, ScissaSenzaEccedenzaEConEspropri) {
         .lavori(" - LAVORI DIRETTI          ", "150.000.000")
         .Compensi("30", "150.000.000")
         .Onorari()
-        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 11-giugno-1987"}})
+        .conDecreto("1 - CLASSE/CATEGORIA    1/a", "D.M. 11-giugno-1987")
         .lavori(" - Lavori di progetto", "100.000.000")
         .lavori(" - Espropriazioni", "20.000.000")
         .lavori(" - Lavori diretti", "150.000.000")
-        .colonne({{1, " % Prog. (Tab. A) = 7,297279%"}, {33, " su  "}, {48, atteso.Colonna("120.000.000", 16)}})
-        .colonne({{1, " % D.L.  (Tab. A) = 6,745384%"}, {33, " su  "}, {48, atteso.Colonna("150.000.000", 16)}})
+        .su(" % Prog. (Tab. A) = 7,297279%", "120.000.000")
+        .su(" % D.L.  (Tab. A) = 6,745384%", "150.000.000")
         .riga("PROGETTAZIONE :  prestazioni complete")
         .voce(" 0,65 x 7,297279% x 120.000.000 x 1,3 =", "7.399.440")
         .riga("DIREZIONE LAVORI : prestazioni complete")
@@ -807,53 +767,6 @@ TEST_F(ParcellaPDL, ScissaSenzaEccedenzaEConEspropri) {
         .voce("Per PROGETTAZIONE   ", "7.399.440")
         .voce("Per DIREZIONE LAVORI", "4.603.724")
         .Totali("12.003.164", "6.199,12");
-    EXPECT_EQ(Calcola(caso), atteso.Byte());
-}
-
-// An interrupted assignment ("INTERROTTA"): the works-direction percentage is
-// taken on the directed works even when they fall short of the design works.
-// Class 1/a, period 5, works 100,000,000, directed works 40,000,000.
-TEST_F(ParcellaPDL, InterrottaPercentualeSuiLavoriDiretti) {
-    Prepara(true);
-    // Bases: design 100,000,000; works direction 40,000,000 (a "NORMALE"
-    // case would keep the larger 100,000,000). Art. 13 on 100,000,000: 30 %,
-    // coefficient 1,3.
-    // Tab. A 1/a, period 5: 100,000,000 7.66521 %; 40,000,000 (a point):
-    //   4.83 x 1.9044 = 9.198252 %.
-    // Design: 100,000,000 x 7.66521 x 0.65 / 100 x 1.3 = 6,477,102.45 -> 6,477,102.
-    // Works direction: 40,000,000 x 9.198252 x 0.35 / 100 x 1.3 =
-    //   1,674,081.864 -> 1,674,081.
-    // Total 8,151,183; in Euro 4,209.7347 -> 4.209,73.
-    const std::string caso =
-        "\"INTERROTTA\",\"NO\",1,1\r\n"
-        "1,1\r\n"
-        "5\r\n"
-        "\"NO\",\"5\"\r\n"
-        "\"1\",\"a\",\"5\",100000000,0,0,0,40000000\r\n"
-        "\"T\",\"\"\r\n"
-        "\"N\",\"N\",\"N\",\"N\"\r\n"
-        "0,0\r\n"
-        "0,0,\"\",1\r\n";
-    Atteso atteso(true);
-    atteso.Intestazione(kFrase, kSpecifica)
-        .riga("1 - CLASSE/CATEGORIA    1/a")
-        .lavori(" - LAVORI DI PROGETTO", "100.000.000")
-        .lavori(" - LAVORI DIRETTI          ", "40.000.000")
-        .Compensi("30", "100.000.000")
-        .Onorari()
-        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 11-giugno-1987"}})
-        .lavori(" - Lavori di progetto", "100.000.000")
-        .lavori(" - Lavori diretti", "40.000.000")
-        .colonne({{1, " % Prog. (Tab. A) = 7,66521%"}, {33, " su  "}, {48, atteso.Colonna("100.000.000", 16)}})
-        .colonne({{1, " % D.L.  (Tab. A) = 9,198252%"}, {33, " su  "}, {48, atteso.Colonna("40.000.000", 16)}})
-        .riga("PROGETTAZIONE :  prestazioni complete")
-        .voce(" 0,65 x 7,66521% x 100.000.000 x 1,3 =", "6.477.102")
-        .riga("DIREZIONE LAVORI : prestazioni complete")
-        .voce(" 0,35 x 9,198252% x 40.000.000 x 1,3 =", "1.674.081")
-        .Riepilogo()
-        .voce("Per PROGETTAZIONE   ", "6.477.102")
-        .voce("Per DIREZIONE LAVORI", "1.674.081")
-        .Totali("8.151.183", "4.209,73");
     EXPECT_EQ(Calcola(caso), atteso.Byte());
 }
 
@@ -917,13 +830,13 @@ TEST_F(ParcellaPDL, PerizieOltreIlLimiteDiCinqueMiliardi) {
         .lavori(" - LAVORI SUPPLETIVI", "9.000.000.000")
         .lavori(" - LAVORI DIRETTI          ", "4.900.000.000")
         .Onorari()
-        .colonne({{1, "1 - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 11-giugno-1987"}})
+        .conDecreto("1 - CLASSE/CATEGORIA    1/a", "D.M. 11-giugno-1987")
         .lavori(" - Lavori di progetto", "1.900.000.000")
         .lavori(" - Lavori suppletivi", "9.000.000.000")
         .lavori(" - Lavori diretti", "4.900.000.000")
-        .colonne({{1, " % Prog. (Tab. A) = 3,87246409%"}, {33, " su  "}, {48, atteso.Colonna("1.900.000.000", 16)}})
-        .colonne({{1, " % D.L.  (Tab. A) = 3,2193882%"}, {33, " su  "}, {48, atteso.Colonna("5.000.000.000", 16)}})
-        .colonne({{1, " % D.L.  (Tab. A) = 2,6828235%"}, {33, " su  "}, {48, atteso.Colonna("5.900.000.000", 16)}})
+        .su(" % Prog. (Tab. A) = 3,87246409%", "1.900.000.000")
+        .su(" % D.L.  (Tab. A) = 3,2193882%", "5.000.000.000")
+        .su(" % D.L.  (Tab. A) = 2,6828235%", "5.900.000.000")
         .riga("PROGETTAZIONE :  prestazioni complete")
         .voce(" 0,65 x 3,87246409% x 1.900.000.000 =", "47.824.931")
         .riga("PERIZIA DI VARIANTE")
@@ -993,7 +906,6 @@ TEST_F(ParcellaPDL, BaseDellaMaggiorazioneDirezioneNeiPeriodi) {
         "0,0\r\n"
         "0,0,\"\",1\r\n";
     Atteso atteso(true);
-    const std::string L400 = atteso.Colonna("400.000.000", 16);
     const auto intestazioneRiga = [&](const char* numero) {
         atteso.colonne({{1, std::string(numero) + " - CLASSE/CATEGORIA    1/a"}, {32, "D.M. 13-aprile-1976"}});
     };
@@ -1005,8 +917,8 @@ TEST_F(ParcellaPDL, BaseDellaMaggiorazioneDirezioneNeiPeriodi) {
     intestazioneRiga("1");
     atteso.lavori(" - Lavori di progetto", "300.000.000")
         .lavori(" - Lavori diretti", "200.000.000")
-        .colonne({{1, " % Prog. (Tab. A) = 3,619682%"}, {33, " su  "}, {48, L400}})
-        .colonne({{1, " % D.L.  (Tab. A) = 3,619682%"}, {33, " su  "}, {48, L400}})
+        .su(" % Prog. (Tab. A) = 3,619682%", "400.000.000")
+        .su(" % D.L.  (Tab. A) = 3,619682%", "400.000.000")
         .riga("PROGETTAZIONE :  prestazioni complete")
         .voce(" 0,65 x 3,619682% x 400.000.000 =", "9.411.173")
         .riga("INCARICO PARZIALE ( art. 18 )")
@@ -1017,14 +929,14 @@ TEST_F(ParcellaPDL, BaseDellaMaggiorazioneDirezioneNeiPeriodi) {
         .voce(" 0,25 x 0,35 x 3,619682% x 200.000.000 =", "633.444");
     intestazioneRiga("2");
     atteso.lavori(" - Lavori diretti", "150.000.000")
-        .colonne({{1, " % D.L.  (Tab. A) = 3,619682%"}, {33, " su  "}, {48, L400}})
+        .su(" % D.L.  (Tab. A) = 3,619682%", "400.000.000")
         .riga("DIREZIONE LAVORI : prestazioni complete")
         .voce(" 0,35 x 3,619682% x 150.000.000 =", "1.900.333")
         .riga("INCARICO PARZIALE ( art. 18 )")
         .voce(" 0,25 x 0,35 x 3,619682% x 100.000.000 =", "316.722");
     intestazioneRiga("3");
     atteso.lavori(" - Lavori diretti", "50.000.000")
-        .colonne({{1, " % D.L.  (Tab. A) = 3,619682%"}, {33, " su  "}, {48, L400}})
+        .su(" % D.L.  (Tab. A) = 3,619682%", "400.000.000")
         .riga("DIREZIONE LAVORI : prestazioni complete")
         .voce(" 0,35 x 3,619682% x 50.000.000 =", "633.444")
         .Riepilogo()

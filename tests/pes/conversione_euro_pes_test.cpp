@@ -1,25 +1,19 @@
 // Euro conversion of a saved appraisal case through the shared machinery.
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
-#include "cartella_temporanea.h"
-#include "conversione_euro.h"
 #include "conversione_euro_pes.h"
-#include "errore_file.h"
+#include "prova_conversione.h"
 
 namespace velto {
 namespace {
 
-using test::LeggiByte;
 using test::ScriviByte;
 
-const std::string kIntestazioneLire = "\"Comune di Citt\xe0\"\r\n\"Stima\"\r\n\"Delibera n. 5\"\r\n\"\"\r\n";
+const test::Testata kTestata = {"Comune di Citt\xe0", "Stima", "Delibera n. 5", ""};
 
-class ConversionePES : public ::testing::Test {
+class ConversionePES : public test::ProvaConversione {
 protected:
-    void SetUp() override { RegistraConvertitore("PES", ConversioneEuroPES); }
-    test::CartellaTemporanea cartella;
+    ConversionePES() : ProvaConversione({"PES"}, ConversioneEuroPES) {}
 };
 
 // Amounts divided by 1936.27 and taken half up to the cent on the third
@@ -28,16 +22,12 @@ protected:
 // 1032.913.. -> 1032.91. Periods, classes, kinds, difficulties, the
 // reduction percentage, kind and base are copied.
 TEST_F(ConversionePES, ConvertiGliImportiECopiaIlResto) {
-    ScriviByte("INT_PES.DAP", kIntestazioneLire);
-    ScriviByte("INP_PES.DAP",
-               "3\r\n"
-               "\"3\",\"1\",\"SOMMARIA\",1000000,10\r\n"
-               "\"3\",\"8\",\"ALTRA\",5000000000,0\r\n"
-               "\"5\",\"9\",\"ANALITICA\",110000,12.5\r\n"
-               "20,2000000,\"CONCORDATA\",3\r\n");
-    ConvertiInEuro("PES");
-    EXPECT_EQ(LeggiByte("INT_PES_E.DAP"), "\"Comune di Citt\xe0\",\"Stima\",\"Delibera n. 5\",\"\"\r\n");
-    EXPECT_EQ(LeggiByte("INP_PES_E.DAP"),
+    EXPECT_EQ(Converti("3\r\n"
+                       "\"3\",\"1\",\"SOMMARIA\",1000000,10\r\n"
+                       "\"3\",\"8\",\"ALTRA\",5000000000,0\r\n"
+                       "\"5\",\"9\",\"ANALITICA\",110000,12.5\r\n"
+                       "20,2000000,\"CONCORDATA\",3\r\n",
+                       kTestata),
               "3\r\n"
               "\"3\",\"1\",\"SOMMARIA\",516.46,10\r\n"
               "\"3\",\"8\",\"ALTRA\",2582284.5,0\r\n"
@@ -48,41 +38,21 @@ TEST_F(ConversionePES, ConvertiGliImportiECopiaIlResto) {
 // No lots and no advances line (the advances dialog was closed): the Euro
 // file is the count and the advances of a new case, replacing the twin.
 TEST_F(ConversionePES, NessunLottoSostituisceIlGemelloInEuro) {
-    ScriviByte("INT_PES.DAP", kIntestazioneLire);
-    ScriviByte("INP_PES.DAP", "0\r\n");
     ScriviByte("INP_PES_E.DAP", "1\r\n\"5\",\"1\",\"SOMMARIA\",100,0\r\n0,0,\"\",1\r\n");
-    ConvertiInEuro("PES");
-    EXPECT_EQ(LeggiByte("INP_PES_E.DAP"), "0\r\n0,0,\"\",1\r\n");
+    EXPECT_EQ(Converti("0\r\n", kTestata), "0\r\n0,0,\"\",1\r\n");
 }
 
 // A file missing or refused: the error names it and no Euro file changes.
 TEST_F(ConversionePES, UnFileMancanteOIlleggibileNonCambiaNulla) {
     const std::string caso = "1\r\n\"5\",\"1\",\"SOMMARIA\",1000000,0\r\n";
-    const struct {
-        bool intestazione;
-        std::string dati;
-        const char* nominato;
-    } casi[] = {
-        {false, caso, "INT_PES.DAP"},
-        {true, "1\r\n\"7\",\"1\",\"SOMMARIA\",1000000,0\r\n", "INP_PES.DAP"},
-        {true, caso + "0,0,\"\",1\r\n\"5\",\"1\",\"SOMMARIA\",5,0\r\n", "INP_PES.DAP"},  // a lot beyond the count
+    const std::string intestazione = test::IntestazioneLire(kTestata);
+    const Rifiuto casi[] = {
+        {std::nullopt, caso, "INT_PES.DAP"},
+        {intestazione, "1\r\n\"7\",\"1\",\"SOMMARIA\",1000000,0\r\n", "INP_PES.DAP"},
+        {intestazione, caso + "0,0,\"\",1\r\n\"5\",\"1\",\"SOMMARIA\",5,0\r\n",
+         "INP_PES.DAP"},  // a lot beyond the count
     };
-    for (const auto& c : casi) {
-        SCOPED_TRACE(c.nominato);
-        test::CartellaTemporanea cartella;
-        if (c.intestazione)
-            ScriviByte("INT_PES.DAP", kIntestazioneLire);
-        ScriviByte("INP_PES.DAP", c.dati);
-        ScriviByte("INP_PES_E.DAP", "caso euro precedente");
-        try {
-            ConvertiInEuro("PES");
-            ADD_FAILURE() << c.nominato;
-        } catch (const ErroreFile& e) {
-            EXPECT_EQ(e.file(), c.nominato);
-        }
-        EXPECT_EQ(LeggiByte("INP_PES_E.DAP"), "caso euro precedente");
-        EXPECT_FALSE(std::filesystem::exists("INT_PES_E.DAP"));
-    }
+    for (const Rifiuto& c : casi) Rifiutata(c, std::nullopt, "caso euro precedente");
 }
 
 }  // namespace

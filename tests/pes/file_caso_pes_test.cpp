@@ -1,10 +1,8 @@
 // The appraisal case file: its lines, and the files it refuses.
 #include <gtest/gtest.h>
 
-#include "cartella_temporanea.h"
-#include "errore_file.h"
+#include "caso_parcella.h"
 #include "file_caso_pes.h"
-#include "file_dati.h"
 
 namespace velto {
 namespace {
@@ -30,11 +28,7 @@ TEST(FileCasoPES, LeggeEScriveLeRigheDeiLotti) {
     EXPECT_EQ(caso.Lotti[2].ImportoLotto, 2500000.5);
     EXPECT_EQ(caso.Lotti[2].DifficoltaLotto, 12.5);
     EXPECT_EQ(caso.Acconti.TipoRiduzione, "CONCORDATA");
-    ScritturaDati scrittura("COPIA.DAP");
-    RecordCasoPES(scrittura, caso);
-    ScriviRecordAcconti(scrittura, caso.Acconti);
-    scrittura.salva();
-    EXPECT_EQ(LeggiByte("COPIA.DAP"), kDueLotti);
+    EXPECT_EQ(test::Riscritto(caso, RecordCasoPES), kDueLotti);
 }
 
 // Period and class keep their first character; a kind outside the three is
@@ -47,8 +41,7 @@ TEST(FileCasoPES, CampiDiUnCarattereETipoComeSta) {
     EXPECT_EQ(caso.Lotti[1].PeriodoLotto, "4");
     EXPECT_EQ(caso.Lotti[1].ClasseLotto, "2");
     EXPECT_EQ(caso.Lotti[1].TipoPeriziaLotto, "sommaria");
-    EXPECT_EQ(caso.Acconti.Acconti, 0);
-    EXPECT_EQ(caso.Acconti.BaseRiduzione, 1);
+    test::AccontiNuovi(caso.Acconti);
 }
 
 // No dialog writes these: each is refused with the file's name.
@@ -71,16 +64,8 @@ TEST(FileCasoPES, RifiutaIlFileCheNessunaFinestraScrive) {
              std::string("1\r\n\"5\",\"1\",\"SOMMARIA\",1000,25.01\r\n"),   // difficulty above 25
              std::string("1\r\n\"5\",\"1\",\"SOMMARIA\",1000,-1\r\n"),      // negative difficulty
              std::string("1\r\n\"5\",\"1\",\"SOMMARIA\",\"mille\",0\r\n"),  // amount not a number
-         }) {
-        SCOPED_TRACE(byte);
-        ScriviByte("INP_PES.DAP", byte);
-        try {
-            LeggiCasoPES("INP_PES.DAP");
-            ADD_FAILURE() << "read";
-        } catch (const ErroreFile& e) {
-            EXPECT_EQ(e.file(), "INP_PES.DAP");
-        }
-    }
+         })
+        test::Rifiutato("INP_PES.DAP", byte, LeggiCasoPES);
 }
 
 }  // namespace

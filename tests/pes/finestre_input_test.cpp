@@ -1,31 +1,16 @@
 // Whole entries of an appraisal case through the real dialogs, each checked
 // against the case file it must leave.
-#include "cartella_temporanea.h"
-#include "catena_dialoghi.h"
 #include "figlio.h"
 #include "input_dati_pes.h"
-#include "velto_gen.h"
+#include "prova_input.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QLabel>
 #include <filesystem>
 #include <gtest/gtest.h>
 
+namespace velto::test {
 namespace {
 
-using velto::Gen;
-using velto::test::CatenaDialoghi;
-using velto::test::Figlio;
-using velto::test::LeggiByte;
-using velto::test::ScriviByte;
-using velto::test::Valori;
-
-bool Spuntata(QWidget& f, const QString& nome) { return Figlio<QAbstractButton>(f, nome)->isChecked(); }
-QString Scelta(QWidget& f, const char* lista) { return Figlio<QComboBox>(f, lista)->currentText(); }
-
 const std::string kIntestazione = "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n";
-const std::string kAccontiNuovi = "0,0,\"\",1\r\n";
 
 // A saved case of two periods: lots 1 and 2 in period 3, lot 3 in period 5,
 // with the advances of an agreed reduction.
@@ -48,34 +33,19 @@ void Mostra(CatenaDialoghi& catena, int n, const QString& classe, const QString&
             double difficolta) {
     catena.Controlla([=](QWidget& f) {
         EXPECT_EQ(f.windowTitle(), QString("DATI RELATIVI AL LOTTO n°  %1").arg(n));
-        EXPECT_EQ(Scelta(f, "Combo1"), classe);
-        EXPECT_EQ(Scelta(f, "Combo2"), tipo);
-        EXPECT_EQ(velto::test::Valore(f, "wfImportoPerizia"), importo);
-        EXPECT_EQ(velto::test::Valore(f, "difficolta"), difficolta);
+        EXPECT_EQ(VoceScelta(f, "Combo1"), classe);
+        EXPECT_EQ(VoceScelta(f, "Combo2"), tipo);
+        EXPECT_EQ(Valore(f, "wfImportoPerizia"), importo);
+        EXPECT_EQ(Valore(f, "difficolta"), difficolta);
     });
 }
 
-class InputPES : public ::testing::Test {
+class InputPES : public ProvaInput {
 protected:
-    void SetUp() override { Valuta(-1); }
-    void Valuta(int modoLire) {
-        Gen = velto::StatoGenerale{};
-        Gen.ModoLire = modoLire;
-        Gen.CodiceParcella = "PES";
-        Gen.NomeFileIntestazione = modoLire ? "INT_PES.DAP" : "INT_PES_E.DAP";
-        Gen.FileDati = modoLire ? "INP_PES.DAP" : "INP_PES_E.DAP";
-    }
+    InputPES() : ProvaInput("PES", InputDatiPES) {}
     static CatenaDialoghi& Nuovo(CatenaDialoghi& catena) {
-        return catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}}, "Command1");
+        return catena.Intestazione({{"txtCommittente", "Comune di Roma"}});
     }
-    static CatenaDialoghi& Variazione(CatenaDialoghi& catena) {
-        return catena.Premi("frmGEN_Intestazione", {}, "Command1").Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE");
-    }
-    static void Esegui(CatenaDialoghi& catena) {
-        catena.Esegui(velto::InputDatiPES);
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    }
-    velto::test::CartellaTemporanea cartella;
 };
 
 // No saved case: no question; the period window proposes "5", the lot window
@@ -90,7 +60,7 @@ TEST_F(InputPES, PrimoInserimento) {
     Mostra(catena, 1, "1", "SOMMARIA", 0, 0);
     catena.Premi("frmPES_Dati", {}, "Command2");
     Mostra(catena, 2, "1", "SOMMARIA", 0, 0);
-    catena.Premi("frmGEN_Acconti", {}, "OK");
+    catena.Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INT_PES.DAP"), kIntestazione);
     EXPECT_EQ(LeggiByte("INP_PES.DAP"), "1\r\n\"5\",\"4\",\"ANALITICA\",2500000,7.5\r\n" + kAccontiNuovi);
@@ -99,7 +69,7 @@ TEST_F(InputPES, PrimoInserimento) {
 // "FINE INPUT PERIODI" at once: no lots.
 TEST_F(InputPES, FineInputPeriodiSubito) {
     CatenaDialoghi catena;
-    Nuovo(catena).Premi("frmPES_Tariffe", {}, "Command2").Premi("frmGEN_Acconti", {}, "OK");
+    Nuovo(catena).Premi("frmPES_Tariffe", {}, "Command2").Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_PES.DAP"), "0\r\n" + kAccontiNuovi);
 }
@@ -124,7 +94,7 @@ TEST_F(InputPES, DueLottiNelTerzoPeriodoEUnoNelQuinto) {
     catena.Premi("frmPES_Dati", {{"Combo1", "9"}, {"wfImportoPerizia", "7000000000"}, {"difficolta", "25"}},
                  "Command1");
     Mostra(catena, 3, "1", "SOMMARIA", 0, 0);
-    catena.Premi("frmPES_Dati", {}, "Command2").Premi("frmGEN_Acconti", {{"dfPercentualeRiduzione", "10"}}, "OK");
+    catena.Premi("frmPES_Dati", {}, "Command2").Acconti({{"dfPercentualeRiduzione", "10"}});
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_PES.DAP"),
               "3\r\n"
@@ -139,7 +109,7 @@ TEST_F(InputPES, DueLottiNelTerzoPeriodoEUnoNelQuinto) {
 TEST_F(InputPES, VariazioneConfermataRiscriveGliStessiByte) {
     ScriviByte("INP_PES.DAP", kTreLotti);
     CatenaDialoghi catena;
-    Variazione(catena);
+    catena.Variazione();
     Propone(catena, 3);
     catena.Premi("frmPES_Dati", {}, "Command1");
     Mostra(catena, 1, "2", "PARTICOLAREGGIATA", 1500000, 0);
@@ -150,7 +120,7 @@ TEST_F(InputPES, VariazioneConfermataRiscriveGliStessiByte) {
     Propone(catena, 5);
     catena.Premi("frmPES_Dati", {}, "Command1");
     Mostra(catena, 3, "9", "SOMMARIA", 7000000000, 25);
-    catena.Premi("frmPES_Dati", {}, "Command2").Premi("frmGEN_Acconti", {}, "OK");
+    catena.Premi("frmPES_Dati", {}, "Command2").Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_PES.DAP"), kTreLotti);
 }
@@ -160,7 +130,7 @@ TEST_F(InputPES, VariazioneConfermataRiscriveGliStessiByte) {
 TEST_F(InputPES, LottoAggiuntoAlPrimoDiDuePeriodi) {
     ScriviByte("INP_PES.DAP", kTreLotti);
     CatenaDialoghi catena;
-    Variazione(catena);
+    catena.Variazione();
     Propone(catena, 3);
     catena.Premi("frmPES_Dati", {}, "Command1")
         .Premi("frmPES_Dati", {}, "Command1")
@@ -170,7 +140,7 @@ TEST_F(InputPES, LottoAggiuntoAlPrimoDiDuePeriodi) {
     Propone(catena, 5);
     catena.Premi("frmPES_Dati", {}, "Command1");
     Mostra(catena, 4, "9", "SOMMARIA", 7000000000, 25);
-    catena.Premi("frmPES_Dati", {}, "Command2").Premi("frmGEN_Acconti", {}, "OK");
+    catena.Premi("frmPES_Dati", {}, "Command2").Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_PES.DAP"),
               "4\r\n"
@@ -187,7 +157,7 @@ TEST_F(InputPES, LottoAggiuntoAlPrimoDiDuePeriodi) {
 TEST_F(InputPES, FineSuUnLottoSalvatoLoPortaAlPeriodoSeguente) {
     ScriviByte("INP_PES.DAP", kTreLotti);
     CatenaDialoghi catena;
-    Variazione(catena);
+    catena.Variazione();
     Propone(catena, 3);
     catena.Premi("frmPES_Dati", {}, "Command1").Premi("frmPES_Dati", {}, "Command2");
     Propone(catena, 5);
@@ -195,7 +165,7 @@ TEST_F(InputPES, FineSuUnLottoSalvatoLoPortaAlPeriodoSeguente) {
     Mostra(catena, 2, "6", "ANALITICA", 250000000, 12.5);
     catena.Premi("frmPES_Dati", {}, "Command2");
     Mostra(catena, 3, "9", "SOMMARIA", 7000000000, 25);
-    catena.Premi("frmGEN_Acconti", {}, "OK");
+    catena.Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_PES.DAP"),
               "2\r\n"
@@ -209,7 +179,7 @@ TEST_F(InputPES, FineSuUnLottoSalvatoLoPortaAlPeriodoSeguente) {
 TEST_F(InputPES, FineInputPeriodiInUnaVariazione) {
     ScriviByte("INP_PES.DAP", kTreLotti);
     CatenaDialoghi catena;
-    Variazione(catena).Premi("frmPES_Tariffe", {}, "Command2").Premi("frmGEN_Acconti", {}, "OK");
+    catena.Variazione().Premi("frmPES_Tariffe", {}, "Command2").Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_PES.DAP"), "0\r\n10,500000,\"CONCORDATA\",2\r\n");
 }
@@ -219,14 +189,14 @@ TEST_F(InputPES, DuePeriodiConsecutiviUgualiSonoUno) {
     ScriviByte("INP_PES.DAP",
                "2\r\n\"4\",\"1\",\"SOMMARIA\",1000,0\r\n\"4\",\"2\",\"SOMMARIA\",2000,0\r\n" + kAccontiNuovi);
     CatenaDialoghi catena;
-    Variazione(catena);
+    catena.Variazione();
     Propone(catena, 4);
     catena.Premi("frmPES_Dati", {}, "Command1").Premi("frmPES_Dati", {}, "Command1");
     Mostra(catena, 2, "2", "SOMMARIA", 2000, 0);
     catena.Premi("frmPES_Dati", {}, "Command2");
     Mostra(catena, 3, "1", "SOMMARIA", 0, 0);
     Propone(catena, 5);  // no second saved period
-    catena.Premi("frmPES_Dati", {}, "Command2").Premi("frmGEN_Acconti", {}, "OK");
+    catena.Premi("frmPES_Dati", {}, "Command2").Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_PES.DAP"),
               "2\r\n\"4\",\"1\",\"SOMMARIA\",1000,0\r\n\"4\",\"2\",\"SOMMARIA\",2000,0\r\n" + kAccontiNuovi);
@@ -243,7 +213,7 @@ TEST_F(InputPES, VentiLottiAlPiu) {
         for (int k = 1; k <= 20; ++k) catena.Premi("frmPES_Dati", {{"wfImportoPerizia", 1000.0 * k}}, "Command1");
         if (!quinto)
             catena.Premi("frmPES_Tariffe", {}, "Command2");
-        catena.Premi("frmGEN_Acconti", {}, "OK");
+        catena.Acconti();
         Esegui(catena);
         std::string atteso = "20\r\n";
         for (int k = 1; k <= 20; ++k)
@@ -260,13 +230,13 @@ TEST_F(InputPES, LottiSalvatiLasciatiFannoPosto) {
     for (int k = 1; k <= 20; ++k) venti += "\"3\",\"1\",\"SOMMARIA\"," + std::to_string(k) + ",0\r\n";
     ScriviByte("INP_PES.DAP", venti + kAccontiNuovi);
     CatenaDialoghi catena;
-    Variazione(catena);
+    catena.Variazione();
     Propone(catena, 3);
     catena.Premi("frmPES_Dati", {}, "Command1").Premi("frmPES_Dati", {}, "Command2");
     Propone(catena, 5);
     catena.Premi("frmPES_Dati", {{"wfImportoPerizia", "9"}}, "Command1");
     Mostra(catena, 2, "1", "SOMMARIA", 0, 0);
-    catena.Premi("frmPES_Dati", {}, "Command2").Premi("frmGEN_Acconti", {}, "OK");
+    catena.Premi("frmPES_Dati", {}, "Command2").Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_PES.DAP"),
               "2\r\n\"3\",\"1\",\"SOMMARIA\",1,0\r\n\"5\",\"1\",\"SOMMARIA\",9,0\r\n" + kAccontiNuovi);
@@ -278,7 +248,7 @@ TEST_F(InputPES, VentiPeriodiAlPiu) {
     Nuovo(catena);
     for (int p = 1; p <= 20; ++p)
         catena.Premi("frmPES_Tariffe", {{"Option2", true}}, "Command1").Premi("frmPES_Dati", {}, "Command2");
-    catena.Premi("frmGEN_Acconti", {}, "OK");
+    catena.Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_PES.DAP"), "0\r\n" + kAccontiNuovi);
 }
@@ -286,18 +256,14 @@ TEST_F(InputPES, VentiPeriodiAlPiu) {
 // Euro: the decimal box and the emblem, typed as a user types it, and the
 // _E files.
 TEST_F(InputPES, InEuro) {
-    Valuta(0);
+    Valuta(false);
     CatenaDialoghi catena;
     Nuovo(catena)
         .Premi("frmPES_Tariffe", {}, "Command1")
         .Premi("frmPES_Dati", {{"Combo1", "3"}, {"dfImportoPerizia", "2582284,5"}}, "Command1")
-        .Controlla([](QWidget& f) {
-            EXPECT_TRUE(Figlio(f, "dfImportoPerizia")->isVisible());
-            EXPECT_TRUE(Figlio(f, "Image1")->isVisible());
-            EXPECT_FALSE(Figlio(f, "wfImportoPerizia")->isVisible());
-        })
+        .Controlla([](QWidget& f) { CaselleDellaValuta(f, {"ImportoPerizia"}); })
         .Premi("frmPES_Dati", {}, "Command2")
-        .Premi("frmGEN_Acconti", {{"dfAccontiRicevuti", "100,5"}}, "OK");
+        .Acconti({{"dfAccontiRicevuti", "100,5"}});
     Esegui(catena);
     EXPECT_FALSE(std::filesystem::exists("INP_PES.DAP"));
     EXPECT_EQ(LeggiByte("INT_PES_E.DAP"), kIntestazione);
@@ -310,38 +276,24 @@ TEST_F(InputPES, InEuro) {
 TEST_F(InputPES, ChiusuraDiOgniFinestraLasciaIlCasoComEra) {
     const std::string intestazione = "\"Comune di Roma\"\r\n\"Stima\"\r\n\"\"\r\n\"\"\r\n";
     const std::string confermata = "\"Comune di Roma\"\r\n\"Stima\"\r\n\"\"\r\n\"cambiata\"\r\n";
-    struct Passo {
-        const char* finestra;
-        Valori valori;
-        const char* pulsante;
-    };
-    const Passo passi[] = {
-        {"frmGEN_Intestazione", {{"txtNote", "cambiata"}}, "Command1"},
-        {"frmGEN_NuovoCaso", {}, "cmdVARIAZIONE"},
-        {"frmPES_Tariffe", {{"Option1", true}}, "Command1"},
-        {"frmPES_Dati", {{"wfImportoPerizia", 5.0}}, "Command1"},
-        {"frmPES_Dati", {}, "Command2"},  // the second lot
-        {"frmPES_Tariffe", {}, "Command1"},
-    };
-    for (std::size_t chiusa = 0; chiusa < std::size(passi); ++chiusa) {
-        for (const bool esc : {false, true}) {
-            if (esc && chiusa == 0)
-                continue;  // Esc in the header's note box is a key of the box
-            SCOPED_TRACE(std::to_string(chiusa) + " " + passi[chiusa].finestra + (esc ? " Esc" : " chiusa"));
+    UscitaAOgniPasso(
+        {
+            // Esc in the header's note box is a key of the box.
+            {"frmGEN_Intestazione", {{"txtNote", "cambiata"}}, "Command1", false},
+            {"frmGEN_NuovoCaso", {}, "cmdVARIAZIONE"},
+            {"frmPES_Tariffe", {{"Option1", true}}, "Command1"},
+            {"frmPES_Dati", {{"wfImportoPerizia", 5.0}}, "Command1"},
+            {"frmPES_Dati", {}, "Command2"},  // the second lot
+            {"frmPES_Tariffe", {}, "Command1"},
+        },
+        [&] {
             ScriviByte("INT_PES.DAP", intestazione);
             ScriviByte("INP_PES.DAP", kTreLotti);
-            CatenaDialoghi catena;
-            for (std::size_t n = 0; n < chiusa; ++n)
-                catena.Premi(passi[n].finestra, passi[n].valori, passi[n].pulsante);
-            if (esc)
-                catena.Esc(passi[chiusa].finestra);
-            else
-                catena.Chiudi(passi[chiusa].finestra);
-            Esegui(catena);
+        },
+        [&](std::size_t uscita) {
             EXPECT_EQ(LeggiByte("INP_PES.DAP"), kTreLotti);
-            EXPECT_EQ(LeggiByte("INT_PES.DAP"), chiusa == 0 ? intestazione : confermata);
-        }
-    }
+            EXPECT_EQ(LeggiByte("INT_PES.DAP"), uscita == 0 ? intestazione : confermata);
+        });
 }
 
 // A new case closed at its lot window writes no case file, only the header
@@ -357,12 +309,7 @@ TEST_F(InputPES, CasoNuovoChiusoNonScriveIlCaso) {
 // A saved case that does not read: the message names the file, and the
 // case is not written.
 TEST_F(InputPES, CasoSalvatoIlleggibileLoDiceENonCambiaNulla) {
-    const std::string rotto = "1\r\n\"5\",\"0\",\"SOMMARIA\",1000,0\r\n" + kAccontiNuovi;
-    ScriviByte("INP_PES.DAP", rotto);
-    CatenaDialoghi catena;
-    Variazione(catena).Messaggio("INP_PES.DAP");
-    Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_PES.DAP"), rotto);
+    CasoIlleggibile("1\r\n\"5\",\"0\",\"SOMMARIA\",1000,0\r\n" + kAccontiNuovi);
 }
 
 // "NUOVA PARCELLA" over a saved case starts from no lots and the advances
@@ -370,13 +317,14 @@ TEST_F(InputPES, CasoSalvatoIlleggibileLoDiceENonCambiaNulla) {
 TEST_F(InputPES, NuovaParcellaRiparteDaZero) {
     ScriviByte("INP_PES.DAP", kTreLotti);
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1").Premi("frmGEN_NuovoCaso", {}, "cmdNuova");
+    catena.NuovaParcella();
     Propone(catena, 5);
     catena.Premi("frmPES_Dati", {}, "Command2");
     Mostra(catena, 1, "1", "SOMMARIA", 0, 0);
-    catena.Premi("frmGEN_Acconti", {}, "OK");
+    catena.Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_PES.DAP"), "0\r\n" + kAccontiNuovi);
 }
 
 }  // namespace
+}  // namespace velto::test

@@ -19,7 +19,6 @@ namespace velto::test {
 namespace {
 
 const std::string kFrase = "Per perizia estimativa relativa a :";
-const std::string kSpecifica = "======================= SPECIFICA DEGLI IMPORTI ========================";
 
 class ParcellaPES : public ProvaParcella {
 protected:

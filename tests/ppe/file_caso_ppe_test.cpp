@@ -1,10 +1,8 @@
 // The expropriation-plan case file: its two lines, and the files it refuses.
 #include <gtest/gtest.h>
 
-#include "cartella_temporanea.h"
-#include "errore_file.h"
+#include "caso_parcella.h"
 #include "file_caso_ppe.h"
-#include "file_dati.h"
 
 namespace velto {
 namespace {
@@ -33,10 +31,7 @@ TEST(FileCasoPPE, SenzaRigaAccontiLeggeQuelliDiUnCasoNuovo) {
     ScriviByte("INP_PPE.DAP", "0,0,0,2,0\r\n");
     const CasoPPE caso = LeggiCasoPPE("INP_PPE.DAP");
     EXPECT_EQ(caso.FabbricatiVerbale, 2);
-    EXPECT_EQ(caso.Acconti.PercRiduzione, 0);
-    EXPECT_EQ(caso.Acconti.Acconti, 0);
-    EXPECT_EQ(caso.Acconti.TipoRiduzione, "");
-    EXPECT_EQ(caso.Acconti.BaseRiduzione, 1);
+    test::AccontiNuovi(caso.Acconti);
 }
 
 TEST(FileCasoPPE, ScriveLaRigaDeiConteggi) {
@@ -65,15 +60,8 @@ TEST(FileCasoPPE, RifiutaIlFileCheNessunaFinestraScrive) {
              "0,32768,0,0,0\r\n",            // beyond 16 bits
              "0,0,0,0,1\r\n0,0,\"\"\r\n",    // advances record cut short
              "0,0,0,0,1\r\n0,x,\"\",1\r\n",  // advances not a number
-         }) {
-        ScriviByte("INP_PPE.DAP", byte);
-        try {
-            LeggiCasoPPE("INP_PPE.DAP");
-            ADD_FAILURE() << "letto: " << byte;
-        } catch (const ErroreFile& errore) {
-            EXPECT_EQ(errore.file(), "INP_PPE.DAP") << byte;
-        }
-    }
+         })
+        test::Rifiutato("INP_PPE.DAP", byte, LeggiCasoPPE);
 }
 
 }  // namespace

@@ -1,16 +1,13 @@
 // The expropriation-plan statement reached as the program reaches it: the
 // calculation dispatch, which binds its scratch total to the statement's.
-#include "avvio_programma.h"
-#include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
 #include "dispatch_parcelle.h"
+#include "parcella_atteso.h"
 #include "registra_ppe.h"
-#include "velto_gen.h"
+#include "registro_messaggi.h"
 
-#include <QStringList>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <vector>
 
 namespace {
 
@@ -38,30 +35,21 @@ TEST_F(DispatchPPE, CalcoloDalDispatch) {
         Gen.CodiceParcella = "PPE";
         Gen.PercorsoWordProcessor = "/usr/bin/xdg-open";
         Gen.ValoreAppoggio = 0;
-        std::string utente = "\"Rossi Mario\"\r\n";
-        for (int voce = 2; voce <= 13; ++voce) utente += "\"\"\r\n";
-        ScriviByte("UTENTE.DAG", utente + "\"Ingegnere\"\r\n");
+        velto::test::ScriviUtenteEssenziale();
         ScriviByte("INT_PPE.DAP", Intestazione);
         ScriviByte("INP_PPE.DAP", leggibile ? "12,30,5,2,1\r\n0,0,\"\",1\r\n" : "12,30,5,2\r\n");
-        std::vector<QStringList> avvii;
-        velto::ImpostaAvviatore([&](const QString& programma, const QStringList& argomenti) {
-            avvii.push_back(QStringList{programma} + argomenti);
-            return true;
-        });
+        velto::test::RegistroAvvii registro;
         CatenaDialoghi catena;
-        catena.Premi("frmPER_Criteri", {}, "btnOK");
+        catena.Criteri();
         if (!leggibile)
             catena.Messaggio("INP_PPE.DAP");
-        catena.Esegui(velto::CalcolaParcella);
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+        catena.EseguiCompleta(velto::CalcolaParcella);
         if (leggibile) {
             EXPECT_EQ(Gen.ValoreAppoggio, 4854000);
-            ASSERT_EQ(avvii.size(), 1u);
-            EXPECT_EQ(avvii[0], (QStringList{"/usr/bin/xdg-open", "OUT_PPE.DOC"}));
+            registro.DocumentoAperto("OUT_PPE.DOC", "/usr/bin/xdg-open");
             EXPECT_NE(LeggiByte("OUT_PPE.DOC").find("2.506,88"), std::string::npos);
         } else {
-            EXPECT_TRUE(avvii.empty());
-            EXPECT_FALSE(std::filesystem::exists("OUT_PPE.DOC"));
+            registro.NessunDocumento("OUT_PPE.DOC");
         }
     }
 }

@@ -1,22 +1,15 @@
 // Whole entries of an expropriation-plan case through the real dialogs, each
 // checked against the case file it must leave.
-#include "cartella_temporanea.h"
 #include "caso_ppe.h"
-#include "catena_dialoghi.h"
 #include "figlio.h"
 #include "input_dati_ppe.h"
-#include "velto_gen.h"
+#include "prova_input.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 
+namespace velto::test {
 namespace {
-
-using velto::Gen;
-using velto::test::CatenaDialoghi;
-using velto::test::LeggiByte;
-using velto::test::ScriviByte;
-using velto::test::Valori;
 
 const std::string Intestazione = "\"Comune di Roma\"\r\n\"Variante SP 12\"\r\n\"\"\r\n\"\"\r\n";
 const std::string CasoSalvato = "12,30,5,2,1\r\n10,500000,\"CONCORDATA\",2\r\n";
@@ -35,39 +28,26 @@ Valori Conteggi(std::initializer_list<double> valori) {
 std::function<void(QWidget&)> Mostra(std::vector<double> attesi) {
     return [attesi](QWidget& f) {
         std::vector<double> mostrati;
-        for (const char* casella : Caselle)
-            mostrati.push_back(velto::test::Figlio(f, casella)->property("Valore").toDouble());
+        for (const char* casella : Caselle) mostrati.push_back(Valore(f, casella));
         EXPECT_EQ(mostrati, attesi);
     };
 }
 
-class InputPPE : public ::testing::Test {
+class InputPPE : public ProvaInput {
 protected:
+    InputPPE() : ProvaInput("PPE", InputDatiPPE) {}
     void SetUp() override {
-        velto::CasoCorrentePPE = velto::CasoPPE{};
-        Valuta(-1);
+        CasoCorrentePPE = CasoPPE{};
+        Valuta(true);
     }
-    static void Valuta(int modoLire) {
-        Gen.ModoLire = modoLire;
-        Gen.CodiceParcella = "PPE";
-        Gen.NomeFileIntestazione = modoLire ? "INT_PPE.DAP" : "INT_PPE_E.DAP";
-        Gen.FileDati = modoLire ? "INP_PPE.DAP" : "INP_PPE_E.DAP";
-    }
-    static void Esegui(CatenaDialoghi& catena) {
-        catena.Esegui(velto::InputDatiPPE);
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    }
-    velto::test::CartellaTemporanea cartella;
 };
 
 TEST_F(InputPPE, CasoNuovo) {
     CatenaDialoghi catena;
-    catena
-        .Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}, {"txtIncarico", "Variante SP 12"}},
-               "Command1")
+    catena.Intestazione({{"txtCommittente", "Comune di Roma"}, {"txtIncarico", "Variante SP 12"}})
         .Premi("frmPPE_Dati", Conteggi({12, 30, 5, 2, 1}), "cmdESCI")
         .Controlla(Mostra({0, 0, 0, 0, 0}))
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INT_PPE.DAP"), Intestazione);
     EXPECT_EQ(LeggiByte("INP_PPE.DAP"), "12,30,5,2,1\r\n0,0,\"\",1\r\n");
@@ -78,11 +58,7 @@ TEST_F(InputPPE, VariazioneConfermataScriveGliStessiByte) {
     ScriviByte("INT_PPE.DAP", Intestazione);
     ScriviByte("INP_PPE.DAP", CasoSalvato);
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-        .Premi("frmPPE_Dati", {}, "cmdESCI")
-        .Controlla(Mostra({12, 30, 5, 2, 1}))
-        .Premi("frmGEN_Acconti", {}, "OK");
+    catena.Variazione().Premi("frmPPE_Dati", {}, "cmdESCI").Controlla(Mostra({12, 30, 5, 2, 1})).Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INT_PPE.DAP"), Intestazione);
     EXPECT_EQ(LeggiByte("INP_PPE.DAP"), CasoSalvato);
@@ -91,13 +67,12 @@ TEST_F(InputPPE, VariazioneConfermataScriveGliStessiByte) {
 // "NUOVA" clears the counts and the advances of the saved case.
 TEST_F(InputPPE, NuovaParcellaAzzeraIConteggi) {
     ScriviByte("INP_PPE.DAP", CasoSalvato);
-    velto::CasoCorrentePPE.PartiteCatastali = 7;
+    CasoCorrentePPE.PartiteCatastali = 7;
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdNuova")
+    catena.NuovaParcella()
         .Premi("frmPPE_Dati", {{"wfFrazionamenti", 3.0}}, "cmdESCI")
         .Controlla(Mostra({0, 0, 0, 0, 0}))
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_PPE.DAP"), "0,0,0,0,3\r\n0,0,\"\",1\r\n");
 }
@@ -107,18 +82,18 @@ TEST_F(InputPPE, NuovaParcellaAzzeraIConteggi) {
 // Euro files.
 TEST_F(InputPPE, CasoEuroSenzaFileProponeIConteggiDellaSessione) {
     CatenaDialoghi lire;
-    lire.Premi("frmGEN_Intestazione", {}, "Command1")
+    lire.Intestazione()
         .Premi("frmPPE_Dati", Conteggi({12, 30, 5, 2, 1}), "cmdESCI")
-        .Premi("frmGEN_Acconti", {{"wfAccontiRicevuti", 100000.0}}, "OK");
+        .Acconti({{"wfAccontiRicevuti", 100000.0}});
     Esegui(lire);
     EXPECT_EQ(LeggiByte("INP_PPE.DAP"), "12,30,5,2,1\r\n0,100000,\"\",1\r\n");
 
-    Valuta(0);
+    Valuta(false);
     CatenaDialoghi euro;
-    euro.Premi("frmGEN_Intestazione", {}, "Command1")
+    euro.Intestazione()
         .Premi("frmPPE_Dati", {{"wfPP(1)", "31"}}, "cmdESCI")
         .Controlla(Mostra({12, 30, 5, 2, 1}))
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(euro);
     EXPECT_EQ(LeggiByte("INP_PPE_E.DAP"), "12,31,5,2,1\r\n0,0,\"\",1\r\n");
     EXPECT_TRUE(std::filesystem::exists("INT_PPE_E.DAP"));
@@ -130,37 +105,26 @@ TEST_F(InputPPE, CasoEuroSenzaFileProponeIConteggiDellaSessione) {
 // O.K. saved.
 TEST_F(InputPPE, ChiusuraLasciaIlCasoSalvatoComEra) {
     const std::string confermata = "\"Comune di Roma\"\r\n\"Variante SP 12\"\r\n\"\"\r\n\"cambiata\"\r\n";
-    const struct {
-        const char* finestra;
-        Valori valori;  // put in before the close
-    } passi[] = {
-        {"frmGEN_Intestazione", {{"txtNote", "cambiata"}}},
-        {"frmGEN_NuovoCaso", {}},
-        {"frmPPE_Dati", {{"wfPP(0)", 99.0}, {"wfVC(1)", 8.0}}},
-    };
-    for (std::size_t chiusa = 0; chiusa < std::size(passi); ++chiusa) {
-        for (const bool esc : {false, true}) {
-            SCOPED_TRACE(std::string(passi[chiusa].finestra) + (esc ? " Esc" : " chiusa"));
+    UscitaAOgniPasso(
+        {
+            {"frmGEN_Intestazione", {{"txtNote", "cambiata"}}, "Command1"},
+            {"frmGEN_NuovoCaso", {}, "cmdVARIAZIONE"},
+            {"frmPPE_Dati", {{"wfPP(0)", 99.0}, {"wfVC(1)", 8.0}}, "cmdESCI"},
+        },
+        [] {
             ScriviByte("INT_PPE.DAP", Intestazione);
             ScriviByte("INP_PPE.DAP", CasoSalvato);
-            CatenaDialoghi catena;
-            const char* const pulsanti[] = {"Command1", "cmdVARIAZIONE"};
-            for (std::size_t n = 0; n < chiusa; ++n) catena.Premi(passi[n].finestra, passi[n].valori, pulsanti[n]);
-            if (esc)
-                catena.Esc(passi[chiusa].finestra, passi[chiusa].valori);
-            else
-                catena.Chiudi(passi[chiusa].finestra, passi[chiusa].valori);
-            Esegui(catena);
-            EXPECT_EQ(LeggiByte("INT_PPE.DAP"), chiusa == 0 ? Intestazione : confermata);
+        },
+        [&](std::size_t uscita) {
+            EXPECT_EQ(LeggiByte("INT_PPE.DAP"), uscita == 0 ? Intestazione : confermata);
             EXPECT_EQ(LeggiByte("INP_PPE.DAP"), CasoSalvato);
-        }
-    }
+        },
+        {}, true);
 }
 
 TEST_F(InputPPE, CasoNuovoChiusoNonScriveIlCaso) {
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}}, "Command1")
-        .Esc("frmPPE_Dati", Conteggi({1, 2, 3, 4, 5}));
+    catena.Intestazione({{"txtCommittente", "Comune di Roma"}}).Esc("frmPPE_Dati", Conteggi({1, 2, 3, 4, 5}));
     Esegui(catena);
     EXPECT_FALSE(std::filesystem::exists("INP_PPE.DAP"));
     EXPECT_EQ(LeggiByte("INT_PPE.DAP"), "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");  // its own O.K.
@@ -170,15 +134,10 @@ TEST_F(InputPPE, CasoNuovoChiusoNonScriveIlCaso) {
 TEST_F(InputPPE, CasoSalvatoIlleggibileLoDiceENonCambiaNulla) {
     for (const char* rotto : {"12,30,5\r\n", "12,30,5,2,40000\r\n", "12,30,5,2,1\r\n0,\"x\",\"\",1\r\n"}) {
         SCOPED_TRACE(rotto);
-        ScriviByte("INP_PPE.DAP", rotto);
-        CatenaDialoghi catena;
-        catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}}, "Command1")
-            .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-            .Messaggio("INP_PPE.DAP");
-        Esegui(catena);
-        EXPECT_EQ(LeggiByte("INP_PPE.DAP"), rotto);
+        CasoIlleggibile(rotto, {{"txtCommittente", "Altro"}});
         EXPECT_EQ(LeggiByte("INT_PPE.DAP"), "\"Altro\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");  // its own O.K.
     }
 }
 
 }  // namespace
+}  // namespace velto::test

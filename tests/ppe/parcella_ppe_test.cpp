@@ -14,7 +14,6 @@ namespace velto::test {
 namespace {
 
 const std::string Frase = "per le prestazioni di redazione di piani particellari di esproprio relative a :";
-const std::string SpecificaDati = "======================= SPECIFICA DATI PARCELLA ========================";
 
 class ParcellaPPE : public ProvaParcella {
 protected:
@@ -32,7 +31,7 @@ TEST_F(ParcellaPPE, TutteLeVociInLire) {
     // = 582,000. Subdivisions: 1 x 1,800,000.
     // Total 4,854,000; in Euro 4,854,000 / 1936.27 = 2506.8817.. -> 2.506,88.
     Atteso atteso(true);
-    atteso.Intestazione(Frase, SpecificaDati)
+    atteso.Intestazione(Frase, kSpecificaDati)
         .riga("Numero Partite catastali    :  12 ")
         .riga("Numero Particelle catastali :  30 ")
         .riga("Redazione verbale di consistenza")
@@ -60,7 +59,7 @@ TEST_F(ParcellaPPE, RecordEVerbaleInEuro) {
     // Records: 12 x 54.74 = 656.88. Report: 2 x 76.95 + 71.79 + 5 x 14.98 =
     // 153.90 + 71.79 + 74.90 = 300.59. Total 957.47.
     Atteso atteso(false);
-    atteso.Intestazione(Frase, SpecificaDati)
+    atteso.Intestazione(Frase, kSpecificaDati)
         .riga("Numero Partite catastali    :  12 ")
         .riga("Redazione verbale di consistenza")
         .riga("relativo a Numero Particelle catastali :  5 ")
@@ -82,13 +81,13 @@ TEST_F(ParcellaPPE, VerbaleDiSoliFabbricatiConAcconti) {
     // Report: 2 x 149,000 + 139,000 + 0 x 29,000 = 437,000. Less advances of
     // 100,000: 337,000; in Euro 337,000 / 1936.27 = 174.04597.. -> 174,05.
     Atteso atteso(true);
-    atteso.Intestazione(Frase, SpecificaDati)
+    atteso.Intestazione(Frase, kSpecificaDati)
         .riga("Redazione verbale di consistenza")
         .riga("relativo a Numero Fabbricati           :  2 ")
         .Onorari()
         .riga("Onorario per verbale di consistenza ")
         .voce(" 139.000 + 2x149.000", "437.000")
-        .riga("================================ TOTALI ================================")
+        .SezioneTotali()
         .voce("TOTALE (Onorari e Compensi)", "437.000")
         .colonne({{6, "a detrarre ACCONTI"}, {56, atteso.Colonna("100.000", 14)}})
         .Competenze("337.000", "174,05");
@@ -100,7 +99,7 @@ TEST_F(ParcellaPPE, VerbaleDiSoliFabbricatiConAcconti) {
 TEST_F(ParcellaPPE, NessunConteggio) {
     Prepara("PPE", true);
     Atteso atteso(true);
-    atteso.Intestazione(Frase, SpecificaDati).Onorari().Totali("0", "0");
+    atteso.Intestazione(Frase, kSpecificaDati).Onorari().Totali("0", "0");
     totale = 99;
     EXPECT_EQ(Calcola("0,0,0,0,0\r\n"), atteso.Byte());
     EXPECT_EQ(totale, 0);
@@ -112,7 +111,7 @@ TEST_F(ParcellaPPE, MassimoDeiRecordInLire) {
     // 32,767 x 106,000 = 3,473,302,000; in Euro 3,473,302,000 / 1936.27 =
     // 1,793,810.7805.. -> 1.793.810,78.
     Atteso atteso(true);
-    atteso.Intestazione(Frase, SpecificaDati)
+    atteso.Intestazione(Frase, kSpecificaDati)
         .riga("Numero Partite catastali    :  32767 ")
         .Onorari()
         .riga("Onorario in funzione delle Partite ")
@@ -130,7 +129,7 @@ TEST_F(ParcellaPPE, MassimoDiOgniConteggioInEuro) {
     // 2,521,420.65 + 71.79 + 490,849.66 = 3,012,342.10. Subdivisions:
     // 32,767 x 929.62 = 30,460,858.54. Total 35,943,832.44.
     Atteso atteso(false);
-    atteso.Intestazione(Frase, SpecificaDati)
+    atteso.Intestazione(Frase, kSpecificaDati)
         .riga("Numero Partite catastali    :  32767 ")
         .riga("Numero Particelle catastali :  32767 ")
         .riga("Redazione verbale di consistenza")

@@ -4,11 +4,8 @@
 
 #include <string>
 
-#include "cartella_temporanea.h"
-#include "errore_file.h"
+#include "caso_parcella.h"
 #include "file_caso_rim.h"
-#include "file_dati.h"
-#include "record_acconti.h"
 
 namespace velto {
 namespace {
@@ -107,10 +104,7 @@ protected:
 
 TEST_F(FileCasoRIM, ScrittoELettoRigaPerRiga) {
     const CasoRIM caso = CasoDiProva();
-    ScritturaDati scrittura("INP_RIM.DAP");
-    RecordCasoRIM(scrittura, caso);
-    ScriviRecordAcconti(scrittura, caso.Acconti);
-    EXPECT_EQ(scrittura.byte(), kByteDiProva);
+    EXPECT_EQ(test::Riscritto(caso, RecordCasoRIM), kByteDiProva);
 
     ScriviByte("INP_RIM.DAP", kByteDiProva);
     ConfrontaCasi(LeggiCasoRIM("INP_RIM.DAP"), caso);
@@ -146,22 +140,11 @@ TEST_F(FileCasoRIM, ValoriCheLaFinestraNonScriveRifiutati) {
         {22, "1,5"},                       // section c
         {7, "abc,0,0,0"},                  // not a number
     };
-    for (const auto& caso : casi) {
-        SCOPED_TRACE(caso.testo);
-        std::string byte;
-        std::size_t inizio = 0;
-        for (int n = 1; n <= 23; ++n) {
-            const std::size_t fine = kByteDiProva.find("\r\n", inizio) + 2;
-            byte += n == caso.riga ? std::string(caso.testo) + "\r\n" : kByteDiProva.substr(inizio, fine - inizio);
-            inizio = fine;
-        }
-        ScriviByte("INP_RIM.DAP", byte);
-        EXPECT_THROW(LeggiCasoRIM("INP_RIM.DAP"), ErroreFile);
-    }
+    for (const auto& caso : casi)
+        test::Rifiutato("INP_RIM.DAP", test::ConRiga(kByteDiProva, caso.riga, caso.testo), LeggiCasoRIM);
     // Short of a line, or missing.
-    ScriviByte("INP_RIM.DAP", kByteDiProva.substr(0, kByteDiProva.find("7\r\n")));
-    EXPECT_THROW(LeggiCasoRIM("INP_RIM.DAP"), ErroreFile);
-    EXPECT_THROW(LeggiCasoRIM("MANCA.DAP"), ErroreFile);
+    test::Rifiutato("INP_RIM.DAP", kByteDiProva.substr(0, kByteDiProva.find("7\r\n")), LeggiCasoRIM);
+    test::Rifiutato("MANCA.DAP", std::nullopt, LeggiCasoRIM);
 }
 
 }  // namespace

@@ -45,8 +45,7 @@ TEST_F(CalcoloRIM, DocumentoETotaleDellaParcella) {
     EXPECT_EQ(Gen.ValoreAppoggio, 92785);
     const std::string documento = LeggiByte("OUT_RIM.DOC");
     EXPECT_NE(documento.find("Onorario Base :  mq. 120,5 x 770 ="), std::string::npos);
-    ASSERT_EQ(registro.avvii.size(), 1u);
-    EXPECT_EQ(registro.avvii[0].argomenti, QStringList{"OUT_RIM.DOC"});
+    registro.DocumentoAperto("OUT_RIM.DOC");
 }
 
 TEST_F(CalcoloRIM, CasoIlleggibileMessaggioENessunDocumento) {
@@ -54,8 +53,7 @@ TEST_F(CalcoloRIM, CasoIlleggibileMessaggioENessunDocumento) {
     CalcolaParcella();
     ASSERT_EQ(registro.messaggi.size(), 1u);
     EXPECT_TRUE(registro.messaggi[0].testo.contains("INP_RIM.DAP"));
-    EXPECT_FALSE(std::filesystem::exists("OUT_RIM.DOC"));
-    EXPECT_TRUE(registro.avvii.empty());
+    registro.NessunDocumento("OUT_RIM.DOC");
 }
 
 }  // namespace

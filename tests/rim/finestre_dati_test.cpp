@@ -20,34 +20,7 @@ namespace {
 using test::AttendiAttiva;
 using test::Figlio;
 
-class DatiRIM : public test::ProvaFinestra<frmRIM_DATI> {
-protected:
-    // The user types into a box: it takes the focus, its text is replaced
-    // key by key.
-    void Digita(const QString& nome, const QString& testo) {
-        auto* casella = Figlio<QLineEdit>(C(nome));
-        casella->setFocus(Qt::MouseFocusReason);
-        casella->selectAll();
-        QTest::keyClick(casella, Qt::Key_Delete);
-        QTest::keyClicks(casella, testo);
-    }
-    // The focus moves on to the control `nome` (a box, a check box).
-    void Vai(const QString& nome) {
-        QWidget* controllo = C(nome);
-        if (auto* casella = controllo->findChild<QLineEdit*>())
-            controllo = casella;
-        controllo->setFocus(Qt::MouseFocusReason);
-    }
-    double Valore(const QString& nome) { return C<ControlloNumerico>(nome)->Valore(); }
-    // Runs `azioni` in the window shown, active, then hides it.
-    void InFinestra(const std::function<void()>& azioni) {
-        Apri([&] {
-            AttendiAttiva(f);
-            azioni();
-            f.Nascondi();
-        });
-    }
-};
+class DatiRIM : public test::ProvaFinestra<frmRIM_DATI> {};
 
 // Every control under its name, the window's texts and limits, the plan group
 // shown first.

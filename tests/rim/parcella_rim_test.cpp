@@ -19,7 +19,6 @@ namespace velto::test {
 namespace {
 
 const std::string kFrase = "per le prestazioni di rilievo dei manufatti relativo a :";
-const std::string kSpecifica = "======================= SPECIFICA DATI PARCELLA ========================";
 const std::string k13Blank(13, ' ');
 
 // A case file: every item 0 but the lines given (by their number, 1 to 22),
@@ -74,7 +73,7 @@ TEST_F(ParcellaRIM, PiantaRegolareInLire) {
         SCOPED_TRACE(caso.riga);
         Prepara(true);
         Atteso atteso(true);
-        atteso.Intestazione(kFrase, kSpecifica).colonne({{30, "RILIEVO DI PIANTE"}});
+        atteso.Intestazione(kFrase, kSpecificaDati).colonne({{30, "RILIEVO DI PIANTE"}});
         Titoli(atteso, "PIANTE REGOLARI")
             .colonne({{1, "Scala 1:10"}, {12, " mq."}, {16, caso.dato}})
             .Onorari()
@@ -114,7 +113,7 @@ TEST_F(ParcellaRIM, MaggiorazioniSuUnaBaseDi77000) {
         SCOPED_TRACE(caso.riga);
         Prepara(true);
         Atteso atteso(true);
-        atteso.Intestazione(kFrase, kSpecifica).colonne({{30, "RILIEVO DI PIANTE"}});
+        atteso.Intestazione(kFrase, kSpecificaDati).colonne({{30, "RILIEVO DI PIANTE"}});
         Titoli(atteso, "PIANTE REGOLARI");
         if (*caso.impianti)
             atteso.colonne(
@@ -138,7 +137,7 @@ TEST_F(ParcellaRIM, MaggiorazioniSuUnaBaseDi77000) {
 TEST_F(ParcellaRIM, EuroTariffaConvertitaBaseTagliata) {
     Prepara(false);
     Atteso atteso(false);
-    atteso.Intestazione(kFrase, kSpecifica).colonne({{30, "RILIEVO DI PIANTE"}});
+    atteso.Intestazione(kFrase, kSpecificaDati).colonne({{30, "RILIEVO DI PIANTE"}});
     Titoli(atteso, "PIANTE REGOLARI")
         .colonne({{1, "Scala 1:20"}, {12, " mq."}, {16, "    120,50"}, {33, "sì"}})
         .Onorari()
@@ -163,7 +162,7 @@ TEST_F(ParcellaRIM, EuroTariffaConvertitaBaseTagliata) {
 TEST_F(ParcellaRIM, EuroPianteRegolariEIrregolariEPiani) {
     Prepara(false);
     Atteso atteso(false);
-    atteso.Intestazione(kFrase, kSpecifica).colonne({{30, "RILIEVO DI PIANTE"}});
+    atteso.Intestazione(kFrase, kSpecificaDati).colonne({{30, "RILIEVO DI PIANTE"}});
     Titoli(atteso, "PIANTE REGOLARI").colonne({{1, "Scala 1:10"}, {12, " mq."}, {16, "    120,50"}, {64, "sì"}});
     Titoli(atteso, "PIANTE IRREGOLARI")
         .colonne({{1, "Scala 1:500"}, {12, " mq."}, {16, "     10,00"}})
@@ -192,7 +191,7 @@ TEST_F(ParcellaRIM, EuroPianteRegolariEIrregolariEPiani) {
 TEST_F(ParcellaRIM, ProspettiESezioni) {
     Prepara(true);
     Atteso atteso(true);
-    atteso.Intestazione(kFrase, kSpecifica).colonne({{30, "RILIEVO DI PROSPETTI"}});
+    atteso.Intestazione(kFrase, kSpecificaDati).colonne({{30, "RILIEVO DI PROSPETTI"}});
     Titoli(atteso, "PROSPETTI REGOLARI").colonne({{12, " mq."}, {16, "    100,00"}, {33, "  "}, {44, k13Blank}});
     Titoli(atteso, "PROSPETTI COMPLESSI")
         .colonne({{12, " mq."}, {16, "     10,00"}, {33, "sì"}, {44, " 2 "}})
@@ -229,7 +228,7 @@ TEST_F(ParcellaRIM, ProspettiESezioni) {
 TEST_F(ParcellaRIM, AreaPiuLargaDelCampoStampataIntera) {
     Prepara(true);
     Atteso atteso(true);
-    atteso.Intestazione(kFrase, kSpecifica).colonne({{30, "RILIEVO DI PIANTE"}});
+    atteso.Intestazione(kFrase, kSpecificaDati).colonne({{30, "RILIEVO DI PIANTE"}});
     Titoli(atteso, "PIANTE REGOLARI")
         .colonne({{1, "Scala 1:500"}, {12, " mq."}, {16, "1.000.000,00"}, {35, "sì"}})
         .Onorari()
@@ -254,7 +253,7 @@ TEST_F(ParcellaRIM, QuantitaNulleSoloIntestazioneEBanner) {
     for (const auto& righe : casi) {
         Prepara(true);
         Atteso atteso(true);
-        atteso.Intestazione(kFrase, kSpecifica).Onorari().Totali("0", "0");
+        atteso.Intestazione(kFrase, kSpecificaDati).Onorari().Totali("0", "0");
         EXPECT_EQ(Calcola(Caso(righe)), atteso.Byte());
         EXPECT_EQ(totale, 0);
     }

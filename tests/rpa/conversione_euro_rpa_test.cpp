@@ -2,21 +2,14 @@
 // money.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "cartella_temporanea.h"
 #include "caso_rpa.h"
-#include "conversione_euro.h"
 #include "conversione_euro_rpa.h"
-#include "errore_file.h"
+#include "prova_conversione.h"
 
 namespace velto {
 namespace {
 
-using test::LeggiByte;
-using test::ScriviByte;
-
-const std::string kIntestazione = "\"Comune di Citt\xe0\"\r\n\"Rilievo della strada\"\r\n\"Delibera n. 5\"\r\n\"\"\r\n";
+const test::Testata kTestata = {"Comune di Citt\xe0", "Rilievo della strada", "Delibera n. 5", ""};
 
 // 12.5 ha at 1:500 with slope 6 and b, 3 ha at 1:10.000 with f; profiles;
 // two section groups; 4 points.
@@ -26,20 +19,15 @@ const std::string kDati =
     "0,0\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n0,0\r\n"
     "0,0\r\n0,0\r\n0,0\r\n18.5,2147483647\r\n4\r\n";
 
-class ConversioneEuroRPATest : public ::testing::Test {
+class ConversioneEuroRPATest : public test::ProvaConversione {
 protected:
-    void SetUp() override { RegistraConvertitore("RPA", ConversioneEuroRPA); }
-    test::CartellaTemporanea cartella;
+    ConversioneEuroRPATest() : ProvaConversione({"RPA"}, ConversioneEuroRPA) {}
 };
 
 // Advances 1,000,000 Lire / 1936.27 = 516.456.. -> 516.46; the reduction,
 // lines 1 to 27 and the header's texts (on one line) as they were.
 TEST_F(ConversioneEuroRPATest, SoloGliAccontiInEuro) {
-    ScriviByte("INT_RPA.DAP", kIntestazione);
-    ScriviByte("INP_RPA.DAP", kDati + "10,1000000,\"CONCORDATA\",2\r\n");
-    ConvertiInEuro("RPA");
-    EXPECT_EQ(LeggiByte("INT_RPA_E.DAP"), "\"Comune di Citt\xe0\",\"Rilievo della strada\",\"Delibera n. 5\",\"\"\r\n");
-    EXPECT_EQ(LeggiByte("INP_RPA_E.DAP"), kDati + "10,516.46,\"CONCORDATA\",2\r\n");
+    EXPECT_EQ(Converti(kDati + "10,1000000,\"CONCORDATA\",2\r\n", kTestata), kDati + "10,516.46,\"CONCORDATA\",2\r\n");
     // The module's fields hold the converted case.
     EXPECT_EQ(CampiCasoRPA().Acconti.Acconti, 516.46);
     EXPECT_EQ(CampiCasoRPA().ETTARI[1], 12.5);
@@ -48,23 +36,16 @@ TEST_F(ConversioneEuroRPATest, SoloGliAccontiInEuro) {
 
 // A case without its advances line converts with a new case's advances.
 TEST_F(ConversioneEuroRPATest, SenzaAccontiQuelliDiUnNuovoCaso) {
-    ScriviByte("INT_RPA.DAP", kIntestazione);
-    ScriviByte("INP_RPA.DAP", kDati);
-    ConvertiInEuro("RPA");
-    EXPECT_EQ(LeggiByte("INP_RPA_E.DAP"), kDati + "0,0,\"\",1\r\n");
+    EXPECT_EQ(Converti(kDati, kTestata), kDati + "0,0,\"\",1\r\n");
 }
 
 // A missing Lire header, or a case that does not read: no file changes.
 TEST_F(ConversioneEuroRPATest, FileLireIllegibiliNessunFileScritto) {
-    ScriviByte("INT_RPA_E.DAP", "vecchia");
-    ScriviByte("INP_RPA_E.DAP", "vecchio");
-    ScriviByte("INP_RPA.DAP", kDati);
-    EXPECT_THROW(ConvertiInEuro("RPA"), ErroreFile);
-    ScriviByte("INT_RPA.DAP", kIntestazione);
-    ScriviByte("INP_RPA.DAP", "12.5,6,2,0,0,0,0\r\n");
-    EXPECT_THROW(ConvertiInEuro("RPA"), ErroreFile);
-    EXPECT_EQ(LeggiByte("INT_RPA_E.DAP"), "vecchia");
-    EXPECT_EQ(LeggiByte("INP_RPA_E.DAP"), "vecchio");
+    const Rifiuto casi[] = {
+        {std::nullopt, kDati, "INT_RPA.DAP"},
+        {test::IntestazioneLire(kTestata), "12.5,6,2,0,0,0,0\r\n", "INP_RPA.DAP"},
+    };
+    for (const Rifiuto& caso : casi) Rifiutata(caso, "vecchia", "vecchio");
 }
 
 }  // namespace

@@ -4,11 +4,8 @@
 
 #include <string>
 
-#include "cartella_temporanea.h"
-#include "errore_file.h"
+#include "caso_parcella.h"
 #include "file_caso_rpa.h"
-#include "file_dati.h"
-#include "record_acconti.h"
 
 namespace velto {
 namespace {
@@ -75,10 +72,7 @@ protected:
 
 TEST_F(FileCasoRPA, ScrittoELettoRigaPerRiga) {
     const CasoRPA caso = CasoDiProva();
-    ScritturaDati scrittura("INP_RPA.DAP");
-    RecordCasoRPA(scrittura, caso);
-    ScriviRecordAcconti(scrittura, caso.Acconti);
-    EXPECT_EQ(scrittura.byte(), ByteDiProva());
+    EXPECT_EQ(test::Riscritto(caso, RecordCasoRPA), ByteDiProva());
 
     ScriviByte("INP_RPA.DAP", ByteDiProva());
     ConfrontaCasi(LeggiCasoRPA("INP_RPA.DAP"), caso);
@@ -113,22 +107,11 @@ TEST_F(FileCasoRPA, ValoriCheLaFinestraNonScriveRifiutati) {
         {8, "abc"},  // not a number
     };
     const std::string prova = ByteDiProva();
-    for (const auto& caso : casi) {
-        SCOPED_TRACE(caso.testo);
-        std::string byte;
-        std::size_t inizio = 0;
-        for (int n = 1; n <= 28; ++n) {
-            const std::size_t fine = prova.find("\r\n", inizio) + 2;
-            byte += n == caso.riga ? std::string(caso.testo) + "\r\n" : prova.substr(inizio, fine - inizio);
-            inizio = fine;
-        }
-        ScriviByte("INP_RPA.DAP", byte);
-        EXPECT_THROW(LeggiCasoRPA("INP_RPA.DAP"), ErroreFile);
-    }
+    for (const auto& caso : casi)
+        test::Rifiutato("INP_RPA.DAP", test::ConRiga(prova, caso.riga, caso.testo), LeggiCasoRPA);
     // Short of a line, or missing.
-    ScriviByte("INP_RPA.DAP", prova.substr(0, prova.find("4\r\n10,1000")));
-    EXPECT_THROW(LeggiCasoRPA("INP_RPA.DAP"), ErroreFile);
-    EXPECT_THROW(LeggiCasoRPA("MANCA.DAP"), ErroreFile);
+    test::Rifiutato("INP_RPA.DAP", prova.substr(0, prova.find("4\r\n10,1000")), LeggiCasoRPA);
+    test::Rifiutato("MANCA.DAP", std::nullopt, LeggiCasoRPA);
 }
 
 }  // namespace

@@ -48,8 +48,7 @@ TEST_F(CalcoloRPA, DocumentoETotaleDellaParcella) {
     EXPECT_EQ(Gen.ValoreAppoggio, 8650000);
     const std::string documento = LeggiByte("OUT_RPA.DOC");
     EXPECT_NE(documento.find("Onorario Base : Ettari 10 x 865.000 ="), std::string::npos);
-    ASSERT_EQ(registro.avvii.size(), 1u);
-    EXPECT_EQ(registro.avvii[0].argomenti, QStringList{"OUT_RPA.DOC"});
+    registro.DocumentoAperto("OUT_RPA.DOC");
 }
 
 TEST_F(CalcoloRPA, CasoIlleggibileMessaggioENessunDocumento) {
@@ -57,8 +56,7 @@ TEST_F(CalcoloRPA, CasoIlleggibileMessaggioENessunDocumento) {
     CalcolaParcella();
     ASSERT_EQ(registro.messaggi.size(), 1u);
     EXPECT_TRUE(registro.messaggi[0].testo.contains("INP_RPA.DAP"));
-    EXPECT_FALSE(std::filesystem::exists("OUT_RPA.DOC"));
-    EXPECT_TRUE(registro.avvii.empty());
+    registro.NessunDocumento("OUT_RPA.DOC");
 }
 
 }  // namespace

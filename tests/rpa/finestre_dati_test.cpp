@@ -31,29 +31,7 @@ QString Nome(const char* nome, int indice) { return QString("%1(%2)").arg(nome).
 
 class DatiRPA : public test::ProvaFinestra<frmRPA_DATI> {
 protected:
-    // The user types into a box: it takes the focus, its text is replaced
-    // key by key.
-    void Digita(const QString& nome, const QString& testo) {
-        auto* casella = Figlio<QLineEdit>(C(nome));
-        casella->setFocus(Qt::MouseFocusReason);
-        casella->selectAll();
-        QTest::keyClick(casella, Qt::Key_Delete);
-        QTest::keyClicks(casella, testo);
-    }
-    // The focus moves on to the box `nome`.
-    void Vai(const QString& nome) { Figlio<QLineEdit>(C(nome))->setFocus(Qt::MouseFocusReason); }
     bool Fuoco(const QString& nome) { return Figlio<QLineEdit>(C(nome))->hasFocus(); }
-    double Valore(const QString& nome) { return C<ControlloNumerico>(nome)->Valore(); }
-    // Runs `azioni` in the window shown, active, then hides it. One show per
-    // test: on the offscreen platform a window shown again in the same test
-    // is never the active one.
-    void InFinestra(const std::function<void()>& azioni) {
-        Apri([&] {
-            AttendiAttiva(f);
-            azioni();
-            f.Nascondi();
-        });
-    }
     QStringList Avvisi() {
         QStringList testi;
         for (const auto& messaggio : registro_.messaggi) {

@@ -21,7 +21,6 @@ namespace velto::test {
 namespace {
 
 const std::string kFrase = "per le prestazioni di rilievi relativi a :";
-const std::string kSpecifica = "======================= SPECIFICA DATI PARCELLA ========================";
 const std::string kRilievi = "RILIEVI PLANO-ALTIMETRICI CON METODI CELERIMETRICI";
 // The surcharge line of a scale row without surcharges.
 const std::string k64Blank(64, ' ');
@@ -127,7 +126,7 @@ TEST_F(ParcellaRPA, EttariAllaScala1000InLire) {
         SCOPED_TRACE(caso.riga);
         Prepara(true);
         Atteso atteso(true);
-        atteso.Intestazione(kFrase, kSpecifica)
+        atteso.Intestazione(kFrase, kSpecificaDati)
             .colonne({{10, kRilievi}})
             .colonne({{1, "Scala 1:1.000"}, {18, " Ettari      10,00"}})
             .colonne(caso.specifica)
@@ -149,7 +148,7 @@ TEST_F(ParcellaRPA, EttariAllaScala1000InLire) {
 TEST_F(ParcellaRPA, EttariInEuro) {
     Prepara(false);
     Atteso atteso(false);
-    atteso.Intestazione(kFrase, kSpecifica)
+    atteso.Intestazione(kFrase, kSpecificaDati)
         .colonne({{10, kRilievi}})
         .colonne({{1, "Scala 1:200"}, {18, " Ettari       0,13"}})
         .riga(k64Blank)
@@ -174,7 +173,7 @@ TEST_F(ParcellaRPA, EttariInEuro) {
 TEST_F(ParcellaRPA, ProfiliSezioniECapisaldiInLire) {
     Prepara(true);
     Atteso atteso(true);
-    atteso.Intestazione(kFrase, kSpecifica)
+    atteso.Intestazione(kFrase, kSpecificaDati)
         .colonne({{20, "RILIEVO DI PROFILI LONGITUDINALI"}})
         .colonne({{1, "SCALA 1:2.000(L)/1:200(H) "}, {29, "Km.      2,50"}})
         .colonne({{20, "RILIEVO DI SEZIONI TRASVERSALI"}})
@@ -206,7 +205,7 @@ TEST_F(ParcellaRPA, ProfiliSezioniECapisaldiInLire) {
 TEST_F(ParcellaRPA, ProfiliSezioniECapisaldiInEuro) {
     Prepara(false);
     Atteso atteso(false);
-    atteso.Intestazione(kFrase, kSpecifica)
+    atteso.Intestazione(kFrase, kSpecificaDati)
         .colonne({{20, "RILIEVO DI PROFILI LONGITUDINALI"}})
         .colonne({{1, "SCALA 1:5.000(L)/1:500(H) "}, {29, "Km.      1,50"}})
         .colonne({{20, "RILIEVO DI SEZIONI TRASVERSALI"}})
@@ -233,7 +232,7 @@ TEST_F(ParcellaRPA, ProfiliSezioniECapisaldiInEuro) {
 TEST_F(ParcellaRPA, CifreOltreIlCampoStampateIntere) {
     Prepara(true);
     Atteso atteso(true);
-    atteso.Intestazione(kFrase, kSpecifica)
+    atteso.Intestazione(kFrase, kSpecificaDati)
         .colonne({{10, kRilievi}})
         .colonne({{1, "Scala 1:10.000"}, {18, " Ettari 1.234.567,50"}})
         .riga(k64Blank)
@@ -264,7 +263,7 @@ TEST_F(ParcellaRPA, ValoriMassimiSenzaTraboccare) {
 TEST_F(ParcellaRPA, CasoVuoto) {
     Prepara(true);
     Atteso atteso(true);
-    atteso.Intestazione(kFrase, kSpecifica).Onorari().Totali("0", "0");
+    atteso.Intestazione(kFrase, kSpecificaDati).Onorari().Totali("0", "0");
     EXPECT_EQ(Calcola(Caso({})), atteso.Byte());
     EXPECT_EQ(totale, 0);
 }

@@ -203,8 +203,7 @@ TEST_F(CalcoloCompleto, CalcoloFallitoDettoConLeParoleDelProgramma) {
         ASSERT_EQ(registro.messaggi.size(), 1u);
         EXPECT_EQ(registro.messaggi[0].testo, caso.testo);
         EXPECT_EQ(registro.messaggi[0].titolo, "  ATTENZIONE !! ");
-        EXPECT_TRUE(registro.avvii.empty());
-        EXPECT_FALSE(std::filesystem::exists("OUT_PPE_E.DOC"));
+        registro.NessunDocumento("OUT_PPE_E.DOC");
     }
 }
 
@@ -216,8 +215,7 @@ TEST_F(CalcoloCompleto, CodiceSenzaVoceDocumentoVuotoSenzaCriteri) {
     EXPECT_TRUE(passi.empty());
     EXPECT_EQ(LeggiByte("OUT_XYZ.DOC"), "");
     EXPECT_TRUE(std::filesystem::exists("OUT_XYZ.DOC"));
-    ASSERT_EQ(registro.avvii.size(), 1u);
-    EXPECT_EQ(registro.avvii[0].argomenti, QStringList{"OUT_XYZ.DOC"});
+    registro.DocumentoAperto("OUT_XYZ.DOC");
 }
 
 }  // namespace

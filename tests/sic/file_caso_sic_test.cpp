@@ -6,13 +6,9 @@
 
 #include <string>
 
-#include "cartella_temporanea.h"
+#include "caso_parcella.h"
 #include "conversione_euro.h"
 #include "conversione_euro_sic.h"
-#include "errore_file.h"
-#include "file_dati.h"
-#include "record_acconti.h"
-#include "velto_gen.h"
 
 namespace velto {
 namespace {
@@ -43,10 +39,7 @@ TEST_F(FileCasoSIC, LettoERiscrittoUguale) {
     const CasoSIC caso = LeggiCasoSIC("INP_SC1.DAP", "SC1");
     EXPECT_EQ(caso.TipoParcellaSIC, "INTERROTTA");
     EXPECT_EQ(caso.Voci[1].IncrementiVoceSIC, "220101");
-    ScritturaDati scrittura("COPIA.DAP");
-    RecordCasoSIC(scrittura, caso);
-    ScriviRecordAcconti(scrittura, caso.Acconti);
-    EXPECT_EQ(scrittura.byte(), kCasoSC1);
+    EXPECT_EQ(test::Riscritto(caso, RecordCasoSIC), kCasoSC1);
 }
 
 // Every refusal names the file.
@@ -74,15 +67,8 @@ TEST_F(FileCasoSIC, FileRifiutati) {
         Caso("\"NORMALE\",1,1", "1,1\r\n", "5\r\n",
              "\"1\",\"a\",\"5\",1E13,1\r\n\"00001\",\"" + kZeri25 + "\",\"000000\"\r\n"),
     };
-    for (const std::string& caso : casi) {
-        ScriviByte("INP_SC1.DAP", caso);
-        try {
-            LeggiCasoSIC("INP_SC1.DAP", "SC1");
-            ADD_FAILURE() << "accepted:\n" << caso;
-        } catch (const ErroreFile& errore) {
-            EXPECT_NE(std::string(errore.what()).find("INP_SC1.DAP"), std::string::npos) << errore.what();
-        }
-    }
+    for (const std::string& caso : casi)
+        test::Rifiutato("INP_SC1.DAP", caso, [](const std::filesystem::path& file) { LeggiCasoSIC(file, "SC1"); });
 }
 
 // 1,936,270 Lire give 1000 Euro, 1,000,000 give 516.46, the advances

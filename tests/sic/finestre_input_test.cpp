@@ -1,31 +1,16 @@
 // Whole entries of site-safety cases through the real dialogs, each checked
 // against the case file it must leave.
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "cartella_temporanea.h"
-#include "catena_dialoghi.h"
 #include "figlio.h"
 #include "input_dati_sic.h"
-#include "velto_gen.h"
+#include "prova_input.h"
 
-namespace velto {
+namespace velto::test {
 namespace {
-
-using test::CatenaDialoghi;
-using test::Figlio;
-using test::LeggiByte;
-using test::ScriviByte;
-
-QString Testo(QWidget& f, const char* nome) { return Figlio<QLabel>(f, nome)->text(); }
-QString Scelta(QWidget& f, const char* lista) { return Figlio<QComboBox>(f, lista)->currentText(); }
-bool Visibile(QWidget& f, const char* nome) { return Figlio(f, nome)->isVisible(); }
-double Valore(QWidget& f, const char* casella) { return Figlio(f, casella)->property("Valore").toDouble(); }
 
 const std::string kZeri25(25, '0');
 const std::string kZeri50(50, '0');
@@ -43,24 +28,15 @@ const std::string kDueLottiSC2 =
     "\"00001\",\"" +
     kZeri50 + "\",\"000010\"\r\n";
 
-class InputSIC : public ::testing::Test {
+// Each test says its code ("SC1" or "SC2") and currency.
+class InputSIC : public ProvaInput {
 protected:
-    void Valuta(const char* codice, bool lire) {
-        Gen = StatoGenerale{};
-        Gen.ModoLire = lire ? -1 : 0;
-        Gen.CodiceParcella = codice;
-        const std::string fine = lire ? ".DAP" : "_E.DAP";
-        Gen.NomeFileIntestazione = "INT_" + Gen.CodiceParcella + fine;
-        Gen.FileDati = "INP_" + Gen.CodiceParcella + fine;
-    }
+    InputSIC() : ProvaInput("SC1", InputDatiSIC) {}
     static CatenaDialoghi& Nuovo(CatenaDialoghi& catena) {
-        return catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}}, "Command1")
-            .Premi("frmGEN_Tipologia", {}, "OKButton");
+        return catena.Intestazione({{"txtCommittente", "Comune di Roma"}}).Premi("frmGEN_Tipologia", {}, "OKButton");
     }
     static CatenaDialoghi& Variazione(CatenaDialoghi& catena) {
-        return catena.Premi("frmGEN_Intestazione", {}, "Command1")
-            .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-            .Premi("frmGEN_Tipologia", {}, "OKButton");
+        return catena.Variazione().Premi("frmGEN_Tipologia", {}, "OKButton");
     }
     // A lotto confirmed as proposed.
     static CatenaDialoghi& LottoInvariato(CatenaDialoghi& catena) {
@@ -68,49 +44,36 @@ protected:
             .Premi("frmSIC_Importi", {}, "Command1")
             .Premi("frmSIC_Prestazioni", {}, "Command1");
     }
-    static void Esegui(CatenaDialoghi& catena) {
-        catena.Esegui(InputDatiSIC);
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    }
-    test::CartellaTemporanea cartella;
 };
 
 // A new "SC1" case: 1/a of 100,000,000 and 80,000,000 Lire, service 5 only.
 TEST_F(InputSIC, NuovoCasoSC1UnLotto) {
     Valuta("SC1", true);
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}}, "Command1")
+    catena.Intestazione({{"txtCommittente", "Comune di Roma"}})
         .Premi("frmGEN_Tipologia", {}, "OKButton")
-        .Controlla([](QWidget& f) {
-            EXPECT_FALSE(Figlio(f, "Option4")->isEnabled());
-            EXPECT_TRUE(Figlio(f, "Option4")->isVisible());
-            EXPECT_FALSE(Figlio(f, "Help4")->isEnabled());
-        })
+        .Controlla([](QWidget& f) { SenzaScissa(f); })
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "CLASSE E CATEGORIA per il LOTTO");
-            EXPECT_EQ(Testo(f, "Label1"), "NUOVO LOTTO");
-            EXPECT_EQ(Scelta(f, "comClasse"), "1");
-            EXPECT_EQ(Scelta(f, "comCategoria"), "a");
+            NuovoLotto(f);
         })
         .Premi("frmSIC_Importi", {{"wfImporto1", "100000000"}, {"wfImporto2", "80000000"}}, "Command1")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(Testo(f, "Label3"), "1");
             EXPECT_EQ(Testo(f, "Label4"), "a");
             EXPECT_EQ(Testo(f, "Label6"), "D.M. 11-giugno-1987");
-            EXPECT_TRUE(Visibile(f, "wfImporto1"));
-            EXPECT_FALSE(Visibile(f, "dfImporto1"));
-            EXPECT_FALSE(Visibile(f, "Image1"));
+            CaselleDellaValuta(f, {"Importo1"});
             EXPECT_EQ(Valore(f, "wfImporto1"), 0);
         })
         .Premi("frmSIC_Prestazioni", {{"Check5", true}}, "Command1")
         .Premi("frmGEN_Classe", {}, "cmdFINE")
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_SC1.DAP"),
               "\"NORMALE\",1,1\r\n1,1\r\n5\r\n\"1\",\"a\",\"5\",100000000,80000000\r\n"
               "\"00001\",\"" +
-                  kZeri25 + "\",\"000000\"\r\n0,0,\"\",1\r\n");
+                  kZeri25 + "\",\"000000\"\r\n" + kAccontiNuovi);
 }
 
 // Two "SC2" lotti with surcharges and increments through the windows behind
@@ -144,9 +107,9 @@ TEST_F(InputSIC, DueLottiSC2ConMaggiorazioniEIncrementi) {
         .Premi("frmSIC_Incrementi", {{"Check2", true}}, "Command1")
         .Premi("frmSIC_Prestazioni", {}, "Command1")
         .Premi("frmGEN_Classe", {}, "cmdFINE")
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_SC2.DAP"), kDueLottiSC2 + "0,0,\"\",1\r\n");
+    EXPECT_EQ(LeggiByte("INP_SC2.DAP"), kDueLottiSC2 + kAccontiNuovi);
 }
 
 // Euro mode: the decimal boxes with the emblem; the amounts keep their cents.
@@ -157,19 +120,16 @@ TEST_F(InputSIC, InEuroCaselleDecimali) {
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Premi("frmSIC_Importi", {{"dfImporto1", "51645,69"}, {"dfImporto2", "1000,5"}}, "Command1")
         .Controlla([](QWidget& f) {
-            EXPECT_TRUE(Visibile(f, "dfImporto1"));
-            EXPECT_TRUE(Visibile(f, "dfImporto2"));
-            EXPECT_FALSE(Visibile(f, "wfImporto1"));
-            EXPECT_TRUE(Visibile(f, "Image1"));
+            CaselleDellaValuta(f, {"Importo1", "Importo2"});
         })
         .Premi("frmSIC_Prestazioni", {}, "Command1")
         .Premi("frmGEN_Classe", {}, "cmdFINE")
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_SC2_E.DAP"),
               "\"NORMALE\",1,1\r\n1,1\r\n6\r\n\"1\",\"a\",\"6\",51645.69,1000.5\r\n"
               "\"00000\",\"" +
-                  kZeri50 + "\",\"000000\"\r\n0,0,\"\",1\r\n");
+                  kZeri50 + "\",\"000000\"\r\n" + kAccontiNuovi);
 }
 
 // A change confirmed unchanged writes the same bytes: lotti proposed with
@@ -183,13 +143,13 @@ TEST_F(InputSIC, VariazioneInvariataStessiByte) {
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(Testo(f, "Label1"), "LOTTO n° 1");
-            EXPECT_EQ(Scelta(f, "comCategoria"), "c");
+            EXPECT_EQ(VoceScelta(f, "comCategoria"), "c");
         })
         .Premi("frmSIC_Importi", {}, "Command1")
         .Controlla([](QWidget& f) { EXPECT_EQ(Valore(f, "wfImporto1"), 200000000); })
         .Premi("frmSIC_Prestazioni", {}, "Command1")
         .Controlla([](QWidget& f) {
-            EXPECT_TRUE(Figlio<QAbstractButton>(f, "Check4")->isChecked());
+            EXPECT_TRUE(Spuntata(f, "Check4"));
             EXPECT_TRUE(Visibile(f, "cmd_Incrementi_1"));
             EXPECT_FALSE(Visibile(f, "cmd_Maggiorazioni_1"));
             EXPECT_EQ(Figlio<QLineEdit>(f, "Txt_Maggiorazioni4")->text(), "10%");
@@ -198,7 +158,7 @@ TEST_F(InputSIC, VariazioneInvariataStessiByte) {
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Controlla([](QWidget& f) { EXPECT_EQ(Testo(f, "Label1"), "LOTTO n° 2"); });
     catena.Premi("frmSIC_Importi", {}, "Command1").Premi("frmSIC_Prestazioni", {}, "Command1");
-    catena.Premi("frmGEN_Classe", {}, "cmdFINE").Premi("frmGEN_Acconti", {}, "OK");
+    catena.Premi("frmGEN_Classe", {}, "cmdFINE").Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_SC2.DAP"), salvato);
 }
@@ -209,15 +169,15 @@ TEST_F(InputSIC, VariazioneLottiTolteEAggiunti) {
     Valuta("SC1", true);
     const std::string lotto = "\"3\",\"b\",\"5\",7000000,0\r\n\"10000\",\"" + kZeri25 + "\",\"220000\"\r\n";
     ScriviByte("INP_SC1.DAP",
-               "\"CONSUNTIVA\",3,3\r\n1,1\r\n1,2\r\n1,3\r\n5\r\n5\r\n5\r\n" + lotto + lotto + lotto + "0,0,\"\",1\r\n");
+               "\"CONSUNTIVA\",3,3\r\n1,1\r\n1,2\r\n1,3\r\n5\r\n5\r\n5\r\n" + lotto + lotto + lotto + kAccontiNuovi);
     CatenaDialoghi catena;
     Variazione(catena);
     LottoInvariato(catena);
     LottoInvariato(catena);
-    catena.Premi("frmGEN_Classe", {}, "cmdFINE").Premi("frmGEN_Acconti", {}, "OK");
+    catena.Premi("frmGEN_Classe", {}, "cmdFINE").Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_SC1.DAP"),
-              "\"CONSUNTIVA\",2,2\r\n1,1\r\n1,2\r\n5\r\n5\r\n" + lotto + lotto + "0,0,\"\",1\r\n");
+              "\"CONSUNTIVA\",2,2\r\n1,1\r\n1,2\r\n5\r\n5\r\n" + lotto + lotto + kAccontiNuovi);
 
     CatenaDialoghi aggiunta;
     Variazione(aggiunta);
@@ -226,17 +186,17 @@ TEST_F(InputSIC, VariazioneLottiTolteEAggiunti) {
     aggiunta.Premi("frmGEN_Classe", {}, "cmdCONFERMA")
         .Controlla([](QWidget& f) {
             EXPECT_EQ(Testo(f, "Label1"), "NUOVO LOTTO");
-            EXPECT_EQ(Scelta(f, "comClasse"), "1");
+            EXPECT_EQ(VoceScelta(f, "comClasse"), "1");
         })
         .Premi("frmSIC_Importi", {}, "Command1")
         .Controlla([](QWidget& f) { EXPECT_EQ(Valore(f, "wfImporto1"), 0); })
         .Premi("frmSIC_Prestazioni", {}, "Command1")
         .Premi("frmGEN_Classe", {}, "cmdFINE")
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(aggiunta);
     EXPECT_EQ(LeggiByte("INP_SC1.DAP"), "\"CONSUNTIVA\",3,3\r\n1,1\r\n1,2\r\n1,3\r\n5\r\n5\r\n5\r\n" + lotto + lotto +
-                                            "\"1\",\"a\",\"5\",0,0\r\n\"00000\",\"" + kZeri25 +
-                                            "\",\"000000\"\r\n0,0,\"\",1\r\n");
+                                            "\"1\",\"a\",\"5\",0,0\r\n\"00000\",\"" + kZeri25 + "\",\"000000\"\r\n" +
+                                            kAccontiNuovi);
 }
 
 // After the twentieth lotto the lotti end: no class window for a 21st.
@@ -245,7 +205,7 @@ TEST_F(InputSIC, VentiLottiNessunVentunesimo) {
     CatenaDialoghi catena;
     Nuovo(catena);
     for (int k = 0; k < 20; ++k) LottoInvariato(catena);
-    catena.Premi("frmGEN_Acconti", {}, "OK");
+    catena.Acconti();
     Esegui(catena);
     const std::string byte = LeggiByte("INP_SC1.DAP");
     EXPECT_EQ(byte.substr(0, 17), "\"NORMALE\",20,20\r\n");
@@ -255,7 +215,7 @@ TEST_F(InputSIC, VentiLottiNessunVentunesimo) {
 // The services window closed: the entry ends and the saved case stays.
 TEST_F(InputSIC, ServiziChiusiCasoSalvatoInvariato) {
     Valuta("SC2", true);
-    const std::string salvato = kDueLottiSC2 + "0,0,\"\",1\r\n";
+    const std::string salvato = kDueLottiSC2 + kAccontiNuovi;
     ScriviByte("INP_SC2.DAP", salvato);
     CatenaDialoghi catena;
     Variazione(catena)
@@ -270,7 +230,7 @@ TEST_F(InputSIC, ServiziChiusiCasoSalvatoInvariato) {
 // percentage stay, the services window goes on.
 TEST_F(InputSIC, MaggiorazioniChiuseBloccoInvariato) {
     Valuta("SC2", true);
-    ScriviByte("INP_SC2.DAP", kDueLottiSC2 + "0,0,\"\",1\r\n");
+    ScriviByte("INP_SC2.DAP", kDueLottiSC2 + kAccontiNuovi);
     CatenaDialoghi catena;
     Variazione(catena)
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
@@ -280,10 +240,10 @@ TEST_F(InputSIC, MaggiorazioniChiuseBloccoInvariato) {
         .Premi("frmSIC_Prestazioni", {}, "Command1")
         .Controlla([](QWidget& f) { EXPECT_EQ(Figlio<QLineEdit>(f, "Txt_Maggiorazioni4")->text(), "10%"); });
     LottoInvariato(catena);
-    catena.Premi("frmGEN_Classe", {}, "cmdFINE").Premi("frmGEN_Acconti", {}, "OK");
+    catena.Premi("frmGEN_Classe", {}, "cmdFINE").Acconti();
     Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_SC2.DAP"), kDueLottiSC2 + "0,0,\"\",1\r\n");
+    EXPECT_EQ(LeggiByte("INP_SC2.DAP"), kDueLottiSC2 + kAccontiNuovi);
 }
 
 }  // namespace
-}  // namespace velto
+}  // namespace velto::test

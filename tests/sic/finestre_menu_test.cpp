@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <vector>
 
-#include "avvio_programma.h"
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
 #include "figlio.h"
 #include "frmGEN_Main.h"
 #include "parcella_atteso.h"
 #include "registra_sic.h"
+#include "registro_messaggi.h"
 #include "velto_gen.h"
 
 namespace velto {
@@ -42,11 +42,7 @@ TEST(MenuSIC, VoceCalcoloScriveLaParcellaEApreIlWordProcessor) {
             Gen.PercorsoWordProcessor = "/usr/bin/xdg-open";
             const std::string file = std::string("INP_") + codice + ".DAP";
             ScriviByte(file, leggibile ? Caso(codice) : "\"SCISSA\",0,0\r\n");
-            std::vector<QStringList> avvii;
-            ImpostaAvviatore([&](const QString& programma, const QStringList& argomenti) {
-                avvii.push_back(QStringList{programma} + argomenti);
-                return true;
-            });
+            test::RegistroAvvii registro;
             RegistraSIC();
             frmGEN_Main principale;
             QAction* voce = Figlio<QAction>(principale, QString("PARCELLE_") + codice + "_VS");
@@ -55,21 +51,17 @@ TEST(MenuSIC, VoceCalcoloScriveLaParcellaEApreIlWordProcessor) {
             CatenaDialoghi catena;
             if (std::string(codice) == "SC2")  // its usual criterion is "NUOVA TARIFFA"
                 catena.Messaggio("IL CRITERIO PER I COMPENSI ACCESSORI NON SEMBRA");
-            catena.Premi("frmPER_Criteri", {}, "btnOK");
+            catena.Criteri();
             if (!leggibile)
                 catena.Messaggio(QString::fromStdString("IL FILE " + file + " NON E' LEGGIBILE"));
-            catena.Esegui([voce] { voce->trigger(); });
-            EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-            ImpostaAvviatore({});
+            catena.EseguiCompleta([voce] { voce->trigger(); });
 
             const std::string documento = std::string("OUT_") + codice + ".DOC";
             if (leggibile) {
-                ASSERT_EQ(avvii.size(), 1u);
-                EXPECT_EQ(avvii[0], (QStringList{"/usr/bin/xdg-open", QString::fromStdString(documento)}));
+                registro.DocumentoAperto(documento, "/usr/bin/xdg-open");
                 EXPECT_NE(LeggiByte(documento).find("  ONORARIO MINIMO  400.000 x 1,3 ="), std::string::npos);
             } else {
-                EXPECT_TRUE(avvii.empty());
-                EXPECT_FALSE(std::filesystem::exists(documento));
+                registro.NessunDocumento(documento);
             }
         }
     }

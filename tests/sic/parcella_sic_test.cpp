@@ -28,14 +28,12 @@ protected:
 };
 
 const std::string kFrase = "Per le prestazioni previste dal D.Lgs 494/96 relative a :";
-const std::string kSpecifica = "======================= SPECIFICA DEGLI IMPORTI ========================";
 
 // The amounts of lotto 1/a.
 Atteso& Lotto1a(Atteso& atteso, const std::string& progetto, const std::string& eseguito) {
-    atteso.riga("1 - CLASSE/CATEGORIA    1/a")
-        .colonne({{5, " - LAVORI DI PROGETTO"}, {48, atteso.Colonna(progetto, 16)}});
+    atteso.riga("1 - CLASSE/CATEGORIA    1/a").lavori(" - LAVORI DI PROGETTO", progetto, 5);
     if (!eseguito.empty())
-        atteso.colonne({{5, " - LAVORI ESEGUITI         "}, {48, atteso.Colonna(eseguito, 16)}});
+        atteso.lavori(" - LAVORI ESEGUITI         ", eseguito, 5);
     return atteso;
 }
 
@@ -69,8 +67,7 @@ TEST_F(ParcellaSIC, SC2NormaleCinqueServiziEUnMinimo) {
     Lotto1a(atteso, "300.000.000", "300.000.000").Compensi("30", "300.000.000").Onorari();
     const auto blocco = [&](const std::string& aliquota, const std::string& maggiorazione,
                             const std::string& incremento) -> Atteso& {
-        atteso.riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 4-aprile-2001 ")
-            .colonne({{3, "- Lavori "}, {48, atteso.Colonna("300.000.000", 16)}});
+        atteso.riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 4-aprile-2001 ").lavori("- Lavori ", "300.000.000", 3);
         Percentuale(atteso, "  - Percentuale Tab. A = 7,619036%", "300.000.000");
         if (maggiorazione.empty())
             return atteso.riga("  - Aliquota = " + aliquota);
@@ -113,7 +110,7 @@ TEST_F(ParcellaSIC, SC1LottoDivisoAllaSoglia) {
                               const std::string& f2) {
         atteso.riga(titolo)
             .riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 11-giugno-1987")
-            .colonne({{3, "- Lavori "}, {48, atteso.Colonna("6.000.000.000", 16)}});
+            .lavori("- Lavori ", "6.000.000.000", 3);
         Percentuale(atteso, "  - Percentuale Tab. A =  3,2193882%", "5.000.000.000");
         Percentuale(atteso, "  - Percentuale Tab. A =  2,6828235%", "1.000.000.000");
         atteso.riga("  - Aliquota = " + aliquota)
@@ -192,7 +189,7 @@ TEST_F(ParcellaSIC, InterrottaSenzaProgettoMinimoIntero) {
     Atteso atteso(true);
     atteso.Intestazione(kFrase, kSpecifica)
         .riga("1 - CLASSE/CATEGORIA    1/a")
-        .colonne({{5, " - LAVORI ESEGUITI         "}, {48, atteso.Colonna("1.000.000", 16)}})
+        .lavori(" - LAVORI ESEGUITI         ", "1.000.000", 5)
         .Compensi("30", "1.000.000")
         .Onorari()
         .riga("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )")
@@ -218,7 +215,7 @@ TEST_F(ParcellaSIC, SC1EseguitoSottoLaSogliaUnaRiga) {
     Lotto1a(atteso, "6.000.000.000", "4.000.000.000").Compensi("30", "6.000.000.000").Onorari();
     atteso.riga("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )")
         .riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 11-giugno-1987")
-        .colonne({{3, "- Lavori "}, {48, atteso.Colonna("4.000.000.000", 16)}});
+        .lavori("- Lavori ", "4.000.000.000", 3);
     Percentuale(atteso, "  - Percentuale Tab. A =  3,2193882%", "5.000.000.000");
     Percentuale(atteso, "  - Percentuale Tab. A =  2,6828235%", "1.000.000.000");
     atteso.riga("  - Aliquota = 0,25")
@@ -275,7 +272,7 @@ TEST_F(ParcellaSIC, AncoraParteComplessivoSopraIlMinimo) {
     Lotto1a(atteso, "1.000.000.000", "100.000.000").Compensi("30", "1.000.000.000").Onorari();
     atteso.riga("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )")
         .riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 4-aprile-2001 ")
-        .colonne({{3, "- Lavori "}, {48, atteso.Colonna("100.000.000", 16)}});
+        .lavori("- Lavori ", "100.000.000", 3);
     Percentuale(atteso, "  - Percentuale Tab. A = 5,7486147%", "1.000.000.000");
     atteso.riga("  - Aliquota = 0,25")
         .voce("    5,7486147% x 0,25 x 100.000.000 x 1,3 =", "1.868.299")
@@ -324,13 +321,13 @@ TEST_F(ParcellaSIC, AncoraParteOgniLottoColSuoFattore) {
     atteso.Intestazione(kFrase, kSpecifica);
     Lotto1a(atteso, "60.000.000", "10.000.000")
         .riga("2 - CLASSE/CATEGORIA    1/a")
-        .colonne({{5, " - LAVORI DI PROGETTO"}, {48, atteso.Colonna("20.000.000", 16)}})
-        .colonne({{5, " - LAVORI ESEGUITI         "}, {48, atteso.Colonna("20.000.000", 16)}})
+        .lavori(" - LAVORI DI PROGETTO", "20.000.000", 5)
+        .lavori(" - LAVORI ESEGUITI         ", "20.000.000", 5)
         .Compensi("30", "80.000.000")
         .Onorari()
         .riga("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )")
         .riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 4-aprile-2001 ")
-        .colonne({{3, "- Lavori "}, {48, atteso.Colonna("10.000.000", 16)}});
+        .lavori("- Lavori ", "10.000.000", 3);
     Percentuale(atteso, "  - Percentuale Tab. A = 11,808347%", "60.000.000");
     atteso.colonne({{1, "  - Aliquota = 0,25"}, {25, "Maggiorazione = 50%"}})
         .voce("    11,808347% x 0,25 x 10.000.000 x 1,5 x 1,3 =", "575.656")
@@ -361,7 +358,7 @@ TEST_F(ParcellaSIC, EuroSC1LottoDiviso) {
     Lotto1a(atteso, "3.000.000,00", "3.000.000,00").Compensi("30", "3.000.000,00").Onorari();
     atteso.riga("COORDINATORE PER LA PROGETTAZIONE ( Art. 4 - comma 1 )")
         .riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 11-giugno-1987")
-        .colonne({{3, "- Lavori "}, {48, atteso.Colonna("3.000.000,00", 16)}});
+        .lavori("- Lavori ", "3.000.000,00", 3);
     Percentuale(atteso, "  - Percentuale Tab. A =  3,2193882%", "2.582.284,50");
     Percentuale(atteso, "  - Percentuale Tab. A =  2,6828235%", "417.715,50");
     atteso.riga("  - Aliquota = 0,15")
@@ -384,7 +381,7 @@ TEST_F(ParcellaSIC, EuroSC1LottoAllaSoglia) {
     Lotto1a(atteso, "2.582.284,50", "2.582.284,50").Compensi("30", "2.582.284,50").Onorari();
     atteso.riga("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )")
         .riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 11-giugno-1987")
-        .colonne({{3, "- Lavori "}, {48, atteso.Colonna("2.582.284,50", 16)}});
+        .lavori("- Lavori ", "2.582.284,50", 3);
     Percentuale(atteso, "  - Percentuale Tab. A = 3,2193882%", "2.582.284,50");
     atteso.riga("  - Aliquota = 0,25")
         .voce("    3,2193882% x 0,25 x 2.582.284,50 x 1,3 =", "27.018,47")
@@ -421,8 +418,7 @@ TEST_F(ParcellaSIC, EuroSC2DaConversione) {
     atteso.Intestazione(kFrase, kSpecifica);
     Lotto1a(atteso, "154.937,07", "154.937,07").Compensi("30", "154.937,07").Onorari();
     const auto blocco = [&](const std::string& aliquota, const std::string& rigaAliquota) -> Atteso& {
-        atteso.riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 4-aprile-2001 ")
-            .colonne({{3, "- Lavori "}, {48, atteso.Colonna("154.937,07", 16)}});
+        atteso.riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 4-aprile-2001 ").lavori("- Lavori ", "154.937,07", 3);
         Percentuale(atteso, "  - Percentuale Tab. A = 7,619036%", "154.937,07");
         return rigaAliquota.empty() ? atteso.riga("  - Aliquota = " + aliquota) : atteso.riga(rigaAliquota);
     };

@@ -2,10 +2,8 @@
 // byte for byte, and every file the reader refuses.
 #include <gtest/gtest.h>
 
-#include "cartella_temporanea.h"
-#include "errore_file.h"
+#include "caso_parcella.h"
 #include "file_caso_stc.h"
-#include "file_dati.h"
 
 namespace velto {
 namespace {
@@ -28,10 +26,7 @@ TEST(FileCasoSTC, RiletturaEScritturaRestituisconoGliStessiByte) {
     EXPECT_EQ(caso.Acconti.TipoRiduzione, "CONCORDATA");
     EXPECT_EQ(caso.Acconti.BaseRiduzione, 2);
 
-    ScritturaDati scrittura("INP_STC.DAP");
-    RecordCasoSTC(scrittura, caso);
-    ScriviRecordAcconti(scrittura, caso.Acconti);
-    EXPECT_EQ(scrittura.byte(), byte);
+    EXPECT_EQ(test::Riscritto(caso, RecordCasoSTC), byte);
 }
 
 TEST(FileCasoSTC, NuovoCasoESenzaAcconti) {
@@ -41,20 +36,17 @@ TEST(FileCasoSTC, NuovoCasoESenzaAcconti) {
     EXPECT_EQ(scrittura.byte(), "0,0,0,0,0,1999,6,0\r\n");
     scrittura.salva();
     const CasoSTC caso = LeggiCasoSTC("INP_STC.DAP");
-    EXPECT_EQ(caso.Acconti.PercRiduzione, 0);
-    EXPECT_EQ(caso.Acconti.Acconti, 0);
-    EXPECT_EQ(caso.Acconti.TipoRiduzione, "");
-    EXPECT_EQ(caso.Acconti.BaseRiduzione, 1);
+    test::AccontiNuovi(caso.Acconti);
 }
 
 TEST(FileCasoSTC, FileRifiutati) {
     test::CartellaTemporanea cartella;
     struct Caso {
-        const char* byte;  // nullptr: no file
+        std::optional<std::string> byte;  // none: no file
         const char* motivo;
     };
     const Caso casi[] = {
-        {nullptr, ""},
+        {std::nullopt, ""},
         {"3000,2,10,600,0,1999\r\n", "IL FILE FINISCE PRIMA DEL DATO N. 7"},
         {"3000,\"due\",10,600,0,1999,6,0\r\n", "IL DATO N. 2"},
         {"3000,2,10,2147483648,0,1999,6,0\r\n", "2147483648"},
@@ -64,19 +56,7 @@ TEST(FileCasoSTC, FileRifiutati) {
         {"3000,2,10,600,0,99999,6,0\r\n", "IL DATO N. 6"},
         {"3000,2,10,600,0,1999,6,0\r\n0,100\r\n", "IL FILE FINISCE PRIMA DEL DATO N. 11"},
     };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.byte ? c.byte : "no file");
-        std::filesystem::remove("INP_STC.DAP");
-        if (c.byte)
-            test::ScriviByte("INP_STC.DAP", c.byte);
-        try {
-            LeggiCasoSTC("INP_STC.DAP");
-            ADD_FAILURE() << "read";
-        } catch (const ErroreFile& errore) {
-            EXPECT_EQ(errore.file(), "INP_STC.DAP");
-            EXPECT_NE(errore.motivo().find(c.motivo), std::string::npos) << errore.motivo();
-        }
-    }
+    for (const Caso& c : casi) test::Rifiutato("INP_STC.DAP", c.byte, LeggiCasoSTC, c.motivo);
 }
 
 }  // namespace

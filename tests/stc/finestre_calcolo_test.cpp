@@ -52,8 +52,7 @@ TEST_F(CalcoloSTC, DocumentoAlWordProcessor) {
     ScriviByte("IND.CFG", FileIndici("110"));
     Calcola();
     EXPECT_TRUE(registro.messaggi.empty());
-    ASSERT_EQ(registro.avvii.size(), 1u);
-    EXPECT_EQ(registro.avvii[0].argomenti, QStringList{"OUT_STC.DOC"});
+    registro.DocumentoAperto("OUT_STC.DOC");
     EXPECT_NE(LeggiByte("OUT_STC.DOC").find("Rivalutazione monetaria Onorario                       L.         28.500"),
               std::string::npos);
 }
@@ -64,8 +63,7 @@ TEST_F(CalcoloSTC, RivalutazioneImpossibileNessunDocumento) {
     Calcola();
     ASSERT_EQ(registro.messaggi.size(), 1u);
     EXPECT_TRUE(registro.messaggi[0].testo.contains("IND.CFG")) << registro.messaggi[0].testo.toStdString();
-    EXPECT_TRUE(registro.avvii.empty());
-    EXPECT_FALSE(std::filesystem::exists("OUT_STC.DOC"));
+    registro.NessunDocumento("OUT_STC.DOC");
 }
 
 }  // namespace

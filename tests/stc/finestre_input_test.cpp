@@ -1,34 +1,23 @@
 // Whole entries of a condition-survey case through the real dialogs, each
 // checked against the case file it must leave.
-#include "cartella_temporanea.h"
-#include "catena_dialoghi.h"
 #include "dispatch_parcelle.h"
 #include "figlio.h"
+#include "prova_input.h"
 #include "registra_stc.h"
 #include "selettore_data.h"
-#include "velto_gen.h"
 
 #include <QCheckBox>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
+namespace velto::test {
 namespace {
-
-using velto::Gen;
-using velto::test::CatenaDialoghi;
-using velto::test::Figlio;
-using velto::test::LeggiByte;
-using velto::test::ScriviByte;
-
-double Valore(QWidget& f, const QString& casella) { return Figlio<QWidget>(f, casella)->property("Valore").toDouble(); }
 
 // The window as a case fills it: the five quantities, the first day of the
 // month of service, the increase.
 void Mostrato(QWidget& f, const std::array<double, 5>& quantita, QDate data, bool maggiorazione) {
     for (int n = 1; n <= 5; ++n) EXPECT_EQ(Valore(f, "wholefield" + QString::number(n)), quantita[n - 1]) << n;
-    EXPECT_EQ(Figlio<velto::SelettoreData>(f, "DTPicker1")->Valore(), data);
-    EXPECT_EQ(Figlio<QCheckBox>(f, "Check1")->isChecked(), maggiorazione);
+    EXPECT_EQ(Figlio<SelettoreData>(f, "DTPicker1")->Valore(), data);
+    EXPECT_EQ(Spuntata<QCheckBox>(f, "Check1"), maggiorazione);
 }
 
 const std::string kIntestazione = "\"Comune di Roma\"\r\n\"Rilievo\"\r\n\"\"\r\n\"\"\r\n";
@@ -37,11 +26,13 @@ const std::string kIntestazioneAltro = "\"Altro\"\r\n\"Rilievo\"\r\n\"\"\r\n\"\"
 const std::string kSalvato = "3000,2,10,600,0,2000,11,.25\r\n10,500000,\"CONCORDATA\",2\r\n";
 
 // Entries start from the menu's dispatch, which names the case files of
-// the currency and calls the registered input.
-class InputSTC : public ::testing::Test {
+// the currency and calls the registered input: the fixture sets only the
+// code and the currency.
+class InputSTC : public ProvaInput {
 protected:
+    InputSTC() : ProvaInput("STC", InputParcella) {}
     void SetUp() override {
-        velto::RegistraSTC();
+        RegistraSTC();
         Gen.CodiceParcella = "STC";
         Gen.ModoLire = -1;
     }
@@ -50,29 +41,24 @@ protected:
         ScriviByte("INT_STC.DAP", kIntestazione);
         ScriviByte("INP_STC.DAP", kSalvato);
     }
-    static void Esegui(CatenaDialoghi& catena) {
-        catena.Esegui(velto::InputParcella);
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    }
-    velto::test::CartellaTemporanea cartella;
 };
 
 TEST_F(InputSTC, NuovoCasoConfermatoComEra) {
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}}, "Command1")
+    catena.Intestazione({{"txtCommittente", "Comune di Roma"}})
         .Premi("frmSTC_Dati", {}, "Command1")
         .Controlla([](QWidget& f) {
             Mostrato(f, {0, 0, 0, 0, 0}, QDate(1999, 6, 1), false);
         })
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INT_STC.DAP"), "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
-    EXPECT_EQ(LeggiByte("INP_STC.DAP"), "0,0,0,0,0,1999,6,0\r\n0,0,\"\",1\r\n");
+    EXPECT_EQ(LeggiByte("INP_STC.DAP"), "0,0,0,0,0,1999,6,0\r\n" + kAccontiNuovi);
 }
 
 TEST_F(InputSTC, NuovoCasoConTutteLeVoci) {
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
+    catena.Intestazione()
         .Premi("frmSTC_Dati",
                {{"wholefield1", "3000"},
                 {"wholefield2", "2"},
@@ -80,9 +66,9 @@ TEST_F(InputSTC, NuovoCasoConTutteLeVoci) {
                 {"wholefield4", "600"},
                 {"Check1", true}},
                "Command1")
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_STC.DAP"), "3000,2,10,600,0,1999,6,.25\r\n0,0,\"\",1\r\n");
+    EXPECT_EQ(LeggiByte("INP_STC.DAP"), "3000,2,10,600,0,1999,6,.25\r\n" + kAccontiNuovi);
 }
 
 // The saved case comes back, with its increase ticked and its advances; any
@@ -90,7 +76,7 @@ TEST_F(InputSTC, NuovoCasoConTutteLeVoci) {
 TEST_F(InputSTC, VariazioneRiproponeIlCaso) {
     Salvato();
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
+    catena.Intestazione()
         .Controlla([](QWidget& f) {
             EXPECT_EQ(Figlio<QWidget>(f, "txtCommittente")->property("plainText"), "Comune di Roma");
         })
@@ -99,12 +85,12 @@ TEST_F(InputSTC, VariazioneRiproponeIlCaso) {
         .Controlla([](QWidget& f) {
             Mostrato(f, {3000, 2, 10, 600, 0}, QDate(2000, 11, 1), true);
         })
-        .Premi("frmGEN_Acconti", {}, "OK")
+        .Acconti()
         .Controlla([](QWidget& f) {
             EXPECT_EQ(Valore(f, "wfAccontiRicevuti"), 500000);
             EXPECT_EQ(Valore(f, "dfPercentualeRiduzione"), 10);
-            EXPECT_TRUE(Figlio<QAbstractButton>(f, "optRiduzione1")->isChecked());
-            EXPECT_TRUE(Figlio<QAbstractButton>(f, "optApplicazione2")->isChecked());
+            EXPECT_TRUE(Spuntata(f, "optRiduzione1"));
+            EXPECT_TRUE(Spuntata(f, "optApplicazione2"));
         });
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_STC.DAP"), "3000,2,10,600,1500,2001,3,.25\r\n10,500000,\"CONCORDATA\",2\r\n");
@@ -115,19 +101,18 @@ TEST_F(InputSTC, VariazioneRiproponeIlCaso) {
 TEST_F(InputSTC, NuovaScartaIlCasoSalvato) {
     Salvato();
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdNuova")
+    catena.NuovaParcella()
         .Premi("frmSTC_Dati", {}, "Command1")
         .Controlla([](QWidget& f) {
             Mostrato(f, {0, 0, 0, 0, 0}, QDate(1999, 6, 1), false);
         })
-        .Premi("frmGEN_Acconti", {}, "OK")
+        .Acconti()
         .Controlla([](QWidget& f) {
             EXPECT_EQ(Valore(f, "wfAccontiRicevuti"), 0);
             EXPECT_EQ(Valore(f, "dfPercentualeRiduzione"), 0);
         });
     Esegui(catena);
-    EXPECT_EQ(LeggiByte("INP_STC.DAP"), "0,0,0,0,0,1999,6,0\r\n0,0,\"\",1\r\n");
+    EXPECT_EQ(LeggiByte("INP_STC.DAP"), "0,0,0,0,0,1999,6,0\r\n" + kAccontiNuovi);
 }
 
 // A close box or Esc on the header, the question or the data window ends
@@ -139,17 +124,13 @@ TEST_F(InputSTC, ChiusuraLasciaIFileComErano) {
             c.Chiudi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}});
         },
         [](CatenaDialoghi& c) {
-            c.Premi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}}, "Command1").Chiudi("frmGEN_NuovoCaso");
+            c.Intestazione({{"txtCommittente", "Altro"}}).Chiudi("frmGEN_NuovoCaso");
         },
         [](CatenaDialoghi& c) {
-            c.Premi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}}, "Command1")
-                .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-                .Chiudi("frmSTC_Dati", {{"wholefield1", "7"}});
+            c.Variazione({{"txtCommittente", "Altro"}}).Chiudi("frmSTC_Dati", {{"wholefield1", "7"}});
         },
         [](CatenaDialoghi& c) {
-            c.Premi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}}, "Command1")
-                .Premi("frmGEN_NuovoCaso", {}, "cmdNuova")
-                .Esc("frmSTC_Dati", {{"wholefield1", "7"}});
+            c.NuovaParcella({{"txtCommittente", "Altro"}}).Esc("frmSTC_Dati", {{"wholefield1", "7"}});
         },
     };
     for (std::size_t i = 0; i < std::size(chiusure); ++i) {
@@ -168,9 +149,9 @@ TEST_F(InputSTC, CasoInEuro) {
     Gen.ModoLire = 0;
     Salvato();
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}}, "Command1")
+    catena.Intestazione({{"txtCommittente", "Comune di Roma"}})
         .Premi("frmSTC_Dati", {{"wholefield1", "2500"}, {"DTPicker1", QDate(1993, 1, 15)}}, "Command1")
-        .Premi("frmGEN_Acconti", {{"dfAccontiRicevuti", 258.23}}, "OK");
+        .Acconti({{"dfAccontiRicevuti", 258.23}});
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_STC_E.DAP"), "2500,0,0,0,0,1993,1,0\r\n0,258.23,\"\",1\r\n");
     EXPECT_EQ(LeggiByte("INT_STC_E.DAP"), "\"Comune di Roma\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
@@ -186,9 +167,7 @@ TEST_F(InputSTC, DataSalvataFuoriCalendarioRifiutata) {
         ScriviByte("INT_STC.DAP", kIntestazione);
         ScriviByte("INP_STC.DAP", caso);
         CatenaDialoghi catena;
-        catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Altro"}}, "Command1")
-            .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-            .Messaggio("INP_STC.DAP");
+        catena.Variazione({{"txtCommittente", "Altro"}}).Messaggio("INP_STC.DAP");
         Esegui(catena);
         ASSERT_EQ(catena.Messaggi().size(), 1u);
         const QString testo = catena.Messaggi()[0].testo;
@@ -199,3 +178,4 @@ TEST_F(InputSTC, DataSalvataFuoriCalendarioRifiutata) {
 }
 
 }  // namespace
+}  // namespace velto::test

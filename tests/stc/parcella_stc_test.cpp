@@ -38,7 +38,6 @@ protected:
 };
 
 const std::string kFrase = "per le prestazioni di accertamento/verifica stati di consistenza relative a :";
-const std::string kDati = "======================= SPECIFICA DATI PARCELLA ========================";
 const std::string kOnorario = "=============== SPECIFICA ONORARIO A BASE GENNAIO 1993 =================";
 const std::string kRivalutazione = "================= RIVALUTAZIONE MONETARIA ONORARIO =====================";
 
@@ -63,13 +62,13 @@ Atteso& Rivalutazione(Atteso& atteso, const std::string& meseAnno, const std::st
 TEST_F(ParcellaSTC, SoloSuperficieConAcconti) {
     Prepara(true);
     Atteso atteso(true);
-    atteso.Intestazione(kFrase, kDati);
+    atteso.Intestazione(kFrase, kSpecificaDati);
     Dato(atteso, "Superfice interessata ", "mq.  ", "3.000")
         .riga(kOnorario)
         .riga("Onorario in funzione della superfice ")
         .voce(" 200.000 + 85x1.000", "285.000");
     Rivalutazione(atteso, " 6 - 1999 ", "10", "28.500")
-        .riga("================================ TOTALI ================================")
+        .SezioneTotali()
         .voce("TOTALE (Onorari e Compensi)", "313.500")
         .colonne({{6, "a detrarre ACCONTI"}, {56, atteso.Colonna("13.500", 14)}})
         .Competenze("300.000", "154,94");
@@ -103,7 +102,7 @@ TEST_F(ParcellaSTC, TutteLeVociConMaggiorazioneInLireEInEuro) {
         SCOPED_TRACE(c.lire ? "Lire" : "Euro");
         Prepara(c.lire);
         Atteso atteso(c.lire);
-        atteso.Intestazione(kFrase, kDati);
+        atteso.Intestazione(kFrase, kSpecificaDati);
         Dato(atteso, "Superfice interessata ", "mq.  ", "3.000");
         Dato(atteso, "Partite interessate ", "n°  ", "2");
         Dato(atteso, "Mappali interessati ", "n°  ", "10");
@@ -170,7 +169,7 @@ TEST_F(ParcellaSTC, LimitiDegliScaglioni) {
         SCOPED_TRACE(std::string(c.lire ? "Lire " : "Euro ") + c.file);
         Prepara(c.lire);
         Atteso atteso(c.lire);
-        atteso.Intestazione(kFrase, kDati);
+        atteso.Intestazione(kFrase, kSpecificaDati);
         Dato(atteso, "Superfice interessata ", "mq.  ", c.superficie);
         Dato(atteso, "Partite interessate ", "n°  ", c.partite);
         Dato(atteso, "Costruzioni abitative ", "mc.  ", c.abitazioni);
@@ -194,7 +193,7 @@ TEST_F(ParcellaSTC, LimitiDegliScaglioni) {
 TEST_F(ParcellaSTC, CasoVuoto) {
     Prepara(true);
     Atteso atteso(true);
-    atteso.Intestazione(kFrase, kDati).riga(kOnorario);
+    atteso.Intestazione(kFrase, kSpecificaDati).riga(kOnorario);
     Rivalutazione(atteso, " 6 - 1999 ", "10", "0").Totali("0", "0");
     EXPECT_EQ(Calcola("0,0,0,0,0,1999,6,0\r\n"), atteso.Byte());
 }
@@ -206,7 +205,7 @@ TEST_F(ParcellaSTC, CasoVuoto) {
 TEST_F(ParcellaSTC, MaggiorazioneSenzaVociDaMaggiorareERivalutazioneTroncata) {
     Prepara(true);
     Atteso atteso(true);
-    atteso.Intestazione(kFrase, kDati);
+    atteso.Intestazione(kFrase, kSpecificaDati);
     Dato(atteso, "Costruzioni abitative ", "mc.  ", "600")
         .riga(kOnorario)
         .voce(" Maggiorazione per fronti stradali ", "0")
@@ -224,7 +223,7 @@ TEST_F(ParcellaSTC, MaggiorazioneSenzaVociDaMaggiorareERivalutazioneTroncata) {
 TEST_F(ParcellaSTC, TestoLungoDellOnorarioACapo) {
     Prepara(false);
     Atteso atteso(false);
-    atteso.Intestazione(kFrase, kDati);
+    atteso.Intestazione(kFrase, kSpecificaDati);
     Dato(atteso, "Costruzioni abitative ", "mc.  ", "10.008.001")
         .riga(kOnorario)
         .riga("Onorario in funzione Costruzioni abitative")

@@ -1,10 +1,8 @@
 // The procedure-support case file: its two lines, and the files it refuses.
 #include <gtest/gtest.h>
 
-#include "cartella_temporanea.h"
-#include "errore_file.h"
+#include "caso_parcella.h"
 #include "file_caso_sup.h"
-#include "file_dati.h"
 
 namespace velto {
 namespace {
@@ -37,9 +35,7 @@ TEST(FileCasoSUP, SenzaRigaAccontiLeggeQuelliDiUnCasoNuovo) {
     const CasoSUP caso = LeggiCasoSUP("INP_SUP_E.DAP");
     EXPECT_EQ(caso.OpzioneComplessita, 4);
     EXPECT_EQ(caso.AttivitaEsterne, "111111");
-    EXPECT_EQ(caso.Acconti.Acconti, 0);
-    EXPECT_EQ(caso.Acconti.TipoRiduzione, "");
-    EXPECT_EQ(caso.Acconti.BaseRiduzione, 1);
+    test::AccontiNuovi(caso.Acconti);
 }
 
 TEST(FileCasoSUP, ScriveLaRigaDelCaso) {
@@ -78,15 +74,8 @@ TEST(FileCasoSUP, RifiutaIlFileCheNessunaFinestraScrive) {
              "1,1,1,1,7,-1,\"000000\",\"000000\"\r\n",               // negative fee
              "1E13,1,1,1,7,1,\"000000\",\"000000\"\r\n",             // beyond the boxes
              "1,1,1,1,7,1,\"000000\",\"000000\"\r\n0,x,\"\",1\r\n",  // advances not a number
-         }) {
-        ScriviByte("INP_SUP_E.DAP", byte);
-        try {
-            LeggiCasoSUP("INP_SUP_E.DAP");
-            ADD_FAILURE() << "letto: " << byte;
-        } catch (const ErroreFile& errore) {
-            EXPECT_EQ(errore.file(), "INP_SUP_E.DAP") << byte;
-        }
-    }
+         })
+        test::Rifiutato("INP_SUP_E.DAP", byte, LeggiCasoSUP);
 }
 
 }  // namespace

@@ -1,16 +1,13 @@
 // The procedure-support statement reached as the program reaches it: the
 // calculation dispatch of the Euro fee menu.
-#include "avvio_programma.h"
-#include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
 #include "dispatch_parcelle.h"
+#include "parcella_atteso.h"
 #include "registra_sup.h"
-#include "velto_gen.h"
+#include "registro_messaggi.h"
 
-#include <QStringList>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <vector>
 
 namespace {
 
@@ -35,35 +32,26 @@ TEST_F(DispatchSUP, CalcoloDalDispatch) {
         Gen.ModoLire = 0;
         Gen.CodiceParcella = "SUP";
         Gen.PercorsoWordProcessor = "/usr/bin/xdg-open";
-        std::string utente = "\"Rossi Mario\"\r\n";
-        for (int voce = 2; voce <= 13; ++voce) utente += "\"\"\r\n";
-        ScriviByte("UTENTE.DAG", utente + "\"Ingegnere\"\r\n");
+        velto::test::ScriviUtenteEssenziale();
         ScriviByte("CAC.CFG", "1,\"tabella\"\r\n1000000000,30,\"fino a un miliardo\"\r\n");
         ScriviByte("INT_SUP_E.DAP", "\"Comune di Roma\"\r\n\"Scuola\"\r\n\"\"\r\n\"\"\r\n");
         ScriviByte("INP_SUP_E.DAP", leggibile ? "200000,200000,1.35,1,7,20000,\"000000\",\"110001\"\r\n"
                                               : "200000,200000,1.35,1,7,20000,\"000000\"\r\n");
-        std::vector<QStringList> avvii;
-        velto::ImpostaAvviatore([&](const QString& programma, const QStringList& argomenti) {
-            avvii.push_back(QStringList{programma} + argomenti);
-            return true;
-        });
+        velto::test::RegistroAvvii registro;
         CatenaDialoghi catena;
         // The table criterion is not the one a support fee expects: the
         // criteria window says so, and the user goes on with it.
-        catena.Messaggio("IN ACCORDO CON IL TIPO DI PARCELLA").Premi("frmPER_Criteri", {}, "btnOK");
+        catena.Messaggio("IN ACCORDO CON IL TIPO DI PARCELLA").Criteri();
         if (!leggibile)
             catena.Messaggio("INP_SUP_E.DAP");
-        catena.Esegui(velto::CalcolaParcella);
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+        catena.EseguiCompleta(velto::CalcolaParcella);
         if (leggibile) {
-            ASSERT_EQ(avvii.size(), 1u);
-            EXPECT_EQ(avvii[0], (QStringList{"/usr/bin/xdg-open", "OUT_SUP_E.DOC"}));
+            registro.DocumentoAperto("OUT_SUP_E.DOC", "/usr/bin/xdg-open");
             EXPECT_NE(LeggiByte("OUT_SUP_E.DOC")
                           .find(" 25% x 20.000,00 x 75% x 1,3 =                         \x80      4.875,00"),
                       std::string::npos);
         } else {
-            EXPECT_TRUE(avvii.empty());
-            EXPECT_FALSE(std::filesystem::exists("OUT_SUP_E.DOC"));
+            registro.NessunDocumento("OUT_SUP_E.DOC");
         }
     }
 }

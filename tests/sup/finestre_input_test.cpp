@@ -1,24 +1,16 @@
 // Whole entries of a procedure-support case through the real dialogs, each
 // checked against the case file it must leave.
-#include "cartella_temporanea.h"
-#include "catena_dialoghi.h"
 #include "figlio.h"
 #include "frmSUP_INCENTIVO.h"
 #include "input_dati_sup.h"
-#include "velto_gen.h"
+#include "prova_input.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
-#include <filesystem>
 #include <gtest/gtest.h>
 
+namespace velto::test {
 namespace {
-
-using velto::Gen;
-using velto::test::CatenaDialoghi;
-using velto::test::Figlio;
-using velto::test::LeggiByte;
-using velto::test::ScriviByte;
 
 const std::string Intestazione = "\"Comune di Roma\"\r\n\"Scuola via Verdi\"\r\n\"\"\r\n\"\"\r\n";
 // Its incentive (1.3) is not what the incentive window would work out for
@@ -36,12 +28,12 @@ std::function<void(QWidget&)> Mostra(const Mostrato& atteso) {
     return [atteso](QWidget& f) {
         std::vector<double> caselle;
         for (const char* nome : {"dfImportoLavori", "dfImportoLavoriEseguiti", "dfQuota", "dfOnorario", "dfIncentivo"})
-            caselle.push_back(Figlio(f, nome)->property("Valore").toDouble());
+            caselle.push_back(Valore(f, nome));
         EXPECT_EQ(caselle, atteso.caselle);
         std::string interno, esterno;
         for (int i = 1; i <= 6; ++i) {
-            interno += Figlio<QCheckBox>(f, QString("chkAliquoteI(%1)").arg(i))->isChecked() ? '1' : '0';
-            esterno += Figlio<QCheckBox>(f, QString("chkAliquoteE(%1)").arg(i))->isChecked() ? '1' : '0';
+            interno += Spuntata<QCheckBox>(f, QString("chkAliquoteI(%1)").arg(i)) ? '1' : '0';
+            esterno += Spuntata<QCheckBox>(f, QString("chkAliquoteE(%1)").arg(i)) ? '1' : '0';
         }
         EXPECT_EQ(interno, atteso.interno);
         EXPECT_EQ(esterno, atteso.esterno);
@@ -51,23 +43,15 @@ std::function<void(QWidget&)> Mostra(const Mostrato& atteso) {
 std::function<void(QWidget&)> OpzioneMostrata(int opzione) {
     return [opzione](QWidget& f) {
         for (int i = 1; i <= 4; ++i)
-            EXPECT_EQ(Figlio<QRadioButton>(f, QString("optComplessita(%1)").arg(i))->isChecked(), i == opzione) << i;
+            EXPECT_EQ(Spuntata<QRadioButton>(f, QString("optComplessita(%1)").arg(i)), i == opzione) << i;
     };
 }
 
-class InputSUP : public ::testing::Test {
+// The fee is in Euro only.
+class InputSUP : public ProvaInput {
 protected:
-    void SetUp() override {
-        Gen.ModoLire = 0;
-        Gen.CodiceParcella = "SUP";
-        Gen.NomeFileIntestazione = "INT_SUP_E.DAP";
-        Gen.FileDati = "INP_SUP_E.DAP";
-    }
-    static void Esegui(CatenaDialoghi& catena) {
-        catena.Esegui(velto::InputDatiSUP);
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    }
-    velto::test::CartellaTemporanea cartella;
+    InputSUP() : ProvaInput("SUP", InputDatiSUP) {}
+    void SetUp() override { Valuta(false); }
 };
 
 // No case file: a new case, its incentive 1.5 (option 1 at 0). Option 2 at
@@ -75,9 +59,7 @@ protected:
 // window's O.K.
 TEST_F(InputSUP, CasoNuovo) {
     CatenaDialoghi catena;
-    catena
-        .Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}, {"txtIncarico", "Scuola via Verdi"}},
-               "Command1")
+    catena.Intestazione({{"txtCommittente", "Comune di Roma"}, {"txtIncarico", "Scuola via Verdi"}})
         .Premi("frmSUP_DATI",
                {{"dfImportoLavori", "150000"},
                 {"dfImportoLavoriEseguiti", "120000"},
@@ -91,8 +73,8 @@ TEST_F(InputSUP, CasoNuovo) {
         .Premi("frmSUP_INCENTIVO", {{"optComplessita(2)", true}}, "btnOK")
         .Controlla(OpzioneMostrata(1))
         .Premi("frmSUP_DATI", {}, "btnOK")
-        .Controlla([](QWidget& f) { EXPECT_EQ(Figlio(f, "dfIncentivo")->property("Valore").toDouble(), 1.4); })
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Controlla([](QWidget& f) { EXPECT_EQ(Valore(f, "dfIncentivo"), 1.4); })
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INT_SUP_E.DAP"), Intestazione);
     EXPECT_EQ(LeggiByte("INP_SUP_E.DAP"), "150000,120000,1.4,2,7,18000,\"101000\",\"010001\"\r\n0,0,\"\",1\r\n");
@@ -104,8 +86,7 @@ TEST_F(InputSUP, VariazioneConfermataScriveGliStessiByte) {
     ScriviByte("INT_SUP_E.DAP", Intestazione);
     ScriviByte("INP_SUP_E.DAP", CasoSalvato);
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+    catena.Variazione()
         .Premi("frmSUP_DATI", {}, "btnOK")
         .Controlla(Mostra({{150000, 120000, 7, 18000, 1.3}, "101000", "010001"}))
         .Controlla([](QWidget& f) {
@@ -113,7 +94,7 @@ TEST_F(InputSUP, VariazioneConfermataScriveGliStessiByte) {
             for (int i : {2, 6}) EXPECT_FALSE(Figlio(f, QString("chkAliquoteI(%1)").arg(i))->isEnabled()) << i;
             EXPECT_TRUE(Figlio(f, "chkAliquoteE(4)")->isEnabled());
         })
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_SUP_E.DAP"), CasoSalvato);
 }
@@ -124,25 +105,23 @@ TEST_F(InputSUP, VariazioneConfermataScriveGliStessiByte) {
 TEST_F(InputSUP, FinestraIncentivoDalCaso) {
     ScriviByte("INP_SUP_E.DAP", CasoSalvato);
     CatenaDialoghi chiusa;
-    chiusa.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+    chiusa.Variazione()
         .Premi("frmSUP_DATI", {}, "cmdCalcolaIncentivo")
         .Chiudi("frmSUP_INCENTIVO", {{"optComplessita(1)", true}})
         .Controlla(OpzioneMostrata(3))
         .Premi("frmSUP_DATI", {}, "btnOK")
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(chiusa);
     EXPECT_EQ(LeggiByte("INP_SUP_E.DAP"), CasoSalvato);
 
     CatenaDialoghi confermata;
-    confermata.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+    confermata.Variazione()
         .Premi("frmSUP_DATI", {{"dfImportoLavori", "100000"}, {"dfImportoLavoriEseguiti", "100000"}},
                "cmdCalcolaIncentivo")
         .Premi("frmSUP_INCENTIVO", {}, "btnOK")
         .Controlla(OpzioneMostrata(3))
         .Premi("frmSUP_DATI", {}, "btnOK")
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(confermata);
     EXPECT_EQ(LeggiByte("INP_SUP_E.DAP"),
               "100000,100000,1.25,3,7,18000,\"101000\",\"010001\"\r\n10,500,\"CONCORDATA\",2\r\n");
@@ -152,16 +131,15 @@ TEST_F(InputSUP, FinestraIncentivoDalCaso) {
 // window: option 1 at 100,000 gives 0.75 + 0.75 = 1.5.
 TEST_F(InputSUP, NuovaParcellaSulCasoSalvato) {
     ScriviByte("INP_SUP_E.DAP", CasoSalvato);
-    velto::Istanza<velto::frmSUP_INCENTIVO>().setOpzione(2);
+    Istanza<frmSUP_INCENTIVO>().setOpzione(2);
     CatenaDialoghi catena;
-    catena.Premi("frmGEN_Intestazione", {}, "Command1")
-        .Premi("frmGEN_NuovoCaso", {}, "cmdNuova")
+    catena.NuovaParcella()
         .Premi("frmSUP_DATI", {{"dfImportoLavori", "100000"}, {"chkAliquoteE(4)", true}}, "cmdCalcolaIncentivo")
         .Controlla(Mostra({{0, 0, 7, 0, 1.5}, "000000", "000000"}))
         .Premi("frmSUP_INCENTIVO", {}, "btnOK")
         .Controlla(OpzioneMostrata(1))
         .Premi("frmSUP_DATI", {}, "btnOK")
-        .Premi("frmGEN_Acconti", {}, "OK");
+        .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_SUP_E.DAP"), "100000,0,1.5,1,7,0,\"000000\",\"000100\"\r\n0,0,\"\",1\r\n");
 }
@@ -170,47 +148,30 @@ TEST_F(InputSUP, NuovaParcellaSulCasoSalvato) {
 // stays as it was; the header keeps what its own O.K. saved.
 TEST_F(InputSUP, ChiusuraLasciaIlCasoSalvatoComEra) {
     const std::string confermata = "\"Comune di Roma\"\r\n\"Scuola via Verdi\"\r\n\"\"\r\n\"cambiata\"\r\n";
-    const struct {
-        const char* finestra;
-        velto::test::Valori valori;
-    } passi[] = {
-        {"frmGEN_Intestazione", {{"txtNote", "cambiata"}}},
-        {"frmGEN_NuovoCaso", {}},
-        {"frmSUP_DATI", {{"dfOnorario", 99.0}, {"chkAliquoteI(4)", true}}},
-    };
-    for (std::size_t chiusa = 0; chiusa < std::size(passi); ++chiusa) {
-        for (const bool esc : {false, true}) {
-            SCOPED_TRACE(std::string(passi[chiusa].finestra) + (esc ? " Esc" : " chiusa"));
+    UscitaAOgniPasso(
+        {
+            {"frmGEN_Intestazione", {{"txtNote", "cambiata"}}, "Command1"},
+            {"frmGEN_NuovoCaso", {}, "cmdVARIAZIONE"},
+            {"frmSUP_DATI", {{"dfOnorario", 99.0}, {"chkAliquoteI(4)", true}}, "btnOK"},
+        },
+        [] {
             ScriviByte("INT_SUP_E.DAP", Intestazione);
             ScriviByte("INP_SUP_E.DAP", CasoSalvato);
-            CatenaDialoghi catena;
-            const char* const pulsanti[] = {"Command1", "cmdVARIAZIONE"};
-            for (std::size_t n = 0; n < chiusa; ++n) catena.Premi(passi[n].finestra, passi[n].valori, pulsanti[n]);
-            if (esc)
-                catena.Esc(passi[chiusa].finestra, passi[chiusa].valori);
-            else
-                catena.Chiudi(passi[chiusa].finestra, passi[chiusa].valori);
-            Esegui(catena);
-            EXPECT_EQ(LeggiByte("INT_SUP_E.DAP"), chiusa == 0 ? Intestazione : confermata);
+        },
+        [&](std::size_t uscita) {
+            EXPECT_EQ(LeggiByte("INT_SUP_E.DAP"), uscita == 0 ? Intestazione : confermata);
             EXPECT_EQ(LeggiByte("INP_SUP_E.DAP"), CasoSalvato);
-        }
-    }
+        },
+        {}, true);
 }
 
 // A saved case that does not read: its message, and the case not written.
 TEST_F(InputSUP, CasoSalvatoIlleggibileLoDiceENonCambiaNulla) {
     for (const char* rotto :
          {"150000,120000,1.3,3,7,18000,\"101000\"\r\n", "150000,120000,1.3,3,7,18000,\"10100\",\"010001\"\r\n",
-          "150000,120000,1.3,7,7,18000,\"101000\",\"010001\"\r\n"}) {
-        SCOPED_TRACE(rotto);
-        ScriviByte("INP_SUP_E.DAP", rotto);
-        CatenaDialoghi catena;
-        catena.Premi("frmGEN_Intestazione", {}, "Command1")
-            .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
-            .Messaggio("INP_SUP_E.DAP");
-        Esegui(catena);
-        EXPECT_EQ(LeggiByte("INP_SUP_E.DAP"), rotto);
-    }
+          "150000,120000,1.3,7,7,18000,\"101000\",\"010001\"\r\n"})
+        CasoIlleggibile(rotto);
 }
 
 }  // namespace
+}  // namespace velto::test

@@ -15,7 +15,6 @@ namespace velto::test {
 namespace {
 
 const std::string Frase = "Per le attività di supporto al Responsabile del Procedimento :";
-const std::string SpecificaImporti = "======================= SPECIFICA DEGLI IMPORTI ========================";
 const std::string Onorario = "ONORARIO per attività di supporto al Responsabile del Procedimento";
 const std::string Incentivi = "INCENTIVI e SPESE per la Progettazione (art. 18 L. 109/94) ";
 const std::string Economie = "ECONOMIE per l'Amministrazione ai sensi art. 18 L. 109/94 comma 1";
@@ -46,7 +45,7 @@ protected:
     }
     static Atteso& Importi(Atteso& atteso, const std::string& base, const std::string& eseguiti,
                            const std::string& onorario, const std::string& quota = "") {
-        atteso.Intestazione(Frase, SpecificaImporti);
+        atteso.Intestazione(Frase, kSpecifica);
         Lavori(atteso, "Importo Progettazione a base di gara ", base);
         Lavori(atteso, "Importo Lavori eseguiti " + quota, eseguiti);
         return Lavori(atteso, "Onorario per Progettazione e Direzione Lavori ", onorario);

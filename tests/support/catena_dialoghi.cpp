@@ -93,12 +93,46 @@ CatenaDialoghi& CatenaDialoghi::Messaggio(const QString& testo, velto::Risposta 
     return *this;
 }
 
+CatenaDialoghi& CatenaDialoghi::Intestazione(Valori valori) {
+    return Premi("frmGEN_Intestazione", std::move(valori), "Command1");
+}
+
+CatenaDialoghi& CatenaDialoghi::Variazione(Valori intestazione) {
+    return Intestazione(std::move(intestazione)).Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE");
+}
+
+CatenaDialoghi& CatenaDialoghi::NuovaParcella(Valori intestazione) {
+    return Intestazione(std::move(intestazione)).Premi("frmGEN_NuovoCaso", {}, "cmdNuova");
+}
+
+CatenaDialoghi& CatenaDialoghi::Acconti(Valori valori) { return Premi("frmGEN_Acconti", std::move(valori), "OK"); }
+
+CatenaDialoghi& CatenaDialoghi::Criteri(Valori valori) { return Premi("frmPER_Criteri", std::move(valori), "btnOK"); }
+
+CatenaDialoghi& CatenaDialoghi::ConversioneInEuro(const QString& pulsante, const QString& didascalia,
+                                                  const QString& esito) {
+    return Premi("frmGEN_Conversione", {}, pulsante)
+        .Controlla([pulsante, didascalia](QWidget& finestra) {
+            auto* bottone = Figlio<QAbstractButton>(finestra, pulsante);
+            EXPECT_EQ(bottone->text(), didascalia);
+            EXPECT_TRUE(bottone->isEnabled());
+        })
+        .Messaggio("I FILE DATI IN EURO VERRANNO SOVRASCRITTI")
+        .Messaggio(esito)
+        .Premi("frmGEN_Conversione", {}, "cmdESCI");
+}
+
 CatenaDialoghi& CatenaDialoghi::Controlla(std::function<void(QWidget&)> verifica) {
     if (passi_.empty() || passi_.back().azione == Azione::Messaggio)
         errori_ << "Controlla() must follow a window step";
     else
         passi_.back().verifica = std::move(verifica);
     return *this;
+}
+
+void CatenaDialoghi::EseguiCompleta(const std::function<void()>& routine) {
+    Esegui(routine);
+    EXPECT_TRUE(Completa()) << Rapporto().toStdString();
 }
 
 void CatenaDialoghi::Esegui(const std::function<void()>& routine) {

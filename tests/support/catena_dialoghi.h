@@ -6,7 +6,7 @@
 //   using velto::test::CatenaDialoghi;
 //   CatenaDialoghi catena;
 //   catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}}, "Command1")
-//       .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")
+//       .Premi("frmGEN_NuovoCaso", {}, "cmdVARIAZIONE")    // or .Variazione({{...}})
 //       .Premi("frmGEN_Classe", {{"comClasse", "3"}, {"comCategoria", "c"}}, "cmdCONFERMA")
 //       .Controlla([](QWidget& classe) {      // the window as it was shown,
 //           EXPECT_EQ(...);                    // before the values go in
@@ -15,7 +15,7 @@
 //       .Messaggio("VALORE NON ACCETTABILE")   // a message box in between
 //       .Chiudi("frmGEN_Acconti");             // the close box
 //   catena.Esegui([] { InputDatiXXX(); });
-//   EXPECT_TRUE(catena.Completa()) << catena.Rapporto();
+//   EXPECT_TRUE(catena.Completa()) << catena.Rapporto();  // or EseguiCompleta
 //
 // A window is named by its objectName (the windows of the program carry
 // their own name: "frmGEN_Classe"), a control by its objectName inside the
@@ -83,9 +83,28 @@ public:
     // look-up in it that fails (figlio.h) closes the window.
     CatenaDialoghi& Controlla(std::function<void(QWidget&)> verifica);
 
+    // The steps every fee kind's entry opens and ends with: the case header
+    // confirmed with `valori` (its O.K.); the header, then the question on
+    // the saved case answered "VARIAZIONE" or "NUOVA PARCELLA"; the advances
+    // dialog confirmed with `valori`.
+    CatenaDialoghi& Intestazione(Valori valori = {});
+    CatenaDialoghi& Variazione(Valori intestazione = {});
+    CatenaDialoghi& NuovaParcella(Valori intestazione = {});
+    CatenaDialoghi& Acconti(Valori valori = {});
+    // The criteria window before a statement, confirmed with `valori`.
+    CatenaDialoghi& Criteri(Valori valori = {});
+    // The Euro conversion window: the fee kind's button `pulsante`, shown
+    // with the caption `didascalia`, pressed; the warning that the Euro files
+    // are overwritten confirmed; the message holding `esito`; the window
+    // closed with its exit button.
+    CatenaDialoghi& ConversioneInEuro(const QString& pulsante, const QString& didascalia, const QString& esito);
+
     // Runs the routine, answering its windows. The message responder is the
     // script's while it runs and the real message box afterwards.
     void Esegui(const std::function<void()>& routine);
+    // Runs the routine as Esegui does; the test fails, with the report,
+    // unless the chain is complete.
+    void EseguiCompleta(const std::function<void()>& routine);
 
     // Every step taken and nothing unexpected.
     bool Completa() const { return errori_.isEmpty() && prossimo_ == passi_.size(); }

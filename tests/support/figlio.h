@@ -8,6 +8,8 @@
 //
 //   Figlio<QPushButton>(finestra, "cmdOK")->click();
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -59,9 +61,22 @@ inline double Valore(const QObject& finestra, const QString& nome) {
     return Figlio(finestra, nome)->property("Valore").toDouble();
 }
 
-// Whether the option button or check box `nome` of `finestra` is ticked.
-inline bool Spuntata(const QObject& finestra, const QString& nome) {
-    return Figlio<QAbstractButton>(finestra, nome)->isChecked();
+// Whether the option button or check box `nome` of `finestra` is ticked
+// (`T`: the kind of button it must be).
+template <class T = QAbstractButton>
+bool Spuntata(const QObject& finestra, const QString& nome) {
+    return Figlio<T>(finestra, nome)->isChecked();
 }
+
+// The text of the label `nome` of `finestra`.
+inline QString Testo(const QObject& finestra, const QString& nome) { return Figlio<QLabel>(finestra, nome)->text(); }
+
+// The item the list `nome` of `finestra` shows.
+inline QString VoceScelta(const QObject& finestra, const QString& nome) {
+    return Figlio<QComboBox>(finestra, nome)->currentText();
+}
+
+// Whether the child `nome` of `finestra` is on screen.
+inline bool Visibile(const QObject& finestra, const QString& nome) { return Figlio(finestra, nome)->isVisible(); }
 
 }  // namespace velto::test

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include "cartella_temporanea.h"
+#include "caso_parcella.h"
 #include "cp1252.h"
 #include "velto_gen.h"
 
@@ -36,6 +37,11 @@ inline const std::string kCommittente = "Comune di Prova";
 inline const std::string kOggetto = "Scuola media in via Verdi";
 inline const std::string kProfessionista = "Rossi Mario";
 
+// The banners that open the first section of most statements: the amounts,
+// or the data of the case.
+inline const std::string kSpecifica = "======================= SPECIFICA DEGLI IMPORTI ========================";
+inline const std::string kSpecificaDati = "======================= SPECIFICA DATI PARCELLA ========================";
+
 // Writes into the current folder UTENTE.DAG, the case header of fee code
 // `codice` in the currency (INT_<codice>.DAP, INT_<codice>_E.DAP in Euro)
 // and CAC.CFG (30 % for every amount); sets `Gen` as the dispatch does for
@@ -43,16 +49,20 @@ inline const std::string kProfessionista = "Rossi Mario";
 // of a missing CRITERI.PER): a test changes them in `Gen` before it calculates.
 inline void PreparaCartellaParcella(const std::string& codice, bool lire) {
     Gen = StatoGenerale{};
-    Gen.CodiceParcella = codice;
-    Gen.ModoLire = lire ? -1 : 0;
-    const std::string fine = lire ? ".DAP" : "_E.DAP";
-    Gen.FileDati = "INP_" + codice + fine;
-    Gen.NomeFileIntestazione = "INT_" + codice + fine;
+    ImpostaParcella(codice, lire);
     ScriviByte("UTENTE.DAG", "\"" + kProfessionista +
                                  "\"\r\n\"Via Roma 1\"\r\n\"00100\"\r\n\"\"\r\n\"RM\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
                                  "\"\"\r\n\"\"\r\n\"Roma\"\r\n\"123\"\r\n\"01/01/1990\"\r\n\"Ingegnere\"\r\n");
     ScriviByte(Gen.NomeFileIntestazione, "\"" + kCommittente + "\"\r\n\"" + kOggetto + "\"\r\n\"\"\r\n\"\"\r\n");
     ScriviByte("CAC.CFG", "1,\"tabella\"\r\n1000000000,30,\"fino a un miliardo\"\r\n");
+}
+
+// Writes into the current folder UTENTE.DAG with nothing but the
+// professional's name and title (an engineer).
+inline void ScriviUtenteEssenziale() {
+    std::string utente = "\"" + kProfessionista + "\"\r\n";
+    for (int voce = 2; voce <= 13; ++voce) utente += "\"\"\r\n";
+    ScriviByte("UTENTE.DAG", utente + "\"Ingegnere\"\r\n");
 }
 
 // Fixture of a fee kind's statement tests: a fresh working folder prepared
@@ -96,9 +106,18 @@ public:
     Atteso& voce(const std::string& etichetta, const std::string& importo) {
         return colonne({{1, etichetta}, {56, Colonna(importo, 14)}});
     }
-    // A works-amount line: label from column 2, amount at 48.
-    Atteso& lavori(const std::string& etichetta, const std::string& importo) {
-        return colonne({{2, etichetta}, {48, Colonna(importo, 16)}});
+    // A works-amount line: label from column 2 (or `colonna`), amount at 48.
+    Atteso& lavori(const std::string& etichetta, const std::string& importo, int colonna = 2) {
+        return colonne({{colonna, etichetta}, {48, Colonna(importo, 16)}});
+    }
+    // A percentage line: its text from column 1, " su " at column 33 and the
+    // amount it applies to in the works column.
+    Atteso& su(const std::string& testo, const std::string& importo) {
+        return colonne({{1, testo}, {33, " su  "}, {48, Colonna(importo, 16)}});
+    }
+    // A line naming a decree at column 32 after its text.
+    Atteso& conDecreto(const std::string& testo, const std::string& decreto) {
+        return colonne({{1, testo}, {32, decreto}});
     }
     // Text written as it stands (lines joined by bare line feeds).
     Atteso& testo(const std::string& t) {
@@ -132,11 +151,11 @@ public:
         riga("=============== COMPENSI ACCESSORI CONGLOBATI (art. 13) ================");
         return colonne({{1, "Percentuale : " + percentuale + "% su "}, {48, Colonna(importo, 16)}});
     }
+    Atteso& SezioneTotali() { return riga("================================ TOTALI ================================"); }
     // The totals with no reduction and no advances, and the signature (the
     // professional's town is empty: no place and date).
     Atteso& Totali(const std::string& totale, const std::string& euro = {}) {
-        riga("================================ TOTALI ================================");
-        voce("TOTALE (Onorari e Compensi)", totale);
+        SezioneTotali().voce("TOTALE (Onorari e Compensi)", totale);
         return Competenze(totale, euro);
     }
     Atteso& Competenze(const std::string& dovuto, const std::string& euro = {}) {

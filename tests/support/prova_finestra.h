@@ -1,15 +1,17 @@
 #pragma once
 // Fixture of a window test: a fresh working folder, every message box and
 // program start recorded, the window's shared instance `f`, and the moves of
-// the user on its controls, found by their names (a name not there fails the
-// test, see figlio.h).
+// the user on its controls and what they show, found by their names (a name
+// not there fails the test, see figlio.h).
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "cartella_temporanea.h"
+#include "controllo_numerico.h"
 #include "figlio.h"
 #include "finestra.h"
 #include "modale.h"
@@ -29,10 +31,38 @@ protected:
     void Clic(const QString& nome) { C<QAbstractButton>(nome)->click(); }
     // Text typed into an input control's box.
     void Scrivi(const QString& nome, const QString& testo) { Figlio<QLineEdit>(C(nome))->setText(testo); }
+    // The number the input control `nome` shows.
+    double Valore(const QString& nome) { return C<ControlloNumerico>(nome)->Valore(); }
+    // The user types into a box: it takes the focus, its text is replaced
+    // key by key.
+    void Digita(const QString& nome, const QString& testo) {
+        auto* casella = Figlio<QLineEdit>(C(nome));
+        casella->setFocus(Qt::MouseFocusReason);
+        casella->selectAll();
+        QTest::keyClick(casella, Qt::Key_Delete);
+        QTest::keyClicks(casella, testo);
+    }
+    // The focus moves on to the control `nome` (the box of an input control).
+    void Vai(const QString& nome) {
+        QWidget* controllo = C(nome);
+        if (auto* casella = controllo->findChild<QLineEdit*>())
+            controllo = casella;
+        controllo->setFocus(Qt::MouseFocusReason);
+    }
     // Shows the window modally and runs `azioni` in it; they must end it.
     void Apri(std::function<void()> azioni) {
         AlProssimoModale([azioni](QWidget*) { azioni(); });
         f.Mostra();
+    }
+    // Runs `azioni` in the window shown and active, then hides it. One show
+    // per test: on the offscreen platform a window shown again in the same
+    // test is never the active one.
+    void InFinestra(const std::function<void()>& azioni) {
+        Apri([&] {
+            AttendiAttiva(f);
+            azioni();
+            f.Nascondi();
+        });
     }
 
     CartellaTemporanea cartella_;
