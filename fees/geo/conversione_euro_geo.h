@@ -3,11 +3,9 @@
 // INT_GEO_E.DAP and INP_GEO_E.DAP, through the shared conversion machinery
 // (conversione_euro.h) under the code "GEO".
 #include "caso_geo.h"
+#include "conversione_euro.h"
 
 namespace velto {
-
-class LetturaDati;
-class ScritturaDati;
 
 // The case with the design and directed amounts of every row, the cost of
 // surveys and tests and the advances turned into Euro by LireInEuro;
@@ -17,7 +15,6 @@ CasoGEO CasoGEOInEuro(const CasoGEO& lire);
 // The converter of the machinery: the header's four texts on one line, the
 // case file in its own layout with the amounts above in Euro, and the
 // advances record written with it.
-void ConversioneEuroGEO(LetturaDati& intestazione, LetturaDati& dati, ScritturaDati& intestazioneEuro,
-                        ScritturaDati& datiEuro);
+FunzioneConversione ConversioneEuroGEO;
 
 }  // namespace velto

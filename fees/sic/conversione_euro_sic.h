@@ -5,11 +5,9 @@
 #include <string_view>
 
 #include "caso_sic.h"
+#include "conversione_euro.h"
 
 namespace velto {
-
-class LetturaDati;
-class ScritturaDati;
 
 // The case with its advances and both amounts of every item turned into
 // Euro by LireInEuro; everything else as it was, flags with their 2s too.
@@ -18,7 +16,6 @@ CasoSIC CasoSICInEuro(const CasoSIC& lire);
 // The converter of the machinery, for the version in Gen.CodiceParcella: the
 // header's four texts on one line, the case file in its own layout with the
 // amounts above in Euro, and the advances record written with it.
-void ConversioneEuroSIC(LetturaDati& intestazione, LetturaDati& dati, ScritturaDati& intestazioneEuro,
-                        ScritturaDati& datiEuro);
+FunzioneConversione ConversioneEuroSIC;
 
 }  // namespace velto
