@@ -1,30 +1,27 @@
 #include "conversione_euro_esl.h"
 
-#include "conversione_euro.h"
 #include "file_caso_esl.h"
-#include "file_dati.h"
 #include "lire_euro.h"
-#include "record_acconti.h"
 
 namespace velto {
 
-CasoESL CasoESLInEuro(const CasoESL& lire) {
-    CasoESL euro = lire;
-    euro.Acconti.Acconti = LireInEuro(lire.Acconti.Acconti);
-    for (int i = 1; i <= euro.NumeroLottiESL; ++i) {
-        LottoESL& lotto = euro.Lotti[i];
-        lotto.ImportoProgettazioneESL = LireInEuro(lire.Lotti[i].ImportoProgettazioneESL);
-        lotto.ImportoDirezioneLavoriESL = LireInEuro(lire.Lotti[i].ImportoDirezioneLavoriESL);
+namespace {
+
+// Both amounts of every lotto, each from its own Lire value.
+void ImportiESLInEuro(CasoESL& caso) {
+    for (int i = 1; i <= caso.NumeroLottiESL; ++i) {
+        LottoESL& lotto = caso.Lotti[i];
+        lotto.ImportoProgettazioneESL = LireInEuro(lotto.ImportoProgettazioneESL);
+        lotto.ImportoDirezioneLavoriESL = LireInEuro(lotto.ImportoDirezioneLavoriESL);
     }
-    return euro;
 }
+
+}  // namespace
 
 void ConversioneEuroESL(LetturaDati& intestazione, LetturaDati& dati, ScritturaDati& intestazioneEuro,
                         ScritturaDati& datiEuro) {
-    ConvertiIntestazione(intestazione, intestazioneEuro);
-    const CasoESL euro = CasoESLInEuro(LeggiCasoESL(dati));
-    RecordCasoESL(datiEuro, euro);
-    ScriviRecordAcconti(datiEuro, euro.Acconti);
+    ConvertiCasoConAcconti<CasoESL>(intestazione, dati, intestazioneEuro, datiEuro, LeggiCasoESL, RecordCasoESL,
+                                    ImportiESLInEuro);
 }
 
 }  // namespace velto
