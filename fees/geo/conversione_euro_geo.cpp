@@ -1,30 +1,27 @@
 #include "conversione_euro_geo.h"
 
-#include "conversione_euro.h"
 #include "file_caso_geo.h"
-#include "file_dati.h"
 #include "lire_euro.h"
-#include "record_acconti.h"
 
 namespace velto {
 
-CasoGEO CasoGEOInEuro(const CasoGEO& lire) {
-    CasoGEO euro = lire;
-    euro.Acconti.Acconti = LireInEuro(lire.Acconti.Acconti);
-    euro.CostoIndagini = LireInEuro(lire.CostoIndagini);
-    for (int r = 1; r <= euro.NumeroRighe; ++r) {
-        euro.Righe[r].ImportoProgetto = LireInEuro(lire.Righe[r].ImportoProgetto);
-        euro.Righe[r].ImportoDiretto = LireInEuro(lire.Righe[r].ImportoDiretto);
+namespace {
+
+// The cost of surveys and tests, the design and directed amounts of every row.
+void ImportiGEOInEuro(CasoGEO& caso) {
+    caso.CostoIndagini = LireInEuro(caso.CostoIndagini);
+    for (int r = 1; r <= caso.NumeroRighe; ++r) {
+        caso.Righe[r].ImportoProgetto = LireInEuro(caso.Righe[r].ImportoProgetto);
+        caso.Righe[r].ImportoDiretto = LireInEuro(caso.Righe[r].ImportoDiretto);
     }
-    return euro;
 }
+
+}  // namespace
 
 void ConversioneEuroGEO(LetturaDati& intestazione, LetturaDati& dati, ScritturaDati& intestazioneEuro,
                         ScritturaDati& datiEuro) {
-    ConvertiIntestazione(intestazione, intestazioneEuro);
-    const CasoGEO euro = CasoGEOInEuro(LeggiCasoGEO(dati));
-    RecordCasoGEO(datiEuro, euro);
-    ScriviRecordAcconti(datiEuro, euro.Acconti);
+    ConvertiCasoConAcconti<CasoGEO>(intestazione, dati, intestazioneEuro, datiEuro, LeggiCasoGEO, RecordCasoGEO,
+                                    ImportiGEOInEuro);
 }
 
 }  // namespace velto
