@@ -50,8 +50,8 @@ void ConvertiIntestazione(LetturaDati& intestazione, ScritturaDati& intestazione
 // case read whole by `leggi`, its advances turned into Euro by LireInEuro and
 // its own amounts by `importiInEuro` (none when it is null), then written by
 // `scrivi` followed by its advances record. Gives the Euro case. A reader
-// that needs more than the file (its name, the fee code) is passed as a
-// lambda that supplies it.
+// that needs more than the file (its name, the fee code) is passed wrapped
+// in a function of the file alone.
 //
 //   void ConversioneEuroXXX(LetturaDati& i, LetturaDati& d, ScritturaDati& ie, ScritturaDati& de) {
 //       ConvertiCasoConAcconti<CasoXXX>(i, d, ie, de, LeggiCasoXXX, RecordCasoXXX, ImportiLottiInEuro);
