@@ -8,20 +8,16 @@
 //   if (tariffe.TipodiUscita() == 0) ...       // closed: the entry ends
 //   period = tariffe.Tariffa();                // "1".."5", or "0": no more periods
 //   tariffe.Scarica();
-#include "finestra.h"
-
-#include <QString>
-#include <array>
-
-class QPushButton;
-class QRadioButton;
+#include "scelta_con_fine.h"
 
 namespace velto {
 
-class frmPES_Tariffe : public Finestra {
+class frmPES_Tariffe : public SceltaConFine {
     Q_OBJECT
     Q_PROPERTY(QString Tariffa READ Tariffa WRITE Tariffa)
 public:
+    frmPES_Tariffe() : SceltaConFine(tariffa_, SenzaScelta::Zero) {}
+
     // The period chosen at the last button ("0" after "FINE INPUT PERIODI"
     // or with none ticked); before it, the proposal. Kept while unloaded.
     QString Tariffa() const { return tariffa_; }
@@ -33,13 +29,7 @@ protected:
     void AlCaricamento() override;
 
 private:
-    void Command1_Click();
-    void Command2_Click();
-
     QString tariffa_;
-    std::array<QRadioButton*, 5> Option_{};  // Option1 to Option5: periods "1" to "5"
-    QPushButton* Command1_ = nullptr;
-    QPushButton* Command2_ = nullptr;
 };
 
 }  // namespace velto
