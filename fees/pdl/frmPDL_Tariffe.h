@@ -11,22 +11,18 @@
 //   if (tariffe.TipodiUscita() == 0) ...       // closed: the entry ends
 //   period = tariffe.Tariffa();                // "1".."5", or "0": no more periods
 //   tariffe.Scarica();
-#include "finestra.h"
+#include "scelta_con_fine.h"
 
-#include <QString>
-#include <array>
-
-class QGroupBox;
 class QLabel;
-class QPushButton;
-class QRadioButton;
 
 namespace velto {
 
-class frmPDL_Tariffe : public Finestra {
+class frmPDL_Tariffe : public SceltaConFine {
     Q_OBJECT
     Q_PROPERTY(QString Tariffa READ Tariffa WRITE Tariffa)
 public:
+    frmPDL_Tariffe() : SceltaConFine(tariffa_, SenzaScelta::Zero) {}
+
     // The period chosen at the last O.K. ("0" with none ticked or after
     // "FINE INPUT PERIODI"); between displays the proposal last given.
     QString Tariffa() const { return tariffa_; }
@@ -47,16 +43,9 @@ protected:
     void AllAttivazione() override;
 
 private:
-    void Command1_Click();
-    void Command2_Click();
-
     QString tariffa_;
     QLabel* Label3_ = nullptr;
     QLabel* Label4_ = nullptr;
-    QGroupBox* Frame1_ = nullptr;
-    std::array<QRadioButton*, 6> Option1_{};  // index = period, 0 unused
-    QPushButton* Command1_ = nullptr;
-    QPushButton* Command2_ = nullptr;
 };
 
 }  // namespace velto
