@@ -37,8 +37,10 @@ private:
     void TogliImportiNulli();
 
     CasoCOS caso_;
-    PercorsoLotti<VoceCOS, kMassimoVociCOS> percorso_{
-        caso_.Voci, caso_.NumeroVoci, {&VoceCOS::Classe, &VoceCOS::Categoria, &VoceCOS::Codice}};
+    PercorsoLotti<VoceCOS, kMassimoVociCOS> percorso_{caso_.Voci,
+                                                      caso_.NumeroVoci,
+                                                      {&VoceCOS::Classe, &VoceCOS::Categoria, &VoceCOS::Codice},
+                                                      {caso_.NumeroLotti, caso_.PeriodiLotto, caso_.UltimaVoceLotto}};
     const bool cs1_ = Gen.CodiceParcella == "CS1";
 };
 
@@ -97,11 +99,7 @@ bool InputCOS::Dati() {
 // Lot after lot, each with its class and its periods, over the items of a
 // saved case by position (percorso_lotti.h).
 bool InputCOS::Lotti() {
-    if (!percorso_.Lotti([this] { return PeriodiDelLotto(); }))
-        return false;
-    caso_.NumeroLotti = static_cast<std::int16_t>(percorso_.Lotto());
-    caso_.NumeroVoci = static_cast<std::int16_t>(percorso_.Riga());  // saved items beyond it are dropped
-    return true;
+    return percorso_.Lotti([this] { return PeriodiDelLotto(); });
 }
 
 // "CS1": the periods the user chooses; "CS2": the one period of D.M.
@@ -114,17 +112,13 @@ bool InputCOS::PeriodiDelLotto() {
             switch (percorso_.PeriodoDelLotto(tariffa)) {
             case Passo::Chiuso: return false;
             case Passo::LottoLasciato: return true;
-            case Passo::FineLotto:
-                caso_.PeriodiLotto[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Periodi());
-                caso_.UltimaVoceLotto[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Riga());
-                return true;
+            case Passo::FineLotto: percorso_.ChiudiLotto(); return true;
             case Passo::Periodo: break;
             }
         } else if (percorso_.Periodi() == 0) {
             percorso_.PeriodoUnico(tariffa);
         } else {
-            caso_.PeriodiLotto[percorso_.Lotto()] = 1;
-            caso_.UltimaVoceLotto[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Riga());
+            percorso_.ChiudiLotto();  // its one period
             return true;
         }
         caso_.CodiceSlot[percorso_.Lotto()][percorso_.Periodi()] = static_cast<std::int16_t>(Val(tariffa));

@@ -30,7 +30,10 @@ private:
 
     CasoINC caso_;
     PercorsoLotti<VoceINC, kMassimoVociINC> percorso_{
-        caso_.Voci, caso_.NumeroVoci, {&VoceINC::ClasseVoce, &VoceINC::CategoriaVoce, &VoceINC::TariffaVoce}};
+        caso_.Voci,
+        caso_.NumeroVoci,
+        {&VoceINC::ClasseVoce, &VoceINC::CategoriaVoce, &VoceINC::TariffaVoce},
+        {caso_.NumeroLotti, caso_.NumeroPeriodi, caso_.UltimaVoce}};
 };
 
 bool InputINC::Esegui() {
@@ -60,23 +63,14 @@ RecordAcconti InputINC::LeggiCasoSalvato() {
 // Lot after lot over the items of a saved case by position (percorso_lotti.h).
 bool InputINC::Lotti() {
     caso_.UltimaVoce[0] = 0;
-    if (!percorso_.Lotti([this] { return PeriodiDelLotto(); }))
-        return false;
-    caso_.NumeroLotti = static_cast<std::int16_t>(percorso_.Lotto());
-    caso_.NumeroVoci = static_cast<std::int16_t>(percorso_.Riga());  // saved items beyond it are dropped
-    return true;
+    return percorso_.Lotti([this] { return PeriodiDelLotto(); });
 }
 
 bool InputINC::PeriodiDelLotto() {
-    return percorso_.PeriodiDelLotto(
-        [this](const std::string& tariffa) {
-            caso_.TariffaPeriodo[percorso_.Lotto()][percorso_.Periodi()] = static_cast<std::int16_t>(Val(tariffa));
-            return Importi(percorso_.Corrente());
-        },
-        [this] {
-            caso_.NumeroPeriodi[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Periodi());
-            caso_.UltimaVoce[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Riga());
-        });
+    return percorso_.PeriodiDelLotto([this](const std::string& tariffa) {
+        caso_.TariffaPeriodo[percorso_.Lotto()][percorso_.Periodi()] = static_cast<std::int16_t>(Val(tariffa));
+        return Importi(percorso_.Corrente());
+    });
 }
 
 // The two amounts of the period, proposed from the item at its position.
