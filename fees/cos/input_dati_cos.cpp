@@ -10,7 +10,6 @@
 #include "decreti.h"
 #include "errore_file.h"
 #include "file_caso_cos.h"
-#include "file_dati.h"
 #include "frmCOS_Dati.h"
 #include "frmGEN_UNOIMPORTI.h"
 #include "inserimento_parcella.h"
@@ -65,9 +64,7 @@ bool InputCOS::Esegui() {
     } else {
         caso_.NumeroLotti = caso_.NumeroVoci = 0;
     }
-    ScritturaDati dati(Gen.FileDati);
-    RecordCasoCOS(dati, caso_);
-    return ConcludiInserimento(dati);
+    return ConcludiInserimento(caso_, RecordCasoCOS);
 }
 
 RecordAcconti InputCOS::LeggiCasoSalvato() {

@@ -9,7 +9,6 @@
 #include "decifield.h"
 #include "errore_file.h"
 #include "file_caso_geo.h"
-#include "file_dati.h"
 #include "frmGEN_UNOIMPORTI.h"
 #include "frmGEO_Classi.h"
 #include "frmGEO_Importi.h"
@@ -67,9 +66,7 @@ bool InputGEO::Esegui() {
     if (!ApriInserimento([this] { return LeggiCasoSalvato(); }) || !TipoDiParcella(caso_.TipologiaParcella) ||
         !IncaricoParziale("PARCELLA PER PRESTAZIONI GEOTECNICHE", caso_.IncaricoParziale) || !Lotti() || !Costo())
         return false;
-    ScritturaDati dati(Gen.FileDati);
-    RecordCasoGEO(dati, caso_);
-    return ConcludiInserimento(dati);
+    return ConcludiInserimento(caso_, RecordCasoGEO);
 }
 
 RecordAcconti InputGEO::LeggiCasoSalvato() {

@@ -6,7 +6,6 @@
 #include "decifield.h"
 #include "decreti.h"
 #include "file_caso_inc.h"
-#include "file_dati.h"
 #include "frmSIC_Importi.h"
 #include "inserimento_parcella.h"
 #include "numeri_e_stringhe.h"
@@ -42,9 +41,7 @@ bool InputINC::Esegui() {
     if (!ApriInserimento([this] { return LeggiCasoSalvato(); }) || !TipoDiParcella(caso_.TipoParcella, false) ||
         !Lotti())
         return false;
-    ScritturaDati dati(Gen.FileDati);
-    RecordCasoINC(dati, caso_);
-    return ConcludiInserimento(dati);
+    return ConcludiInserimento(caso_, RecordCasoINC);
 }
 
 // The saved case the user changes. A lot saved with no period (older

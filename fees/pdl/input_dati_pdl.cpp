@@ -8,7 +8,6 @@
 #include "caso_pdl.h"
 #include "decreti.h"
 #include "file_caso_pdl.h"
-#include "file_dati.h"
 #include "frmPDL_Altri.h"
 #include "frmPDL_Cont.h"
 #include "frmPDL_ImpPer.h"
@@ -56,9 +55,7 @@ bool InputPDL::Esegui() {
         return false;
     if (!IncaricoParziale("PARCELLA PER PROGETTAZIONE E D.L.", caso_.IncaricoParziale) || !Lotti() || !Collaudo())
         return false;
-    ScritturaDati dati(Gen.FileDati);
-    RecordCasoPDL(dati, caso_);
-    return ConcludiInserimento(dati);
+    return ConcludiInserimento(caso_, RecordCasoPDL);
 }
 
 // The saved case the user changes, with its lotti and periods as saved.

@@ -6,7 +6,6 @@
 #include "decifield.h"
 #include "decreti.h"
 #include "file_caso_sic.h"
-#include "file_dati.h"
 #include "frmGEN_Classe.h"
 #include "frmSIC_Importi.h"
 #include "frmSIC_Incrementi.h"
@@ -130,9 +129,7 @@ void InputDatiSIC() {
         }) ||
         !TipoDiParcella(caso.TipoParcellaSIC, false) || !Lotti(caso))
         return;
-    ScritturaDati dati(Gen.FileDati);
-    RecordCasoSIC(dati, caso);
-    ConcludiInserimento(dati);
+    ConcludiInserimento(caso, RecordCasoSIC);
 }
 
 }  // namespace velto
