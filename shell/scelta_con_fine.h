@@ -4,7 +4,7 @@
 // takes the number of the option selected, and a button (Command2) that ends
 // the list with "0". Both only hide the window; the caller reads the value
 // and unloads it. The geotechnical subclasses and periods and the tariff
-// periods of the fee kinds stand on it.
+// periods of the fee kinds (SceltaTariffa) stand on it.
 //
 //   class frmXXX_Yyy : public SceltaConFine {
 //   public:
@@ -55,6 +55,23 @@ private:
     QString& valore_;
     SenzaScelta senzaScelta_;
     int opzioni_ = 0;
+};
+
+// The tariff period of the fee kinds that ask one period after another, as
+// the property Tariffa: the proposal before the window shows, the period
+// chosen after it ("0" after the end button or with none ticked).
+class SceltaTariffa : public SceltaConFine {
+    Q_OBJECT
+    Q_PROPERTY(QString Tariffa READ Tariffa WRITE Tariffa)
+public:
+    QString Tariffa() const { return tariffa_; }
+    void Tariffa(const QString& tariffa) { tariffa_ = tariffa; }
+
+protected:
+    SceltaTariffa() : SceltaConFine(tariffa_, SenzaScelta::Zero) {}
+
+private:
+    QString tariffa_;
 };
 
 }  // namespace velto

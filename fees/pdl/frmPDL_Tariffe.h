@@ -17,18 +17,10 @@ class QLabel;
 
 namespace velto {
 
-class frmPDL_Tariffe : public SceltaConFine {
+// The proposal in Tariffa is selected at every activation.
+class frmPDL_Tariffe : public SceltaTariffa {
     Q_OBJECT
-    Q_PROPERTY(QString Tariffa READ Tariffa WRITE Tariffa)
 public:
-    frmPDL_Tariffe() : SceltaConFine(tariffa_, SenzaScelta::Zero) {}
-
-    // The period chosen at the last O.K. ("0" with none ticked or after
-    // "FINE INPUT PERIODI"); between displays the proposal last given.
-    QString Tariffa() const { return tariffa_; }
-    // The proposal, selected at the next activation.
-    void Tariffa(const QString& tariffa) { tariffa_ = tariffa; }
-
     // Periods 1..UltimoPeriodoEscluso are hidden at activation (0 to 5);
     // the proposal is selected even when hidden.
     int UltimoPeriodoEscluso = 0;
@@ -43,7 +35,6 @@ protected:
     void AllAttivazione() override;
 
 private:
-    QString tariffa_;
     QLabel* Label3_ = nullptr;
     QLabel* Label4_ = nullptr;
 };

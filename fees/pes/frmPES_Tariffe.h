@@ -12,24 +12,13 @@
 
 namespace velto {
 
-class frmPES_Tariffe : public SceltaConFine {
+// Tariffa is kept while unloaded; the proposal is ticked at the next load
+// ("1".."5"; any other ticks none).
+class frmPES_Tariffe : public SceltaTariffa {
     Q_OBJECT
-    Q_PROPERTY(QString Tariffa READ Tariffa WRITE Tariffa)
-public:
-    frmPES_Tariffe() : SceltaConFine(tariffa_, SenzaScelta::Zero) {}
-
-    // The period chosen at the last button ("0" after "FINE INPUT PERIODI"
-    // or with none ticked); before it, the proposal. Kept while unloaded.
-    QString Tariffa() const { return tariffa_; }
-    // The proposal, ticked at the next load ("1".."5"; any other ticks none).
-    void Tariffa(const QString& tariffa) { tariffa_ = tariffa; }
-
 protected:
     void CreaControlli() override;
     void AlCaricamento() override;
-
-private:
-    QString tariffa_;
 };
 
 }  // namespace velto
