@@ -70,6 +70,14 @@ Caso ConvertiCasoConAcconti(LetturaDati& intestazione, LetturaDati& dati, Scritt
     return caso;
 }
 
+// The amounts `campi` (pointers to members) of the rows 1 to `numero` of a
+// case's table `righe` in Euro, each by LireInEuro from its own Lire value:
+//   ImportiRigheInEuro(caso.Voci, caso.NumeroVoci, &VoceXXX::Progetto, &VoceXXX::Eseguito);
+template <class Righe, class... Campi>
+void ImportiRigheInEuro(Righe& righe, int numero, Campi... campi) {
+    for (int k = 1; k <= numero; ++k) ((righe[k].*campi = LireInEuro(righe[k].*campi)), ...);
+}
+
 // The amounts of a case of lots in Euro: the `ImportoLotto` of each of its
 // `Lotti`, 1 to `NumeroLotti`, by LireInEuro.
 template <class Caso>

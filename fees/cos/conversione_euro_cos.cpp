@@ -12,7 +12,7 @@ namespace {
 void ImportiCOSInEuro(CasoCOS& caso) {
     caso.ImportoTotale = LireInEuro(caso.ImportoTotale);
     for (int p = 1; p <= 5; ++p) caso.ImportiPeriodo[p] = LireInEuro(caso.ImportiPeriodo[p]);
-    for (int k = 1; k <= caso.NumeroVoci; ++k) caso.Voci[k].Importo = LireInEuro(caso.Voci[k].Importo);
+    ImportiRigheInEuro(caso.Voci, caso.NumeroVoci, &VoceCOS::Importo);
 }
 
 }  // namespace

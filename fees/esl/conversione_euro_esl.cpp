@@ -1,19 +1,15 @@
 #include "conversione_euro_esl.h"
 
 #include "file_caso_esl.h"
-#include "lire_euro.h"
 
 namespace velto {
 
 namespace {
 
-// Both amounts of every lotto, each from its own Lire value.
+// Both amounts of every lotto.
 void ImportiESLInEuro(CasoESL& caso) {
-    for (int i = 1; i <= caso.NumeroLottiESL; ++i) {
-        LottoESL& lotto = caso.Lotti[i];
-        lotto.ImportoProgettazioneESL = LireInEuro(lotto.ImportoProgettazioneESL);
-        lotto.ImportoDirezioneLavoriESL = LireInEuro(lotto.ImportoDirezioneLavoriESL);
-    }
+    ImportiRigheInEuro(caso.Lotti, caso.NumeroLottiESL, &LottoESL::ImportoProgettazioneESL,
+                       &LottoESL::ImportoDirezioneLavoriESL);
 }
 
 }  // namespace

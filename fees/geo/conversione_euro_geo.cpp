@@ -10,10 +10,7 @@ namespace {
 // The cost of surveys and tests, the design and directed amounts of every row.
 void ImportiGEOInEuro(CasoGEO& caso) {
     caso.CostoIndagini = LireInEuro(caso.CostoIndagini);
-    for (int r = 1; r <= caso.NumeroRighe; ++r) {
-        caso.Righe[r].ImportoProgetto = LireInEuro(caso.Righe[r].ImportoProgetto);
-        caso.Righe[r].ImportoDiretto = LireInEuro(caso.Righe[r].ImportoDiretto);
-    }
+    ImportiRigheInEuro(caso.Righe, caso.NumeroRighe, &RigaGEO::ImportoProgetto, &RigaGEO::ImportoDiretto);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "caso_inc.h"
 #include "file_caso_inc.h"
-#include "lire_euro.h"
 
 namespace velto {
 
@@ -10,10 +9,7 @@ namespace {
 
 // Both amounts of every item.
 void ImportiINCInEuro(CasoINC& caso) {
-    for (int v = 1; v <= caso.NumeroVoci; ++v) {
-        caso.Voci[v].ImportoProgetto = LireInEuro(caso.Voci[v].ImportoProgetto);
-        caso.Voci[v].ImportoEseguito = LireInEuro(caso.Voci[v].ImportoEseguito);
-    }
+    ImportiRigheInEuro(caso.Voci, caso.NumeroVoci, &VoceINC::ImportoProgetto, &VoceINC::ImportoEseguito);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "conversione_euro_pdl.h"
 
 #include "file_caso_pdl.h"
-#include "lire_euro.h"
 
 namespace velto {
 
@@ -9,16 +8,12 @@ namespace {
 
 // The five amounts of every row and the three of every report of a row.
 void ImportiPDLInEuro(CasoPDL& caso) {
+    ImportiRigheInEuro(caso.Righe, caso.NumeroRighe, &RigaPDL::ImportoLavori, &RigaPDL::ImportoEspropri,
+                       &RigaPDL::ImportoSuppletivi, &RigaPDL::ImportoEspropriPerizie, &RigaPDL::ImportoDirezioneLavori);
     for (int r = 1; r <= caso.NumeroRighe; ++r) {
         RigaPDL& riga = caso.Righe[r];
-        for (double* importo : {&riga.ImportoLavori, &riga.ImportoEspropri, &riga.ImportoSuppletivi,
-                                &riga.ImportoEspropriPerizie, &riga.ImportoDirezioneLavori})
-            *importo = LireInEuro(*importo);
-        for (int p = 1; p <= riga.NumeroPerizie; ++p) {
-            PeriziaPDL& perizia = riga.Perizie[p];
-            for (double* importo : {&perizia.PeriziaLavSup, &perizia.PeriziaLavVar, &perizia.PeriziaEspropri})
-                *importo = LireInEuro(*importo);
-        }
+        ImportiRigheInEuro(riga.Perizie, riga.NumeroPerizie, &PeriziaPDL::PeriziaLavSup, &PeriziaPDL::PeriziaLavVar,
+                           &PeriziaPDL::PeriziaEspropri);
     }
 }
 

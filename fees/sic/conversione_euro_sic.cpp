@@ -1,7 +1,6 @@
 #include "conversione_euro_sic.h"
 
 #include "file_caso_sic.h"
-#include "lire_euro.h"
 #include "velto_gen.h"
 
 namespace velto {
@@ -10,11 +9,8 @@ namespace {
 
 // Both amounts of every item.
 void ImportiSICInEuro(CasoSIC& caso) {
-    for (int v = 1; v <= caso.NumeroVociSIC; ++v) {
-        VoceCasoSIC& voce = caso.Voci[v];
-        voce.ImportoProgettoVoceSIC = LireInEuro(voce.ImportoProgettoVoceSIC);
-        voce.ImportoEseguitoVoceSIC = LireInEuro(voce.ImportoEseguitoVoceSIC);
-    }
+    ImportiRigheInEuro(caso.Voci, caso.NumeroVociSIC, &VoceCasoSIC::ImportoProgettoVoceSIC,
+                       &VoceCasoSIC::ImportoEseguitoVoceSIC);
 }
 
 // The reader checks the flags against the version being converted.
