@@ -240,12 +240,17 @@ std::string NumeroStampatoSenzaZero(double x) {
     return (Segno(x).empty() ? " " : "-") + Cifre(x, ',', false, true) + " ";
 }
 
+std::string_view PrimiCaratteri(std::string_view testo, std::size_t n) {
+    std::size_t fine = 0;
+    for (std::size_t caratteri = 0; fine < testo.size() && caratteri < n; ++caratteri) {
+        ++fine;
+        while (fine < testo.size() && (static_cast<unsigned char>(testo[fine]) & 0xC0) == 0x80) ++fine;
+    }
+    return testo.substr(0, fine);
+}
+
 std::string CarattereSingolo(std::string_view testo) {
-    if (testo.empty())
-        return " ";
-    std::size_t n = 1;
-    while (n < testo.size() && (static_cast<unsigned char>(testo[n]) & 0xC0) == 0x80) ++n;
-    return std::string(testo.substr(0, n));
+    return testo.empty() ? " " : std::string(PrimiCaratteri(testo, 1));
 }
 
 }  // namespace velto

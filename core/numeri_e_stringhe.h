@@ -53,6 +53,9 @@ std::string NumeroStampato(double x);
 // (0.245 -> " ,245 ", 1.5 -> " 1,5 ", 0 -> " 0 ").
 std::string NumeroStampatoSenzaZero(double x);
 
+// The first `n` characters (code points) of a UTF-8 text, or all of it.
+std::string_view PrimiCaratteri(std::string_view testo, std::size_t n);
+
 // A one-character field: the first character of the text, a blank when empty.
 std::string CarattereSingolo(std::string_view testo);
 
