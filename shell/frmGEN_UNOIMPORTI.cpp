@@ -1,5 +1,6 @@
 #include "frmGEN_UNOIMPORTI.h"
 
+#include "caselle_accettabili.h"
 #include "controlli_nominati.h"
 #include "decifield.h"
 #include "emblema_euro.h"
@@ -50,10 +51,8 @@ void frmGEN_UNOIMPORTI::AlCaricamento() {
 }
 
 void frmGEN_UNOIMPORTI::cmdOK_Click() {
-    if (!importo_.Casella().Accettabile()) {
-        importo_.Casella().SegnalaRifiuto();  // a refused value is never handed to the caller
+    if (!CaselleAccettabili(*this, {&importo_.Casella()}))
         return;
-    }
     Nascondi();
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "caselle_accettabili.h"
 #include "controlli_nominati.h"
 #include "controllo_numerico.h"
 #include "decifield.h"
@@ -81,13 +82,8 @@ double frmSIC_Importi::Progetto() { return Gen.InLire() ? wfImporto1().Valore() 
 double frmSIC_Importi::Esecuzione() { return Gen.InLire() ? wfImporto2().Valore() : dfImporto2().Valore(); }
 
 void frmSIC_Importi::Command1_Click() {
-    // A refused value is never handed to the caller.
-    for (const CaselleImporto* importo : {&progetto_, &esecuzione_}) {
-        if (!importo->Casella().Accettabile()) {
-            importo->Casella().SegnalaRifiuto();
-            return;
-        }
-    }
+    if (!CaselleAccettabili(*this, {&progetto_.Casella(), &esecuzione_.Casella()}))
+        return;
     Nascondi();
 }
 
