@@ -50,6 +50,11 @@ void frmGEN_UNOIMPORTI::AlCaricamento() {
     emblema_->setVisible(!Gen.InLire());
 }
 
+ControlloNumerico& frmGEN_UNOIMPORTI::Importo() {
+    Carica();
+    return importo_.Casella();
+}
+
 void frmGEN_UNOIMPORTI::cmdOK_Click() {
     if (!CaselleAccettabili(*this, {&importo_.Casella()}))
         return;

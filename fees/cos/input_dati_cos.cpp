@@ -17,7 +17,6 @@
 #include "percorso_lotti.h"
 #include "tariffa_cos.h"
 #include "velto_gen.h"
-#include "wholefield.h"
 
 namespace velto {
 
@@ -135,12 +134,10 @@ bool InputCOS::Periodo(const std::string& tariffa) {
     importo.Label2().setText("PERIODO TARIFFARIO");
     importo.Label11().setText(Q(voce.Classe + " / " + voce.Categoria));
     importo.Label21().setText(Q(NomeDecreto(tariffa)));
-    ControlloNumerico& casella = Gen.InLire() ? static_cast<ControlloNumerico&>(importo.Wholefield1())
-                                              : static_cast<ControlloNumerico&>(importo.Decifield1());
-    casella.setValore(voce.Importo);
+    importo.Importo().setValore(voce.Importo);
     if (!Confermata(importo))
         return false;
-    voce.Importo = casella.Valore();
+    voce.Importo = importo.Importo().Valore();
     importo.Scarica();
     return true;
 }
