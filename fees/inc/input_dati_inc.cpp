@@ -1,17 +1,12 @@
 #include "input_dati_inc.h"
 
-#include <QLabel>
-
 #include "caso_inc.h"
-#include "decifield.h"
-#include "decreti.h"
 #include "file_caso_inc.h"
 #include "frmSIC_Importi.h"
 #include "inserimento_parcella.h"
 #include "numeri_e_stringhe.h"
 #include "percorso_lotti.h"
 #include "velto_gen.h"
-#include "wholefield.h"
 
 namespace velto {
 
@@ -72,23 +67,8 @@ bool InputINC::PeriodiDelLotto() {
 
 // The two amounts of the period, proposed from the item at its position.
 bool InputINC::Importi(VoceINC& voce) {
-    auto& importi = Istanza<frmSIC_Importi>();
-    importi.Label3().setText(Q(voce.ClasseVoce));
-    importi.Label4().setText(Q(voce.CategoriaVoce));
-    importi.Label6().setText(Q(NomeDecreto(voce.TariffaVoce)));
-    if (Gen.InLire()) {
-        importi.wfImporto1().setValore(voce.ImportoProgetto);
-        importi.wfImporto2().setValore(voce.ImportoEseguito);
-    } else {
-        importi.dfImporto1().setValore(voce.ImportoProgetto);
-        importi.dfImporto2().setValore(voce.ImportoEseguito);
-    }
-    if (!Confermata(importi))
-        return false;
-    voce.ImportoProgetto = importi.Progetto();
-    voce.ImportoEseguito = importi.Esecuzione();
-    importi.Scarica();
-    return true;
+    return frmSIC_Importi::ChiediImporti(voce.ClasseVoce, voce.CategoriaVoce, voce.TariffaVoce, voce.ImportoProgetto,
+                                         voce.ImportoEseguito);
 }
 
 }  // namespace
