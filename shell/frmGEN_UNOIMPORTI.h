@@ -21,7 +21,6 @@ class QLabel;
 class QPushButton;
 
 namespace velto {
-class ControlloNumerico;
 class EmblemaEuro;
 
 class frmGEN_UNOIMPORTI : public Finestra {

@@ -18,9 +18,7 @@ class QLabel;
 class QPushButton;
 
 namespace velto {
-class Decifield;
 class EmblemaEuro;
-class Wholefield;
 
 class frmSIC_Importi : public Finestra {
     Q_OBJECT
