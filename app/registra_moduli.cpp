@@ -20,7 +20,10 @@
 
 namespace velto {
 
-// One line per module.
+// One line per module. Every module's Registra function is inline in its
+// header, so all of them are compiled here: the start runs them from this
+// one place of the program, instead of reading into memory a page of code
+// of every module for a few lines each.
 void RegistraModuli() {
     RegistraPDL();
     RegistraCOA();

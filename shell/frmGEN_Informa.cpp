@@ -12,7 +12,7 @@ void frmGEN_Informa::CreaControlli() {
     setWindowTitle("VELTO 2002 - INFORMAZIONI");
     auto* colonna = new QVBoxLayout(this);
     auto* immagine = Etichetta(this, "Image1", QString());
-    immagine->setPixmap(ImmaginePrincipale().scaledToWidth(495, Qt::SmoothTransformation));
+    immagine->setPixmap(ImmagineRidotta(495));
     colonna->addWidget(immagine);
     auto* programma = Etichetta(this, "Label1", "VELTO 2002 - Parcelle professionali di ingegneri e architetti");
     programma->setAlignment(Qt::AlignCenter);

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QScreen>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -12,7 +11,6 @@
 
 #include "avviso_errore_file.h"
 #include "avviso_tabelle_esempio.h"
-#include "controlli_nominati.h"
 #include "criteri_per.h"
 #include "editor_per.h"
 #include "file_iniziali.h"
@@ -67,9 +65,7 @@ frmGEN_Main::frmGEN_Main() {
     setWindowTitle("VELTO 2002 - Parcelle professionali di ingegneri e architetti");
     auto* fondo = new QWidget(this);
     setCentralWidget(fondo);
-    Image1_ = Etichetta(fondo, "Image1", QString());
-    Image1_->setPixmap(ImmaginePrincipale());
-    Image1_->setFixedSize(kLarghezzaImmagine, kAltezzaImmagine);
+    Image1_ = new ImmaginePrincipale(fondo);
     creaMenu();
 }
 
@@ -113,11 +109,14 @@ void frmGEN_Main::PrimaAttivazione() {
     while (StatoProgrammi() != 11) Istanza<frmPER_Editor>().Mostra();
 }
 
-void frmGEN_Main::showEvent(QShowEvent* evento) {
-    QMainWindow::showEvent(evento);
-    // Once the window is on screen and the event loop runs.
-    if (!attivata_)
+void frmGEN_Main::paintEvent(QPaintEvent* evento) {
+    QMainWindow::paintEvent(evento);
+    // Once the window's first frame is drawn: the splash comes over a main
+    // window already on screen, not before it.
+    if (!attivata_ && !attivazioneAttesa_) {
+        attivazioneAttesa_ = true;
         QTimer::singleShot(0, this, &frmGEN_Main::PrimaAttivazione);
+    }
 }
 
 void frmGEN_Main::closeEvent(QCloseEvent* evento) {

@@ -3,10 +3,9 @@
 //
 //   frmGEN_Main finestra;            // menus built: register first (registro.h)
 //   if (!finestra.Carica()) return;  // start-up refused: the program ends
-//   finestra.showMaximized();        // first show: splash, program paths
+//   finestra.showMaximized();        // first frame drawn: splash, program paths
 #include <QMainWindow>
 
-class QLabel;
 class QMenu;
 
 namespace velto {
@@ -26,15 +25,16 @@ public:
     void PrimaAttivazione();
 
 protected:
-    void showEvent(QShowEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
 private:
     void creaMenu();
     void creaMenuParcelle(QMenu* menu, bool euro);
 
-    QLabel* Image1_ = nullptr;
+    QWidget* Image1_ = nullptr;
     bool attivata_ = false;
+    bool attivazioneAttesa_ = false;
 };
 
 }  // namespace velto

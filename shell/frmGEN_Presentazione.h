@@ -14,6 +14,7 @@ protected:
     void CreaControlli() override;
     void AlCaricamento() override;
     void keyPressEvent(QKeyEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
 };
 
 }  // namespace velto

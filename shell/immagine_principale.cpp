@@ -1,12 +1,26 @@
 #include "immagine_principale.h"
 
-#include <QLinearGradient>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace velto {
 
 namespace {
+
+constexpr int kLatoQuadretto = 20;
+
+// The ground at row `y`: dark blue, darker at the foot.
+QColor ColoreFondo(int y) {
+    const double t = (y + 0.5) / kAltezzaImmagine;
+    return QColor(qRound(22 - 10 * t), qRound(58 - 24 * t), qRound(104 - 38 * t));
+}
+
+// A line of the squared paper over `fondo`: white at 22/255 upon it.
+QColor ColoreLinea(const QColor& fondo) {
+    const auto schiarito = [](int c) { return c + (255 - c) * 22 / 255; };
+    return QColor(schiarito(fondo.red()), schiarito(fondo.green()), schiarito(fondo.blue()));
+}
 
 // A building elevation drawn like a sheet of a project: plinth, three floors
 // of windows, a pitched roof and a dimension line under it.
@@ -52,22 +66,23 @@ void DisegnaFacciata(QPainter& p, const QRectF& area) {
     p.drawText(QRectF(corpo.left(), y - 22, corpo.width(), 18), Qt::AlignCenter, "24,60");
 }
 
-}  // namespace
+// The whole picture, its top left corner at the painter's origin.
+void Disegna(QPainter& p) {
+    // The squared paper of a drawing board, its ground darkening downwards,
+    // drawn in plain colours row by row and square by square: a gradient
+    // brush or translucent lines over the whole picture would have Qt start
+    // a pool of threads to share the fill.
+    for (int y = 0; y < kAltezzaImmagine; ++y) {
+        const QColor fondo = ColoreFondo(y);
+        p.fillRect(QRect(0, y, kLarghezzaImmagine, 1), y % kLatoQuadretto == 0 ? ColoreLinea(fondo) : fondo);
+    }
+    for (int y = 0; y < kAltezzaImmagine; y += kLatoQuadretto) {
+        const QColor linea = ColoreLinea(ColoreFondo(y + kLatoQuadretto / 2));
+        for (int x = 0; x < kLarghezzaImmagine; x += kLatoQuadretto)
+            p.fillRect(QRect(x, y + 1, 1, kLatoQuadretto - 1), linea);
+    }
 
-QPixmap ImmaginePrincipale() {
-    QPixmap immagine(kLarghezzaImmagine, kAltezzaImmagine);
-    QPainter p(&immagine);
     p.setRenderHint(QPainter::Antialiasing);
-
-    QLinearGradient fondo(0, 0, 0, kAltezzaImmagine);
-    fondo.setColorAt(0, QColor(22, 58, 104));
-    fondo.setColorAt(1, QColor(12, 34, 66));
-    p.fillRect(immagine.rect(), fondo);
-
-    // The squared paper of a drawing board.
-    p.setPen(QPen(QColor(255, 255, 255, 22), 1));
-    for (int x = 0; x <= kLarghezzaImmagine; x += 20) p.drawLine(x, 0, x, kAltezzaImmagine);
-    for (int y = 0; y <= kAltezzaImmagine; y += 20) p.drawLine(0, y, kLarghezzaImmagine, y);
     p.setPen(QPen(QColor(235, 242, 250), 3));
     p.drawRect(QRectF(12, 12, kLarghezzaImmagine - 24, kAltezzaImmagine - 24));
 
@@ -98,7 +113,28 @@ QPixmap ImmaginePrincipale() {
     p.drawText(QRectF(cartiglio.left() + 10, cartiglio.top() + 250, cartiglio.width() - 20, 80),
                Qt::AlignCenter | Qt::TextWordWrap,
                "Tariffa professionale L. 143/1949 e D.M. 4 aprile 2001\nUtilità e verifiche strutturali");
-    return immagine;
+}
+
+}  // namespace
+
+ImmaginePrincipale::ImmaginePrincipale(QWidget* genitore) : QWidget(genitore) {
+    setObjectName("Image1");
+    setFixedSize(kLarghezzaImmagine, kAltezzaImmagine);
+    // Every pixel is painted: nothing beneath needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ImmaginePrincipale::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    Disegna(p);
+}
+
+QPixmap ImmagineRidotta(int larghezza) {
+    QImage immagine(kLarghezzaImmagine, kAltezzaImmagine, QImage::Format_RGB32);
+    QPainter p(&immagine);
+    Disegna(p);
+    p.end();
+    return QPixmap::fromImage(immagine.scaledToWidth(larghezza, Qt::SmoothTransformation));
 }
 
 }  // namespace velto

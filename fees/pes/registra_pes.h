@@ -3,8 +3,19 @@
 // its case input under "InputDatiPES", its statement under
 // "CalcoloParcellaPES" and its converter under the code "PES". The program
 // calls it before the menus are built.
+// Inline, so that it is compiled where the program registers every module.
+#include "conversione_euro.h"
+#include "conversione_euro_pes.h"
+#include "input_dati_pes.h"
+#include "parcella_pes.h"
+#include "registro.h"
+
 namespace velto {
 
-void RegistraPES();
+inline void RegistraPES() {
+    RegistraAzione("InputDatiPES", InputDatiPES);
+    RegistraCalcolo("CalcoloParcellaPES", [](double&) { CalcoloParcellaPES(); });
+    RegistraConvertitore("PES", ConversioneEuroPES);
+}
 
 }  // namespace velto

@@ -1,8 +1,18 @@
 #pragma once
 // What the section checks offer the menus: the window "frmVER_FLESS_T1"
 // (item VER_ST1). The program calls it before the menus are built.
+// Inline, so that it is compiled where the program registers every module.
+#include "frmVER_BALCONE.h"
+#include "frmVER_FLESS_C1.h"
+#include "frmVER_FLESS_T1.h"
+#include "registro.h"
+
 namespace velto {
 
-void RegistraSezioni();
+inline void RegistraSezioni() {
+    RegistraAzione("frmVER_BALCONE", [] { Istanza<frmVER_BALCONE>().Mostra(); });
+    RegistraAzione("frmVER_FLESS_T1", [] { Istanza<frmVER_FLESS_T1>().Mostra(); });
+    RegistraAzione("frmVER_FLESS_C1", [] { Istanza<frmVER_FLESS_C1>().Mostra(); });
+}
 
 }  // namespace velto

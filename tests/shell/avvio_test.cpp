@@ -1,13 +1,17 @@
 // Start-up of the main window: settings read or defaulted, the two data
 // files created, the first activation's splash and program-paths loop.
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "cartella_temporanea.h"
 #include "figlio.h"
@@ -59,10 +63,13 @@ TEST(Avvio, PrimoAvvioInUnaCartellaVuota) {
     EXPECT_EQ(Gen.ModoLire, 0);
 
     // The 990 x 680 picture: centred across the 1024 x 768 screen, a
-    // quarter of the free height from the top.
-    const auto* immagine = Figlio<QLabel>(finestra, "Image1");
+    // quarter of the free height from the top, drawn at its natural size
+    // (the 3-pixel frame stands 12 pixels in from the left edge).
+    auto* immagine = Figlio<QWidget>(finestra, "Image1");
     EXPECT_EQ(immagine->geometry(), QRect(17, 22, 990, 680));
-    EXPECT_EQ(immagine->pixmap().size(), QSize(990, 680));
+    const QImage disegno = immagine->grab().toImage();
+    EXPECT_EQ(disegno.size(), QSize(990, 680));
+    EXPECT_EQ(disegno.pixelColor(12, 340), QColor(235, 242, 250));
 }
 
 TEST(Avvio, FileEsistentiLettiEMaiRiscritti) {
@@ -135,6 +142,47 @@ TEST(Avvio, CartellaNonScrivibileChiudeLaProcedura) {
 void PremiTasto(QWidget* w, Qt::Key tasto) {
     QKeyEvent premuto(QEvent::KeyPress, tasto, Qt::NoModifier, "a");
     QApplication::sendEvent(w, &premuto);
+}
+
+// Counts the paints of the main window's picture and notes, each time the
+// splash comes on screen, how many there had been.
+class OsservaPresentazione : public QObject {
+public:
+    explicit OsservaPresentazione(QObject* immagine) : immagine_(immagine) { qApp->installEventFilter(this); }
+    ~OsservaPresentazione() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (oggetto == immagine_ && evento->type() == QEvent::Paint)
+            ++dipinti_;
+        if (evento->type() == QEvent::Show && oggetto->inherits("velto::frmGEN_Presentazione"))
+            dipintiAllaPresentazione.push_back(dipinti_);
+        return false;
+    }
+
+    std::vector<int> dipintiAllaPresentazione;
+
+private:
+    QObject* immagine_;
+    int dipinti_ = 0;
+};
+
+// Shown, the main window draws its first frame before anything else: the
+// splash comes after it, over a window already on screen, and once only.
+TEST(Avvio, PresentazioneDopoIlPrimoQuadro) {
+    velto::test::CartellaTemporanea cartella;
+    velto::test::RegistroMessaggi registro;
+    ScriviByte("EDITOR.PER", "\"/bin/sh\",\"/bin/cat\",\"\"\r\n");  // both programs exist
+    velto::frmGEN_Main finestra;
+    ASSERT_TRUE(finestra.Carica());
+    OsservaPresentazione osserva(Figlio<QWidget>(finestra, "Image1"));
+    velto::test::AlProssimoModale([](QWidget* splash) { PremiTasto(splash, Qt::Key_A); });
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !osserva.dipintiAllaPresentazione.empty() && !QApplication::activeModalWidget(); }));
+    finestra.repaint();
+    QTest::qWait(50);
+    ASSERT_EQ(osserva.dipintiAllaPresentazione.size(), 1u);
+    EXPECT_GE(osserva.dipintiAllaPresentazione[0], 1);
 }
 
 TEST(Avvio, PrimaAttivazionePresentazionePoiPercorsiFinoAProgrammiEsistenti) {
