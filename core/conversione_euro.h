@@ -25,8 +25,12 @@ namespace velto {
 class LetturaDati;
 class ScritturaDati;
 
-using Convertitore = std::function<void(LetturaDati& intestazione, LetturaDati& dati, ScritturaDati& intestazioneEuro,
-                                        ScritturaDati& datiEuro)>;
+// A fee kind's converter is a function of this type, declared in its header
+// as `FunzioneConversione ConversioneEuroXXX;` and defined with the four
+// parameters spelt out.
+using FunzioneConversione = void(LetturaDati& intestazione, LetturaDati& dati, ScritturaDati& intestazioneEuro,
+                                 ScritturaDati& datiEuro);
+using Convertitore = std::function<FunzioneConversione>;
 
 void RegistraConvertitore(const std::string& codice, Convertitore convertitore);
 bool ConvertitoreRegistrato(const std::string& codice);
@@ -45,7 +49,9 @@ void ConvertiIntestazione(LetturaDati& intestazione, ScritturaDati& intestazione
 // the advances record: the header as ConvertiIntestazione writes it; the
 // case read whole by `leggi`, its advances turned into Euro by LireInEuro and
 // its own amounts by `importiInEuro` (none when it is null), then written by
-// `scrivi` followed by its advances record. Gives the Euro case.
+// `scrivi` followed by its advances record. Gives the Euro case. A reader
+// that needs more than the file (its name, the fee code) is passed wrapped
+// in a function of the file alone.
 //
 //   void ConversioneEuroXXX(LetturaDati& i, LetturaDati& d, ScritturaDati& ie, ScritturaDati& de) {
 //       ConvertiCasoConAcconti<CasoXXX>(i, d, ie, de, LeggiCasoXXX, RecordCasoXXX, ImportiLottiInEuro);
@@ -62,6 +68,14 @@ Caso ConvertiCasoConAcconti(LetturaDati& intestazione, LetturaDati& dati, Scritt
     scrivi(datiEuro, caso);
     ScriviRecordAcconti(datiEuro, caso.Acconti);
     return caso;
+}
+
+// The amounts `campi` (pointers to members) of the rows 1 to `numero` of a
+// case's table `righe` in Euro, each by LireInEuro from its own Lire value:
+//   ImportiRigheInEuro(caso.Voci, caso.NumeroVoci, &VoceXXX::Progetto, &VoceXXX::Eseguito);
+template <class Righe, class... Campi>
+void ImportiRigheInEuro(Righe& righe, int numero, Campi... campi) {
+    for (int k = 1; k <= numero; ++k) ((righe[k].*campi = LireInEuro(righe[k].*campi)), ...);
 }
 
 // The amounts of a case of lots in Euro: the `ImportoLotto` of each of its

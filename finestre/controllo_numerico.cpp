@@ -15,7 +15,7 @@ const QString kTitoloTasto = " ATTENZIONE ";
 }  // namespace
 
 ControlloNumerico::ControlloNumerico(const Aspetto& aspetto, double valoreMin, QWidget* parent)
-    : ControlloBase(aspetto, parent), valoreMin_(valoreMin) {
+    : ControlloBase(aspetto, parent), minimoPredefinito_(valoreMin), valoreMin_(valoreMin) {
     connect(txtBase(), &QLineEdit::textChanged, this, &ControlloNumerico::txtBase_Change);
 }
 
@@ -229,21 +229,23 @@ void ControlloNumerico::SegnalaTastoNonAmmesso(int codice) {
     MessaggioControllo(TestoTasto(codice), Icona::Critica, kTitoloTasto);
 }
 
-void ControlloNumerico::SalvaComuni(BorsaProprieta& borsa, double minimoPredefinito) const {
-    borsa.Scrivi("ValoreMin", valoreMin_, minimoPredefinito);
+BorsaProprieta ControlloNumerico::SalvaProprieta() const {
+    BorsaProprieta borsa;
+    borsa.Scrivi("ValoreMin", valoreMin_, minimoPredefinito_);
     borsa.Scrivi("ValoreMax", valoreMax_, 1e12);
     borsa.Scrivi("Valore", valore_, 0.0);
     borsa.Scrivi("Locked", Locked(), false);
+    return borsa;
 }
 
-void ControlloNumerico::CaricaComuni(const BorsaProprieta& borsa, double minimoPredefinito) {
-    // The fields are set directly, without the tests of the property writes.
-    borsa.Leggi("ValoreMin", valoreMin_, minimoPredefinito);
+void ControlloNumerico::CaricaProprieta(const BorsaProprieta& borsa) {
+    borsa.Leggi("ValoreMin", valoreMin_, minimoPredefinito_);
     borsa.Leggi("ValoreMax", valoreMax_, 1e12);
     borsa.Leggi("Valore", valore_, 0.0);
     bool locked = Locked();
     if (borsa.Leggi("Locked", locked, false))
         setLocked(locked);
+    MostraValore();
 }
 
 void ControlloNumerico::MostraValore() {

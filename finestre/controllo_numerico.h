@@ -3,7 +3,7 @@
 // the change cycle started on every change of the text (the control's own
 // rewrites raise `change` but start no second cycle), the caret put back after
 // the rewrite, the arrow and Delete keys, the tests on leaving the box and
-// their messages, and the thousands dots.
+// their messages, the thousands dots and the saved properties.
 #include "controllo_base.h"
 
 namespace velto {
@@ -38,6 +38,11 @@ public:
     bool Accettabile() const override;
     void RiprendiAccettato() override;
 
+    // Value, limits and Locked. Loading sets the fields without the tests of
+    // the property writes, then shows the value.
+    BorsaProprieta SalvaProprieta() const override;
+    void CaricaProprieta(const BorsaProprieta& borsa) override;
+
 signals:
     // Raised at the start of every change of the text, before it is parsed,
     // and again for the control's own rewrite when that alters the text.
@@ -48,6 +53,7 @@ protected:
     // rewrite ("BACK", "INSERIMENTO", "CANCELLA", "CANCELLA SELEZIONE", none).
     enum class Azione { Nessuna, Back, Inserimento, Cancella, CancellaSelezione };
 
+    // `valoreMin`: the minimum of a new control, also its saved default.
     ControlloNumerico(const Aspetto& aspetto, double valoreMin, QWidget* parent);
 
     // The change cycle after `change` has been raised.
@@ -77,13 +83,11 @@ protected:
     // The end of every cycle that parses: the text rewritten by `testo` and
     // the caret put back by the last action.
     void Riscrivi(const QString& testo);
-    // Saved properties shared by both controls.
-    void SalvaComuni(BorsaProprieta& borsa, double minimoPredefinito) const;
-    void CaricaComuni(const BorsaProprieta& borsa, double minimoPredefinito);
     // After loading: the text of Valore, formatted by one cycle.
     void MostraValore();
 
     double valore_ = 0;
+    const double minimoPredefinito_;
     double valoreMin_;
     double valoreMax_ = 1e12;
     double valorePrecedente_ = 0;

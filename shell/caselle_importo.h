@@ -1,7 +1,8 @@
 #pragma once
 // A money amount as the windows take it: the integer box in Lire mode, the
 // two-decimal box with minimum 0 in Euro mode. Both are built, the Lire box
-// first; the window shows only the one of the currency mode.
+// first; the window shows only the one of the currency mode. The boxes'
+// classes are declared here for the windows that hold a pair.
 #include <QString>
 
 class QWidget;

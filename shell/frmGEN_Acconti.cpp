@@ -1,6 +1,7 @@
 #include "frmGEN_Acconti.h"
 
 #include "avviso_errore_file.h"
+#include "caselle_accettabili.h"
 #include "controlli_nominati.h"
 #include "decifield.h"
 #include "emblema_euro.h"
@@ -115,11 +116,8 @@ void frmGEN_Acconti::TipoDiApplicazione(int applicazione) {
 }
 
 void frmGEN_Acconti::OK_Click() {
-    for (ControlloNumerico* casella : {&acconti_.Casella(), static_cast<ControlloNumerico*>(dfPercentualeRiduzione_)})
-        if (!casella->Accettabile()) {
-            casella->SegnalaRifiuto();  // a refused value is never stored
-            return;
-        }
+    if (!CaselleAccettabili(*this, {&acconti_.Casella(), dfPercentualeRiduzione_}))
+        return;  // a refused value is never stored
     RecordAcconti record;
     record.TipoRiduzione = optRiduzione1_->isChecked() ? "CONCORDATA" : "";
     record.BaseRiduzione = Gen.BaseRiduzione;  // kept when no option is selected

@@ -18,7 +18,6 @@ class QPushButton;
 class QRadioButton;
 
 namespace velto {
-class Decifield;
 class EmblemaEuro;
 struct RecordAcconti;
 

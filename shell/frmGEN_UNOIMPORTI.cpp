@@ -1,5 +1,6 @@
 #include "frmGEN_UNOIMPORTI.h"
 
+#include "caselle_accettabili.h"
 #include "controlli_nominati.h"
 #include "decifield.h"
 #include "emblema_euro.h"
@@ -49,11 +50,14 @@ void frmGEN_UNOIMPORTI::AlCaricamento() {
     emblema_->setVisible(!Gen.InLire());
 }
 
+ControlloNumerico& frmGEN_UNOIMPORTI::Importo() {
+    Carica();
+    return importo_.Casella();
+}
+
 void frmGEN_UNOIMPORTI::cmdOK_Click() {
-    if (!importo_.Casella().Accettabile()) {
-        importo_.Casella().SegnalaRifiuto();  // a refused value is never handed to the caller
+    if (!CaselleAccettabili(*this, {&importo_.Casella()}))
         return;
-    }
     Nascondi();
 }
 

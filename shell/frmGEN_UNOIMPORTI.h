@@ -7,11 +7,10 @@
 //   importo.setWindowTitle(...);
 //   importo.Frame().setTitle(...);
 //   importo.Label11().setText(class/category); importo.Label21().setText(tariff);
-//   importo.Wholefield1().setValore(saved amount);     // Lire mode, or
-//   importo.Decifield1().setValore(saved amount);      // Euro mode
+//   importo.Importo().setValore(saved amount);         // the box of the currency mode
 //   importo.Mostra();
 //   if (importo.TipodiUscita() == 0) return;           // closed: the entry ends
-//   amount = Gen.InLire() ? importo.Wholefield1().Valore() : importo.Decifield1().Valore();
+//   amount = importo.Importo().Valore();
 //   importo.Scarica();
 #include "caselle_importo.h"
 #include "finestra.h"
@@ -36,6 +35,8 @@ public:
     QFrame& Line1() { return Controllo(Line1_); }
     Wholefield& Wholefield1() { return Controllo(importo_.lire); }
     Decifield& Decifield1() { return Controllo(importo_.euro); }
+    // Wholefield1 in Lire mode, Decifield1 in Euro mode.
+    ControlloNumerico& Importo();
 
 protected:
     void CreaControlli() override;

@@ -16,9 +16,7 @@
 //           !IncaricoParziale("PARCELLA PER ...", caso_.IncaricoParziale) ||
 //           !...the fee kind's own dialogs, each through Confermata...)
 //           return false;
-//       ScritturaDati dati(Gen.FileDati);
-//       RecordCasoXXX(dati, caso_);                   // its own records
-//       return ConcludiInserimento(dati);
+//       return ConcludiInserimento(caso_, RecordCasoXXX);  // its own records
 //   }
 #include <QString>
 #include <filesystem>
@@ -86,6 +84,14 @@ void ProponiClasseLotto(int numero, bool salvato, const std::string& classe, con
 // advances record to Gen.FileDati. A file that cannot be saved gives a
 // message naming it and ends the entry there: the result is false.
 bool ConcludiInserimento(const ScritturaDati& dati);
+// The same for a case whose records before the advances its fee kind's
+// writer `scrivi` gives:  return ConcludiInserimento(caso_, RecordCasoXXX);
+template <class Caso>
+bool ConcludiInserimento(const Caso& caso, void (*scrivi)(ScritturaDati&, const Caso&)) {
+    ScritturaDati dati(Gen.FileDati);
+    scrivi(dati, caso);
+    return ConcludiInserimento(dati);
+}
 
 // The whole entry of a fee kind whose case goes in through one data window
 // and whose case fields last for the whole run (`campi`): with no case file
@@ -114,10 +120,7 @@ void InserimentoUnaFinestra(Caso& campi, Caso (*leggi)(const std::filesystem::pa
     rileggi(dati, caso);
     dati.Scarica();
     campi = caso;
-
-    ScritturaDati file(Gen.FileDati);
-    scrivi(file, caso);
-    ConcludiInserimento(file);
+    ConcludiInserimento(caso, scrivi);
 }
 
 }  // namespace velto

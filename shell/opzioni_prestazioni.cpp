@@ -1,9 +1,11 @@
 #include "opzioni_prestazioni.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QRadioButton>
+#include <QStringList>
 
 namespace velto {
 
@@ -20,6 +22,24 @@ OpzioniPrestazioni CreaOpzioniPrestazioni(QWidget* finestra, QBoxLayout* colonna
     tipi->addWidget(opzioni.parziali);
     colonna->addWidget(Frame1);
     return opzioni;
+}
+
+void SpuntaLettere(std::span<QCheckBox* const> caselle, std::span<const char* const> lettere, const QString& stringa) {
+    for (const QString& pezzo : stringa.split('+')) {
+        for (std::size_t i = 0; i < caselle.size(); ++i) {
+            if (pezzo == lettere[i])
+                caselle[i]->setChecked(true);
+        }
+    }
+}
+
+QString LettereSpuntate(std::span<QCheckBox* const> caselle, std::span<const char* const> lettere) {
+    QStringList spuntate;
+    for (std::size_t i = 0; i < caselle.size(); ++i) {
+        if (caselle[i]->isChecked())
+            spuntate << lettere[i];
+    }
+    return spuntate.join('+');
 }
 
 }  // namespace velto

@@ -156,16 +156,15 @@ QString Decifield::TestoTasto(int codice) const {
 QString Decifield::TestoTroppeCifre() const { return "Troppe cifre dopo la virgola !"; }
 
 BorsaProprieta Decifield::SalvaProprieta() const {
-    BorsaProprieta borsa;
-    SalvaComuni(borsa, -1e12);
+    BorsaProprieta borsa = ControlloNumerico::SalvaProprieta();
     borsa.Scrivi("CifreDecimali", QVariant::fromValue(numeroCifreDecimali_), QVariant::fromValue(quint8(2)));
     return borsa;
 }
 
 void Decifield::CaricaProprieta(const BorsaProprieta& borsa) {
-    CaricaComuni(borsa, -1e12);
+    // Before the value is shown, which formats it by the decimals.
     borsa.Leggi("CifreDecimali", numeroCifreDecimali_, quint8(2));
-    MostraValore();
+    ControlloNumerico::CaricaProprieta(borsa);
 }
 
 }  // namespace velto

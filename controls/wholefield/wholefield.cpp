@@ -87,15 +87,4 @@ QString Wholefield::TestoTasto(int codice) const {
 
 QString Wholefield::TestoTroppeCifre() const { return "Troppe cifre !"; }
 
-BorsaProprieta Wholefield::SalvaProprieta() const {
-    BorsaProprieta borsa;
-    SalvaComuni(borsa, 0.0);
-    return borsa;
-}
-
-void Wholefield::CaricaProprieta(const BorsaProprieta& borsa) {
-    CaricaComuni(borsa, 0.0);
-    MostraValore();
-}
-
 }  // namespace velto

@@ -19,9 +19,6 @@ public:
     Q_INVOKABLE QString Mettipunti(double Numero) const;
     Q_INVOKABLE void VisualizzaInformazione();
 
-    BorsaProprieta SalvaProprieta() const override;
-    void CaricaProprieta(const BorsaProprieta& borsa) override;
-
 protected:
     bool Carattere(QChar& carattere) override;
     void Ciclo() override;

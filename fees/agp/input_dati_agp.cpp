@@ -4,7 +4,6 @@
 
 #include "caso_agp.h"
 #include "file_caso_agp.h"
-#include "file_dati.h"
 #include "frmAGP_Datig.h"
 #include "frmGEN_Classe.h"
 #include "inserimento_parcella.h"
@@ -75,9 +74,7 @@ void InputDatiAGP() {
         }) ||
         !DatiGenerali(caso) || !Lotti(caso))
         return;
-    ScritturaDati dati(Gen.FileDati);
-    RecordCasoAGP(dati, caso);
-    ConcludiInserimento(dati);
+    ConcludiInserimento(caso, RecordCasoAGP);
 }
 
 }  // namespace velto

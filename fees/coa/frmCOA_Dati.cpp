@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "caselle_accettabili.h"
 #include "controlli_nominati.h"
 #include "decifield.h"
 #include "emblema_euro.h"
@@ -101,13 +102,8 @@ void frmCOA_Dati::cboTipo_Click() {
 }
 
 void frmCOA_Dati::cmdProsegui_Click() {
-    const std::initializer_list<ControlloNumerico*> caselle = {&importo_.Casella(), dfMaggiorazione_, wfNUMEROPAGINE_};
-    for (ControlloNumerico* casella : caselle) {
-        if (!casella->isHidden() && !casella->Accettabile()) {
-            casella->SegnalaRifiuto();  // a refused value is never handed to the caller
-            return;
-        }
-    }
+    if (!CaselleAccettabili(*this, {&importo_.Casella(), dfMaggiorazione_, wfNUMEROPAGINE_}))
+        return;
     if (dfMaggiorazione_->isHidden())
         dfMaggiorazione_->setValore(0);
     if (wfNUMEROPAGINE_->isHidden())

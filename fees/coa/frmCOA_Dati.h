@@ -22,10 +22,7 @@ class QLabel;
 class QPushButton;
 
 namespace velto {
-class ControlloNumerico;
-class Decifield;
 class EmblemaEuro;
-class Wholefield;
 
 class frmCOA_Dati : public Finestra {
     Q_OBJECT

@@ -5,7 +5,6 @@
 #include "controllo_numerico.h"
 #include "decifield.h"
 #include "file_caso_coa.h"
-#include "file_dati.h"
 #include "frmCOA_Dati.h"
 #include "inserimento_parcella.h"
 #include "velto_gen.h"
@@ -46,9 +45,7 @@ void InputDatiCOA() {
         }) ||
         !Dati(caso))
         return;
-    ScritturaDati dati(Gen.FileDati);
-    RecordCasoCOA(dati, caso);
-    ConcludiInserimento(dati);
+    ConcludiInserimento(caso, RecordCasoCOA);
 }
 
 }  // namespace velto

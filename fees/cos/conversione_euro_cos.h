@@ -3,17 +3,15 @@
 // INP_CS1.DAP into INT_CS1_E.DAP and INP_CS1_E.DAP (the same for "CS2"),
 // through the shared conversion machinery (conversione_euro.h), registered
 // under both codes.
-namespace velto {
+#include "conversione_euro.h"
 
-class LetturaDati;
-class ScritturaDati;
+namespace velto {
 
 // The converter of the machinery: the header's four texts on one line; the
 // total, the period amounts, the verified amounts and the advances turned
 // into Euro by LireInEuro, each by itself (the Euro total is the converted
 // Lire total, not the sum of the converted periods); everything else as it
 // was.
-void ConversioneEuroCOS(LetturaDati& intestazione, LetturaDati& dati, ScritturaDati& intestazioneEuro,
-                        ScritturaDati& datiEuro);
+FunzioneConversione ConversioneEuroCOS;
 
 }  // namespace velto

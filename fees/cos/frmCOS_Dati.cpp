@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "caselle_accettabili.h"
 #include "controlli_nominati.h"
 #include "decifield.h"
 #include "emblema_euro.h"
@@ -115,15 +116,9 @@ void frmCOS_Dati::ISTRUZIONI_ITEM_Click() {
 // A box of a hidden group cannot be changed here: it gives back what the
 // caller put in.
 void frmCOS_Dati::Command1_Click() {
-    for (int n = 1; n <= 5; ++n) {
-        for (ControlloNumerico* casella :
-             {&importi_[n].Casella(), static_cast<ControlloNumerico*>(dfMaggiorazione_[n])}) {
-            if (casella->isVisibleTo(this) && !casella->Accettabile()) {
-                casella->SegnalaRifiuto();  // a refused value is never handed to the caller
-                return;
-            }
-        }
-    }
+    for (int n = 1; n <= 5; ++n)
+        if (!CaselleAccettabili(*this, {&importi_[n].Casella(), dfMaggiorazione_[n]}))
+            return;
     Nascondi();
 }
 

@@ -24,10 +24,7 @@ class QLabel;
 class QPushButton;
 
 namespace velto {
-class ControlloNumerico;
-class Decifield;
 class EmblemaEuro;
-class Wholefield;
 
 class frmCOS_Dati : public Finestra {
     Q_OBJECT

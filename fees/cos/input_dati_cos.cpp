@@ -10,7 +10,6 @@
 #include "decreti.h"
 #include "errore_file.h"
 #include "file_caso_cos.h"
-#include "file_dati.h"
 #include "frmCOS_Dati.h"
 #include "frmGEN_UNOIMPORTI.h"
 #include "inserimento_parcella.h"
@@ -18,7 +17,6 @@
 #include "percorso_lotti.h"
 #include "tariffa_cos.h"
 #include "velto_gen.h"
-#include "wholefield.h"
 
 namespace velto {
 
@@ -37,8 +35,10 @@ private:
     void TogliImportiNulli();
 
     CasoCOS caso_;
-    PercorsoLotti<VoceCOS, kMassimoVociCOS> percorso_{
-        caso_.Voci, caso_.NumeroVoci, {&VoceCOS::Classe, &VoceCOS::Categoria, &VoceCOS::Codice}};
+    PercorsoLotti<VoceCOS, kMassimoVociCOS> percorso_{caso_.Voci,
+                                                      caso_.NumeroVoci,
+                                                      {&VoceCOS::Classe, &VoceCOS::Categoria, &VoceCOS::Codice},
+                                                      {caso_.NumeroLotti, caso_.PeriodiLotto, caso_.UltimaVoceLotto}};
     const bool cs1_ = Gen.CodiceParcella == "CS1";
 };
 
@@ -63,9 +63,7 @@ bool InputCOS::Esegui() {
     } else {
         caso_.NumeroLotti = caso_.NumeroVoci = 0;
     }
-    ScritturaDati dati(Gen.FileDati);
-    RecordCasoCOS(dati, caso_);
-    return ConcludiInserimento(dati);
+    return ConcludiInserimento(caso_, RecordCasoCOS);
 }
 
 RecordAcconti InputCOS::LeggiCasoSalvato() {
@@ -97,11 +95,7 @@ bool InputCOS::Dati() {
 // Lot after lot, each with its class and its periods, over the items of a
 // saved case by position (percorso_lotti.h).
 bool InputCOS::Lotti() {
-    if (!percorso_.Lotti([this] { return PeriodiDelLotto(); }))
-        return false;
-    caso_.NumeroLotti = static_cast<std::int16_t>(percorso_.Lotto());
-    caso_.NumeroVoci = static_cast<std::int16_t>(percorso_.Riga());  // saved items beyond it are dropped
-    return true;
+    return percorso_.Lotti([this] { return PeriodiDelLotto(); });
 }
 
 // "CS1": the periods the user chooses; "CS2": the one period of D.M.
@@ -114,17 +108,13 @@ bool InputCOS::PeriodiDelLotto() {
             switch (percorso_.PeriodoDelLotto(tariffa)) {
             case Passo::Chiuso: return false;
             case Passo::LottoLasciato: return true;
-            case Passo::FineLotto:
-                caso_.PeriodiLotto[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Periodi());
-                caso_.UltimaVoceLotto[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Riga());
-                return true;
+            case Passo::FineLotto: percorso_.ChiudiLotto(); return true;
             case Passo::Periodo: break;
             }
         } else if (percorso_.Periodi() == 0) {
             percorso_.PeriodoUnico(tariffa);
         } else {
-            caso_.PeriodiLotto[percorso_.Lotto()] = 1;
-            caso_.UltimaVoceLotto[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Riga());
+            percorso_.ChiudiLotto();  // its one period
             return true;
         }
         caso_.CodiceSlot[percorso_.Lotto()][percorso_.Periodi()] = static_cast<std::int16_t>(Val(tariffa));
@@ -144,12 +134,10 @@ bool InputCOS::Periodo(const std::string& tariffa) {
     importo.Label2().setText("PERIODO TARIFFARIO");
     importo.Label11().setText(Q(voce.Classe + " / " + voce.Categoria));
     importo.Label21().setText(Q(NomeDecreto(tariffa)));
-    ControlloNumerico& casella = Gen.InLire() ? static_cast<ControlloNumerico&>(importo.Wholefield1())
-                                              : static_cast<ControlloNumerico&>(importo.Decifield1());
-    casella.setValore(voce.Importo);
+    importo.Importo().setValore(voce.Importo);
     if (!Confermata(importo))
         return false;
-    voce.Importo = casella.Valore();
+    voce.Importo = importo.Importo().Valore();
     importo.Scarica();
     return true;
 }

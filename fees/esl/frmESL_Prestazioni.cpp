@@ -5,10 +5,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStringList>
 #include <QVBoxLayout>
 
 #include "controlli_nominati.h"
+#include "opzioni_prestazioni.h"
 
 namespace velto {
 
@@ -78,14 +78,7 @@ void frmESL_Prestazioni::CreaControlli() {
 
 void frmESL_Prestazioni::AlCaricamento() {
     CentraForm(*this);
-    if (!stringa_.isEmpty()) {
-        for (const QString& pezzo : stringa_.split('+')) {
-            for (std::size_t i = 0; i < lettere_.size(); ++i) {
-                if (pezzo == lettere_[i])
-                    Check_[i]->setChecked(true);
-            }
-        }
-    }
+    SpuntaLettere(Check_, lettere_, stringa_);
     DopoLaSpunta();
 }
 
@@ -105,12 +98,7 @@ void frmESL_Prestazioni::ImportoDirezioneLavori(double importo) {
 void frmESL_Prestazioni::Command1_Click() {
     if (!Accettabile())
         return;
-    QStringList spuntate;
-    for (std::size_t i = 0; i < Check_.size(); ++i) {
-        if (Check_[i]->isChecked())
-            spuntate << lettere_[i];
-    }
-    stringa_ = spuntate.join('+');
+    stringa_ = LettereSpuntate(Check_, lettere_);
     Nascondi();
 }
 

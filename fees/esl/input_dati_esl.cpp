@@ -7,7 +7,6 @@
 
 #include "caso_esl.h"
 #include "file_caso_esl.h"
-#include "file_dati.h"
 #include "frmESL_PrestazioniBase.h"
 #include "frmESL_PrestazioniIntegrative.h"
 #include "frmGEN_Classe.h"
@@ -49,9 +48,7 @@ bool InputESL::Esegui() {
         }) ||
         !TipoDiParcella(caso_.TipologiaESL, false) || !Lotti() || !Collaudo())
         return false;
-    ScritturaDati dati(Gen.FileDati);
-    RecordCasoESL(dati, caso_);
-    return ConcludiInserimento(dati);
+    return ConcludiInserimento(caso_, RecordCasoESL);
 }
 
 // The saved lotti shown one by one, then new ones, until "FINE" or the

@@ -2,22 +2,15 @@
 // The saved Lire geotechnical case in Euro: INT_GEO.DAP and INP_GEO.DAP into
 // INT_GEO_E.DAP and INP_GEO_E.DAP, through the shared conversion machinery
 // (conversione_euro.h) under the code "GEO".
-#include "caso_geo.h"
+#include "conversione_euro.h"
 
 namespace velto {
 
-class LetturaDati;
-class ScritturaDati;
-
-// The case with the design and directed amounts of every row, the cost of
-// surveys and tests and the advances turned into Euro by LireInEuro;
-// everything else as it was.
-CasoGEO CasoGEOInEuro(const CasoGEO& lire);
-
 // The converter of the machinery: the header's four texts on one line, the
-// case file in its own layout with the amounts above in Euro, and the
-// advances record written with it.
-void ConversioneEuroGEO(LetturaDati& intestazione, LetturaDati& dati, ScritturaDati& intestazioneEuro,
-                        ScritturaDati& datiEuro);
+// case file in its own layout with the design and directed amounts of every
+// row, the cost of surveys and tests and the advances turned into Euro by
+// LireInEuro (everything else as it was), and the advances record written
+// with it.
+FunzioneConversione ConversioneEuroGEO;
 
 }  // namespace velto

@@ -22,7 +22,8 @@ void frmGEO_Classi::CreaControlli() {
     setWindowTitle("SOTTOCLASSI GEOTECNICHE");
     auto* colonna = new QVBoxLayout(this);
     colonna->addWidget(Etichetta(this, "Label1", ""));
-    CreaScelta(colonna, "SOTTOCLASSI", 4, "FINE INPUT SOTTOCLASSI");
+    CreaOpzioni(colonna, "SOTTOCLASSI", 4);
+    CreaPulsanti(colonna, "FINE INPUT SOTTOCLASSI");
     for (int s = 1; s <= 4; ++s) Option_[s]->setText(kSottoclassi[s - 1]);
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "caselle_accettabili.h"
 #include "controlli_nominati.h"
 #include "decifield.h"
 #include "emblema_euro.h"
@@ -82,12 +83,8 @@ ControlloNumerico& frmGEO_Importi::Diretti() {
 // A box still holding a value it refused keeps the window open: it says why
 // and takes the focus.
 void frmGEO_Importi::Command1_Click() {
-    for (ControlloNumerico* casella : {&progetto_.Casella(), &diretti_.Casella()}) {
-        if (!casella->Accettabile()) {
-            casella->SegnalaRifiuto();
-            return;
-        }
-    }
+    if (!CaselleAccettabili(*this, {&progetto_.Casella(), &diretti_.Casella()}))
+        return;
     Nascondi();
 }
 

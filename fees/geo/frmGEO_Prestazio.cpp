@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringList>
 #include <QVBoxLayout>
 
 #include "controlli_nominati.h"
@@ -71,12 +70,7 @@ void frmGEO_Prestazio::AllAttivazione() {
     Abilita(!complete);
     for (QCheckBox* casella : Check_) casella->setChecked(false);
     // Ticks follow the letters also for complete services, greyed.
-    for (const QString& pezzo : StringaDellePrestazioni.split('+')) {
-        for (int i = 0; i < kServizi; ++i) {
-            if (pezzo == kLettere[i])
-                Check_[i]->setChecked(true);
-        }
-    }
+    SpuntaLettere(Check_, kLettere, StringaDellePrestazioni);
 }
 
 void frmGEO_Prestazio::Abilita(bool abilitati) {
@@ -97,12 +91,7 @@ void frmGEO_Prestazio::Command1_Click() {
         StringaDellePrestazioni.clear();
     } else {
         TipoDiPrestazione = "P";
-        QStringList scelti;
-        for (int i = 0; i < kServizi; ++i) {
-            if (Check_[i]->isChecked())
-                scelti << kLettere[i];
-        }
-        StringaDellePrestazioni = scelti.join('+');
+        StringaDellePrestazioni = LettereSpuntate(Check_, kLettere);
     }
     Nascondi();
 }

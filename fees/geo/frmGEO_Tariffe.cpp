@@ -8,7 +8,9 @@ namespace velto {
 void frmGEO_Tariffe::CreaControlli() {
     setObjectName("frmGEO_Tariffe");
     setWindowTitle("PERIODI TARIFFARI PER PRESTAZIONI GEOTECNICHE");
-    CreaScelta(new QVBoxLayout(this), "PERIODI", 5, "FINE INPUT PERIODI");
+    auto* colonna = new QVBoxLayout(this);
+    CreaOpzioni(colonna, "PERIODI", 5);
+    CreaPulsanti(colonna, "FINE INPUT PERIODI");
     setMinimumWidth(420);
 }
 

@@ -6,10 +6,9 @@
 
 #include "avviso_errore_file.h"
 #include "caso_geo.h"
-#include "decifield.h"
+#include "controllo_numerico.h"
 #include "errore_file.h"
 #include "file_caso_geo.h"
-#include "file_dati.h"
 #include "frmGEN_UNOIMPORTI.h"
 #include "frmGEO_Classi.h"
 #include "frmGEO_Importi.h"
@@ -18,7 +17,6 @@
 #include "inserimento_parcella.h"
 #include "tariffa_geo.h"
 #include "velto_gen.h"
-#include "wholefield.h"
 
 namespace velto {
 
@@ -67,9 +65,7 @@ bool InputGEO::Esegui() {
     if (!ApriInserimento([this] { return LeggiCasoSalvato(); }) || !TipoDiParcella(caso_.TipologiaParcella) ||
         !IncaricoParziale("PARCELLA PER PRESTAZIONI GEOTECNICHE", caso_.IncaricoParziale) || !Lotti() || !Costo())
         return false;
-    ScritturaDati dati(Gen.FileDati);
-    RecordCasoGEO(dati, caso_);
-    return ConcludiInserimento(dati);
+    return ConcludiInserimento(caso_, RecordCasoGEO);
 }
 
 RecordAcconti InputGEO::LeggiCasoSalvato() {
@@ -249,13 +245,10 @@ bool InputGEO::Costo() {
     for (QLabel* etichetta : {&costo.Label1(), &costo.Label2(), &costo.Label11(), &costo.Label21()})
         etichetta->setText("");
     costo.Line1().hide();
-    if (Gen.InLire())
-        costo.Wholefield1().setValore(caso_.CostoIndagini);
-    else
-        costo.Decifield1().setValore(caso_.CostoIndagini);
+    costo.Importo().setValore(caso_.CostoIndagini);
     if (!Confermata(costo))
         return false;
-    caso_.CostoIndagini = Gen.InLire() ? costo.Wholefield1().Valore() : costo.Decifield1().Valore();
+    caso_.CostoIndagini = costo.Importo().Valore();
     costo.Scarica();
     return true;
 }

@@ -1,18 +1,12 @@
 #include "input_dati_inc.h"
 
-#include <QLabel>
-
 #include "caso_inc.h"
-#include "decifield.h"
-#include "decreti.h"
 #include "file_caso_inc.h"
-#include "file_dati.h"
 #include "frmSIC_Importi.h"
 #include "inserimento_parcella.h"
 #include "numeri_e_stringhe.h"
 #include "percorso_lotti.h"
 #include "velto_gen.h"
-#include "wholefield.h"
 
 namespace velto {
 
@@ -30,7 +24,10 @@ private:
 
     CasoINC caso_;
     PercorsoLotti<VoceINC, kMassimoVociINC> percorso_{
-        caso_.Voci, caso_.NumeroVoci, {&VoceINC::ClasseVoce, &VoceINC::CategoriaVoce, &VoceINC::TariffaVoce}};
+        caso_.Voci,
+        caso_.NumeroVoci,
+        {&VoceINC::ClasseVoce, &VoceINC::CategoriaVoce, &VoceINC::TariffaVoce},
+        {caso_.NumeroLotti, caso_.NumeroPeriodi, caso_.UltimaVoce}};
 };
 
 bool InputINC::Esegui() {
@@ -39,9 +36,7 @@ bool InputINC::Esegui() {
     if (!ApriInserimento([this] { return LeggiCasoSalvato(); }) || !TipoDiParcella(caso_.TipoParcella, false) ||
         !Lotti())
         return false;
-    ScritturaDati dati(Gen.FileDati);
-    RecordCasoINC(dati, caso_);
-    return ConcludiInserimento(dati);
+    return ConcludiInserimento(caso_, RecordCasoINC);
 }
 
 // The saved case the user changes. A lot saved with no period (older
@@ -60,44 +55,20 @@ RecordAcconti InputINC::LeggiCasoSalvato() {
 // Lot after lot over the items of a saved case by position (percorso_lotti.h).
 bool InputINC::Lotti() {
     caso_.UltimaVoce[0] = 0;
-    if (!percorso_.Lotti([this] { return PeriodiDelLotto(); }))
-        return false;
-    caso_.NumeroLotti = static_cast<std::int16_t>(percorso_.Lotto());
-    caso_.NumeroVoci = static_cast<std::int16_t>(percorso_.Riga());  // saved items beyond it are dropped
-    return true;
+    return percorso_.Lotti([this] { return PeriodiDelLotto(); });
 }
 
 bool InputINC::PeriodiDelLotto() {
-    return percorso_.PeriodiDelLotto(
-        [this](const std::string& tariffa) {
-            caso_.TariffaPeriodo[percorso_.Lotto()][percorso_.Periodi()] = static_cast<std::int16_t>(Val(tariffa));
-            return Importi(percorso_.Corrente());
-        },
-        [this] {
-            caso_.NumeroPeriodi[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Periodi());
-            caso_.UltimaVoce[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Riga());
-        });
+    return percorso_.PeriodiDelLotto([this](const std::string& tariffa) {
+        caso_.TariffaPeriodo[percorso_.Lotto()][percorso_.Periodi()] = static_cast<std::int16_t>(Val(tariffa));
+        return Importi(percorso_.Corrente());
+    });
 }
 
 // The two amounts of the period, proposed from the item at its position.
 bool InputINC::Importi(VoceINC& voce) {
-    auto& importi = Istanza<frmSIC_Importi>();
-    importi.Label3().setText(Q(voce.ClasseVoce));
-    importi.Label4().setText(Q(voce.CategoriaVoce));
-    importi.Label6().setText(Q(NomeDecreto(voce.TariffaVoce)));
-    if (Gen.InLire()) {
-        importi.wfImporto1().setValore(voce.ImportoProgetto);
-        importi.wfImporto2().setValore(voce.ImportoEseguito);
-    } else {
-        importi.dfImporto1().setValore(voce.ImportoProgetto);
-        importi.dfImporto2().setValore(voce.ImportoEseguito);
-    }
-    if (!Confermata(importi))
-        return false;
-    voce.ImportoProgetto = importi.Progetto();
-    voce.ImportoEseguito = importi.Esecuzione();
-    importi.Scarica();
-    return true;
+    return frmSIC_Importi::ChiediImporti(voce.ClasseVoce, voce.CategoriaVoce, voce.TariffaVoce, voce.ImportoProgetto,
+                                         voce.ImportoEseguito);
 }
 
 }  // namespace

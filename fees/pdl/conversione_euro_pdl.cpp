@@ -1,36 +1,31 @@
 #include "conversione_euro_pdl.h"
 
-#include "conversione_euro.h"
 #include "file_caso_pdl.h"
-#include "file_dati.h"
-#include "lire_euro.h"
-#include "record_acconti.h"
 
 namespace velto {
 
-CasoPDL CasoPDLInEuro(const CasoPDL& lire) {
-    CasoPDL euro = lire;
-    euro.Acconti.Acconti = LireInEuro(lire.Acconti.Acconti);
-    for (int r = 1; r <= euro.NumeroRighe; ++r) {
-        RigaPDL& riga = euro.Righe[r];
-        for (double* importo : {&riga.ImportoLavori, &riga.ImportoEspropri, &riga.ImportoSuppletivi,
-                                &riga.ImportoEspropriPerizie, &riga.ImportoDirezioneLavori})
-            *importo = LireInEuro(*importo);
-        for (int p = 1; p <= riga.NumeroPerizie; ++p) {
-            PeriziaPDL& perizia = riga.Perizie[p];
-            for (double* importo : {&perizia.PeriziaLavSup, &perizia.PeriziaLavVar, &perizia.PeriziaEspropri})
-                *importo = LireInEuro(*importo);
-        }
+namespace {
+
+// The five amounts of every row and the three of every report of a row.
+void ImportiPDLInEuro(CasoPDL& caso) {
+    ImportiRigheInEuro(caso.Righe, caso.NumeroRighe, &RigaPDL::ImportoLavori, &RigaPDL::ImportoEspropri,
+                       &RigaPDL::ImportoSuppletivi, &RigaPDL::ImportoEspropriPerizie, &RigaPDL::ImportoDirezioneLavori);
+    for (int r = 1; r <= caso.NumeroRighe; ++r) {
+        RigaPDL& riga = caso.Righe[r];
+        ImportiRigheInEuro(riga.Perizie, riga.NumeroPerizie, &PeriziaPDL::PeriziaLavSup, &PeriziaPDL::PeriziaLavVar,
+                           &PeriziaPDL::PeriziaEspropri);
     }
-    return euro;
 }
+
+// The reader names the file in its errors.
+CasoPDL LeggiCasoLire(LetturaDati& dati) { return LeggiCasoPDL(dati, "INP_PDL.DAP"); }
+
+}  // namespace
 
 void ConversioneEuroPDL(LetturaDati& intestazione, LetturaDati& dati, ScritturaDati& intestazioneEuro,
                         ScritturaDati& datiEuro) {
-    ConvertiIntestazione(intestazione, intestazioneEuro);
-    const CasoPDL euro = CasoPDLInEuro(LeggiCasoPDL(dati, "INP_PDL.DAP"));
-    RecordCasoPDL(datiEuro, euro);
-    ScriviRecordAcconti(datiEuro, euro.Acconti);
+    ConvertiCasoConAcconti<CasoPDL>(intestazione, dati, intestazioneEuro, datiEuro, LeggiCasoLire, RecordCasoPDL,
+                                    ImportiPDLInEuro);
 }
 
 }  // namespace velto

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "caselle_accettabili.h"
 #include "controlli_nominati.h"
 #include "decifield.h"
 #include "emblema_euro.h"
@@ -89,13 +90,8 @@ double frmPDL_ImpPer::Importo(VoceImporto importo) { return Casella(importo).Val
 void frmPDL_ImpPer::Importo(VoceImporto importo, double valore) { Casella(importo).setValore(valore); }
 
 void frmPDL_ImpPer::Command1_Click() {
-    for (VoceImporto importo : {LavVar, EspropriPerizia, LavSup}) {
-        ControlloNumerico& casella = Casella(importo);
-        if (!casella.Accettabile()) {
-            casella.SegnalaRifiuto();  // a refused value is never handed to the caller
-            return;
-        }
-    }
+    if (!CaselleAccettabili(*this, {&Casella(LavVar), &Casella(EspropriPerizia), &Casella(LavSup)}))
+        return;
     Nascondi();
 }
 

@@ -19,10 +19,7 @@ class QComboBox;
 class QPushButton;
 
 namespace velto {
-class ControlloNumerico;
-class Decifield;
 class EmblemaEuro;
-class Wholefield;
 
 class frmPDL_ImpPer : public Finestra {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "caselle_accettabili.h"
 #include "controlli_nominati.h"
 #include "decifield.h"
 #include "emblema_euro.h"
@@ -94,13 +95,9 @@ double frmPDL_Importi::Importo(int n) { return Casella(n).Valore(); }
 void frmPDL_Importi::Importo(int n, double valore) { Casella(n).setValore(valore); }
 
 void frmPDL_Importi::Command1_Click() {
-    for (int n = 1; n <= kImporti; ++n) {
-        ControlloNumerico& casella = Casella(n);
-        if (casella.isVisibleTo(this) && !casella.Accettabile()) {
-            casella.SegnalaRifiuto();  // a refused value is never handed to the caller
+    for (int n = 1; n <= kImporti; ++n)
+        if (!CaselleAccettabili(*this, {&Casella(n)}))
             return;
-        }
-    }
     Nascondi();
 }
 

@@ -23,9 +23,6 @@ class QLabel;
 class QPushButton;
 
 namespace velto {
-class ControlloNumerico;
-class Decifield;
-class Wholefield;
 class EmblemaEuro;
 
 class frmPDL_Importi : public Finestra {

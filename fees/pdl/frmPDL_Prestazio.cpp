@@ -95,12 +95,7 @@ void frmPDL_Prestazio::Impostazione() {
     }
     // Ticks follow the letters whatever the boxes' state: a letter of the
     // works direction stays ticked, greyed, on varied works.
-    for (const QString& pezzo : stringa_.split('+')) {
-        for (int i = 0; i < kServizi; ++i) {
-            if (pezzo == kLettere[i])
-                Check_[i]->setChecked(true);
-        }
-    }
+    SpuntaLettere(Check_, kLettere, stringa_);
 }
 
 void frmPDL_Prestazio::Abilita(int indice, bool abilitato) {
@@ -128,12 +123,7 @@ void frmPDL_Prestazio::Command1_Click() {
         stringa_.clear();
     } else {
         tipo_ = "P";
-        QStringList scelti;
-        for (int i = 0; i < kServizi; ++i) {
-            if (Check_[i]->isChecked())
-                scelti << kLettere[i];
-        }
-        stringa_ = scelti.join('+');
+        stringa_ = LettereSpuntate(Check_, kLettere);
     }
     Nascondi();
 }

@@ -11,28 +11,16 @@
 //   if (tariffe.TipodiUscita() == 0) ...       // closed: the entry ends
 //   period = tariffe.Tariffa();                // "1".."5", or "0": no more periods
 //   tariffe.Scarica();
-#include "finestra.h"
+#include "scelta_con_fine.h"
 
-#include <QString>
-#include <array>
-
-class QGroupBox;
 class QLabel;
-class QPushButton;
-class QRadioButton;
 
 namespace velto {
 
-class frmPDL_Tariffe : public Finestra {
+// The proposal in Tariffa is selected at every activation.
+class frmPDL_Tariffe : public SceltaTariffa {
     Q_OBJECT
-    Q_PROPERTY(QString Tariffa READ Tariffa WRITE Tariffa)
 public:
-    // The period chosen at the last O.K. ("0" with none ticked or after
-    // "FINE INPUT PERIODI"); between displays the proposal last given.
-    QString Tariffa() const { return tariffa_; }
-    // The proposal, selected at the next activation.
-    void Tariffa(const QString& tariffa) { tariffa_ = tariffa; }
-
     // Periods 1..UltimoPeriodoEscluso are hidden at activation (0 to 5);
     // the proposal is selected even when hidden.
     int UltimoPeriodoEscluso = 0;
@@ -47,16 +35,8 @@ protected:
     void AllAttivazione() override;
 
 private:
-    void Command1_Click();
-    void Command2_Click();
-
-    QString tariffa_;
     QLabel* Label3_ = nullptr;
     QLabel* Label4_ = nullptr;
-    QGroupBox* Frame1_ = nullptr;
-    std::array<QRadioButton*, 6> Option1_{};  // index = period, 0 unused
-    QPushButton* Command1_ = nullptr;
-    QPushButton* Command2_ = nullptr;
 };
 
 }  // namespace velto

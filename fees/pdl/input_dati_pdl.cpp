@@ -8,7 +8,6 @@
 #include "caso_pdl.h"
 #include "decreti.h"
 #include "file_caso_pdl.h"
-#include "file_dati.h"
 #include "frmPDL_Altri.h"
 #include "frmPDL_Cont.h"
 #include "frmPDL_ImpPer.h"
@@ -43,7 +42,10 @@ private:
 
     CasoPDL caso_;
     PercorsoLotti<RigaPDL, kMassimoRighePDL> percorso_{
-        caso_.Righe, caso_.NumeroRighe, {&RigaPDL::ClasseRiga, &RigaPDL::CategoriaRiga, &RigaPDL::TariffaRiga}};
+        caso_.Righe,
+        caso_.NumeroRighe,
+        {&RigaPDL::ClasseRiga, &RigaPDL::CategoriaRiga, &RigaPDL::TariffaRiga},
+        {caso_.NumeroLotti, caso_.PeriodiLotto, caso_.UltimaRigaLotto}};
     bool direzionePresente_ = false;
 };
 
@@ -53,9 +55,7 @@ bool InputPDL::Esegui() {
         return false;
     if (!IncaricoParziale("PARCELLA PER PROGETTAZIONE E D.L.", caso_.IncaricoParziale) || !Lotti() || !Collaudo())
         return false;
-    ScritturaDati dati(Gen.FileDati);
-    RecordCasoPDL(dati, caso_);
-    return ConcludiInserimento(dati);
+    return ConcludiInserimento(caso_, RecordCasoPDL);
 }
 
 // The saved case the user changes, with its lotti and periods as saved.
@@ -70,25 +70,16 @@ RecordAcconti InputPDL::LeggiCasoSalvato() {
 bool InputPDL::Lotti() {
     caso_.TariffaMassima = "1";
     caso_.UltimaRigaLotto[0] = 0;
-    if (!percorso_.Lotti([this] { return PeriodiDelLotto(); }))
-        return false;
-    caso_.NumeroLotti = static_cast<std::int16_t>(percorso_.Lotto());
-    caso_.NumeroRighe = static_cast<std::int16_t>(percorso_.Riga());  // saved rows beyond it are dropped
-    return true;
+    return percorso_.Lotti([this] { return PeriodiDelLotto(); });
 }
 
 bool InputPDL::PeriodiDelLotto() {
-    return percorso_.PeriodiDelLotto(
-        [this](const std::string& tariffa) {
-            if (tariffa > caso_.TariffaMassima)
-                caso_.TariffaMassima = tariffa;
-            caso_.TariffaLotto[percorso_.Lotto()][percorso_.Periodi()] = static_cast<std::int16_t>(Val(tariffa));
-            return DatiDelPeriodo(tariffa);
-        },
-        [this] {
-            caso_.PeriodiLotto[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Periodi());
-            caso_.UltimaRigaLotto[percorso_.Lotto()] = static_cast<std::int16_t>(percorso_.Riga());
-        });
+    return percorso_.PeriodiDelLotto([this](const std::string& tariffa) {
+        if (tariffa > caso_.TariffaMassima)
+            caso_.TariffaMassima = tariffa;
+        caso_.TariffaLotto[percorso_.Lotto()][percorso_.Periodi()] = static_cast<std::int16_t>(Val(tariffa));
+        return DatiDelPeriodo(tariffa);
+    });
 }
 
 bool InputPDL::DatiDelPeriodo(const std::string& tariffa) {

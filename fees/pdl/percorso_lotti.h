@@ -14,15 +14,14 @@
 // period is dropped with the saved row it took over.
 //
 //   PercorsoLotti<RigaXXX, kMassimo> percorso(caso.Righe, caso.NumeroRighe,
-//                                             {&RigaXXX::Classe, &RigaXXX::Categoria, &RigaXXX::Tariffa});
+//                                             {&RigaXXX::Classe, &RigaXXX::Categoria, &RigaXXX::Tariffa},
+//                                             {caso.NumeroLotti, caso.PeriodiLotto, caso.UltimaRigaLotto});
 //   percorso.CasoSalvato(caso.NumeroLotti, caso.PeriodiLotto);      // a change
 //   if (!percorso.Lotti([&] {                                        // false: the entry ends
 //           return percorso.PeriodiDelLotto(
-//               [&](const std::string& tariffa) { ... },             // the period's row: Corrente()
-//               [&] { ... lot lines from Lotto(), Periodi(), Riga() ... });
+//               [&](const std::string& tariffa) { ... });            // the period's row: Corrente()
 //       }))
-//       return false;
-//   caso.NumeroLotti = percorso.Lotto(); caso.NumeroRighe = percorso.Riga();
+//       return false;                                                // the case holds its lots and rows
 //
 // Rows and lots are at most `kMassimo` each; the arrays are indexed from 1.
 #include <array>
@@ -57,10 +56,19 @@ public:
         LottoLasciato,  // the lot ended before its first period and was dropped
     };
 
+    // The case's lot tables, which the walk fills in: the number of lots,
+    // and of each lot its periods and its last row.
+    struct TabelleLotti {
+        std::int16_t& numero;
+        std::array<std::int16_t, kMassimo + 1>& periodi;
+        std::array<std::int16_t, kMassimo + 1>& ultimaRiga;
+    };
+
     // `righe` and `numeroRighe` are the case's: the walk moves saved rows
-    // up or down as periods are added or a lot is dropped.
-    PercorsoLotti(Righe& righe, std::int16_t& numeroRighe, Campi campi)
-        : righe_(righe), numeroRighe_(numeroRighe), campi_(campi) {}
+    // up or down as periods are added or a lot is dropped, and leaves the
+    // number of rows entered.
+    PercorsoLotti(Righe& righe, std::int16_t& numeroRighe, Campi campi, TabelleLotti lotti)
+        : righe_(righe), numeroRighe_(numeroRighe), campi_(campi), lotti_(lotti) {}
 
     // The saved case being changed: its lots and the periods of each.
     void CasoSalvato(int lotti, const std::array<std::int16_t, kMassimo + 1>& periodi) {
@@ -80,7 +88,8 @@ public:
 
     // Lot after lot, each through its class dialog, until the dialog's end
     // button or the limits; `periodi` walks the periods of the lot just
-    // begun. False when the entry ends (a dialog closed).
+    // begun. Then the case holds the lots and rows entered (saved rows
+    // beyond them are dropped). False when the entry ends (a dialog closed).
     template <class Periodi>
     bool Lotti(Periodi periodi) {
         while (AltroLotto()) {
@@ -93,6 +102,8 @@ public:
                 return false;
         }
         Istanza<frmGEN_Classe>().Scarica();
+        lotti_.numero = static_cast<std::int16_t>(lotto_);
+        numeroRighe_ = static_cast<std::int16_t>(riga_);
         return true;
     }
 
@@ -151,21 +162,27 @@ public:
 
     // The periods of the lot just begun, each through the tariff-period
     // dialog, until the lot is complete: `periodo(tariffa)` takes each period
-    // chosen, in the row Corrente() (false: the entry ends); `fine()` records
-    // a lot ended with its periods. False when the entry ends.
-    template <class Periodo, class Fine>
-    bool PeriodiDelLotto(Periodo periodo, Fine fine) {
+    // chosen, in the row Corrente() (false: the entry ends). A lot ended with
+    // its periods is recorded by ChiudiLotto. False when the entry ends.
+    template <class Periodo>
+    bool PeriodiDelLotto(Periodo periodo) {
         while (true) {
             std::string tariffa;
             switch (PeriodoDelLotto(tariffa)) {
             case Passo::Chiuso: return false;
             case Passo::LottoLasciato: return true;
-            case Passo::FineLotto: fine(); return true;
+            case Passo::FineLotto: ChiudiLotto(); return true;
             case Passo::Periodo: break;
             }
             if (!periodo(tariffa))
                 return false;
         }
+    }
+
+    // The lot just walked, complete: its periods and its last row.
+    void ChiudiLotto() {
+        lotti_.periodi[lotto_] = static_cast<std::int16_t>(periodi_);
+        lotti_.ultimaRiga[lotto_] = static_cast<std::int16_t>(riga_);
     }
 
     // The lot's one period when the fee kind asks no period (`tariffa`):
@@ -265,6 +282,7 @@ private:
     Righe& righe_;
     std::int16_t& numeroRighe_;
     Campi campi_;
+    TabelleLotti lotti_;
     int lottiSalvati_ = 0;
     std::array<std::int16_t, kMassimo + 1> periodiSalvati_{};
     int lotto_ = 0;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "caselle_accettabili.h"
 #include "controlli_nominati.h"
 #include "decifield.h"
 #include "emblema_euro.h"
@@ -133,12 +134,8 @@ void frmPES_Dati::Combo1_Click() {
 
 void frmPES_Dati::Command1_Click() {
     ControlloNumerico& importo = importo_.Casella();
-    for (ControlloNumerico* casella : {&importo, static_cast<ControlloNumerico*>(difficolta_)}) {
-        if (!casella->Accettabile()) {
-            casella->SegnalaRifiuto();  // a refused value is never handed to the caller
-            return;
-        }
-    }
+    if (!CaselleAccettabili(*this, {&importo, difficolta_}))
+        return;
     if (importo.Valore() == 0) {
         Attenzione(
             "VALORE NON ACCETTABILE : zero !\n\nPer finire l'introduzione dati premere\n"

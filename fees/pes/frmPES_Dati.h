@@ -29,10 +29,7 @@ class QPushButton;
 
 namespace velto {
 
-class ControlloNumerico;
-class Decifield;
 class EmblemaEuro;
-class Wholefield;
 
 class frmPES_Dati : public Finestra {
     Q_OBJECT

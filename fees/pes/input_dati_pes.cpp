@@ -8,7 +8,6 @@
 #include "controllo_numerico.h"
 #include "decifield.h"
 #include "file_caso_pes.h"
-#include "file_dati.h"
 #include "frmPES_Dati.h"
 #include "frmPES_Tariffe.h"
 #include "inserimento_parcella.h"
@@ -138,9 +137,7 @@ void InputDatiPES() {
     InputPES input(caso);
     if (!input.Periodi())
         return;
-    ScritturaDati dati(Gen.FileDati);
-    RecordCasoPES(dati, caso);
-    ConcludiInserimento(dati);
+    ConcludiInserimento(caso, RecordCasoPES);
 }
 
 }  // namespace velto

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "caselle_accettabili.h"
 #include "controlli_nominati.h"
 #include "wholefield.h"
 
@@ -63,12 +64,8 @@ void frmPPE_Dati::AlCaricamento() { CentraForm(*this); }
 // A box still holding a value it refused keeps the window open: it says why
 // and takes the focus.
 void frmPPE_Dati::cmdESCI_Click() {
-    for (Wholefield* casella : {wfPP_[0], wfPP_[1], wfVC_[0], wfVC_[1], wfFrazionamenti_}) {
-        if (!casella->Accettabile()) {
-            casella->SegnalaRifiuto();
-            return;
-        }
-    }
+    if (!CaselleAccettabili(*this, {wfPP_[0], wfPP_[1], wfVC_[0], wfVC_[1], wfFrazionamenti_}))
+        return;
     Nascondi();
 }
 

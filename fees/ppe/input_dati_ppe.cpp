@@ -7,7 +7,6 @@
 
 #include "caso_ppe.h"
 #include "file_caso_ppe.h"
-#include "file_dati.h"
 #include "frmPPE_Dati.h"
 #include "inserimento_parcella.h"
 #include "velto_gen.h"
@@ -65,9 +64,7 @@ bool Conteggi() {
 void InputDatiPPE() {
     if (!CasoDaProporre() || !Conteggi())
         return;
-    ScritturaDati dati(Gen.FileDati);
-    RecordCasoPPE(dati, CasoCorrentePPE);
-    ConcludiInserimento(dati);
+    ConcludiInserimento(CasoCorrentePPE, RecordCasoPPE);
 }
 
 }  // namespace velto

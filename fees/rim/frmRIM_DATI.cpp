@@ -14,6 +14,7 @@
 
 #include "controlli_nominati.h"
 #include "decifield.h"
+#include "pagine_con_opzioni.h"
 #include "wholefield.h"
 
 namespace velto {
@@ -157,7 +158,7 @@ QHBoxLayout* frmRIM_DATI::Piede() {
         // Clicked, it takes the focus itself once the box being left accepts.
         opzioni_[g]->setFocusPolicy(Qt::TabFocus);
         opzioni->addWidget(opzioni_[g]);
-        connect(opzioni_[g], &QRadioButton::clicked, this, [this, g] { Scegli(g); });
+        connect(opzioni_[g], &QRadioButton::clicked, this, [this, g] { ScegliPagina(*this, opzioni_, *gruppi_, g); });
     }
     auto* piede = new QHBoxLayout;
     piede->addWidget(sequenza);
@@ -227,20 +228,6 @@ void frmRIM_DATI::Collega(int r) {
     connect(riga.b, &Wholefield::change, this, [this, r] { ImpiantiCambiati(r); });
 }
 
-// The box being left runs its tests first: a value it refuses is never
-// hidden away in a group out of sight.
-void frmRIM_DATI::Scegli(int gruppo) {
-    const int attuale = gruppi_->currentIndex();
-    if (gruppo == attuale)
-        return;
-    if (!ControlloBase::LasciaFocus(*this)) {
-        opzioni_[attuale]->setChecked(true);
-        return;
-    }
-    opzioni_[gruppo]->setFocus(Qt::OtherFocusReason);
-    gruppi_->setCurrentIndex(gruppo);
-}
-
 void frmRIM_DATI::cmdESCI_Click() {
     auto gruppo = [](int riga) { return riga < RigaProspetti ? 0 : riga < RigaSezioni ? 1 : 2; };
     std::vector<std::pair<ControlloNumerico*, int>> caselle{{wfNumeroPiani_, 0}, {wfNumeroProspetti_, 1}};
@@ -248,15 +235,8 @@ void frmRIM_DATI::cmdESCI_Click() {
         caselle.emplace_back(righe_[r].quantita, gruppo(r));
         caselle.emplace_back(righe_[r].b, gruppo(r));
     }
-    for (const auto& [casella, g] : caselle) {
-        if (!casella->Accettabile()) {
-            opzioni_[g]->setChecked(true);
-            gruppi_->setCurrentIndex(g);
-            casella->SegnalaRifiuto();
-            return;
-        }
-    }
-    Nascondi();
+    if (CaselleAccettate(caselle, opzioni_, *gruppi_))
+        Nascondi();
 }
 
 // Every rule only clears, and clearing again changes nothing: while a rule

@@ -77,7 +77,6 @@ private:
     QHBoxLayout* Piede();
     void Collega(int riga);
 
-    void Scegli(int gruppo);
     void cmdESCI_Click();
 
     void Spunta(int riga, QCheckBox* casella);

@@ -2,16 +2,14 @@
 // The saved Lire case of the topographic-survey fee in Euro: INT_RPA.DAP and
 // INP_RPA.DAP into INT_RPA_E.DAP and INP_RPA_E.DAP, through the shared
 // conversion machinery (conversione_euro.h) under the code "RPA".
-namespace velto {
+#include "conversione_euro.h"
 
-class LetturaDati;
-class ScritturaDati;
+namespace velto {
 
 // The converter of the machinery: the header's four texts on one line; the
 // case file with its advances turned into Euro by LireInEuro and every other
 // item (hectares, slopes, checks, km, widths, counts, the reduction) as it was. The
 // module's case fields then hold the converted case.
-void ConversioneEuroRPA(LetturaDati& intestazione, LetturaDati& dati, ScritturaDati& intestazioneEuro,
-                        ScritturaDati& datiEuro);
+FunzioneConversione ConversioneEuroRPA;
 
 }  // namespace velto

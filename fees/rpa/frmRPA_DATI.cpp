@@ -15,6 +15,7 @@
 #include "controlli_nominati.h"
 #include "decifield.h"
 #include "messaggio.h"
+#include "pagine_con_opzioni.h"
 #include "wholefield.h"
 
 namespace velto {
@@ -257,23 +258,9 @@ QGroupBox* frmRPA_DATI::Sequenza() {
         // Clicked, it takes the focus itself once the box being left accepts.
         opzioni_[p]->setFocusPolicy(Qt::TabFocus);
         opzioni->addWidget(opzioni_[p]);
-        connect(opzioni_[p], &QRadioButton::clicked, this, [this, p] { Scegli(p); });
+        connect(opzioni_[p], &QRadioButton::clicked, this, [this, p] { ScegliPagina(*this, opzioni_, *pagine_, p); });
     }
     return sequenza;
-}
-
-// The box being left runs its tests and rules first: a value it refuses is
-// never hidden away on a page out of sight.
-void frmRPA_DATI::Scegli(int pagina) {
-    const int attuale = pagine_->currentIndex();
-    if (pagina == attuale)
-        return;
-    if (!ControlloBase::LasciaFocus(*this)) {
-        opzioni_[attuale]->setChecked(true);
-        return;
-    }
-    opzioni_[pagina]->setFocus(Qt::OtherFocusReason);
-    pagine_->setCurrentIndex(pagina);
 }
 
 // A slope of 0 means no slope surcharge: the program writes it although it
@@ -291,15 +278,8 @@ void frmRPA_DATI::cmdESCI_Click() {
         caselle.emplace_back(wfNum_sez_[j], 1);
     }
     caselle.emplace_back(wfCapisaldi_, 1);
-    for (const auto& [casella, pagina] : caselle) {
-        if (!casella->Accettabile()) {
-            opzioni_[pagina]->setChecked(true);
-            pagine_->setCurrentIndex(pagina);
-            casella->SegnalaRifiuto();
-            return;
-        }
-    }
-    Nascondi();
+    if (CaselleAccettate(caselle, opzioni_, *pagine_))
+        Nascondi();
 }
 
 void frmRPA_DATI::ApplicaRegole() {

@@ -71,7 +71,6 @@ private:
     QGroupBox* Sezioni();
     QGroupBox* Sequenza();
 
-    void Scegli(int pagina);
     void cmdESCI_Click();
 
     void dfETTARI_Validate(int i);

@@ -7,10 +7,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "caselle_accettabili.h"
 #include "controlli_nominati.h"
 #include "controllo_numerico.h"
 #include "decifield.h"
+#include "decreti.h"
 #include "emblema_euro.h"
+#include "inserimento_parcella.h"
+#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 #include "wholefield.h"
 
@@ -39,6 +43,23 @@ QGroupBox* Riquadro(QWidget* genitore, const char* nome, const char* titolo, con
 frmSIC_Importi::frmSIC_Importi() {
     setObjectName("frmSIC_Importi");
     setWindowTitle("SICUREZZA CANTIERI  :  IMPORTI DEI LAVORI NEL LOTTO ");
+}
+
+bool frmSIC_Importi::ChiediImporti(const std::string& classe, const std::string& categoria, const std::string& tariffa,
+                                   double& progetto, double& esecuzione) {
+    auto& importi = Istanza<frmSIC_Importi>();
+    importi.Label3().setText(Q(classe));
+    importi.Label4().setText(Q(categoria));
+    importi.Label6().setText(Q(NomeDecreto(tariffa)));
+    importi.Carica();
+    importi.progetto_.Casella().setValore(progetto);
+    importi.esecuzione_.Casella().setValore(esecuzione);
+    if (!Confermata(importi))
+        return false;
+    progetto = importi.Progetto();
+    esecuzione = importi.Esecuzione();
+    importi.Scarica();
+    return true;
 }
 
 void frmSIC_Importi::CreaControlli() {
@@ -81,13 +102,8 @@ double frmSIC_Importi::Progetto() { return Gen.InLire() ? wfImporto1().Valore() 
 double frmSIC_Importi::Esecuzione() { return Gen.InLire() ? wfImporto2().Valore() : dfImporto2().Valore(); }
 
 void frmSIC_Importi::Command1_Click() {
-    // A refused value is never handed to the caller.
-    for (const CaselleImporto* importo : {&progetto_, &esecuzione_}) {
-        if (!importo->Casella().Accettabile()) {
-            importo->Casella().SegnalaRifiuto();
-            return;
-        }
-    }
+    if (!CaselleAccettabili(*this, {&progetto_.Casella(), &esecuzione_.Casella()}))
+        return;
     Nascondi();
 }
 

@@ -6,15 +6,10 @@
 // safety's). Integer boxes in Lire mode, two-decimal boxes with the Euro
 // emblem in Euro mode, both with minimum 0. O.K. only hides the window.
 //
-//   auto& importi = Istanza<frmSIC_Importi>();
-//   importi.Label3().setText(class); importi.Label4().setText(category);
-//   importi.Label6().setText(NomeDecreto(code));
-//   importi.wfImporto1().setValore(design); importi.wfImporto2().setValore(executed);  // Lire
-//   importi.dfImporto1().setValore(design); importi.dfImporto2().setValore(executed);  // Euro
-//   importi.Mostra();
-//   if (importi.TipodiUscita() == 0) ...       // closed: the entry ends
-//   design = importi.Progetto(); executed = importi.Esecuzione();
-//   importi.Scarica();
+//   if (!frmSIC_Importi::ChiediImporti(class, category, code, design, executed))
+//       return false;                          // closed: the entry ends
+#include <string>
+
 #include "caselle_importo.h"
 #include "finestra.h"
 
@@ -23,14 +18,19 @@ class QLabel;
 class QPushButton;
 
 namespace velto {
-class Decifield;
 class EmblemaEuro;
-class Wholefield;
 
 class frmSIC_Importi : public Finestra {
     Q_OBJECT
 public:
     frmSIC_Importi();
+
+    // The window of one lot item: its class, category and tariff period
+    // (code "1" to "6") shown, the boxes of the currency mode preset with
+    // `progetto` and `esecuzione`. O.K. leaves the amounts entered in them
+    // and unloads the window; false when the user closed it.
+    static bool ChiediImporti(const std::string& classe, const std::string& categoria, const std::string& tariffa,
+                              double& progetto, double& esecuzione);
 
     QLabel& Label3() { return Controllo(Label3_); }
     QLabel& Label4() { return Controllo(Label4_); }

@@ -3,10 +3,7 @@
 #include <QLabel>
 
 #include "caso_sic.h"
-#include "decifield.h"
-#include "decreti.h"
 #include "file_caso_sic.h"
-#include "file_dati.h"
 #include "frmGEN_Classe.h"
 #include "frmSIC_Importi.h"
 #include "frmSIC_Incrementi.h"
@@ -15,7 +12,6 @@
 #include "inserimento_parcella.h"
 #include "numeri_e_stringhe.h"
 #include "velto_gen.h"
-#include "wholefield.h"
 
 namespace velto {
 
@@ -49,23 +45,8 @@ bool ClasseLotto(VoceCasoSIC& voce, int v, bool salvata, bool& fine) {
 }
 
 bool ImportiLotto(VoceCasoSIC& voce) {
-    auto& importi = Istanza<frmSIC_Importi>();
-    importi.Label3().setText(Q(voce.ClasseVoceSIC));
-    importi.Label4().setText(Q(voce.CategoriaVoceSIC));
-    importi.Label6().setText(Q(NomeDecreto(voce.CodiceTariffaVoceSIC)));
-    if (Gen.InLire()) {
-        importi.wfImporto1().setValore(voce.ImportoProgettoVoceSIC);
-        importi.wfImporto2().setValore(voce.ImportoEseguitoVoceSIC);
-    } else {
-        importi.dfImporto1().setValore(voce.ImportoProgettoVoceSIC);
-        importi.dfImporto2().setValore(voce.ImportoEseguitoVoceSIC);
-    }
-    if (!Confermata(importi))
-        return false;
-    voce.ImportoProgettoVoceSIC = importi.Progetto();
-    voce.ImportoEseguitoVoceSIC = importi.Esecuzione();
-    importi.Scarica();
-    return true;
+    return frmSIC_Importi::ChiediImporti(voce.ClasseVoceSIC, voce.CategoriaVoceSIC, voce.CodiceTariffaVoceSIC,
+                                         voce.ImportoProgettoVoceSIC, voce.ImportoEseguitoVoceSIC);
 }
 
 // The services window and the two windows behind it start afresh for each lotto.
@@ -130,9 +111,7 @@ void InputDatiSIC() {
         }) ||
         !TipoDiParcella(caso.TipoParcellaSIC, false) || !Lotti(caso))
         return;
-    ScritturaDati dati(Gen.FileDati);
-    RecordCasoSIC(dati, caso);
-    ConcludiInserimento(dati);
+    ConcludiInserimento(caso, RecordCasoSIC);
 }
 
 }  // namespace velto

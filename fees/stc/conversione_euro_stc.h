@@ -2,15 +2,13 @@
 // The saved Lire condition-survey case in Euro: INT_STC.DAP and INP_STC.DAP
 // into INT_STC_E.DAP and INP_STC_E.DAP, through the shared conversion
 // machinery (conversione_euro.h) under the code "STC".
-namespace velto {
+#include "conversione_euro.h"
 
-class LetturaDati;
-class ScritturaDati;
+namespace velto {
 
 // The converter of the machinery: the header's four texts on one line; the
 // case in its own layout with only the advances turned into Euro by
 // LireInEuro (the quantities, the date and the increase are no money).
-void ConversioneEuroSTC(LetturaDati& intestazione, LetturaDati& dati, ScritturaDati& intestazioneEuro,
-                        ScritturaDati& datiEuro);
+FunzioneConversione ConversioneEuroSTC;
 
 }  // namespace velto

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "caselle_accettabili.h"
 #include "controlli_nominati.h"
 #include "selettore_data.h"
 #include "wholefield.h"
@@ -73,12 +74,9 @@ void frmSTC_Dati::AlCaricamento() { CentraForm(*this); }
 void frmSTC_Dati::AllAttivazione() { Check1_->setChecked(maggiorazione_ == 0.25); }
 
 void frmSTC_Dati::Command1_Click() {
-    for (Wholefield* casella : wholefield_) {
-        if (!casella->Accettabile()) {
-            casella->SegnalaRifiuto();
+    for (Wholefield* casella : wholefield_)
+        if (!CaselleAccettabili(*this, {casella}))
             return;
-        }
-    }
     maggiorazione_ = Check1_->isChecked() ? 0.25 : 0;
     Nascondi();
 }

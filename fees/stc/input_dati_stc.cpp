@@ -7,7 +7,6 @@
 #include "caso_stc.h"
 #include "errore_file.h"
 #include "file_caso_stc.h"
-#include "file_dati.h"
 #include "frmSTC_Dati.h"
 #include "inserimento_parcella.h"
 #include "selettore_data.h"
@@ -38,9 +37,7 @@ bool InputSTC::Esegui() {
     caso_ = CasoSTC{};
     if (!ApriInserimento([this] { return LeggiCasoSalvato(); }) || !Dati())
         return false;
-    ScritturaDati dati(Gen.FileDati);
-    RecordCasoSTC(dati, caso_);
-    return ConcludiInserimento(dati);
+    return ConcludiInserimento(caso_, RecordCasoSTC);
 }
 
 // The saved case the user changes. Its month must be one the date picker

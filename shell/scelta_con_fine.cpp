@@ -10,18 +10,20 @@
 
 namespace velto {
 
-void SceltaConFine::CreaScelta(QVBoxLayout* colonna, const QString& titolo, int opzioni, const QString& fine) {
+void SceltaConFine::CreaOpzioni(QVBoxLayout* colonna, const QString& titolo, int opzioni, const QString& nome) {
     opzioni_ = opzioni;
     auto* Frame1 = new QGroupBox(titolo, this);
     Frame1->setObjectName("Frame1");
     auto* elenco = new QVBoxLayout(Frame1);
     for (int n = 1; n <= opzioni_; ++n) {
         Option_[n] = new QRadioButton(Frame1);
-        Option_[n]->setObjectName(QString("Option%1").arg(n));
+        Option_[n]->setObjectName(nome.arg(n));
         elenco->addWidget(Option_[n]);
     }
     colonna->addWidget(Frame1);
+}
 
+void SceltaConFine::CreaPulsanti(QVBoxLayout* colonna, const QString& fine) {
     auto* pulsanti = new QHBoxLayout;
     QPushButton* Command1 = Pulsante(this, "Command1", "&O.K.");
     QPushButton* Command2 = Pulsante(this, "Command2", fine);
@@ -34,13 +36,18 @@ void SceltaConFine::CreaScelta(QVBoxLayout* colonna, const QString& titolo, int 
 }
 
 void SceltaConFine::SelezionaValore() {
+    // Exclusive options cannot otherwise be all unticked: a window shown
+    // again keeps the last choice until told.
     for (int n = 1; n <= opzioni_; ++n) {
-        if (valore_ == QString::number(n))
-            Option_[n]->setChecked(true);
+        Option_[n]->setAutoExclusive(false);
+        Option_[n]->setChecked(valore_ == QString::number(n));
+        Option_[n]->setAutoExclusive(true);
     }
 }
 
 void SceltaConFine::Command1_Click() {
+    if (senzaScelta_ == SenzaScelta::Zero)
+        valore_ = "0";
     for (int n = 1; n <= opzioni_; ++n) {
         if (Option_[n]->isChecked())
             valore_ = QString::number(n);
