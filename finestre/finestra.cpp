@@ -2,7 +2,9 @@
 
 #include "controllo_base.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
@@ -122,6 +124,14 @@ Finestra* TieniIstanza(Finestra* finestra) {
 void ScaricaFinestre() {
     // By index: an unload may create another shared instance.
     for (std::size_t i = 0; i < Istanze().size(); ++i) Istanze()[i]->Scarica();
+}
+
+int LarghezzaPerTitolo(const QString& titolo) {
+    // The icon and the three buttons of a title bar, with their margins.
+    constexpr int kRiquadriDellaBarra = 4 * 30;
+    QFont grassetto = QApplication::font();
+    grassetto.setBold(true);
+    return QFontMetrics(grassetto).horizontalAdvance(titolo) + kRiquadriDellaBarra;
 }
 
 void CentraForm(QWidget& finestra) {

@@ -123,6 +123,11 @@ T& Istanza() {
 // case with no window loaded. The instances' own members stay as they are.
 void ScaricaFinestre();
 
+// The width a top-level window needs for a window manager's title bar to
+// show `titolo` whole: the title in the bold face of the program's font,
+// beside the window's icon and its three buttons.
+int LarghezzaPerTitolo(const QString& titolo);
+
 // Moves a window so that it stands in the middle of the primary screen,
 // without changing its size; a window never sized yet takes its natural size.
 void CentraForm(QWidget& finestra);
