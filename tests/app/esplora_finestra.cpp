@@ -24,7 +24,9 @@ void Impagina() {
     for (int i = 0; i < 4; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
-bool Utilizzabile(const QWidget* w, const QWidget& finestra) { return w && w->isVisibleTo(&finestra) && w->isEnabled(); }
+bool Utilizzabile(const QWidget* w, const QWidget& finestra) {
+    return w && w->isVisibleTo(&finestra) && w->isEnabled();
+}
 
 // The integer part of `numero` with thousands dots.
 QString ConPunti(double numero) {
@@ -107,9 +109,11 @@ public:
             return;
         }
         if (pulsante)
-            Passo("after " + nome, [pulsante] { pulsante->click(); }, cambiaMisura);
+            Passo(
+                "after " + nome, [pulsante] { pulsante->click(); }, cambiaMisura);
         else
-            Passo("after " + mossa, [riga, testo = mossa.section('=', 1)] { riga->setText(testo); }, cambiaMisura);
+            Passo(
+                "after " + mossa, [riga, testo = mossa.section('=', 1)] { riga->setText(testo); }, cambiaMisura);
     }
 
     void Scelte() {
@@ -162,9 +166,8 @@ public:
             auto* riga = casella->findChild<QLineEdit*>();
             const QVariant valore = casella->property("Valore");
             for (const QString& testo : TestiPiuLarghi(*casella))
-                Passo(QString("with %1 holding %2").arg(Descrizione(*casella), testo), [riga, testo] {
-                    riga->setText(testo);
-                });
+                Passo(QString("with %1 holding %2").arg(Descrizione(*casella), testo),
+                      [riga, testo] { riga->setText(testo); });
             if (casella)
                 casella->setProperty("Valore", valore);
         }

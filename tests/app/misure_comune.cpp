@@ -55,7 +55,8 @@ bool ProvaMisure::EsploraModale(const std::function<void()>& apri, const Mosse& 
     AlProssimoModale([&](QWidget* finestra) {
         vista = true;
         const auto proprie = mosse.find(finestra->objectName());
-        AggiungiDifetti(difetti, *finestra, Esplora(*finestra, proprie == mosse.end() ? QStringList() : proprie->second));
+        AggiungiDifetti(difetti, *finestra,
+                        Esplora(*finestra, proprie == mosse.end() ? QStringList() : proprie->second));
         Chiudi(*finestra);
     });
     apri();

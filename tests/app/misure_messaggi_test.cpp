@@ -26,7 +26,8 @@ TEST_F(MisureMessaggi, RifiutiDelleCaselle) {
     auto* ferri = new velto::Rebarfield(&finestra);
     auto* testo = new velto::Linefield(&finestra);
     testo->setLunghezzaMax(3);
-    for (QWidget* casella : std::initializer_list<QWidget*>{decimale, intero, ferri, testo}) colonna->addWidget(casella);
+    for (QWidget* casella : std::initializer_list<QWidget*>{decimale, intero, ferri, testo})
+        colonna->addWidget(casella);
     finestra.show();
     const auto scrivi = [](QWidget* casella, const QString& digitato) {
         casella->setFocus();

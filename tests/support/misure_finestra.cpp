@@ -95,8 +95,8 @@ void ControllaElenco(const QComboBox& elenco, const QString& nome, QStringList& 
     opzione.editable = false;
     opzione.frame = elenco.hasFrame();
     opzione.subControls = QStyle::SC_All;
-    const QRect campo = elenco.style()->subControlRect(QStyle::CC_ComboBox, &opzione, QStyle::SC_ComboBoxEditField,
-                                                       &elenco);
+    const QRect campo =
+        elenco.style()->subControlRect(QStyle::CC_ComboBox, &opzione, QStyle::SC_ComboBoxEditField, &elenco);
     const int disponibili = campo.width() - 2;  // the label is drawn a pixel in on either side
     for (const QString& voce : Voci(elenco)) {
         const int necessari = elenco.fontMetrics().horizontalAdvance(voce);
@@ -111,14 +111,20 @@ void ControllaEtichetta(const QLabel& etichetta, const QString& nome, QStringLis
     if (etichetta.wordWrap()) {
         const int necessari = etichetta.heightForWidth(etichetta.width());
         if (necessari > etichetta.height())
-            tagli << nome + QString(": \"%1\": %2 px high in %3").arg(etichetta.text()).arg(necessari).arg(etichetta.height());
+            tagli << nome + QString(": \"%1\": %2 px high in %3")
+                                .arg(etichetta.text())
+                                .arg(necessari)
+                                .arg(etichetta.height());
         return;
     }
     const QSize necessari = etichetta.sizeHint();
     if (necessari.width() > etichetta.width())
         tagli << nome + ": " + Misura(etichetta.text(), necessari.width(), etichetta.width());
     if (necessari.height() > etichetta.height())
-        tagli << nome + QString(": \"%1\": %2 px high in %3").arg(etichetta.text()).arg(necessari.height()).arg(etichetta.height());
+        tagli << nome + QString(": \"%1\": %2 px high in %3")
+                            .arg(etichetta.text())
+                            .arg(necessari.height())
+                            .arg(etichetta.height());
 }
 
 // A push button's caption with the style's button margins and frame; a
