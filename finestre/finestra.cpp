@@ -8,12 +8,18 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
 
+#include <algorithm>
 #include <vector>
 
 namespace velto {
 
 namespace {
+
+// Set by CentraForm on a hidden window, cleared when it is centred as shown.
+constexpr char kDaCentrare[] = "velto_da_centrare";
 
 std::vector<Finestra*>& Istanze() {
     static std::vector<Finestra*> istanze;
@@ -91,6 +97,25 @@ void Finestra::closeEvent(QCloseEvent* evento) {
     chiusuraDallUtente();
 }
 
+void Finestra::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    // Texts given after the load may have grown the window's minimum.
+    if (layout())
+        layout()->activate();
+    const QScreen* schermo = screen();
+    const int titolo =
+        std::min(LarghezzaPerTitolo(windowTitle()), schermo ? schermo->availableGeometry().width() : QWIDGETSIZE_MAX);
+    if (width() < titolo) {
+        const bool fissa = minimumWidth() == maximumWidth();
+        setMaximumWidth(std::max(maximumWidth(), titolo));
+        if (fissa)
+            setMinimumWidth(titolo);
+        resize(titolo, height());
+    }
+    if (property(kDaCentrare).toBool())
+        CentraForm(*this);
+}
+
 void Finestra::reject() { chiusuraDallUtente(); }
 
 void Finestra::chiusuraDallUtente() {
@@ -141,9 +166,12 @@ void CentraForm(QWidget& finestra) {
     if (!finestra.testAttribute(Qt::WA_Resized))
         finestra.adjustSize();
     const QRect area = schermo->geometry();
-    const QSize dimensione = finestra.frameGeometry().size();
+    // move() places the frame's corner.
+    const QMargins cornice = finestra.windowHandle() ? finestra.windowHandle()->frameMargins() : QMargins();
+    const QSize dimensione = finestra.size().grownBy(cornice);
     finestra.move(area.x() + (area.width() - dimensione.width()) / 2,
                   area.y() + (area.height() - dimensione.height()) / 2);
+    finestra.setProperty(kDaCentrare, !finestra.isVisible() && qobject_cast<Finestra*>(&finestra));
 }
 
 }  // namespace velto

@@ -95,6 +95,10 @@ protected:
     }
 
     void closeEvent(QCloseEvent* evento) override;
+    // As it appears the window is at least as wide as its title needs
+    // (LarghezzaPerTitolo, within the screen), and a window centred while
+    // hidden is centred again with the size and frame it shows.
+    void showEvent(QShowEvent* evento) override;
 
 public slots:
     void reject() override;  // Esc and the close box end up here
@@ -128,8 +132,10 @@ void ScaricaFinestre();
 // beside the window's icon and its three buttons.
 int LarghezzaPerTitolo(const QString& titolo);
 
-// Moves a window so that it stands in the middle of the primary screen,
-// without changing its size; a window never sized yet takes its natural size.
+// Moves a window so that it stands, frame included, in the middle of the
+// primary screen, without changing its size; a window never sized yet takes
+// its natural size. A hidden Finestra is centred again when it appears: its
+// caller may still change what it shows, and its frame is known only then.
 void CentraForm(QWidget& finestra);
 
 }  // namespace velto
