@@ -1,11 +1,11 @@
-#include <QApplication>
 #include <QScreen>
 
+#include "applicazione.h"
 #include "frmGEN_Main.h"
 #include "registra_moduli.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    velto::Applicazione app(argc, argv);
     QApplication::setApplicationName("VELTO");
     // Fee kinds, utilities and structural tools register their routines and
     // windows before the menus are built.

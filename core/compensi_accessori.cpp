@@ -9,6 +9,7 @@
 #include "lire_euro.h"
 #include "numeri_e_stringhe.h"
 #include "stampa_voci.h"
+#include "tabelle_esempio.h"
 #include "testo_numero.h"
 #include "velto_gen.h"
 
@@ -29,15 +30,16 @@ std::vector<RigaCAC> LeggiCAC() {
     const int righe = file.byte();
     if (righe > kRigheCAC)
         throw ErroreFile(kFileCAC, "la tabella ha più di 28 righe");
-    file.testo();  // comment
+    file.commento();
     std::vector<RigaCAC> tabella;
     for (int k = 0; k < righe; ++k) {
         RigaCAC riga;
         riga.importo = file.reale();
         riga.percentuale = file.reale();
-        file.testo();  // comment
+        file.commento();
         tabella.push_back(riga);
     }
+    SegnalaSeEsempio(file);
     return tabella;
 }
 

@@ -17,6 +17,9 @@
 #include <functional>
 #include <string>
 
+#include "lire_euro.h"
+#include "record_acconti.h"
+
 namespace velto {
 
 class LetturaDati;
@@ -37,5 +40,35 @@ void ConvertiInEuro(const std::string& codice);
 // The usual header conversion: the four texts of the Lire header written as
 // one record on one line.
 void ConvertiIntestazione(LetturaDati& intestazione, ScritturaDati& intestazioneEuro);
+
+// The converter of a fee kind whose case file is its own records followed by
+// the advances record: the header as ConvertiIntestazione writes it; the
+// case read whole by `leggi`, its advances turned into Euro by LireInEuro and
+// its own amounts by `importiInEuro` (none when it is null), then written by
+// `scrivi` followed by its advances record. Gives the Euro case.
+//
+//   void ConversioneEuroXXX(LetturaDati& i, LetturaDati& d, ScritturaDati& ie, ScritturaDati& de) {
+//       ConvertiCasoConAcconti<CasoXXX>(i, d, ie, de, LeggiCasoXXX, RecordCasoXXX, ImportiLottiInEuro);
+//   }
+template <class Caso>
+Caso ConvertiCasoConAcconti(LetturaDati& intestazione, LetturaDati& dati, ScritturaDati& intestazioneEuro,
+                            ScritturaDati& datiEuro, Caso (*leggi)(LetturaDati&),
+                            void (*scrivi)(ScritturaDati&, const Caso&), void (*importiInEuro)(Caso&) = nullptr) {
+    ConvertiIntestazione(intestazione, intestazioneEuro);
+    Caso caso = leggi(dati);
+    caso.Acconti.Acconti = LireInEuro(caso.Acconti.Acconti);
+    if (importiInEuro)
+        importiInEuro(caso);
+    scrivi(datiEuro, caso);
+    ScriviRecordAcconti(datiEuro, caso.Acconti);
+    return caso;
+}
+
+// The amounts of a case of lots in Euro: the `ImportoLotto` of each of its
+// `Lotti`, 1 to `NumeroLotti`, by LireInEuro.
+template <class Caso>
+void ImportiLottiInEuro(Caso& caso) {
+    for (int k = 1; k <= caso.NumeroLotti; ++k) caso.Lotti[k].ImportoLotto = LireInEuro(caso.Lotti[k].ImportoLotto);
+}
 
 }  // namespace velto

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace velto {
 
@@ -83,6 +84,12 @@ std::string Cp1252InUtf8(std::string_view byte) {
         AccodaUtf8(out, b < 0xA0 ? kCp1252Alti[b - 0x80] : char32_t(b));
     }
     return out;
+}
+
+std::string Cp1252InUtf8(std::string&& byte) {
+    if (TrattoAscii(byte, 0) == byte.size())
+        return std::move(byte);
+    return Cp1252InUtf8(std::string_view(byte));
 }
 
 std::string Utf8InCp1252(std::string_view testo) {

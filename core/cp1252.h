@@ -33,6 +33,9 @@ constexpr bool InCp1252(char32_t c) {
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control characters of the same
 // number, as Windows does.
 std::string Cp1252InUtf8(std::string_view byte);
+// The same for bytes the caller gives away: a text all of ASCII, the same in
+// both encodings, comes back as it is, without a copy.
+std::string Cp1252InUtf8(std::string&& byte);
 
 // A character the code page lacks, and a byte that is not valid UTF-8,
 // is written as '?': the file stays one byte per character.

@@ -1,5 +1,6 @@
 #include "file_dati.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -22,13 +23,32 @@ std::string Numero(long long n) {
     throw ErroreFile(file.string(), std::move(motivo), ErroreFile::Operazione::Scrittura);
 }
 
-// The bytes of an open file from where it stands to its end, read in blocks.
-std::string TuttoIlFile(std::ifstream& in) {
-    std::string byte;
+// The bytes of an open file, read at once into a string of the file's size
+// (a damaged file may be of many megabytes), then whatever the file gained
+// in the meantime.
+std::string TuttoIlFile(std::ifstream& in, const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::uintmax_t dimensione = std::filesystem::file_size(file, ec);
+    std::string byte(ec ? 0 : static_cast<std::size_t>(dimensione), '\0');
+    in.read(byte.data(), static_cast<std::streamsize>(byte.size()));
+    byte.resize(static_cast<std::size_t>(in.gcount()));
     char blocco[4096];
     while (in.read(blocco, sizeof blocco) || in.gcount() > 0)
         byte.append(blocco, static_cast<std::size_t>(in.gcount()));
     return byte;
+}
+
+std::string TestoPosizione(LetturaDati::Posizione voce) {
+    return "IL DATO N. " + Numero(voce.voce) + " (RIGA " + Numero(voce.riga) + ") ";
+}
+
+// The comments of the example tables say "ESEMPIO" or "esempio".
+bool DiEsempio(std::string_view commento) {
+    constexpr std::string_view kParola = "esempio";
+    const auto uguale = [](char a, char b) {
+        return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+    };
+    return std::search(commento.begin(), commento.end(), kParola.begin(), kParola.end(), uguale) != commento.end();
 }
 
 bool Spazio(char c) { return c == ' ' || c == '\t'; }
@@ -48,6 +68,11 @@ double ArrotondaPari(double x) {
 
 }  // namespace
 
+std::string VoceCitata(std::string_view voce) {
+    const std::string_view inizio = PrimiCaratteri(voce, kCaratteriCitati);
+    return std::string(inizio) + (inizio.size() < voce.size() ? "…" : "");
+}
+
 // --- writing --------------------------------------------------------------
 
 ScritturaDati::ScritturaDati(std::filesystem::path file, Modo modo) : file_(std::move(file)), modo_(modo) {}
@@ -60,7 +85,7 @@ void ScritturaDati::record(std::initializer_list<Voce> voci) {
         switch (voce.tipo_) {
         case Voce::Tipo::Testo:
             if (voce.testo_.find('"') != std::string_view::npos)
-                NonSalvabile(file_, "IL TESTO \"" + std::string(voce.testo_) +
+                NonSalvabile(file_, "IL TESTO \"" + VoceCitata(voce.testo_) +
                                         "\" CONTIENE LE VIRGOLETTE, CHE IL FILE NON PUO' CONTENERE");
             riga += '"' + Utf8InCp1252(voce.testo_) + '"';
             break;
@@ -86,12 +111,17 @@ void ScritturaDati::salva(Salvataggio modo) const {
 
 LetturaDati::LetturaDati(std::filesystem::path file) : nome_(file.string()) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec))
+    const std::filesystem::file_status stato = std::filesystem::status(file, ec);
+    if (std::filesystem::is_directory(stato))
+        errore("IL NOME E' QUELLO DI UNA CARTELLA, NON DI UN FILE");
+    if (std::filesystem::exists(stato) && !std::filesystem::is_regular_file(stato))
+        errore("IL NOME NON E' QUELLO DI UN FILE ORDINARIO");
+    if (!std::filesystem::is_regular_file(stato))
         errore("IL FILE NON ESISTE");
     std::ifstream in(file, std::ios::binary);
     if (!in)
         errore("IMPOSSIBILE LEGGERE IL FILE");
-    testo_ = Cp1252InUtf8(TuttoIlFile(in));
+    testo_ = Cp1252InUtf8(TuttoIlFile(in, file));
 }
 
 void LetturaDati::errore(const std::string& motivo) const { throw ErroreFile(nome_, motivo); }
@@ -122,25 +152,29 @@ void LetturaDati::separatore() {
         errore("IL FILE FINISCE PRIMA DEL DATO N. " + Numero(voce_) + " (RIGA " + Numero(riga_) + ")");
 }
 
-std::string LetturaDati::testo() {
+std::string LetturaDati::testo() { return std::string(voceTesto()); }
+
+// The text item in place, without a copy of what may be megabytes.
+std::string_view LetturaDati::voceTesto() {
     separatore();
-    if (pos_ < testo_.size() && testo_[pos_] == '"') {
+    const std::string_view tutto(testo_);
+    if (pos_ < tutto.size() && tutto[pos_] == '"') {
         const std::size_t inizio = pos_ + 1;
-        const std::size_t chiusa = testo_.find('"', inizio);
-        if (chiusa == std::string::npos)
+        const std::size_t chiusa = tutto.find('"', inizio);
+        if (chiusa == std::string_view::npos)
             errore(posizione() + "NON HA LE VIRGOLETTE DI CHIUSURA");
-        std::string voce = testo_.substr(inizio, chiusa - inizio);
+        const std::string_view voce = tutto.substr(inizio, chiusa - inizio);
         for (char c : voce) riga_ += c == '\n';
         // Anything between the closing quote and the next separator is dropped.
         pos_ = chiusa + 1;
-        while (pos_ < testo_.size() && testo_[pos_] != ',' && !FineRiga(testo_[pos_])) ++pos_;
+        while (pos_ < tutto.size() && tutto[pos_] != ',' && !FineRiga(tutto[pos_])) ++pos_;
         return voce;
     }
     const std::size_t inizio = pos_;
-    while (pos_ < testo_.size() && testo_[pos_] != ',' && !FineRiga(testo_[pos_])) ++pos_;
+    while (pos_ < tutto.size() && tutto[pos_] != ',' && !FineRiga(tutto[pos_])) ++pos_;
     std::size_t fine = pos_;
-    while (fine > inizio && Spazio(testo_[fine - 1])) --fine;
-    return testo_.substr(inizio, fine - inizio);
+    while (fine > inizio && Spazio(tutto[fine - 1])) --fine;
+    return tutto.substr(inizio, fine - inizio);
 }
 
 std::string LetturaDati::testoTraVirgolette() {
@@ -153,11 +187,15 @@ std::string LetturaDati::testoTraVirgolette() {
     riga_ = rigaPrima;
     --voce_;
     if (!virgolettato) {
-        const std::string voce = testo();
-        rifiuta("VALE \"" + voce + "\", MA DOVREBBE ESSERE UN TESTO TRA VIRGOLETTE");
+        const std::string_view voce = voceTesto();
+        rifiuta("VALE \"" + VoceCitata(voce) + "\", MA DOVREBBE ESSERE UN TESTO TRA VIRGOLETTE");
     }
     return testo();
 }
+
+void LetturaDati::commento() { esempio_ = DiEsempio(voceTesto()) || esempio_; }
+
+void LetturaDati::commentoTraVirgolette() { esempio_ = DiEsempio(testoTraVirgolette()) || esempio_; }
 
 std::string_view LetturaDati::voceNumerica() {
     separatore();
@@ -176,7 +214,7 @@ double LetturaDati::numero(std::string_view voce) {
     if (voce.find_first_of("0123456789") == std::string_view::npos ||
         voce.find_first_not_of("0123456789.-+eE") != std::string_view::npos || esito != std::errc() ||
         fine != voce.data() + voce.size())
-        errore(posizione() + "\"" + std::string(voce) + "\" NON E' UN NUMERO");
+        errore(posizione() + "\"" + VoceCitata(voce) + "\" NON E' UN NUMERO");
     return valore;
 }
 
@@ -184,12 +222,12 @@ long long LetturaDati::interoTra(long long minimo, long long massimo) {
     const std::string_view voce = voceNumerica();
     const double valore = ArrotondaPari(numero(voce));
     if (valore < static_cast<double>(minimo) || valore > static_cast<double>(massimo))
-        errore(posizione() + "VALE " + std::string(voce) + ", FUORI DAI LIMITI DA " + Numero(minimo) + " A " +
+        errore(posizione() + "VALE " + VoceCitata(voce) + ", FUORI DAI LIMITI DA " + Numero(minimo) + " A " +
                Numero(massimo));
     return static_cast<long long>(valore);
 }
 
-std::string LetturaDati::posizione() const { return "IL DATO N. " + Numero(voce_) + " (RIGA " + Numero(riga_) + ") "; }
+std::string LetturaDati::posizione() const { return TestoPosizione(posizioneVoce()); }
 
 std::uint8_t LetturaDati::byte() { return static_cast<std::uint8_t>(interoTra(0, 255)); }
 
@@ -209,7 +247,7 @@ double LetturaDati::reale(double minimo, double massimo) {
     const std::string_view voce = voceNumerica();
     const double valore = numero(voce);
     if (valore < minimo || valore > massimo)
-        rifiuta("VALE " + std::string(voce) + ", FUORI DAI LIMITI DA " + TestoInvariante(minimo) + " A " +
+        rifiuta("VALE " + VoceCitata(voce) + ", FUORI DAI LIMITI DA " + TestoInvariante(minimo) + " A " +
                 TestoInvariante(massimo));
     return valore;
 }
@@ -218,11 +256,13 @@ double LetturaDati::importo() {
     const std::string_view voce = voceNumerica();
     const double valore = numero(voce);
     if (std::fabs(valore) > kImportoMassimo)
-        rifiuta("VALE " + std::string(voce) + ", OLTRE IL MASSIMO DEGLI IMPORTI (1.000.000.000.000)");
+        rifiuta("VALE " + VoceCitata(voce) + ", OLTRE IL MASSIMO DEGLI IMPORTI (1.000.000.000.000)");
     return valore;
 }
 
 void LetturaDati::rifiuta(const std::string& motivo) const { errore(posizione() + motivo); }
+
+void LetturaDati::rifiuta(Posizione voce, const std::string& motivo) const { errore(TestoPosizione(voce) + motivo); }
 
 bool LetturaDati::fineFile() const {
     for (std::size_t i = pos_; i < testo_.size(); ++i) {

@@ -70,15 +70,21 @@ private:
     std::string byte_;
 };
 
+// An item of a file quoted in a message: its first kCaratteriCitati
+// characters, then "…" when it is longer. A damaged file may hold one item
+// of many megabytes, which no message box can show.
+inline constexpr std::size_t kCaratteriCitati = 40;
+std::string VoceCitata(std::string_view voce);
+
 // The largest magnitude of a money amount: what the amount boxes take (their
 // limits are -1E+12 and 1E+12). A file holding a larger one was not written
 // by the program, and its figures would not fit a statement.
 inline constexpr double kImportoMassimo = 1e12;
 
 // Reads a whole file at construction and hands out its items in order.
-// Every failure is an ErroreFile naming the file: missing file, file ending
-// before the item asked for, item that does not convert, byte or integer
-// out of range.
+// Every failure is an ErroreFile naming the file: missing file (or a folder
+// or other non-file under its name, said as such), file ending before the
+// item asked for, item that does not convert, byte or integer out of range.
 class LetturaDati {
 public:
     explicit LetturaDati(std::filesystem::path file);
@@ -88,6 +94,12 @@ public:
     // line of a configuration table: an unquoted item (a number where the
     // comment belongs, on a line with one value too many) is refused.
     std::string testoTraVirgolette();
+    // The comment that ends a line of a configuration table, read and
+    // dropped as testo() or testoTraVirgolette() reads it. A comment that
+    // says "esempio", in any case, marks the table as one of the examples
+    // shipped with the program (see esempio()).
+    void commento();
+    void commentoTraVirgolette();
     double reale();  // an empty numeric item reads as 0
     // A money amount of a case or scratch file, read as reale() and refused
     // beyond kImportoMassimo in magnitude. Every reader of amounts uses it.
@@ -106,12 +118,28 @@ public:
     // True when no item is left: only blanks and line breaks remain.
     bool fineFile() const;
 
+    // The file's name, as the errors give it.
+    const std::string& nome() const { return nome_; }
+    // True when a comment read so far says "esempio": the table is still
+    // the example shipped with the program.
+    bool esempio() const { return esempio_; }
+
     // Refuses the item just read, for a value its file never holds: an
     // ErroreFile naming the file, the item and its line, then `motivo`.
     [[noreturn]] void rifiuta(const std::string& motivo) const;
 
+    // Where the item just read stands, to refuse it once the items after it
+    // have been read (a total checked against the parts that follow it).
+    struct Posizione {
+        int voce;
+        int riga;
+    };
+    Posizione posizioneVoce() const { return {voce_, riga_}; }
+    [[noreturn]] void rifiuta(Posizione voce, const std::string& motivo) const;
+
 private:
     void separatore();
+    std::string_view voceTesto();
     std::string_view voceNumerica();
     double numero(std::string_view voce);
     long long interoTra(long long minimo, long long massimo);
@@ -123,6 +151,7 @@ private:
     std::size_t pos_ = 0;
     int riga_ = 1;
     int voce_ = 0;  // items read so far
+    bool esempio_ = false;
 };
 
 }  // namespace velto

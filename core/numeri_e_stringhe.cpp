@@ -151,6 +151,24 @@ std::string Segno(double x) { return std::signbit(x) && x != 0 ? "-" : ""; }
 
 double Int(double x) { return std::floor(x); }
 
+double TagliaImporto(double importo, int decimali) {
+    if (!std::isfinite(importo))
+        return importo;
+    decimali = std::max(decimali, 0);
+    const double unita = std::pow(10.0, -decimali);
+    if (!(std::fabs(importo) < 1e15))
+        return std::floor(importo / unita) * unita;
+    const std::string testo = Testo15Cifre(importo);
+    const auto punto = testo.find('.');
+    if (punto == std::string::npos || testo.size() - punto - 1 <= static_cast<std::size_t>(decimali))
+        return Val(testo);
+    // The 15-digit text has no trailing zeros: what is cut is not zero.
+    const double tagliato = Val(std::string_view(testo).substr(0, punto + 1 + static_cast<std::size_t>(decimali)));
+    // A negative amount goes one unit further down, read again at 15 digits
+    // so that the subtraction leaves no binary residue.
+    return importo < 0 ? Val(Testo15Cifre(tagliato - unita)) : tagliato;
+}
+
 double Val(std::string_view testo) {
     std::string s;
     for (char c : testo)
@@ -222,12 +240,17 @@ std::string NumeroStampatoSenzaZero(double x) {
     return (Segno(x).empty() ? " " : "-") + Cifre(x, ',', false, true) + " ";
 }
 
+std::string_view PrimiCaratteri(std::string_view testo, std::size_t n) {
+    std::size_t fine = 0;
+    for (std::size_t caratteri = 0; fine < testo.size() && caratteri < n; ++caratteri) {
+        ++fine;
+        while (fine < testo.size() && (static_cast<unsigned char>(testo[fine]) & 0xC0) == 0x80) ++fine;
+    }
+    return testo.substr(0, fine);
+}
+
 std::string CarattereSingolo(std::string_view testo) {
-    if (testo.empty())
-        return " ";
-    std::size_t n = 1;
-    while (n < testo.size() && (static_cast<unsigned char>(testo[n]) & 0xC0) == 0x80) ++n;
-    return std::string(testo.substr(0, n));
+    return testo.empty() ? " " : std::string(PrimiCaratteri(testo, 1));
 }
 
 }  // namespace velto

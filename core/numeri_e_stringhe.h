@@ -9,6 +9,17 @@ namespace velto {
 // Largest whole number not above x (Int(-2.5) is -3).
 double Int(double x);
 
+// A computed amount cut down to whole units, or to `decimali` decimals: the
+// largest such number not above the amount read at 15 significant digits,
+// the precision of the program's number text. A product exact in decimal
+// that the double misses by its last bits is not cut one unit short
+// (1500000 x 1.15 is 1724999.9999999998 in binary and gives 1725000; 1000 x
+// 1.005 to 2 decimals gives 1005), while real decimals go (1724999.99 gives
+// 1724999, -2.5 gives -3). From 10^15 up, where 15 digits no longer reach
+// the units, the double is cut as it stands; a value that is not finite
+// comes back unchanged, and a negative `decimali` counts as 0.
+double TagliaImporto(double importo, int decimali = 0);
+
 // Leading number of a text: blanks, tabs and line feeds are dropped first,
 // then an optional sign, digits, "." as decimal point, an optional exponent;
 // reading stops at the first other character. No number gives 0 (Val("1,5")
@@ -41,6 +52,9 @@ std::string NumeroStampato(double x);
 // The same without the zero before the comma, as a bare rate is printed
 // (0.245 -> " ,245 ", 1.5 -> " 1,5 ", 0 -> " 0 ").
 std::string NumeroStampatoSenzaZero(double x);
+
+// The first `n` characters (code points) of a UTF-8 text, or all of it.
+std::string_view PrimiCaratteri(std::string_view testo, std::size_t n);
 
 // A one-character field: the first character of the text, a blank when empty.
 std::string CarattereSingolo(std::string_view testo);

@@ -3,6 +3,7 @@
 #include "errore_calcolo.h"
 #include "errore_file.h"
 #include "file_dati.h"
+#include "tabelle_esempio.h"
 
 #include <array>
 #include <string>
@@ -42,14 +43,15 @@ struct Indici {
 Indici LeggiIndici() {
     LetturaDati file(kFileIndici);
     Indici indici;
-    file.testo();
+    file.commento();  // the header, then each year's label
     for (int r = 0; r < kAnni; ++r) {
-        file.testo();
+        file.commento();
         indici.AnnoBase[r] = file.intero();
         for (double& indice : indici.IndiciMensili[r]) indice = file.reale();
     }
     if (!file.fineFile())
         throw ErroreFile(kFileIndici, "CONTIENE PIU' DATI DEI 21 ANNI DAL 1981 AL 2001");
+    SegnalaSeEsempio(file);
     return indici;
 }
 

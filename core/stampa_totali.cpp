@@ -73,8 +73,8 @@ void StampaTotali(double onorari, double compensi) {
     DocumentoParcella& documento = blocco.documento_;
 
     documento.riga(Banner("TOTALI"));
-    const double f = lire ? Int(onorari) : onorari;
-    const double k = lire ? Int(compensi) : compensi;
+    const double f = lire ? TagliaImporto(onorari) : onorari;
+    const double k = lire ? TagliaImporto(compensi) : compensi;
     double t = f + k;
     blocco.Voce("TOTALE (Onorari e Compensi)", t, decimali, lire);
 

@@ -16,9 +16,11 @@ Avviatore& avviatoreAttivo() {
     return avviatore;
 }
 
-// Where the user finds the file to open it by hand.
-QString DoveSiTrova(const QString& file) {
-    const QFileInfo info(file);
+// Where the user finds the file to open it by hand, as the folder stands
+// now: a file that is not there is never said to be saved.
+QString DoveSiTrova(const QFileInfo& info) {
+    if (!QFileInfo::exists(info.absoluteFilePath()))
+        return QString("IL FILE ") + info.fileName() + " NON SI TROVA NELLA CARTELLA\n\n" + info.absolutePath();
     return QString("IL FILE ") + info.fileName() + " È SALVATO NELLA CARTELLA\n\n" + info.absolutePath() +
            "\n\nE PUÒ ESSERE APERTO A MANO";
 }
@@ -35,13 +37,15 @@ bool Avvia(const QString& programma, const QString& file) {
     processo->setProcessChannelMode(QProcess::ForwardedChannels);
     processo->setStandardInputFile(QProcess::nullDevice());
     processo->setChildProcessModifier([] { ::setsid(); });
-    const QString dove = DoveSiTrova(file);
-    QObject::connect(
-        processo, &QProcess::finished, processo, [processo, programma, dove](int codice, QProcess::ExitStatus stato) {
-            processo->deleteLater();
-            if (stato != QProcess::NormalExit || codice != 0)
-                Attenzione(QString("IL PROGRAMMA\n\n") + programma + "\n\nÈ TERMINATO CON UN ERRORE\n\n" + dove);
-        });
+    // Named now, looked for when the program ends.
+    const QFileInfo info(QFileInfo(file).absoluteFilePath());
+    QObject::connect(processo, &QProcess::finished, processo,
+                     [processo, programma, info](int codice, QProcess::ExitStatus stato) {
+                         processo->deleteLater();
+                         if (stato != QProcess::NormalExit || codice != 0)
+                             Attenzione(QString("IL PROGRAMMA\n\n") + programma + "\n\nÈ TERMINATO CON UN ERRORE\n\n" +
+                                        DoveSiTrova(info));
+                     });
     processo->start();
     // Only as long as the start takes, as the system reports it.
     if (processo->waitForStarted())
@@ -55,7 +59,8 @@ bool Avvia(const QString& programma, const QString& file) {
 bool AvviaProgramma(const QString& programma, const QString& file) {
     const bool avviato = avviatoreAttivo() ? avviatoreAttivo()(programma, {file}) : Avvia(programma, file);
     if (!avviato)
-        Attenzione(QString("NON È STATO POSSIBILE AVVIARE IL PROGRAMMA\n\n") + programma + "\n\n" + DoveSiTrova(file));
+        Attenzione(QString("NON È STATO POSSIBILE AVVIARE IL PROGRAMMA\n\n") + programma + "\n\n" +
+                   DoveSiTrova(QFileInfo(file)));
     return avviato;
 }
 

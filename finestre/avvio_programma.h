@@ -5,7 +5,8 @@
 // current folder, never waited for and never ended by this program's end.
 // A start that fails, or a program that later ends with a failure (xdg-open
 // with no application for the file), gives a message naming the program and
-// where the file is, so that the user can open it by hand.
+// where the file is, so that the user can open it by hand; a file that is
+// not there is said to be missing, never saved.
 #include <QString>
 #include <QStringList>
 #include <functional>

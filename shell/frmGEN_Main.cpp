@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "avviso_errore_file.h"
+#include "avviso_tabelle_esempio.h"
 #include "controlli_nominati.h"
 #include "criteri_per.h"
 #include "editor_per.h"
@@ -94,6 +95,7 @@ bool frmGEN_Main::Carica() {
 
     CaricaPercorsiProgrammi();
     CaricaCriteri();
+    InstallaAvvisoEsempio();
     try {
         CreaRedditiSeManca();
         CreaUtenteSeManca();

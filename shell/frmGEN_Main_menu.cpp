@@ -1,9 +1,12 @@
 // The menu bar of the main window: every item with its name and caption.
 #include <QCoreApplication>
 #include <QMenuBar>
+#include <filesystem>
 #include <functional>
+#include <system_error>
 
 #include "avvio_programma.h"
+#include "avviso_errore_file.h"
 #include "dispatch_parcelle.h"
 #include "frmGEN_Conversione.h"
 #include "frmGEN_Guida.h"
@@ -16,6 +19,8 @@
 #include "frmPER_Utente.h"
 #include "messaggio.h"
 #include "registro.h"
+#include "rtf.h"
+#include "salvataggio.h"
 #include "velto_gen.h"
 
 namespace velto {
@@ -68,6 +73,22 @@ void ApriPdf(const QString& documento) {
 }
 
 void ApriConEditor(const char* file) { AvviaProgramma(QString::fromStdString(Gen.PercorsoEditor), file); }
+
+// The memo in the word processor. A missing memo is created empty first,
+// as the notes window creates it when it closes, so that the word processor
+// opens a file that is there.
+void EditaMemo() {
+    std::error_code illeggibile;  // a folder that cannot be looked into: the save says why
+    if (!std::filesystem::exists("MEMO.RTF", illeggibile)) {
+        try {
+            SalvaFile("MEMO.RTF", TestoInRtf(""));
+        } catch (const ErroreFile& errore) {
+            AvvisoErroreFile(errore);
+            return;
+        }
+    }
+    AvviaProgramma(QString::fromStdString(Gen.PercorsoWordProcessor), "MEMO.RTF");
+}
 
 void ApriMemo() {
     frmGEN_VisualizzaRTF finestra;  // a new window each time: the file is read afresh
@@ -203,8 +224,7 @@ void frmGEN_Main::creaMenu() {
         Istanza<frmPER_Criteri>().Mostra();
     });
     pers->addSeparator();
-    Voce(pers, "PERS_EDITMEMO", "Edita MEMO",
-         [] { AvviaProgramma(QString::fromStdString(Gen.PercorsoWordProcessor), "MEMO.RTF"); });
+    Voce(pers, "PERS_EDITMEMO", "Edita MEMO", &EditaMemo);
 
     QMenu* utilita = titolo("Mnu_Utilita_Item", "UTILITA'");
     connect(utilita, &QMenu::aboutToShow, this, [] { Gen.ModoLire = -1; });

@@ -100,7 +100,10 @@ void Calcolatrice::ContaOperando() { NumeroOperandi = std::min(NumeroOperandi + 
 std::string Calcolatrice::Operator(std::string_view op) {
     std::string messaggio;
     ValoreVisualizzato = display_;
-    if (UltimoTasto == "NUM" || convertito_)
+    // A converted number counts as entered: it is an operand, and a minus
+    // after it is the operator.
+    const bool inserito = UltimoTasto == "NUM" || convertito_;
+    if (inserito)
         ContaOperando();
     convertito_ = false;
     if (NumeroOperandi == 0) {
@@ -110,7 +113,7 @@ std::string Calcolatrice::Operator(std::string_view op) {
         }
     } else if (NumeroOperandi == 1) {
         Operando1 = display_;
-        if (op == "-" && UltimoTasto != "NUM" && OperazioneSospesa != "=") {
+        if (op == "-" && !inserito && OperazioneSospesa != "=") {
             display_ = "-";
             UltimoTasto = "NEG";
         }
@@ -133,7 +136,8 @@ std::string Calcolatrice::Operator(std::string_view op) {
         if (OperazioneSospesa == "/" && b == 0) {
             messaggio = "Impossibile dividere per zero";
         } else if (OperazioneSospesa == "=") {
-            Operando1 = Operando2;
+            // A number typed after a result is the new result: shown as one.
+            Operando1 = b == 0 ? 0.0 : b;
         } else if (calcolato && !std::isfinite(risultato)) {
             messaggio = kNonRappresentabile;
         } else if (calcolato) {

@@ -1,12 +1,29 @@
 #include "contabilita_lavori.h"
 
+#include <algorithm>
 #include <span>
 
 #include "allinea_destra.h"
 #include "numeri_e_stringhe.h"
+#include "testi_parcella.h"
 #include "testo_numero.h"
+#include "tipi_lavori_edili.h"
 
 namespace velto {
+
+std::array<std::string, 5> ContabilitaLavori::VociCoefficiente() {
+    // The statements' coefficient text with a point: "1,20" becomes "1.20".
+    const auto voce = [](double coefficiente, const char* testo) {
+        std::string numero = TestoCoefficiente(coefficiente);
+        std::replace(numero.begin(), numero.end(), ',', '.');
+        return numero + " - " + testo;
+    };
+    std::array<std::string, 5> voci;
+    voci[0] = voce(kCoefficienteAltriLavori, "TUTTI I LAVORI ad eccezione di");
+    for (std::size_t i = 0; i < kTipiLavoriEdili.size(); ++i)
+        voci[i + 1] = voce(kTipiLavoriEdili[i].coefficiente, kTipiLavoriEdili[i].testo);
+    return voci;
+}
 
 int ContabilitaLavori::LottiElencati() const {
     if (!CalcoloEseguito)

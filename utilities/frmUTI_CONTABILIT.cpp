@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <span>
+#include <string>
 
 #include "controlli_nominati.h"
 #include "decifield.h"
@@ -24,16 +25,6 @@
 namespace velto {
 
 namespace {
-
-// clang-format off
-const char* const kCoefficienti[] = {
-    "0.70 - TUTTI I LAVORI ad eccezione di",
-    "1.00 - NORMALI LAVORI EDILI",
-    "1.10 - RIPARAZIONI E TRASFORMAZIONI",
-    "1.20 - AGGIUNTE ED AMPLIAMENTI",
-    "1.40 - ORDINARIE MANUTENZIONI",
-};
-// clang-format on
 
 const char* const kDefinizione =
     "L'importo totale di contabilità, ovvero l'importo su cui calcolare l'onorario, è ottenuto\n"
@@ -51,10 +42,11 @@ void AvvisoLimite() {
     Messaggio(" Numero Lotti contabili superiore a quello consentito ", Pulsanti::OK, Icona::Esclamativa, "AVVERTENZA");
 }
 
-QComboBox* Lista(QWidget* genitore, const char* nome, std::span<const char* const> voci) {
+template <class Voci>
+QComboBox* Lista(QWidget* genitore, const char* nome, const Voci& voci) {
     auto* lista = new QComboBox(genitore);
     lista->setObjectName(nome);
-    for (const char* voce : voci) lista->addItem(voce);
+    for (const auto& voce : voci) lista->addItem(QString::fromStdString(std::string(voce)));
     return lista;
 }
 
@@ -82,7 +74,7 @@ void frmUTI_CONTABILIT::CreaControlli() {
     Frame1_ = new QGroupBox(this);
     Frame1_->setObjectName("Frame1");
     Combo1_ = Lista(Frame1_, "Combo1", std::span(kPeriodiTariffa).first(5));
-    Combo2_ = Lista(Frame1_, "Combo2", kCoefficienti);
+    Combo2_ = Lista(Frame1_, "Combo2", ContabilitaLavori::VociCoefficiente());
     wfImportoLotto_ = new Wholefield(Frame1_);
     wfImportoLotto_->setObjectName("wfImportoLotto");
     dfImportoLotto_ = new Decifield(Frame1_);

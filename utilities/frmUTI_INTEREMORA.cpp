@@ -24,9 +24,6 @@ namespace {
 
 using std::chrono::sys_days;
 
-// The pickers stop here, so that every interest stays finite with rates up to 100.
-const QDate kUltimaData(2099, 12, 31);
-
 QDate DataQt(sys_days giorno) {
     const std::chrono::year_month_day data(giorno);
     return QDate(static_cast<int>(data.year()), static_cast<int>(static_cast<unsigned>(data.month())),
@@ -56,10 +53,10 @@ void frmUTI_INTEREMORA::CreaControlli() {
     wholefield1_->setObjectName("wholefield1");
     wholefield1_->setValoreMin(0);
     wholefield1_->setValoreMax(1e12);
-    // Bounds and dates are set when TUS.CFG has been read.
-    DTPicker1_ = new SelettoreData(QDate(1900, 1, 1), kUltimaData, this);
+    // The first dates are set when TUS.CFG has been read.
+    DTPicker1_ = new SelettoreData(DataQt(kPrimaDataTUS), DataQt(kUltimaDataTUS), this);
     DTPicker1_->setObjectName("DTPicker1");
-    DTPicker2_ = new SelettoreData(QDate(1900, 1, 2), kUltimaData, this);
+    DTPicker2_ = new SelettoreData(DataQt(kPrimaDataTUS).addDays(1), DataQt(kUltimaDataTUS), this);
     DTPicker2_->setObjectName("DTPicker2");
 
     QGroupBox* Frame4 = CorniceDi(this, "Frame4", "ONORARIO", wholefield1_);
@@ -120,10 +117,11 @@ void frmUTI_INTEREMORA::AlCaricamento() {
         return;
     }
     Option1_->setChecked(true);
+    const QDate ultima = DataQt(kUltimaDataTUS);
     const QDate primo = DataQt(periodi_.front().inizio);
-    DTPicker1_->setMinimumDate(std::min(primo, kUltimaData.addDays(-1)));
+    DTPicker1_->setMinimumDate(std::min(primo, ultima.addDays(-1)));
     DTPicker2_->setMinimumDate(DTPicker1_->minimumDate().addDays(1));
-    const QDate data2 = std::clamp(DataQt(oggi), DTPicker2_->minimumDate(), kUltimaData);
+    const QDate data2 = std::clamp(DataQt(oggi), DTPicker2_->minimumDate(), ultima);
     DTPicker2_->setValore(data2);
     DTPicker1_->setValore(std::clamp(DataQt(oggi - std::chrono::days(500)), DTPicker1_->minimumDate(), data2));
     PulisciRisultati();

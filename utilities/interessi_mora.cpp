@@ -4,8 +4,10 @@
 #include <optional>
 
 #include "data_odierna.h"
+#include "errore_calcolo.h"
 #include "file_dati.h"
 #include "formato_migliaia.h"
+#include "tabelle_esempio.h"
 
 namespace velto {
 
@@ -53,11 +55,23 @@ std::optional<sys_days> DataGMA(const std::string& testo) {
     return sys_days(data);
 }
 
-sys_days LeggiData(LetturaDati& file) {
-    const auto data = DataGMA(file.testo());
+sys_days DataDelFile(const LetturaDati& file, const std::string& testo) {
+    const auto data = DataGMA(testo);
     if (!data)
         file.rifiuta("DATA NON NELLA FORMA GIORNO/MESE/ANNO");
     return *data;
+}
+
+sys_days LeggiData(LetturaDati& file) { return DataDelFile(file, file.testo()); }
+
+// A start date the pickers can show. The end dates follow: each period ends
+// the day before the next starts, and the last ends today.
+sys_days LeggiInizio(LetturaDati& file) {
+    const std::string testo = file.testo();
+    const sys_days inizio = DataDelFile(file, testo);
+    if (inizio < kPrimaDataTUS || inizio > kUltimaDataTUS)
+        file.rifiuta("VALE \"" + testo + "\", FUORI DALLE DATE AMMESSE (DAL 01/01/1900 AL 31/12/2099)");
+    return inizio;
 }
 
 }  // namespace
@@ -72,21 +86,22 @@ sys_days OggiGiorni() {
 std::vector<PeriodoTUS> LeggiTUS(const std::filesystem::path& file, sys_days oggi) {
     LetturaDati dati(file);
     const int n = dati.intero(1, kMassimoPeriodi);
-    dati.testo();  // comment
+    dati.commento();
     std::vector<PeriodoTUS> periodi;
     for (int i = 0; i < n; ++i) {
         PeriodoTUS periodo;
-        periodo.inizio = LeggiData(dati);
+        periodo.inizio = LeggiInizio(dati);
         if (i > 0 && periodo.inizio != periodi.back().fine + std::chrono::days(1))
             dati.rifiuta("IL PERIODO NON INIZIA IL GIORNO DOPO LA FINE DEL PRECEDENTE");
         periodo.fine = LeggiData(dati);
         if (periodo.fine < periodo.inizio)
             dati.rifiuta("IL PERIODO FINISCE PRIMA DI INIZIARE");
         periodo.tasso = dati.reale(0, 100);
-        dati.testo();  // comment
+        dati.commento();
         periodi.push_back(periodo);
     }
     periodi.back().fine = oggi;
+    SegnalaSeEsempio(dati);
     return periodi;
 }
 
@@ -119,6 +134,8 @@ InteressiMora CalcolaInteressiMora(const std::vector<PeriodoTUS>& periodi, sys_d
         r.interessi = onorario * (std::pow(1 + r.tassoMedio / 100, anni) - 1);
     else
         r.interessi = onorario * r.tassoMedio / 100 * static_cast<double>(r.giorni) / 365;
+    if (!std::isfinite(r.interessi))
+        throw ErroreCalcolo("GLI INTERESSI DI MORA SUPERANO OGNI IMPORTO CHE IL PROGRAMMA PUO' SCRIVERE");
     r.testoTasso = FormatoSchema(r.tassoMedio, "##0.000000000");
     r.testoInteressi = FormatoSchema(r.interessi, "###,###,###,###,###");
     return r;

@@ -10,6 +10,12 @@ namespace velto {
 
 inline constexpr const char* kFileTUS = "TUS.CFG";
 
+// The dates the window's pickers offer, and so the start dates TUS.CFG may
+// give: from 01/01/1900 to 31/12/2099. Over them even compound interest at
+// 100 % a year stays finite.
+inline constexpr std::chrono::sys_days kPrimaDataTUS{std::chrono::year(1900) / 1 / 1};
+inline constexpr std::chrono::sys_days kUltimaDataTUS{std::chrono::year(2099) / 12 / 31};
+
 struct PeriodoTUS {
     std::chrono::sys_days inizio;
     std::chrono::sys_days fine;
@@ -21,8 +27,9 @@ std::chrono::sys_days OggiGiorni();
 
 // The periods of `file`, oldest first; the last ends `oggi` whatever the file
 // says. Throws ErroreFile (naming the file and the line) for a count outside
-// 1 to 100, a missing line, a date that is not day/month/year, a rate outside
-// 0 to 100, or periods that do not follow each other day by day.
+// 1 to 100, a missing line, a date that is not day/month/year, a start date
+// outside kPrimaDataTUS to kUltimaDataTUS, a rate outside 0 to 100, or
+// periods that do not follow each other day by day.
 std::vector<PeriodoTUS> LeggiTUS(const std::filesystem::path& file, std::chrono::sys_days oggi);
 
 struct InteressiMora {
@@ -35,7 +42,8 @@ struct InteressiMora {
 
 // `d1` not after `d2`, `d1` not before the first period (the window's date
 // bounds keep both). Every period from the start one to the end one counts
-// its own days, so T = d2 - d1.
+// its own days, so T = d2 - d1. Throws ErroreCalcolo for an interest that is
+// not a finite number (dates and rates beyond those LeggiTUS accepts).
 InteressiMora CalcolaInteressiMora(const std::vector<PeriodoTUS>& periodi, std::chrono::sys_days d1,
                                    std::chrono::sys_days d2, double onorario, bool composto);
 

@@ -1,10 +1,10 @@
 #include "pensione_inarcassa.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 #include "file_dati.h"
+#include "numeri_e_stringhe.h"
 
 namespace velto {
 
@@ -95,7 +95,7 @@ std::array<double, 4> TerminiPensione(double redditoMedio, double anni, double g
         const double quota = anni * kFasce[b].aliquotaAnno / 100 + giorni * kFasce[b].aliquotaGiorno / 100;
         const double fine = b + 1 < kFasce.size() ? kFasce[b + 1].inizio : redditoMedio;
         const double ampiezza = (redditoMedio < fine ? redditoMedio : fine) - kFasce[b].inizio;
-        termini[b] = std::floor(quota * ampiezza);
+        termini[b] = TagliaImporto(quota * ampiezza);
     }
     return termini;
 }

@@ -36,7 +36,7 @@ CasoAGP LeggiCasoAGP(LetturaDati& lettura) {
     caso.EsecutoreDellAggiornamento = lettura.testo();
     caso.PeriodoTariffario = lettura.testo();
     if (caso.PeriodoTariffario != "3" && caso.PeriodoTariffario != "4" && caso.PeriodoTariffario != "5") {
-        lettura.rifiuta("VALE \"" + caso.PeriodoTariffario +
+        lettura.rifiuta("VALE \"" + VoceCitata(caso.PeriodoTariffario) +
                         "\", CHE NON E' UN PERIODO DELL'AGGIORNAMENTO PREZZI (3, 4 O 5)");
     }
     caso.NumeroLotti = lettura.intero();

@@ -90,7 +90,7 @@ void ParcellaCOA::OnorarioIntero() {
     const std::string testoP = TestoNumero(p, d);
     const std::string testoA = TestoNumero(caso.ImportoCOA, decimali);
     doc.riga("Percentuale ( da Tabella C ) = " + testoP + "  su " + testoA);
-    F = Int(caso.ImportoCOA * p * k) / 100;
+    F = TagliaImporto(caso.ImportoCOA * p * k) / 100;
     doc.riga(Banner("ONORARI E COMPENSI"));
     doc.riga(Numerazione(n) + " ONORARIO  (" + Decreto() + ") ");
     std::string voce = testoP + "% x " + testoA + testoK + " ";
@@ -115,8 +115,8 @@ void ParcellaCOA::OnorarioDiviso() {
     if (!lire)
         doc.riga("ONORARIO  (" + Decreto() + ")  :");
 
-    double F1 = lire ? Int(pSoglia * kSogliaLire * k / 100) : soglia * pSoglia * k / 100;
-    double F2 = lire ? Int(eccedenza * pIntero * k) / 100 : eccedenza * pIntero * k / 100;
+    double F1 = lire ? TagliaImporto(pSoglia * kSogliaLire * k / 100) : soglia * pSoglia * k / 100;
+    double F2 = lire ? TagliaImporto(eccedenza * pIntero * k) / 100 : eccedenza * pIntero * k / 100;
     const auto voce = [&](double p, double importo) {
         return TestoNumero(p, d) + "% x " + TestoNumero(importo, decimali) + testoK + " ";
     };
@@ -133,7 +133,7 @@ void ParcellaCOA::Maggiorazione() {
              " Maggiorazione per collaudo in corso d'opera :  " + TestoNumero(caso.MaggiorazioneCOA, 5) + "%");
     M = caso.MaggiorazioneCOA * F / 100;
     if (lire)
-        M = Int(M);
+        M = TagliaImporto(M);
     double quota = caso.MaggiorazioneCOA / 100;
     StampaVoceCalcolo(doc, TestoNumero(quota, 4) + " x " + TestoNumero(F, decimali) + " =", M);
 }
@@ -146,7 +146,7 @@ void ParcellaCOA::Vacazione() {
     const double R = lire ? kVacazioneLire : LireInEuro(kVacazioneLire);
     double Vp = caso.PagineCOA * R / 4;
     if (lire)
-        Vp = Int(Vp);
+        Vp = TagliaImporto(Vp);
     const double Vc = DividiPerCoefficiente(F, k) * 0.40;
     std::string voce;
     if (Vc < Vp) {
@@ -167,9 +167,9 @@ void ParcellaCOA::Vacazione() {
 // fee lines.
 void ParcellaCOA::Totali() {
     const double T = M + F + V;
-    double O = DividiPerCoefficiente(lire ? Int(T - V) : T - V, k) + V;
+    double O = DividiPerCoefficiente(lire ? TagliaImporto(T - V) : T - V, k) + V;
     if (lire)
-        O = Int(O);
+        O = TagliaImporto(O);
     StampaTotali(O, T - O);
 }
 

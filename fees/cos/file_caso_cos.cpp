@@ -12,6 +12,11 @@ namespace velto {
 
 namespace {
 
+// Six amounts converted to Euro one by one, each within half a cent of its
+// Lire value: the total may fall up to 3 cents below the sum of the five
+// periods. The rest is room for the sums of doubles.
+constexpr double kScartoTotaleEuro = 0.035;
+
 double ImportoNonNegativo(LetturaDati& lettura) {
     const double importo = lettura.importo();
     if (importo < 0)
@@ -57,7 +62,16 @@ CasoCOS LeggiCasoCOS(const std::filesystem::path& file) {
 CasoCOS LeggiCasoCOS(LetturaDati& lettura) {
     CasoCOS caso;
     caso.ImportoTotale = ImportoNonNegativo(lettura);
-    for (int p = 1; p <= 5; ++p) caso.ImportiPeriodo[p] = ImportoNonNegativo(lettura);
+    const LetturaDati::Posizione totale = lettura.posizioneVoce();
+    double somma = 0;
+    for (int p = 1; p <= 5; ++p) somma += caso.ImportiPeriodo[p] = ImportoNonNegativo(lettura);
+    // The statement shares the total among the periods: a period's amount
+    // over a total of 0 has no share. Only the Euro conversion leaves the
+    // total off the sum, converting it by itself.
+    if (caso.ImportoTotale < somma - kScartoTotaleEuro || (somma > 0 && caso.ImportoTotale == 0))
+        lettura.rifiuta(totale, "VALE " + TestoInvariante(caso.ImportoTotale) +
+                                    ", MA DEVE ESSERE LA SOMMA DEGLI IMPORTI DEI PERIODI (" + TestoInvariante(somma) +
+                                    ")");
     for (int v = 1; v <= 5; ++v) caso.Variazioni[v] = lettura.reale(-kImportoMassimo, kImportoMassimo);
     caso.Revisione = lettura.testo();
     caso.NumeroLotti = lettura.intero(0, kMassimoVociCOS);

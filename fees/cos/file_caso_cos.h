@@ -24,8 +24,10 @@ class ScritturaDati;
 // Reads lines 1 to 9; a file that ends after line 8 has the advances of a
 // new case (0, 0, "", 1). Throws ErroreFile naming the file and the item
 // when the file is missing, ends early, holds an item of the wrong kind, or
-// what no entry writes: a negative amount or one beyond kImportoMassimo,
-// counts of lots or items outside 0 to 20, lots that do not cover the items
+// what no entry writes: a negative amount or one beyond kImportoMassimo, a
+// total below the sum of the period amounts (beyond the cents that a Euro
+// conversion may leave) or of 0 beside a period amount, counts of lots or
+// items outside 0 to 20, lots that do not cover the items
 // one slot per item, a slot period outside 1 to 5 or unlike its item's, a
 // class and category with no tariff column.
 CasoCOS LeggiCasoCOS(const std::filesystem::path& file);

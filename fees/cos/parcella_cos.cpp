@@ -40,7 +40,7 @@ struct ParcellaCOS {
     std::string Lavori(double valore) const { return ColonnaImporto(Soldi(valore), "LAVORI"); }
     double DaLire(double valore) const { return lire ? valore : LireInEuro(valore); }
     double InLire(double valore) const { return lire ? valore : EuroInLire(valore); }
-    double Intero(double valore) const { return lire ? Int(valore) : valore; }
+    double Intero(double valore) const { return lire ? TagliaImporto(valore) : valore; }
     // The rounding step is in Lire: a Euro amount is rounded on its Lire
     // value; a negative one on its magnitude, keeping its sign.
     bool Arrotonda(double& valore) const;

@@ -68,7 +68,7 @@ struct Revisione {
                 const std::string& testoImporto) {
         double C = importo * 0.2 * perc * fattore / 100 * M;
         if (lire)
-            C = Int(C);
+            C = TagliaImporto(C);
         std::string voce = " 0,20 x " + testoFattore + " x " + testoPerc + " x " + testoImporto + X + " =";
         StampaVoceImporto(doc, voce, C);
         return C;

@@ -2,6 +2,7 @@
 
 #include "errore_file.h"
 #include "file_dati.h"
+#include "tabelle_esempio.h"
 
 namespace velto {
 
@@ -10,7 +11,7 @@ namespace {
 // A value item and the comment that follows it.
 std::string Testo(LetturaDati& lettura) {
     std::string testo = lettura.testo();
-    lettura.testo();
+    lettura.commento();
     return testo;
 }
 
@@ -18,7 +19,7 @@ double Numero(LetturaDati& lettura, bool nonNegativo = false) {
     const double numero = lettura.reale();
     if (nonNegativo && numero < 0)
         lettura.rifiuta("E' NEGATIVO");
-    lettura.testo();
+    lettura.commento();
     return numero;
 }
 
@@ -26,7 +27,7 @@ TabellaCOS LeggiTabella(LetturaDati& lettura) {
     TabellaCOS tabella;
     tabella.Tipo = Testo(lettura);
     const int punti = lettura.intero(2, 20);
-    lettura.testo();
+    lettura.commento();
     tabella.Minimo = Numero(lettura, true);
     tabella.Eccedenza = Numero(lettura);
     for (int j = 0; j < punti; ++j) {
@@ -34,7 +35,7 @@ TabellaCOS LeggiTabella(LetturaDati& lettura) {
         // Equal amounts would leave no line between them.
         if (j > 0 && !(tabella.Importi[j] > tabella.Importi[j - 1]))
             lettura.rifiuta("NON E' MAGGIORE DELL'IMPORTO CHE LO PRECEDE NELLA TABELLA");
-        lettura.testo();
+        lettura.commento();
     }
     for (int j = 0; j < punti; ++j) tabella.Valori.push_back(Numero(lettura));
     return tabella;
@@ -65,6 +66,7 @@ TariffaCOS LeggiTariffaCOS(const std::filesystem::path& file) {
             lettura.rifiuta("SEGUE LA TABELLA DEL QUINTO PERIODO, CHE E' L'ULTIMO");
         tariffa.Tabelle.push_back(LeggiTabella(lettura));
     }
+    SegnalaSeEsempio(lettura);
     return tariffa;
 }
 

@@ -56,7 +56,7 @@ double StampaParte(StatoParcellaESL& s, const ParteFase& parte, const char* tito
     FormattaNumero(importo, testoImporto, s.decimali);
     double onorario = importo * perc * somma / 100 * s.CoeffCompensi;
     if (s.lire)
-        onorario = Int(onorario);
+        onorario = TagliaImporto(onorario);
     std::string voce = " " + testoSomma + " x " + testoPerc + " x " + testoImporto + s.TestoCoeffCompensi + " =";
     StampaVoceImporto(s.doc, voce, onorario);
     return onorario;

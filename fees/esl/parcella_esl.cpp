@@ -123,7 +123,7 @@ void MisureContabilita(StatoParcellaESL& s, double& totale) {
     StampaMisureContabilita(onorario, testo);
     onorario *= s.CoeffCompensi;
     if (s.lire)
-        onorario = Int(onorario);
+        onorario = TagliaImporto(onorario);
     std::string voce = " " + testo + s.TestoCoeffCompensi + " =";
     StampaVoceImporto(s.doc, voce, onorario);
     s.ImportiRiepilogo[3] = onorario;
@@ -140,7 +140,8 @@ void Certificato(StatoParcellaESL& s, double& totale) {
     DecimaliPercentuale(diretti, d, Gen.DecimaliTabelle);
     std::string testoPerc;
     FormattaNumero(perc, testoPerc, d);
-    double onorario = s.lire ? Int(perc * diretti * s.CoeffCompensi) / 100 : perc * diretti * s.CoeffCompensi / 100;
+    double onorario =
+        s.lire ? TagliaImporto(perc * diretti * s.CoeffCompensi) / 100 : perc * diretti * s.CoeffCompensi / 100;
     std::string voce = " " + testoPerc + "% x " + TestoImporto(s, diretti) + s.TestoCoeffCompensi;
     StampaVoceImporto(s.doc, voce, onorario);
     totale += onorario;
@@ -197,7 +198,7 @@ void CalcoloParcellaESL(double& totale) {
 
     double onorari = DividiPerCoefficiente(totale, s.CoeffCompensi);
     if (s.lire)
-        onorari = Int(onorari);
+        onorari = TagliaImporto(onorari);
     StampaTotali(onorari, totale - onorari);
 }
 

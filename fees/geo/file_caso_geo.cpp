@@ -24,7 +24,8 @@ std::int16_t Conteggio(LetturaDati& lettura, int massimo, const char* cosa) {
 void LeggiRiga(LetturaDati& lettura, RigaGEO& riga, bool periodo) {
     riga.Sottoclasse = lettura.testo();
     if (riga.Sottoclasse.size() != 1 || riga.Sottoclasse[0] < '1' || riga.Sottoclasse[0] > '4')
-        lettura.rifiuta("VALE \"" + riga.Sottoclasse + "\", CHE NON E' UNA SOTTOCLASSE GEOTECNICA (DA 1 A 4)");
+        lettura.rifiuta("VALE \"" + VoceCitata(riga.Sottoclasse) +
+                        "\", CHE NON E' UNA SOTTOCLASSE GEOTECNICA (DA 1 A 4)");
     riga.PeriodoRiga = lettura.testo();
     if (periodo || !riga.PeriodoRiga.empty())
         ControllaPeriodoTariffa(lettura, riga.PeriodoRiga);
@@ -48,7 +49,7 @@ CasoGEO LeggiCasoGEO(LetturaDati& lettura) {
     caso.TipologiaParcella = lettura.testo();
     const std::string& tipo = caso.TipologiaParcella;
     if (tipo != "NORMALE" && tipo != "CONSUNTIVA" && tipo != "INTERROTTA" && tipo != "SCISSA")
-        lettura.rifiuta("VALE \"" + tipo + "\", CHE NON E' UN TIPO DI PARCELLA");
+        lettura.rifiuta("VALE \"" + VoceCitata(tipo) + "\", CHE NON E' UN TIPO DI PARCELLA");
     caso.IncaricoParziale = lettura.testo();
     caso.NumeroLotti = Conteggio(lettura, kMassimoLottiGEO, "DEI LOTTI");
     caso.NumeroRighe = Conteggio(lettura, kMassimoRigheGEO, "DELLE RIGHE");

@@ -92,7 +92,7 @@ void ParcellaGEO::Stampa() {
     // surveys and tests; with no works k is 0 and there is none.
     double quoziente = DividiPerCoefficiente(totale_ - compensoIndagini_, k_);
     if (lire_)
-        quoziente = Int(quoziente);
+        quoziente = TagliaImporto(quoziente);
     const double onorari = quoziente + compensoIndagini_;
     StampaTotali(onorari, totale_ - onorari);
 }
@@ -256,7 +256,7 @@ void ParcellaGEO::BlocchiDirezione(double diretti, const AliquoteGEO& aliquote, 
 double ParcellaGEO::Onorario(double valore, bool conK) const {
     if (conK)
         valore = valore * k_;
-    return lire_ ? Int(valore) : valore;
+    return lire_ ? TagliaImporto(valore) : valore;
 }
 
 void ParcellaGEO::Voce(const std::string& testo, double& importo) {
@@ -276,7 +276,7 @@ void ParcellaGEO::CompensoIndagini() {
     doc_.riga("geotecniche per un costo complessivo di " + ColonnaImporto(testoCosto, "ONORARI"));
     compensoIndagini_ = costo * kAliquotaIndagini;
     if (lire_)
-        compensoIndagini_ = Int(compensoIndagini_);
+        compensoIndagini_ = TagliaImporto(compensoIndagini_);
     Voce(" " + testoAliquota + " x " + testoCosto + " = ", compensoIndagini_);
     riepilogo_[2] = compensoIndagini_;
     totale_ += compensoIndagini_;

@@ -5,6 +5,7 @@
 #include "decimali_percentuale.h"
 #include "errore_file.h"
 #include "file_dati.h"
+#include "tabelle_esempio.h"
 #include "testo_numero.h"
 #include "velto_gen.h"
 
@@ -32,10 +33,10 @@ std::array<std::vector<double>, 5> LeggiBlocco(LetturaDati& file, int n) {
         std::vector<double>& p = blocco[s];
         p.assign(n + 1, 0.0);
         p[1] = Percentuale(file);
-        file.testoTraVirgolette();
+        file.commentoTraVirgolette();
         for (int j = 1; j <= n - 1; j += 3) {
             for (int k = 1; k <= 3; ++k) p[j + k] = Percentuale(file);
-            file.testoTraVirgolette();
+            file.commentoTraVirgolette();
         }
     }
     return blocco;
@@ -59,7 +60,7 @@ TariffaGEO LeggiTariffaGEO(const std::filesystem::path& file) {
         // A label is a text like its comment: a number there means a line
         // missing above.
         tariffa.Etichette[p] = lettura.testoTraVirgolette();
-        lettura.testoTraVirgolette();
+        lettura.commentoTraVirgolette();
         if (!tariffa.Etichette[p].empty())
             ultimaEtichetta = p;
     }
@@ -69,7 +70,7 @@ TariffaGEO LeggiTariffaGEO(const std::filesystem::path& file) {
     if (n < kMinimoPunti || n > kMassimoPunti || (n - 1) % 3 != 0)
         lettura.rifiuta("VALE " + Numero(n) +
                         ": I PUNTI DELLA TABELLA VANNO DA 4 A 100 E DEVONO ESSERE 4, 7, 10, 13, ...");
-    lettura.testoTraVirgolette();
+    lettura.commentoTraVirgolette();
     tariffa.Importi.assign(n + 1, 0.0);
     for (int i = 1; i <= n; ++i) {
         const double a = lettura.reale();
@@ -78,7 +79,7 @@ TariffaGEO LeggiTariffaGEO(const std::filesystem::path& file) {
         if (i > 1 && a <= tariffa.Importi[i - 1])
             lettura.rifiuta("NON E' MAGGIORE DELL'IMPORTO CHE LO PRECEDE");
         tariffa.Importi[i] = a;
-        lettura.testoTraVirgolette();
+        lettura.commentoTraVirgolette();
     }
     while (!lettura.fineFile()) {
         if (tariffa.Percentuali.size() == kPeriodi) {
@@ -90,7 +91,8 @@ TariffaGEO LeggiTariffaGEO(const std::filesystem::path& file) {
     if (static_cast<int>(tariffa.Percentuali.size()) < ultimaEtichetta)
         lettura.rifiuta("CHIUDE IL FILE, MA MANCANO LE PERCENTUALI DEL PERIODO " +
                         Numero(static_cast<int>(tariffa.Percentuali.size()) + 1) + " (\"" +
-                        tariffa.Etichette[tariffa.Percentuali.size() + 1] + "\")");
+                        VoceCitata(tariffa.Etichette[tariffa.Percentuali.size() + 1]) + "\")");
+    SegnalaSeEsempio(lettura);
     return tariffa;
 }
 

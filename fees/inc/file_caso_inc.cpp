@@ -45,7 +45,8 @@ CasoINC LeggiCasoINC(LetturaDati& lettura) {
     CasoINC caso;
     caso.TipoParcella = lettura.testo();
     if (caso.TipoParcella != "NORMALE" && caso.TipoParcella != "CONSUNTIVA" && caso.TipoParcella != "INTERROTTA")
-        lettura.rifiuta("VALE \"" + caso.TipoParcella + "\", CHE NON E' UN TIPO DI PARCELLA DI QUESTA PRESTAZIONE");
+        lettura.rifiuta("VALE \"" + VoceCitata(caso.TipoParcella) +
+                        "\", CHE NON E' UN TIPO DI PARCELLA DI QUESTA PRESTAZIONE");
     caso.NumeroLotti = lettura.intero(0, kMassimoVociINC);
     caso.NumeroVoci = lettura.intero(0, kMassimoVociINC);
     for (int lotto = 1; lotto <= caso.NumeroLotti; ++lotto) {

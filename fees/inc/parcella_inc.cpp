@@ -121,7 +121,7 @@ double StampaOnorario(ParcellaINC& p, double aliquota, const std::string& testoA
                       const std::string& testoPerc, double importo, const std::string& testoImporto) {
     double onorario = perc * importo * aliquota / 100 * p.moltiplicatore;
     if (p.lire)
-        onorario = Int(onorario);
+        onorario = TagliaImporto(onorario);
     std::string voce = " " + testoAliquota + " x " + testoPerc + " x " + testoImporto + p.testoMoltiplicatore + " =";
     StampaVoceImporto(p.doc, voce, onorario);
     return onorario;
@@ -244,7 +244,7 @@ void CalcoloParcellaINC() {
 
     double onorari = DividiPerCoefficiente(p.totale, p.moltiplicatore);
     if (p.lire)
-        onorari = Int(onorari);
+        onorari = TagliaImporto(onorari);
     StampaTotali(onorari, p.totale - onorari);
 }
 

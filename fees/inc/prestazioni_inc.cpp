@@ -4,6 +4,7 @@
 
 #include "file_dati.h"
 #include "numeri_e_stringhe.h"
+#include "tabelle_esempio.h"
 
 namespace velto {
 
@@ -18,19 +19,20 @@ TabellaINC LeggiTabellaINC(const std::filesystem::path& file) {
     TabellaINC tabella;
     for (std::string& nota : tabella.RigaNota) {
         nota = lettura.testo();
-        lettura.testoTraVirgolette();
+        lettura.commentoTraVirgolette();
     }
     const int righe = lettura.intero(0, kMassimoPrestazioniINC);
-    lettura.testoTraVirgolette();
+    lettura.commentoTraVirgolette();
     for (int k = 0; k < righe; ++k) {
         PrestazioneINC riga;
         riga.SiglaPrestazione = lettura.testo();
         riga.DivisorePrestazione = lettura.reale();
         if (riga.DivisorePrestazione < 0)
             lettura.rifiuta("E' NEGATIVO");
-        lettura.testoTraVirgolette();
+        lettura.commentoTraVirgolette();
         tabella.Prestazioni.push_back(riga);
     }
+    SegnalaSeEsempio(lettura);
     return tabella;
 }
 
@@ -59,13 +61,8 @@ PrestazioniINC TestoPrestazioniINC(const TabellaINC& tabella) {
 }
 
 std::string NotaStampata(const std::string& nota) {
-    // The first 71 characters (UTF-8 code points), then no outer blanks.
-    std::size_t fine = 0;
-    for (int caratteri = 0; fine < nota.size() && caratteri < 71; ++caratteri) {
-        ++fine;
-        while (fine < nota.size() && (static_cast<unsigned char>(nota[fine]) & 0xC0) == 0x80) ++fine;
-    }
-    const std::string_view testo = std::string_view(nota).substr(0, fine);
+    // The first 71 characters, then no outer blanks.
+    const std::string_view testo = PrimiCaratteri(nota, 71);
     const std::size_t inizio = testo.find_first_not_of(' ');
     if (inizio == std::string_view::npos)
         return "";

@@ -9,37 +9,22 @@
 
 #include "controlli_nominati.h"
 #include "inserimento_parcella.h"
+#include "testi_parcella.h"
+#include "tipi_lavori_edili.h"
 
 namespace velto {
-
-namespace {
-
-struct TipoLavori {
-    const char* testo;
-    const char* coefficienteMostrato;
-    double coefficiente;
-};
-
-constexpr TipoLavori kTipi[] = {
-    {"NORMALI LAVORI EDILI", "1,00", 1.00},
-    {"RIPARAZIONI E TRASFORMAZIONI", "1,20", 1.20},
-    {"AGGIUNTE ED AMPLIAMENTI", "1,10", 1.10},
-    {"ORDINARIE MANUTENZIONI", "1,40", 1.40},
-};
-
-}  // namespace
 
 double frmPDL_Cont::Coefficiente(const QString& risposta) {
     for (int i = 0; i < 4; ++i) {
         if (risposta == QString::number(i + 1))
-            return kTipi[i].coefficiente;
+            return kTipiLavoriEdili[i].coefficiente;
     }
     return 0;
 }
 
 QString frmPDL_Cont::RispostaDelCoefficiente(double coefficiente) {
     for (int i = 0; i < 4; ++i) {
-        if (coefficiente == kTipi[i].coefficiente)
+        if (coefficiente == kTipiLavoriEdili[i].coefficiente)
             return QString::number(i + 1);
     }
     return "0";
@@ -47,7 +32,7 @@ QString frmPDL_Cont::RispostaDelCoefficiente(double coefficiente) {
 
 bool frmPDL_Cont::ChiediCoefficiente(const std::string& classe, double& coefficiente) {
     if (classe != "1") {
-        coefficiente = 0.70;
+        coefficiente = kCoefficienteAltriLavori;
         return true;
     }
     auto& cont = Istanza<frmPDL_Cont>();
@@ -58,7 +43,7 @@ bool frmPDL_Cont::ChiediCoefficiente(const std::string& classe, double& coeffici
     if (scelto != 0)
         coefficiente = scelto;
     else if (RispostaDelCoefficiente(coefficiente) == "0")
-        coefficiente = 1.00;  // never 0 with works accounting
+        coefficiente = kTipiLavoriEdili[0].coefficiente;  // never 0 with works accounting
     cont.Scarica();
     return true;
 }
@@ -73,12 +58,13 @@ void frmPDL_Cont::CreaControlli() {
     auto* opzioni = new QGridLayout(Frame1);
     opzioni->setColumnStretch(0, 1);
     for (int i = 0; i < 4; ++i) {
-        const TipoLavori& tipo = kTipi[i];
+        const TipoLavoriEdili& tipo = kTipiLavoriEdili[i];
         Option_[i] = new QRadioButton(tipo.testo, Frame1);
         Option_[i]->setObjectName(QString("Option%1").arg(i + 1));
         opzioni->addWidget(Option_[i], i, 0);
-        opzioni->addWidget(Etichetta(Frame1, QString("lblCoefficiente%1").arg(i + 1), tipo.coefficienteMostrato), i, 1,
-                           Qt::AlignRight);
+        opzioni->addWidget(Etichetta(Frame1, QString("lblCoefficiente%1").arg(i + 1),
+                                     QString::fromStdString(TestoCoefficiente(tipo.coefficiente))),
+                           i, 1, Qt::AlignRight);
     }
     colonna->addWidget(Frame1);
     Command1_ = PiedeOK(this, colonna, "Command1");
@@ -90,7 +76,7 @@ void frmPDL_Cont::AlCaricamento() {
     const double coefficiente = Coefficiente(risposta_);
     int scelta = 0;
     for (int i = 0; i < 4; ++i) {
-        if (kTipi[i].coefficiente == coefficiente)
+        if (kTipiLavoriEdili[i].coefficiente == coefficiente)
             scelta = i;
     }
     Option_[scelta]->setChecked(true);

@@ -193,7 +193,7 @@ void StampaMisure(StatoParcellaPDL& s) {
     StampaMisureContabilita(s.OnorarioMisure, s.TestoOnorarioMisure);
     s.OnorarioMisure = s.OnorarioMisure * s.CoeffCompensi;
     if (s.lire)
-        s.OnorarioMisure = Int(s.OnorarioMisure);
+        s.OnorarioMisure = TagliaImporto(s.OnorarioMisure);
     VoceImporto(s, " " + s.TestoOnorarioMisure + s.TestoCoeffCompensi + " =", s.OnorarioMisure);
     s.ImportiRiepilogo[4] = s.OnorarioMisure;
     s.TotaleOnorari += s.OnorarioMisure;
@@ -209,7 +209,8 @@ void StampaCertificato(StatoParcellaPDL& s) {
     DecimaliPercentuale(diretti, d, Gen.DecimaliTabelle);
     std::string testoP;
     FormattaNumero(P, testoP, d);
-    s.OnorarioCertificato = s.lire ? Int(P * diretti * s.CoeffCompensi) / 100 : P * diretti * s.CoeffCompensi / 100;
+    s.OnorarioCertificato =
+        s.lire ? TagliaImporto(P * diretti * s.CoeffCompensi) / 100 : P * diretti * s.CoeffCompensi / 100;
     const std::string testoDiretti = TestoImporto(s, diretti);
     VoceImporto(s, " " + testoP + "% x " + testoDiretti + s.TestoCoeffCompensi, s.OnorarioCertificato);
     s.TotaleOnorari += s.OnorarioCertificato;
@@ -222,7 +223,7 @@ void StampaTotaliPDL(StatoParcellaPDL& s) {
     const double V = Gen.CompensiSuSorveglianza == "NO" && s.ImportiRiepilogo[3] > 0 ? s.ImportiRiepilogo[3] : 0;
     double netti = DividiPerCoefficiente(s.TotaleOnorari - M - V, s.CoeffCompensi) + M + V;
     if (s.lire)
-        netti = Int(netti);
+        netti = TagliaImporto(netti);
     StampaTotali(netti, s.TotaleOnorari - netti);
 }
 

@@ -1,8 +1,7 @@
 #include "stato_parcella_pdl.h"
 
-#include <cmath>
-
 #include "lire_euro.h"
+#include "numeri_e_stringhe.h"
 #include "stampa_voci.h"
 #include "tabella_a.h"
 #include "testo_numero.h"
@@ -17,7 +16,12 @@ StatoParcellaPDL::StatoParcellaPDL(CasoPDL caso_, DocumentoParcella& doc_)
       decimali(Gen.ImpostaDecimaliImporti()),
       limite(lire ? 5000000000.0 : LireInEuro(5000000000.0)) {}
 
-double StatoParcellaPDL::Taglia(double onorario) const { return lire ? std::trunc(onorario) : onorario; }
+// Towards zero: a negative fee loses its fraction as a positive one does.
+double StatoParcellaPDL::Taglia(double onorario) const {
+    if (!lire)
+        return onorario;
+    return onorario < 0 ? -TagliaImporto(-onorario) : TagliaImporto(onorario);
+}
 
 std::string TestoAliquota(double& aliquota) {
     std::string testo;

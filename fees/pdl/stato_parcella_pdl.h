@@ -71,7 +71,8 @@ struct StatoParcellaPDL {
     FileContemp contemp;
 
     RigaPDL& Riga() { return caso.Righe[RigaCorrente]; }
-    // A fee is cut to whole Lire as soon as it is formed; Euro keep their decimals.
+    // A fee is cut to whole Lire (towards zero, read at 15 digits) as soon as
+    // it is formed; Euro keep their decimals.
     double Taglia(double onorario) const;
 };
 

@@ -53,7 +53,8 @@ CasoSIC LeggiCasoSIC(LetturaDati& lettura, std::string_view codice) {
     caso.TipoParcellaSIC = lettura.testo();
     if (caso.TipoParcellaSIC != "NORMALE" && caso.TipoParcellaSIC != "CONSUNTIVA" &&
         caso.TipoParcellaSIC != "INTERROTTA")
-        lettura.rifiuta("VALE \"" + caso.TipoParcellaSIC + "\", CHE NON E' UN TIPO DI PARCELLA DI QUESTA PRESTAZIONE");
+        lettura.rifiuta("VALE \"" + VoceCitata(caso.TipoParcellaSIC) +
+                        "\", CHE NON E' UN TIPO DI PARCELLA DI QUESTA PRESTAZIONE");
     caso.NumeroLottiSIC = lettura.intero(0, kMassimoLottiSIC);
     caso.NumeroVociSIC = lettura.intero(0, kMassimoLottiSIC);
     if (caso.NumeroVociSIC != caso.NumeroLottiSIC)

@@ -21,8 +21,8 @@ void MinimoInParte(StatoParcellaSIC& stato, const std::string& etichetta, double
     doc.riga(etichetta + testoQuota);
     doc.scrivi("  ONORARIO MINIMO  ");
     double minimo = stato.lire ? minimoLire : LireInEuro(minimoLire);
-    onorario =
-        stato.lire ? Int(quota * minimoLire * stato.MoltiplicatoreSIC) : minimo * quota * stato.MoltiplicatoreSIC;
+    onorario = stato.lire ? TagliaImporto(quota * minimoLire * stato.MoltiplicatoreSIC)
+                          : minimo * quota * stato.MoltiplicatoreSIC;
     std::string voce = testoQuota + " x " + stato.Testo(minimo) + stato.TestoMoltiplicatoreSIC + " =";
     StampaVoceImporto(doc, voce, onorario);
 }
@@ -31,7 +31,7 @@ void MinimoTutto(StatoParcellaSIC& stato, double minimoLire, double& onorario) {
     DocumentoParcella& doc = Gen.CanaleDocumento;
     doc.scrivi("  ONORARIO MINIMO  ");
     double minimo = stato.lire ? minimoLire : LireInEuro(minimoLire);
-    onorario = stato.lire ? Int(stato.MoltiplicatoreSIC * minimoLire) : minimo * stato.MoltiplicatoreSIC;
+    onorario = stato.lire ? TagliaImporto(stato.MoltiplicatoreSIC * minimoLire) : minimo * stato.MoltiplicatoreSIC;
     std::string voce = stato.Testo(minimo) + stato.TestoMoltiplicatoreSIC + " =";
     StampaVoceImporto(doc, voce, onorario);
 }

@@ -37,7 +37,7 @@ bool OnorarioMinimoSIC(StatoParcellaSIC& stato, const std::string& titolo, doubl
     doc.scrivi("  ONORARIO MINIMO  ");
     onorario = minimo * stato.MoltiplicatoreSIC;
     if (stato.lire)
-        onorario = Int(onorario);
+        onorario = TagliaImporto(onorario);
     std::string voce = stato.Testo(minimo) + stato.TestoMoltiplicatoreSIC + " =";
     StampaVoceImporto(doc, voce, onorario);
     return true;

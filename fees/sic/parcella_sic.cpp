@@ -95,7 +95,7 @@ void CalcoloParcellaSIC() {
     const double totale = onorari[1] + onorari[2] + onorari[3] + onorari[4] + onorari[5];
     double senzaCompensi = DividiPerCoefficiente(totale, stato.MoltiplicatoreSIC);
     if (stato.lire)
-        senzaCompensi = Int(senzaCompensi);
+        senzaCompensi = TagliaImporto(senzaCompensi);
     StampaTotali(senzaCompensi, totale - senzaCompensi);
 }
 

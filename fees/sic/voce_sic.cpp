@@ -89,7 +89,7 @@ VoceSIC CalcolaVoceSIC(const StatoParcellaSIC& stato, int servizio, int v, doubl
             continue;
         parte.onorario = Catena(parte.importo, parte.percentuale, aliquota, stato, voce);
         if (stato.lire)
-            parte.onorario = Int(parte.onorario);
+            parte.onorario = TagliaImporto(parte.onorario);
         else if (taglia)
             parte.onorario = stato.Stampato(parte.onorario);
     }

@@ -9,7 +9,6 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <utility>
 
 #include "apri_stampa.h"
@@ -19,13 +18,9 @@
 #include "decifield.h"
 #include "eventi_elenco.h"
 #include "frmSTRUTTURE_CarichiEstremita.h"
-#include "frmSTRUTTURE_CarichiRiempimento.h"
 #include "frmSTRUTTURE_CarichiSismici.h"
-#include "messaggio.h"
-#include "numeri_e_stringhe.h"
 #include "profili_acciaio.h"
 #include "segnalatore.h"
-#include "taglio.h"
 #include "tavelloni.h"
 
 namespace velto {
@@ -36,7 +31,9 @@ const QString kLunghezzaZero = "IL CALCOLO NON VERRÁ ESEGUITO PERCHÈ LA LUNGHE
 
 }  // namespace
 
-frmVER_SBALZI_P::frmVER_SBALZI_P() : stampa_(kFileSbalzi, {kTitoloSbalzi, ""}) {}
+frmVER_SBALZI_P::frmVER_SBALZI_P()
+    : FinestraPutrelle(kFileSbalzi, kTitoloSbalzi, kLunghezzaZero,
+                       "LA STAMPA SARÁ ACCODATA A QUELLA DELLO SBALZO PRECEDENTE") {}
 
 void frmVER_SBALZI_P::CreaControlli() {
     setWindowTitle("VERIFICA SBALZI A PUTRELLE E TAVELLONI");
@@ -121,14 +118,14 @@ void frmVER_SBALZI_P::CreaControlli() {
     cmdCALC_RIEMPIMENTO_ = pulsanteCarico(RIPARTITI, "cmdCALC_RIEMPIMENTO");
     QPushButton* pulsantiCR[] = {cmdCalc_Acc_, cmdCALCOLAPERMANENTE_, nullptr, nullptr, cmdCALC_RIEMPIMENTO_, nullptr};
     for (int i = 1; i <= 6; ++i)
-        riga(RIPARTITI, ripartiti, i - 1, lblCR_[i], dfCR_[i], Indice("lblCR", i), kDidascalieRipartiti[i - 1],
+        riga(RIPARTITI, ripartiti, i - 1, didascalieCR_[i], dfCR_[i], Indice("lblCR", i), kDidascalieRipartiti[i - 1],
              pulsantiCR[i - 1]);
 
     auto [DIRETTI, diretti] = riquadro("CARICHI applicati lungo la putrella a ml.", destra);
     for (int i = 1; i <= 2; ++i) dfCD_[i] = CasellaCarico(DIRETTI, Indice("dfCD", i));
     Calcolata(dfCD_[1]);
-    riga(DIRETTI, diretti, 0, lblCD_[1], dfCD_[1], "lblCD(1)", "Peso Proprio Putrella [Kg/m]", nullptr);
-    riga(DIRETTI, diretti, 1, lblCD_[2], dfCD_[2], "lblCD(2)", "Diretto ripartito [Kg/m]", nullptr);
+    riga(DIRETTI, diretti, 0, didascalieCD_[1], dfCD_[1], "lblCD(1)", "Peso Proprio Putrella [Kg/m]", nullptr);
+    riga(DIRETTI, diretti, 1, didascalieCD_[2], dfCD_[2], "lblCD(2)", "Diretto ripartito [Kg/m]", nullptr);
 
     auto [ESTREMITA, estremita] = riquadro("CARICHI di estremità per ml.", destra);
     dfCE_[1] = CasellaCarico(ESTREMITA, "dfCE(1)", 2000, 110);
@@ -150,7 +147,7 @@ void frmVER_SBALZI_P::CreaControlli() {
         dfRisultati_[i] = CasellaCarico(RISULTATI, Indice("dfRisultati", i));
         dfRisultati_[i]->setValoreMin(-1e12);
         Calcolata(dfRisultati_[i]);
-        riga(RISULTATI, risultati, i, lblRisultati_[i], dfRisultati_[i], Indice("lblRisultati", i),
+        riga(RISULTATI, risultati, i, didascalieRisultati_[i], dfRisultati_[i], Indice("lblRisultati", i),
              didascalieRisultati[i - 1], nullptr);
     }
     for (int i = 1; i <= 2; ++i) {
@@ -172,8 +169,8 @@ void frmVER_SBALZI_P::CreaControlli() {
     pulsanti->addStretch();
     pulsanti->addWidget(ComEsci_);
 
-    connect(dfAltezza_, &Decifield::change, this, &frmVER_SBALZI_P::dfAltezza_change);
-    connect(dfAltezza_, &Decifield::LostFocus, this, &frmVER_SBALZI_P::dfAltezza_change);
+    connect(dfAltezza_, &Decifield::change, this, &frmVER_SBALZI_P::Solettina);
+    connect(dfAltezza_, &Decifield::LostFocus, this, &frmVER_SBALZI_P::Solettina);
     // A pick runs the rule; leaving the list runs it only for a choice it
     // has not run for yet.
     EventiElenco(
@@ -188,19 +185,12 @@ void frmVER_SBALZI_P::CreaControlli() {
             if (cmbTavellone_->currentText() != tavelloneRegola_)
                 cmbTavellone_Click();
         });
-    EventiElenco(
-        cmbTipoDiFerro_, [this] { cmbTipoDiFerro_Click(); }, [this] { cmbTipoDiFerro_Click(); });
-    connect(cmdCalc_Acc_, &QPushButton::clicked, this, [this] { CaricoAccidentale(dfCR_[1]); });
-    connect(cmdCALCOLAPERMANENTE_, &QPushButton::clicked, this, [this] { CaricoPermanente(dfCR_[2]); });
-    connect(cmdCALC_RIEMPIMENTO_, &QPushButton::clicked, this, &frmVER_SBALZI_P::cmdCALC_RIEMPIMENTO_Click);
     connect(cmdCarico_, &QPushButton::clicked, this, &frmVER_SBALZI_P::cmdCarico_Click);
     connect(cmdCOPPIA_, &QPushButton::clicked, this, &frmVER_SBALZI_P::cmdCOPPIA_Click);
     connect(cmdCAR_SISMICHE_, &QPushButton::clicked, this, [] { Istanza<frmSTRUTTURE_CarichiSismici>().Mostra(); });
     connect(Option1_, &QRadioButton::clicked, this, [this] { cmdCAR_SISMICHE_->setEnabled(true); });
     connect(Option2_, &QRadioButton::clicked, this, [this] { cmdCAR_SISMICHE_->setEnabled(false); });
-    connect(ComCalcola_, &QPushButton::clicked, this, &frmVER_SBALZI_P::ComCalcola_Click);
-    connect(cmdSTAMPA_, &QPushButton::clicked, this, &frmVER_SBALZI_P::cmdSTAMPA_Click);
-    connect(ComEsci_, &QPushButton::clicked, this, &frmVER_SBALZI_P::ComEsci_Click);
+    CreaEventi();
 }
 
 void frmVER_SBALZI_P::AlCaricamento() {
@@ -212,44 +202,12 @@ void frmVER_SBALZI_P::AlCaricamento() {
     tavelloneRegola_ = cmbTavellone_->currentText();
     Option1_->setChecked(true);
     cmdCAR_SISMICHE_->setEnabled(true);
-    Scrivi(dfCR_[4], PesoTavellone(Testo(cmbTavellone_)));
-    Scrivi(dfCR_[5], AltezzaRiempimento() * 24);
-    Scrivi(dfCD_[1], DatiProfiloINP(Testo(cmbPutrella_)).Peso);
-    const double h = AltezzaPutrella();
-    Scrivi(dfAltezza_, h + 2);
-    Scrivi(dfCR_[3], (dfAltezza_->Valore() - h) * 25);
-    dfAltezza_->setValoreMin(h);
-    cmbTipoDiFerro_Click();
-    stampa_.Azzera();
-    for (QLabel* segno : lblAttenzione_) segno->hide();
-}
-
-void frmVER_SBALZI_P::AllAttivazione() { ComEsci_->setFocus(Qt::OtherFocusReason); }
-
-void frmVER_SBALZI_P::Scrivi(Decifield* casella, double valore) { casella->setValore(Taglia(valore, 2)); }
-
-double frmVER_SBALZI_P::AltezzaPutrella() const { return Int(Val(Testo(cmbPutrella_))) / 10; }
-
-double frmVER_SBALZI_P::AltezzaRiempimento() const {
-    const double h = DatiProfiloINP(Testo(cmbPutrella_)).Altezza;
-    return std::max(0.0, h / 10 - AltezzaTavellone(Testo(cmbTavellone_)));
-}
-
-// The topping: 25 kg/m2 for each cm of the height over the beam.
-void frmVER_SBALZI_P::dfAltezza_change() {
-    const double sopra = dfAltezza_->Valore() - AltezzaPutrella();
-    Scrivi(dfCR_[3], sopra > 0 ? sopra * 25 : 0);
+    ValoriIniziali();
 }
 
 void frmVER_SBALZI_P::cmbPutrella_Click() {
     putrellaRegola_ = cmbPutrella_->currentText();
-    Scrivi(dfCD_[1], DatiProfiloINP(Testo(cmbPutrella_)).Peso);
-    dfAltezza_change();
-    const double h = AltezzaPutrella();
-    if (h > dfAltezza_->Valore())
-        Scrivi(dfAltezza_, h);
-    // The lowest height is always the chosen beam's own.
-    dfAltezza_->setValoreMin(h);
+    Putrella();
     dfCR_[5]->setValore(0);
 }
 
@@ -258,8 +216,6 @@ void frmVER_SBALZI_P::cmbTavellone_Click() {
     Scrivi(dfCR_[4], PesoTavellone(Testo(cmbTavellone_)));
     dfCR_[5]->setValore(0);
 }
-
-void frmVER_SBALZI_P::cmbTipoDiFerro_Click() { TensioniDellAcciaio(cmbTipoDiFerro_, dfVAmmessi_[1], dfVAmmessi_[2]); }
 
 void frmVER_SBALZI_P::cmdCarico_Click() {
     auto& dialogo = Istanza<frmSTRUTTURE_CarichiEstremita>();
@@ -273,19 +229,10 @@ void frmVER_SBALZI_P::cmdCOPPIA_Click() {
     CaricoDalDialogo(dialogo, &frmSTRUTTURE_CarichiEstremita::Coppia, dfCE_[2]);
 }
 
-void frmVER_SBALZI_P::cmdCALC_RIEMPIMENTO_Click() {
-    if (const auto riempimento = RiempimentoDalDialogo(AltezzaRiempimento(), LunghezzaTavellone(Testo(cmbTavellone_))))
-        Scrivi(dfCR_[5], *riempimento);
-}
-
 DatiSbalzo frmVER_SBALZI_P::Dati() const {
     DatiSbalzo d;
     d.lunghezza = dfLunghezza_->Valore();
-    d.interasse = LunghezzaTavellone(Testo(cmbTavellone_));
-    d.accidentale = dfCR_[1]->Valore();
-    for (int i = 2; i <= 6; ++i) d.permanenti[i - 2] = dfCR_[i]->Valore();
-    d.pesoPutrella = dfCD_[1]->Valore();
-    d.direttoRipartito = dfCD_[2]->Valore();
+    Carichi(d);
     d.caricoEstremita = dfCE_[1]->Valore();
     d.coppiaEstremita = dfCE_[2]->Valore();
     const ProfiloINP profilo = DatiProfiloINP(Testo(cmbPutrella_));
@@ -293,8 +240,6 @@ DatiSbalzo frmVER_SBALZI_P::Dati() const {
     d.spessoreAnima = profilo.SpessoreAnima;
     d.spessoreAla = profilo.SpessoreAla;
     d.moduloResistenza = profilo.ModuloResistenza;
-    d.sigmaAmmissibile = dfVAmmessi_[1]->Valore();
-    d.tauAmmissibile = dfVAmmessi_[2]->Valore();
     d.sismico = Option1_->isChecked();
     if (d.sismico) {
         auto& sismici = Istanza<frmSTRUTTURE_CarichiSismici>();
@@ -304,52 +249,22 @@ DatiSbalzo frmVER_SBALZI_P::Dati() const {
     return d;
 }
 
-void frmVER_SBALZI_P::CalcolaSbalzo() {
-    for (QLabel* segno : lblAttenzione_) segno->hide();
-    const RisultatiSbalzo r = velto::CalcolaSbalzo(Dati());
-    dfRisultati_[1]->setValore(r.taglio);
-    dfRisultati_[2]->setValore(r.momento);
-    lblAttenzione_[1]->setVisible(r.tauEccessiva);
-    dfRisultati_[4]->setValore(r.tau);
-    lblAttenzione_[0]->setVisible(r.sigmaEccessiva);
-    dfRisultati_[3]->setValore(r.sigma);
-}
-
-void frmVER_SBALZI_P::ComCalcola_Click() {
-    if (Verificabile(*this, dfLunghezza_, kLunghezzaZero))
-        CalcolaSbalzo();
+bool frmVER_SBALZI_P::Calcola() {
+    MostraTensioni(velto::CalcolaSbalzo(Dati()));
+    return true;
 }
 
 CasoSbalzo frmVER_SBALZI_P::Caso() const {
     CasoSbalzo caso;
     caso.lunghezza = dfLunghezza_->Valore();
-    caso.altezza = dfAltezza_->Valore();
-    caso.putrella = Testo(cmbPutrella_);
-    caso.acciaio = Testo(cmbTipoDiFerro_);
-    caso.tavellone = Testo(cmbTavellone_);
-    for (int i = 1; i <= 6; ++i) caso.ripartiti[i - 1] = Voce(lblCR_[i], dfCR_[i]);
-    for (int i = 1; i <= 2; ++i) {
-        caso.diretti[i - 1] = Voce(lblCD_[i], dfCD_[i]);
-        caso.estremita[i - 1] = Voce(lblCE_[i], dfCE_[i]);
-        caso.ammessi[i - 1] = dfVAmmessi_[i]->Valore();
-    }
-    for (int i = 1; i <= 4; ++i) caso.risultati[i - 1] = Voce(lblRisultati_[i], dfRisultati_[i]);
+    RiempiCaso(caso);
+    for (int i = 1; i <= 2; ++i) caso.estremita[i - 1] = Voce(lblCE_[i], dfCE_[i]);
     return caso;
 }
 
-void frmVER_SBALZI_P::cmdSTAMPA_Click() {
-    if (!Verificabile(*this, dfLunghezza_, kLunghezzaZero))
-        return;
-    if (stampa_.Numero() != 0)
-        Attenzione("LA STAMPA SARÁ ACCODATA A QUELLA DELLO SBALZO PRECEDENTE");
-    CalcolaSbalzo();
+void frmVER_SBALZI_P::Stampa() {
     const CasoSbalzo caso = Caso();
     StampaEApri(stampa_, [&caso](Documento& d, int numero) { StampaSbalzo(d, caso, numero); });
-}
-
-void frmVER_SBALZI_P::ComEsci_Click() {
-    Istanza<frmSTRUTTURE_CarichiRiempimento>().Scarica();
-    Scarica();
 }
 
 }  // namespace velto

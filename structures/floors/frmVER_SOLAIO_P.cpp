@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
-#include <algorithm>
 
 #include "apri_stampa.h"
 #include "comuni_putrelle.h"
@@ -16,7 +15,6 @@
 #include "eventi_elenco.h"
 #include "frmSTRUTTURE_CarichiAccidentali.h"
 #include "frmSTRUTTURE_CarichiPermanenti.h"
-#include "frmSTRUTTURE_CarichiRiempimento.h"
 #include "messaggio.h"
 #include "profili_acciaio.h"
 #include "segnalatore.h"
@@ -62,11 +60,9 @@ Decifield* Casella(QWidget* frame, const QString& nome, double minimo, double ma
     return casella;
 }
 
-void Scrivi(Decifield* casella, double valore) { casella->setValore(Taglia(valore, 2)); }
-
 }  // namespace
 
-frmVER_SOLAIO_P::frmVER_SOLAIO_P() : stampa_(kFileSolai, {kTitoloSolai, ""}) {}
+frmVER_SOLAIO_P::frmVER_SOLAIO_P() : FinestraPutrelle(kFileSolai, kTitoloSolai, kLuceZero, kAccodata) {}
 
 void frmVER_SOLAIO_P::CreaControlli() {
     setWindowTitle("VERIFICA SOLAI MONOCAMPATA PUTRELLE E TAVELLONI");
@@ -114,10 +110,10 @@ void frmVER_SOLAIO_P::CreaControlli() {
         const int cima = 300 * i;
         const bool calcolata = i == 3 || i == 4;
         dfCR_[i] = Posa(Casella(Frame_04, Indice("dfCR", i), 0, calcolata ? -1 : 10000), 2800, cima, 1150, 285);
-        lblFR_04_[i] = didascalia(Frame_04, Indice("lblFR_04", i), kDidascalieRipartiti[i - 1], 120, cima, 2650);
+        didascalieCR_[i] = didascalia(Frame_04, Indice("lblFR_04", i), kDidascalieRipartiti[i - 1], 120, cima, 2650);
         if (calcolata) {
             Calcolata(dfCR_[i]);
-            Colora(lblFR_04_[i], QPalette::WindowText, Qt::blue);
+            Colora(didascalieCR_[i], QPalette::WindowText, Qt::blue);
         }
     }
     const auto pulsanteCarico = [Frame_04](const char* nome, int riga) {
@@ -132,10 +128,10 @@ void frmVER_SOLAIO_P::CreaControlli() {
     const char* didascalieCD[] = {"Peso Proprio Putrella [Kg/m]", "Diretto ripartito [Kg/m]"};
     for (int i = 1; i <= 2; ++i) {
         dfCD_[i] = Posa(Casella(Frame_05, Indice("dfCD", i), 0, i == 1 ? -1 : 10000), 2800, 300 * i, 1150, 285);
-        lblFR_05_[i] = didascalia(Frame_05, Indice("lblFR_05", i), didascalieCD[i - 1], 120, 300 * i, 2650);
+        didascalieCD_[i] = didascalia(Frame_05, Indice("lblFR_05", i), didascalieCD[i - 1], 120, 300 * i, 2650);
     }
     Calcolata(dfCD_[1]);
-    Colora(lblFR_05_[1], QPalette::WindowText, Qt::blue);
+    Colora(didascalieCD_[1], QPalette::WindowText, Qt::blue);
 
     QGroupBox* Frame1 = Riquadro(this, "Frame1", "NOTE", 3840, 3720, 4815, 855);
     QLabel* nota = Etichetta(Frame1, "Label2",
@@ -159,7 +155,8 @@ void frmVER_SOLAIO_P::CreaControlli() {
         dfRisultati_[i] =
             Posa(Casella(Frame_06, Indice("dfRisultati", i), -1e12, -1, 0, decimali), 3900, cima, 1200, 285);
         Calcolata(dfRisultati_[i]);
-        lblFR_06_[i] = didascalia(Frame_06, Indice("lblFR_06", i), didascalieRisultati[i - 1], 120, cima, 3700);
+        didascalieRisultati_[i] =
+            didascalia(Frame_06, Indice("lblFR_06", i), didascalieRisultati[i - 1], 120, cima, 3700);
         if (i < 3)
             continue;
         dfVAmmessi_[i - 2] =
@@ -180,23 +177,16 @@ void frmVER_SOLAIO_P::CreaControlli() {
     ComEsci_->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     ComEsci_->setToolTip("Esci");
 
-    connect(dfAltezza_, &Decifield::LostFocus, this, &frmVER_SOLAIO_P::dfAltezza_LostFocus);
+    connect(dfAltezza_, &Decifield::LostFocus, this, &frmVER_SOLAIO_P::Solettina);
     connect(dfLunghezza_, &Decifield::LostFocus, this, &frmVER_SOLAIO_P::dfLunghezza_LostFocus);
     // Leaving a list runs its rule as a pick does, even for the same item.
     EventiElenco(
         cmbPutrella_, [this] { cmbPutrella_Click(); }, [this] { cmbPutrella_Click(); });
     EventiElenco(
         cmbTavellone_, [this] { cmbTavellone_Click(); }, [this] { cmbTavellone_Click(); });
-    EventiElenco(
-        cmbTipoDiFerro_, [this] { cmbTipoDiFerro_Click(); }, [this] { cmbTipoDiFerro_Click(); });
     connect(Option1_, &QRadioButton::clicked, this, &frmVER_SOLAIO_P::Option1_Click);
     connect(Option2_, &QRadioButton::clicked, this, &frmVER_SOLAIO_P::Option2_Click);
-    connect(cmdCalc_Acc_, &QPushButton::clicked, this, [this] { CaricoAccidentale(dfCR_[1]); });
-    connect(cmdCALCOLAPERMANENTE_, &QPushButton::clicked, this, [this] { CaricoPermanente(dfCR_[2]); });
-    connect(cmdCALC_RIEMPIMENTO_, &QPushButton::clicked, this, &frmVER_SOLAIO_P::cmdCALC_RIEMPIMENTO_Click);
-    connect(ComCalcola_, &QPushButton::clicked, this, &frmVER_SOLAIO_P::ComCalcola_Click);
-    connect(cmdSTAMPA_, &QPushButton::clicked, this, &frmVER_SOLAIO_P::cmdSTAMPA_Click);
-    connect(ComEsci_, &QPushButton::clicked, this, &frmVER_SOLAIO_P::ComEsci_Click);
+    CreaEventi();
 }
 
 void frmVER_SOLAIO_P::AlCaricamento() {
@@ -218,31 +208,8 @@ void frmVER_SOLAIO_P::AlCaricamento() {
     permanenti.dfCarico(8).setValore(100);
     ScriviCarico(dfCR_[1], accidentali.Carico());
     ScriviCarico(dfCR_[2], permanenti.Carico());
-    Scrivi(dfCR_[4], PesoTavellone(Testo(cmbTavellone_)));
-    Scrivi(dfCR_[5], AltezzaRiempimento() * 24);
-    Scrivi(dfCD_[1], DatiProfiloINP(Testo(cmbPutrella_)).Peso);
-    const double hb = AltezzaPutrella();
-    Scrivi(dfAltezza_, hb + 2);
-    Scrivi(dfCR_[3], (dfAltezza_->Valore() - hb) * 25);
-    dfAltezza_->setValoreMin(hb);
-    cmbTipoDiFerro_Click();
+    ValoriIniziali();
     dfLunghezza_LostFocus();
-    stampa_.Azzera();
-    for (QLabel* segno : lblAttenzione_) segno->hide();
-}
-
-void frmVER_SOLAIO_P::AllAttivazione() { ComEsci_->setFocus(Qt::OtherFocusReason); }
-
-double frmVER_SOLAIO_P::AltezzaPutrella() const { return DatiProfiloINP(Testo(cmbPutrella_)).Altezza / 10; }
-
-double frmVER_SOLAIO_P::AltezzaRiempimento() const {
-    return std::max(0.0, AltezzaPutrella() - AltezzaTavellone(Testo(cmbTavellone_)));
-}
-
-// The topping: 25 kg/m2 for each cm of the height over the beam.
-void frmVER_SOLAIO_P::dfAltezza_LostFocus() {
-    const double sopra = dfAltezza_->Valore() - AltezzaPutrella();
-    Scrivi(dfCR_[3], sopra > 0 ? sopra * 25 : 0);
 }
 
 // Span / 500 and span / 1000, in cm.
@@ -253,13 +220,7 @@ void frmVER_SOLAIO_P::dfLunghezza_LostFocus() {
 }
 
 void frmVER_SOLAIO_P::cmbPutrella_Click() {
-    Scrivi(dfCD_[1], DatiProfiloINP(Testo(cmbPutrella_)).Peso);
-    dfAltezza_LostFocus();
-    const double hb = AltezzaPutrella();
-    if (hb > dfAltezza_->Valore())
-        Scrivi(dfAltezza_, hb);
-    // The lowest height is always the chosen beam's own.
-    dfAltezza_->setValoreMin(hb);
+    Putrella();
     Scrivi(dfCR_[5], AltezzaRiempimento() * 24);
 }
 
@@ -267,8 +228,6 @@ void frmVER_SOLAIO_P::cmbTavellone_Click() {
     Scrivi(dfCR_[4], PesoTavellone(Testo(cmbTavellone_)));
     Scrivi(dfCR_[5], AltezzaRiempimento() * 24);
 }
-
-void frmVER_SOLAIO_P::cmbTipoDiFerro_Click() { TensioniDellAcciaio(cmbTipoDiFerro_, dfVAmmessi_[1], dfVAmmessi_[2]); }
 
 void frmVER_SOLAIO_P::Option1_Click() {
     dfIncastro_->setValore(16);
@@ -280,42 +239,25 @@ void frmVER_SOLAIO_P::Option2_Click() {
     dfMezzeria_->setValore(9);
 }
 
-void frmVER_SOLAIO_P::cmdCALC_RIEMPIMENTO_Click() {
-    if (const auto riempimento = RiempimentoDalDialogo(AltezzaRiempimento(), LunghezzaTavellone(Testo(cmbTavellone_))))
-        Scrivi(dfCR_[5], *riempimento);
-}
-
 DatiSolaio frmVER_SOLAIO_P::Dati() const {
     DatiSolaio d;
     d.posizione = Option1_->isChecked() ? Posizione::diPiano : Posizione::diCopertura;
     d.luce = dfLunghezza_->Valore();
     d.altezza = dfAltezza_->Valore();
-    d.interasse = LunghezzaTavellone(Testo(cmbTavellone_));
-    d.accidentale = dfCR_[1]->Valore();
-    for (int i = 2; i <= 6; ++i) d.permanenti[i - 2] = dfCR_[i]->Valore();
-    d.pesoPutrella = dfCD_[1]->Valore();
-    d.direttoRipartito = dfCD_[2]->Valore();
+    Carichi(d);
     d.mezzeria = dfMezzeria_->Valore();
     d.incastro = dfIncastro_->Valore();
     d.profilo = DatiProfiloINP(Testo(cmbPutrella_));
-    d.sigmaAmmissibile = dfVAmmessi_[1]->Valore();
-    d.tauAmmissibile = dfVAmmessi_[2]->Valore();
     d.frecciaTotaleAmmessa = dfVAmmessi_[3]->Valore();
     d.frecciaPermanenteAmmessa = dfVAmmessi_[4]->Valore();
     return d;
 }
 
-bool frmVER_SOLAIO_P::CalcolaSolaio() {
-    const RisultatiSolaio r = velto::CalcolaSolaio(Dati());
+bool frmVER_SOLAIO_P::Calcola() {
+    const RisultatiSolaio r = CalcolaSolaio(Dati());
     if (r.altezzaInsufficiente && Attenzione(kAltezzaMinima, Icona::Esclamativa, Pulsanti::SiNo) != Risposta::Si)
         return false;
-    for (QLabel* segno : lblAttenzione_) segno->hide();
-    dfRisultati_[1]->setValore(r.taglio);
-    dfRisultati_[2]->setValore(r.momento);
-    lblAttenzione_[1]->setVisible(r.tauEccessiva);
-    dfRisultati_[4]->setValore(r.tau);
-    lblAttenzione_[0]->setVisible(r.sigmaEccessiva);
-    dfRisultati_[3]->setValore(r.sigma);
+    MostraTensioni(r);
     lblAttenzione_[2]->setVisible(r.frecciaTotaleEccessiva);
     dfRisultati_[5]->setValore(r.frecciaTotale);
     lblAttenzione_[3]->setVisible(r.frecciaPermanenteEccessiva);
@@ -323,42 +265,16 @@ bool frmVER_SOLAIO_P::CalcolaSolaio() {
     return true;
 }
 
-void frmVER_SOLAIO_P::ComCalcola_Click() {
-    if (Verificabile(*this, dfLunghezza_, kLuceZero))
-        CalcolaSolaio();
-}
-
 CasoSolaio frmVER_SOLAIO_P::Caso() const {
     CasoSolaio caso;
     caso.luce = dfLunghezza_->Valore();
-    caso.altezza = dfAltezza_->Valore();
-    caso.putrella = Testo(cmbPutrella_);
-    caso.acciaio = Testo(cmbTipoDiFerro_);
-    caso.tavellone = Testo(cmbTavellone_);
-    for (int i = 1; i <= 6; ++i) {
-        caso.ripartiti[i - 1] = Voce(lblFR_04_[i], dfCR_[i]);
-        caso.risultati[i - 1] = Voce(lblFR_06_[i], dfRisultati_[i]);
-    }
-    for (int i = 1; i <= 2; ++i) caso.diretti[i - 1] = Voce(lblFR_05_[i], dfCD_[i]);
-    for (int i = 1; i <= 4; ++i) caso.ammessi[i - 1] = dfVAmmessi_[i]->Valore();
+    RiempiCaso(caso);
     return caso;
 }
 
-// A case declined at the height question is neither printed nor counted.
-void frmVER_SOLAIO_P::cmdSTAMPA_Click() {
-    if (!Verificabile(*this, dfLunghezza_, kLuceZero))
-        return;
-    if (stampa_.Numero() != 0)
-        Attenzione(kAccodata);
-    if (!CalcolaSolaio())
-        return;
+void frmVER_SOLAIO_P::Stampa() {
     const CasoSolaio caso = Caso();
     StampaEApri(stampa_, [&caso](Documento& d, int numero) { StampaSolaio(d, caso, numero); });
-}
-
-void frmVER_SOLAIO_P::ComEsci_Click() {
-    Istanza<frmSTRUTTURE_CarichiRiempimento>().Scarica();
-    Scarica();
 }
 
 }  // namespace velto

@@ -31,11 +31,21 @@ const QString kAltezzaMinima = "ALTEZZA DEL SOLAIO INFERIORE AL MINIMO DI LEGGE 
 const QString kFerroFuoriElenco =
     "IL DIAMETRO INDICATO NON È PREVISTO PER QUESTO FERRO.\n\n"
     "LASCIARE IL CAMPO VUOTO, PORRE 0 O SCEGLIERE UN DIAMETRO DELL'ELENCO.";
+
+// A press or a turn of the wheel, which picks in a list.
+bool SceltaInElenco(QEvent::Type tipo) {
+    return tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick || tipo == QEvent::Wheel;
+}
+
 // The focus events of a control the window handles: `entrata` when the
 // focus comes from another control of the window (not back from another
 // window or a drop-down). An option button pressed with the mouse takes the
 // focus first, as the window's buttons do: a box that refuses to be left
-// keeps it, and the option stays as it was.
+// keeps it, and the option stays as it was. A list takes a pick only while
+// it holds the focus: one pressed or turned while a box that refuses to be
+// left keeps the focus neither opens nor changes, so that what the window
+// works out from a list when the list is left (the self-weight, the
+// allowable stresses) always follows the item the list shows.
 class FiltroFocus : public QObject {
 public:
     FiltroFocus(QWidget* controllo, std::function<void()> entrata) : QObject(controllo), entrata_(std::move(entrata)) {
@@ -54,6 +64,8 @@ protected:
             if (!ControlloBase::LasciaFocus(*controllo))
                 return true;
             controllo->setFocus(Qt::MouseFocusReason);
+        } else if (SceltaInElenco(evento->type()) && qobject_cast<QComboBox*>(controllo) && !controllo->hasFocus()) {
+            return true;
         }
         return QObject::eventFilter(oggetto, evento);
     }
@@ -87,6 +99,7 @@ void frmVER_SOLAIO_TRALIC::CreaEventi() {
     }
     for (QComboBox* elenco : {cmbSolettina_, cmbTavellone_, cmbCCM_SIN_, cmbCCM_MEZ_, cmbCCM_DEX_})
         AllEntrata(elenco, [this] { SelezionaVista0(); });
+    for (QComboBox* elenco : {cmbTipoDiCls_, cmbTipoDiFerro_}) AllEntrata(elenco, [] {});
     for (int i = 1; i <= 5; ++i) {
         AllEntrata(cmbFERRI_[i], [this] { SelezionaVista0(); });
         EventiElenco(

@@ -2,7 +2,6 @@
 // The cantilever report OUT_SBALZIP.DOC: one case as the window shows it,
 // captions taken from its labels.
 #include <array>
-#include <string>
 
 #include "documento.h"
 #include "voci_stampate.h"
@@ -12,12 +11,8 @@ namespace velto {
 inline constexpr const char* kFileSbalzi = "OUT_SBALZIP.DOC";
 inline constexpr const char* kTitoloSbalzi = " VERIFICA SICUREZZA SBALZI A PUTRELLE E LATERIZI";
 
-struct CasoSbalzo {
-    double lunghezza = 0;  // m
-    double altezza = 0;    // cm
-    std::string putrella, acciaio, tavellone;
-    std::array<VoceStampata, 6> ripartiti;  // dfCR(1) to (6)
-    std::array<VoceStampata, 2> diretti;    // dfCD(1), (2)
+struct CasoSbalzo : CasoPutrelle {
+    double lunghezza = 0;                   // m
     std::array<VoceStampata, 2> estremita;  // dfCE(1), (2)
     std::array<VoceStampata, 4> risultati;  // V, M, sigma, tau
     std::array<double, 2> ammessi{};        // sigma, tau

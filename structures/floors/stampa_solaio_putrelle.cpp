@@ -3,13 +3,11 @@
 namespace velto {
 
 void StampaSolaio(Documento& d, const CasoSolaio& caso, int numero) {
-    StampaTesta(
+    StampaTestaECarichi(
         d,
         {"Solaio n. :", "Luce netta                        ml. :  ", "Altezza totale sezione solaio     cm. :  ",
-         caso.luce, caso.altezza, caso.putrella, caso.acciaio, caso.tavellone},
-        numero);
-    StampaCarichi(d, "CARICHI RIPARTITI SUL SOLAIO", caso.ripartiti);
-    StampaCarichi(d, "CARICHI DIRETTAMENTE RIPARTITI SULLA PUTRELLA", caso.diretti);
+         "CARICHI RIPARTITI SUL SOLAIO", "CARICHI DIRETTAMENTE RIPARTITI SULLA PUTRELLA"},
+        caso.luce, caso, numero);
     StampaSollecitazioniETensioni(d, std::span(caso.risultati).first<4>(), std::span(caso.ammessi).first<2>());
     d.riga("FRECCE");
     StampaConfronto(d, caso.risultati[4], "Accettata : ", caso.ammessi[2], "cm");

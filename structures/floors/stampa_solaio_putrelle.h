@@ -2,7 +2,6 @@
 // The steel-beam floor report OUT_SOLAI.DOC: one case as the window shows
 // it, captions taken from its labels.
 #include <array>
-#include <string>
 
 #include "documento.h"
 #include "voci_stampate.h"
@@ -12,12 +11,8 @@ namespace velto {
 inline constexpr const char* kFileSolai = "OUT_SOLAI.DOC";
 inline constexpr const char* kTitoloSolai = " VERIFICA SICUREZZA SOLAIO PUTRELLE E LATERIZI";
 
-struct CasoSolaio {
-    double luce = 0;     // m
-    double altezza = 0;  // cm
-    std::string putrella, acciaio, tavellone;
-    std::array<VoceStampata, 6> ripartiti;  // dfCR(1) to (6)
-    std::array<VoceStampata, 2> diretti;    // dfCD(1), (2)
+struct CasoSolaio : CasoPutrelle {
+    double luce = 0;                        // m
     std::array<VoceStampata, 6> risultati;  // V, M, sigma, tau, f_tot, f_perm
     std::array<double, 4> ammessi{};        // sigma, tau, f_tot, f_perm
 };

@@ -13,20 +13,22 @@ void Valore(Documento& d, const VoceStampata& voce) {
 
 }  // namespace
 
-void StampaTesta(Documento& d, const TestaCaso& testa, int numero) {
+void StampaTestaECarichi(Documento& d, const TestiCaso& testi, double lunghezza, const CasoPutrelle& caso, int numero) {
     d.riga();
-    d.scrivi(testa.titolo);
+    d.scrivi(testi.titolo);
     d.riga(NumeroStampato(numero));
-    d.scrivi(testa.etichettaLunghezza);
-    d.riga(NumeroStampato(testa.lunghezza));
-    d.scrivi(testa.etichettaAltezza);
-    d.riga(NumeroStampato(testa.altezza));
+    d.scrivi(testi.etichettaLunghezza);
+    d.riga(NumeroStampato(lunghezza));
+    d.scrivi(testi.etichettaAltezza);
+    d.riga(NumeroStampato(caso.altezza));
     d.scrivi("Putrella NP                        mm :  ");
-    d.riga(testa.putrella);
+    d.riga(caso.putrella);
     d.scrivi("Tipo di acciaio                       :  ");
-    d.riga(testa.acciaio);
+    d.riga(caso.acciaio);
     d.scrivi("Tipo di laterizio                     :  ");
-    d.riga(testa.tavellone);
+    d.riga(caso.tavellone);
+    StampaCarichi(d, testi.ripartiti, caso.ripartiti);
+    StampaCarichi(d, testi.diretti, caso.diretti);
 }
 
 void StampaVoce(Documento& d, const VoceStampata& voce) {

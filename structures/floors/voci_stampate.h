@@ -1,7 +1,8 @@
 #pragma once
-// The lines the steel-beam reports share: a caption in column 1 and its
-// value from column 45, the load lists under their headings, and a value
+// The lines the steel-beam reports share: the head of a case and its load
+// lists, a caption in column 1 and its value from column 45, and a value
 // beside its allowable one.
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,16 +16,27 @@ struct VoceStampata {
     double valore = 0;
 };
 
-// The head of case `numero` of a steel-beam report: an empty line, its
-// number after `titolo` ("Solaio n. :"), then its length and height after
-// their 41-character labels, and the beam, steel and plank lines.
-struct TestaCaso {
-    std::string_view titolo;
-    std::string_view etichettaLunghezza, etichettaAltezza;
-    double lunghezza = 0, altezza = 0;
-    std::string_view putrella, acciaio, tavellone;
+// What both steel-beam reports print of every case: the height (cm) and
+// the lists as the window shows them, the distributed loads and the loads
+// along the beam with their captions.
+struct CasoPutrelle {
+    double altezza = 0;
+    std::string putrella, acciaio, tavellone;
+    std::array<VoceStampata, 6> ripartiti;  // dfCR(1) to (6)
+    std::array<VoceStampata, 2> diretti;    // dfCD(1), (2)
 };
-void StampaTesta(Documento& d, const TestaCaso& testa, int numero);
+
+// What sets the two reports apart in that part: the case's title ("Solaio
+// n. :"), the 41-character labels of its length and height, the headings of
+// its two load lists.
+struct TestiCaso {
+    std::string_view titolo, etichettaLunghezza, etichettaAltezza, ripartiti, diretti;
+};
+
+// An empty line, the number of case `numero` after its title, its length
+// (m) and height after their labels, the beam, steel and plank lines; then
+// the two load lists under their headings.
+void StampaTestaECarichi(Documento& d, const TestiCaso& testi, double lunghezza, const CasoPutrelle& caso, int numero);
 // The caption and, from column 45, the value.
 void StampaVoce(Documento& d, const VoceStampata& voce);
 // "SOLLECITAZIONI" over shear and moment, "TENSIONI" over the normal and

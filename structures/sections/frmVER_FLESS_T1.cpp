@@ -1,19 +1,12 @@
 #include "frmVER_FLESS_T1.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
-#include "controlli_nominati.h"
 #include "decifield.h"
 #include "lavagna.h"
 #include "messaggio.h"
-#include "piede_verifica.h"
 #include "rebarfield.h"
-#include "valore_mostrato.h"
 #include "verifica_flessione_t.h"
 
 namespace velto {
@@ -40,6 +33,23 @@ const Esempio kEsempi[] = {
 
 const char* const kTipi[] = {"RETTANGOLARE", "AT", "ATROVESCIA", "DOPPIAT"};
 
+const SchemaVerifica kSchema{
+    "VERIFICA FLESSIONE SEMPLICE SEZIONI in C.A. : Rettangolari, a T, a T rovescia e a doppia T",
+    {"Rettangolare", "a T", "a T rovescia", "Doppia T"},
+    {{2, "Larghezza ala superiore [cm.]"},
+     {3, "Spessore anima [cm.]"},
+     {4, "Larghezza ala inferiore [cm.]"},
+     {5, "Altezza totale [cm.]"},
+     {6, "Spessore ala superiore [cm.]"},
+     {7, "Spessore ala inferiore [cm.]"}},
+    4,
+    {"STRATO", "STRATO"},
+    {"Distanza dal bordo superiore  [cm.]", "Distanza dal bordo superiore  [cm.]"},
+    false,
+    false,
+    2,
+    "È NECESSARIO SCEGLIERE PER PRIMA COSA IL TIPO DI SEZIONE DA VERIFICARE"};
+
 int IndiceTipo(const QString& tipo) {
     for (int i = 0; i < 4; ++i)
         if (tipo == kTipi[i])
@@ -49,113 +59,22 @@ int IndiceTipo(const QString& tipo) {
 
 }  // namespace
 
+frmVER_FLESS_T1::frmVER_FLESS_T1() : FinestraVerifica(kSchema) {}
+
+// Entering the moment, a bar layer or its depth clears the results.
 void frmVER_FLESS_T1::CreaControlli() {
-    setWindowTitle("VERIFICA FLESSIONE SEMPLICE SEZIONI in C.A. : Rettangolari, a T, a T rovescia e a doppia T");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    auto* colonna = new QVBoxLayout(this);
-    colonna->setSpacing(2);
-    auto* DATI = new QGroupBox("DATI", this);
-    colonna->addWidget(DATI);
-    auto* righeDati = new QGridLayout(DATI);
-    righeDati->setContentsMargins(4, 2, 4, 2);
-
-    auto* tipo = new QGroupBox("Tipo di sezione", DATI);
-    auto* tipoRighe = new QVBoxLayout(tipo);
-    const char* didascalie[] = {"Rettangolare", "a T", "a T rovescia", "Doppia T"};
-    for (int i = 1; i <= 4; ++i) {
-        Option_[i] = new QRadioButton(didascalie[i - 1], tipo);
-        Option_[i]->setObjectName(QString("Option%1").arg(i));
-        tipoRighe->addWidget(Option_[i]);
-        connect(Option_[i], &QRadioButton::clicked, this, [this, i] { Option_Click(i); });
+    FinestraVerifica::CreaControlli();
+    connect(DF_[1], &Decifield::GotFocus, this, [this] { AzzeraRisultati(); });
+    for (int i = 1; i <= 8; ++i) {
+        connect(Rebarfield_[i], &Rebarfield::GotFocus, this, [this] { AzzeraRisultati(); });
+        connect(Distanza_[i], &Decifield::GotFocus, this, [this] { AzzeraRisultati(); });
     }
-    righeDati->addWidget(tipo, 0, 0);
-
-    const auto casella = [this](QWidget* genitore, int n, const QString& didascalia, QGridLayout* griglia, int riga,
-                                bool minimoZero) {
-        Label_[n] = Etichetta(genitore, QString("Label%1").arg(n, 2, 10, QChar('0')), didascalia);
-        DF_[n] = new Decifield(genitore);
-        DF_[n]->setObjectName(QString("DF_%1").arg(n, 2, 10, QChar('0')));
-        if (minimoZero)
-            DF_[n]->setValoreMin(0);
-        griglia->addWidget(Label_[n], riga, 0);
-        griglia->addWidget(DF_[n], riga, 1);
-    };
-    auto* GEOMETRIA = new QGroupBox("GEOMETRIA", DATI);
-    auto* geometria = new QGridLayout(GEOMETRIA);
-    geometria->setVerticalSpacing(1);
-    casella(GEOMETRIA, 2, "Larghezza ala superiore [cm.]", geometria, 0, true);
-    casella(GEOMETRIA, 3, "Spessore anima [cm.]", geometria, 1, true);
-    casella(GEOMETRIA, 4, "Larghezza ala inferiore [cm.]", geometria, 2, true);
-    casella(GEOMETRIA, 5, "Altezza totale [cm.]", geometria, 3, true);
-    casella(GEOMETRIA, 6, "Spessore ala superiore [cm.]", geometria, 4, true);
-    casella(GEOMETRIA, 7, "Spessore ala inferiore [cm.]", geometria, 5, true);
-    righeDati->addWidget(GEOMETRIA, 0, 1, 2, 1);
-
-    auto* SOLLECITAZIONI = new QGroupBox("SOLLECITAZIONI", DATI);
-    auto* sollecitazioni = new QGridLayout(SOLLECITAZIONI);
-    casella(SOLLECITAZIONI, 1, "Momento flettente [Kgxml.]", sollecitazioni, 0, false);
-    righeDati->addWidget(SOLLECITAZIONI, 0, 2);
-    auto* MATERIALI = new QGroupBox("MATERIALI", DATI);
-    auto* materiali = new QGridLayout(MATERIALI);
-    materiali->setVerticalSpacing(1);
-    casella(MATERIALI, 12, "Tens. amm. acciaio [Kg/cmq]", materiali, 0, true);
-    casella(MATERIALI, 13, "Tens. amm. cls [Kg/cmq]", materiali, 1, true);
-    righeDati->addWidget(MATERIALI, 1, 2);
-    righeDati->addWidget(tipo, 0, 0, 2, 1);
-
-    auto* ARMATURE = new QGroupBox("ARMATURE", DATI);
-    auto* armature = new QGridLayout(ARMATURE);
-    armature->setVerticalSpacing(1);
-    for (int gruppo = 0; gruppo < 2; ++gruppo) {
-        armature->addWidget(Etichetta(ARMATURE, "STRATO"), 0, gruppo * 3);
-        armature->addWidget(Etichetta(ARMATURE, "Distanza dal bordo superiore  [cm.]"), 0, gruppo * 3 + 2);
-        for (int riga = 1; riga <= 4; ++riga) {
-            const int i = gruppo * 4 + riga;
-            Rebarfield_[i] = new Rebarfield(ARMATURE);
-            Rebarfield_[i]->setObjectName(QString("Rebarfield(%1)").arg(i));
-            Rebarfield_[i]->setTesto("0");
-            Distanza_[i] = new Decifield(ARMATURE);
-            Distanza_[i]->setObjectName(QString("Distanza(%1)").arg(i));
-            Distanza_[i]->setValoreMin(0);
-            armature->addWidget(Etichetta(ARMATURE, QString::number(i)), riga, gruppo * 3);
-            armature->addWidget(Rebarfield_[i], riga, gruppo * 3 + 1);
-            armature->addWidget(Distanza_[i], riga, gruppo * 3 + 2);
-            connect(Rebarfield_[i], &Rebarfield::GotFocus, this, [this] { AzzeraRisultati(); });
-            connect(Distanza_[i], &Decifield::GotFocus, this, [this] { AzzeraRisultati(); });
-        }
-    }
-    righeDati->addWidget(ARMATURE, 2, 0, 1, 3);
-
-    const PiedeVerifica piede = CreaPiedeVerifica(this, colonna, 2);
-    dfOUT_ = piede.dfOUT;
-    Label_NOTA_ = piede.Label_NOTA;
-    ComCalcola_ = piede.ComCalcola;
-    ComEsci_ = piede.ComEsci;
-    Lavagna_ = piede.lavagna;
-
-    connect(DF_[1], &Decifield::GotFocus, this, [this] {
-        MostraNota("POSITIVO se tende le fibbre inferiori");
-        AzzeraRisultati();
-    });
-    connect(DF_[1], &Decifield::LostFocus, this, [this] { MostraNota(""); });
-    connect(ComCalcola_, &QPushButton::clicked, this, &frmVER_FLESS_T1::ComCalcola_Click);
-    connect(ComEsci_, &QPushButton::clicked, this, [this] { Scarica(); });
 }
 
 void frmVER_FLESS_T1::AlCaricamento() {
     Sezione = StatoSezioneT{};
-    MostraNota("È NECESSARIO SCEGLIERE PER PRIMA COSA IL TIPO DI SEZIONE DA VERIFICARE");
-    Lavagna_->setDimensioniTwips(9500, 3000);
-    Lavagna_->Scala(0, 10, 30, 0);
-    Lavagna_->setForeColor(qRgb(0, 0, 0));
-    Lavagna_->setBackColor(kBianco);
-    Lavagna_->setDrawStyle(Lavagna::Stile::Continua);
-    CentraForm(*this);
+    FinestraVerifica::AlCaricamento();
 }
-
-void frmVER_FLESS_T1::AllAttivazione() { ComEsci_->setFocus(Qt::OtherFocusReason); }
-
-void frmVER_FLESS_T1::MostraNota(const QString& testo) { Label_NOTA_->setText(testo); }
 
 void frmVER_FLESS_T1::Option_Click(int indice) {
     Sezione.TipoSezione = kTipi[indice - 1];
@@ -207,16 +126,6 @@ void frmVER_FLESS_T1::AzzeraArmature() {
         Rebarfield_[i]->setTesto("");
         Distanza_[i]->setValore(0);
     }
-}
-
-bool frmVER_FLESS_T1::CaselleAccettabili() const {
-    for (const Decifield* casella : DF_)
-        if (casella && !casella->isHidden() && !casella->Accettabile())
-            return false;
-    for (int i = 1; i <= 8; ++i)
-        if (!Rebarfield_[i]->Accettabile() || !Distanza_[i]->Accettabile())
-            return false;
-    return true;
 }
 
 void frmVER_FLESS_T1::ComCalcola_Click() {
@@ -272,20 +181,13 @@ void frmVER_FLESS_T1::ComCalcola_Click() {
             Pulsanti::OK, Icona::Critica, kTitolo);
         return;
     }
-    dfOUT_[1]->setValore(ValoreMostrato(r[1], "###0.00"));
-    dfOUT_[2]->setValore(ValoreMostrato(r[2], "###0.0"));
-    dfOUT_[3]->setValore(ValoreMostrato(r[3], "###0.0"));
     Sezione.TensMaxTrazione = r[12];
     Sezione.TensMaxCompressione = r[13];
     const bool positivo = d[23] > 0;
-    dfOUT_[4]->setValore(ValoreMostrato(positivo ? Sezione.TensMaxCompressione : Sezione.TensMaxTrazione, "###0.0"));
-    dfOUT_[5]->setValore(ValoreMostrato(positivo ? Sezione.TensMaxTrazione : Sezione.TensMaxCompressione, "###0.0"));
-    MostraNota(kNotaTensioni);
-    const bool verificata = SezioneTVerificata(r, Sezione.TensAmmCls, Sezione.TensAmmAcciaio);
-    Lavagna_->setBackColor(verificata ? kBianco : kGiallo);
-    if (!verificata)
-        MostraNota(kNotaTensioni + "\n\n\nLo sfondo giallo indica sezione non verificata");
-    Lavagna_->setDrawStyle(Lavagna::Stile::Continua);
+    MostraRisultati(r[1], r[2], r[3], positivo ? Sezione.TensMaxCompressione : Sezione.TensMaxTrazione,
+                    positivo ? Sezione.TensMaxTrazione : Sezione.TensMaxCompressione);
+    MostraEsito(SezioneTVerificata(r, Sezione.TensAmmCls, Sezione.TensAmmAcciaio), kNotaTensioni,
+                "Lo sfondo giallo indica sezione non verificata");
     CalcolaScalaDisegno(Sezione, *Lavagna_);
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -329,6 +330,35 @@ TEST(LetturaDati, FileIllegibileNominaIlFile) {
     }
 }
 
+// What stands under the name is told as it is: a folder is not "missing".
+TEST(LetturaDati, NomeDiUnaCartellaONonFile) {
+    velto::test::CartellaTemporanea cartella;
+    std::filesystem::create_directory("CAC.CFG");
+    std::filesystem::create_directory("vera");
+    std::filesystem::create_directory_symlink("vera", "IND.CFG");
+    ASSERT_EQ(mkfifo("TUS.CFG", 0600), 0);  // reading it would wait for a writer forever
+    struct Caso {
+        const char* nome;
+        const char* motivo;
+    };
+    const Caso casi[] = {
+        {"CAC.CFG", "IL NOME E' QUELLO DI UNA CARTELLA, NON DI UN FILE"},
+        {"IND.CFG", "IL NOME E' QUELLO DI UNA CARTELLA, NON DI UN FILE"},
+        {"TUS.CFG", "IL NOME NON E' QUELLO DI UN FILE ORDINARIO"},
+        {"GEO.CFG", "IL FILE NON ESISTE"},
+    };
+    for (const Caso& caso : casi) {
+        try {
+            LetturaDati in(caso.nome);
+            ADD_FAILURE() << caso.nome << " read as a file";
+        } catch (const ErroreFile& e) {
+            EXPECT_EQ(e.file(), caso.nome);
+            EXPECT_EQ(e.motivo(), caso.motivo) << caso.nome;
+            EXPECT_EQ(e.messaggio(), std::string("IL FILE ") + caso.nome + " NON E' LEGGIBILE:\n\n" + caso.motivo);
+        }
+    }
+}
+
 TEST(LetturaDati, VirgolaFinaleLasciaUnaVoceVuota) {
     velto::test::CartellaTemporanea cartella;
     ScriviByte("X.DAP", "4,");
@@ -374,6 +404,79 @@ TEST(LetturaDati, FineAnticipataNominaLaRiga) {
         ADD_FAILURE() << "read past the end";
     } catch (const ErroreFile& e) {
         EXPECT_EQ(e.motivo(), "IL FILE FINISCE PRIMA DEL DATO N. 4 (RIGA 2)");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A message quotes an item by its first 40 characters, marked when cut;
+// accented letters count as one character and are never split.
+TEST(VoceCitata, PrimiQuarantaCaratteri) {
+    const std::string quaranta(40, 'A');
+    std::string accentate;
+    for (int i = 0; i < 41; ++i) accentate += "È";
+    struct Caso {
+        std::string voce;
+        std::string citata;
+    };
+    const Caso casi[] = {
+        {"", ""},
+        {"12x", "12x"},
+        {quaranta, quaranta},
+        {quaranta + "B", quaranta + "…"},
+        {accentate, accentate.substr(0, accentate.size() - 2) + "…"},
+    };
+    for (const Caso& caso : casi) EXPECT_EQ(velto::VoceCitata(caso.voce), caso.citata) << caso.voce;
+}
+
+// One item of a megabyte where the reader expects another kind: every
+// message that quotes it holds only its beginning.
+TEST(LetturaDati, VoceEnormeCitataInParte) {
+    velto::test::CartellaTemporanea cartella;
+    const std::string lettere(1 << 20, 'A');
+    // Leading zeros keep the value small, so that the limits are what refuses it.
+    const std::string zeri(1 << 20, '0');
+    struct Caso {
+        std::string byte;
+        std::function<void(LetturaDati&)> leggi;
+        std::string motivo;
+    };
+    const std::string inizioLettere = std::string(40, 'A') + "…";
+    const std::string inizioZeri = std::string(40, '0') + "…";
+    const std::vector<Caso> casi = {
+        {lettere, [](LetturaDati& in) { in.testoTraVirgolette(); },
+         "IL DATO N. 1 (RIGA 1) VALE \"" + inizioLettere + "\", MA DOVREBBE ESSERE UN TESTO TRA VIRGOLETTE"},
+        {lettere, [](LetturaDati& in) { in.reale(); },
+         "IL DATO N. 1 (RIGA 1) \"" + inizioLettere + "\" NON E' UN NUMERO"},
+        {zeri + "300", [](LetturaDati& in) { in.byte(); },
+         "IL DATO N. 1 (RIGA 1) VALE " + inizioZeri + ", FUORI DAI LIMITI DA 0 A 255"},
+        {zeri + "7", [](LetturaDati& in) { in.intero(1, 5); },
+         "IL DATO N. 1 (RIGA 1) VALE " + inizioZeri + ", FUORI DAI LIMITI DA 1 A 5"},
+        {zeri + "7", [](LetturaDati& in) { in.reale(0, 5); },
+         "IL DATO N. 1 (RIGA 1) VALE " + inizioZeri + ", FUORI DAI LIMITI DA 0 A 5"},
+        {zeri + "2E12", [](LetturaDati& in) { in.importo(); },
+         "IL DATO N. 1 (RIGA 1) VALE " + inizioZeri + ", OLTRE IL MASSIMO DEGLI IMPORTI (1.000.000.000.000)"},
+    };
+    for (const Caso& caso : casi) {
+        ScriviByte("GEO.CFG", caso.byte);
+        try {
+            LetturaDati in("GEO.CFG");
+            caso.leggi(in);
+            ADD_FAILURE() << "accepted: " << caso.motivo;
+        } catch (const ErroreFile& e) {
+            EXPECT_EQ(e.motivo(), caso.motivo);
+        }
+    }
+    // Nor does a text refused on saving fill its message.
+    ScritturaDati scrittura("X.DAP");
+    try {
+        scrittura.record({lettere + "\""});
+        ADD_FAILURE() << "a double quote written";
+    } catch (const ErroreFile& e) {
+        EXPECT_EQ(e.motivo(),
+                  "IL TESTO \"" + inizioLettere + "\" CONTIENE LE VIRGOLETTE, CHE IL FILE NON PUO' CONTENERE");
     }
 }
 

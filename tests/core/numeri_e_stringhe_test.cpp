@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <string>
 #include <vector>
@@ -71,6 +72,49 @@ TEST(ConversioniVb, IntArrotondaVersoIlBasso) {
         {3, 3}, {2.5, 2}, {2.999, 2}, {-2.5, -3}, {-0.1, -1}, {-7.0 / 5, -2}, {0, 0}, {1e15 + 0.5, 1e15},
     };
     for (const auto& [x, atteso] : casi) EXPECT_EQ(velto::Int(x), atteso) << x;
+}
+
+struct Taglio {
+    double importo;
+    int decimali;
+    double atteso;
+};
+
+// Products exact in decimal and inexact in binary are cut at the figure the
+// user reckons; amounts that really carry decimals lose them as Int does.
+TEST(TagliaImporto, LeggeLImportoAQuindiciCifre) {
+    // clang-format off
+    const Taglio casi[] = {
+        // The double misses the decimal product by its last bits.
+        {1500000 * 1.15, 0, 1725000},      // 1724999.9999999998
+        {100 * 0.29, 0, 29},               // 28.999999999999996
+        {1000 * 1.005, 2, 1005},           // 1004.9999999999999
+        {0.29 * 3, 2, 0.87},               // 0.8699999999999999
+        {1.15 * 7, 2, 8.05},               // 8.049999999999999
+        {-(0.1 + 0.2) * 10, 0, -3},        // -3.0000000000000004, not -4
+        {-(1500000 * 1.15), 0, -1725000},
+        {-2.9999999999999996, 0, -3},
+        // Figures that really have decimals are cut as before.
+        {1724999.99, 0, 1724999},
+        {1724999.99, 1, 1724999.9},
+        {1724999.9999999, 0, 1724999},     // 14 digits, no noise: stays
+        {12.9999999, 0, 12},
+        {2.5, 0, 2}, {-2.5, 0, -3}, {-0.1, 0, -1}, {-1004.991, 2, -1005},
+        {1234.5678, 2, 1234.56}, {-1234.5678, 2, -1234.57}, {0.001, 2, 0}, {-0.001, 2, -0.01},
+        // Whole amounts and short decimals never move.
+        {0, 0, 0}, {1725000, 0, 1725000}, {-7, 0, -7}, {2582.28, 2, 2582.28}, {999999999999999, 0, 999999999999999},
+        {1000000000000, 2, 1000000000000},
+        // From 10^15 up the double itself is cut.
+        {1e15 + 0.5, 0, 1e15}, {-(1e15 + 0.5), 0, -1e15 - 1}, {1e300, 0, 1e300},
+        // A negative count of decimals counts as none.
+        {12.75, -2, 12},
+    };
+    // clang-format on
+    for (const auto& [importo, decimali, atteso] : casi)
+        EXPECT_EQ(velto::TagliaImporto(importo, decimali), atteso)
+            << std::setprecision(17) << importo << " a " << decimali;
+    EXPECT_EQ(velto::TagliaImporto(std::numeric_limits<double>::infinity()), std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isnan(velto::TagliaImporto(std::nan(""))));
 }
 
 TEST(ConversioniVb, ValLeggeIlNumeroIniziale) {

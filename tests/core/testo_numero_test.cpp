@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "numeri_e_stringhe.h"
+
 namespace {
 
 struct CasoFormatta {
@@ -99,6 +101,30 @@ TEST(FormattaNumero, TestoFormattatoComeFormattaNumero) {
     EXPECT_EQ(velto::TestoFormattato(1234567.899, 2), "1.234.567,89");
     EXPECT_EQ(velto::TestoFormattato(0.32999999999999996, 2), "0,33");
     EXPECT_EQ(velto::TestoFormattato(446.7, -2), "446,70");
+}
+
+// The number text and the amount cut read the same 15 digits: a positive
+// amount printed with d decimals takes the value the cut to d decimals gives.
+// They part only where the text rounds a run of 9s up (12.9999999 prints
+// as 13, the cut keeps 12) and below zero (the text cuts towards zero,
+// the cut goes down).
+TEST(FormattaNumero, ValoreMostratoComeTagliaImporto) {
+    const double importi[] = {1500000 * 1.15, 100 * 0.29, 1000 * 1.005, 2582.2799999999997, 0.1 + 0.2, 1724999.99,
+                              1234567.891,    1725000,    56.81,        4.35 * 100,         0.29 * 3,  1936.27 * 0.15,
+                              999999999999.5};
+    for (const double importo : importi)
+        for (const std::int16_t decimali : {0, -2, -3}) {
+            double mostrato = importo;
+            std::string testo;
+            velto::FormattaNumero(mostrato, testo, decimali);
+            EXPECT_EQ(mostrato, velto::TagliaImporto(importo, -decimali)) << importo << " con " << decimali;
+        }
+    double nove = 12.9999999;
+    EXPECT_EQ(velto::TestoNumero(nove, 0), "13");
+    EXPECT_EQ(velto::TagliaImporto(12.9999999), 12);
+    double negativo = -2.5;
+    EXPECT_EQ(velto::TestoNumero(negativo, 0), "-2");
+    EXPECT_EQ(velto::TagliaImporto(-2.5), -3);
 }
 
 TEST(SeparaMigliaia, GruppiDiTreDaDestra) {

@@ -8,6 +8,7 @@
 #include "cartella_temporanea.h"
 #include "conversione_euro.h"
 #include "errore_file.h"
+#include "file_caso_cos.h"
 
 namespace velto {
 namespace {
@@ -53,6 +54,21 @@ TEST_F(ConversioneCOS, ImportiInEuroIlRestoCopiato) {
         EXPECT_EQ(LeggiByte("INP_CS1_E.DAP"), caso.euro);
         EXPECT_EQ(LeggiByte("INT_CS1_E.DAP"), "\"Comune\",\"Palestra\",\"\",\"\"\r\n");
     }
+}
+
+// Five periods of 1,000,000 Lire give 516.46 Euro each, 2582.30 together,
+// while the total of 5,000,000 gives 2582.28 (2582.2847..) by itself: the
+// converted case, its total 2 cents below its periods, still reads.
+TEST_F(ConversioneCOS, TotaleConvertitoSottoLaSommaSiLegge) {
+    ScriviByte("INT_CS1.DAP", kIntestazione);
+    ScriviByte("INP_CS1.DAP",
+               "5000000\r\n1000000,1000000,1000000,1000000,1000000\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n0,0,\"\",1\r\n");
+    ConvertiInEuro("CS1");
+    ASSERT_EQ(LeggiByte("INP_CS1_E.DAP"),
+              "2582.28\r\n516.46,516.46,516.46,516.46,516.46\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n0,0,\"\",1\r\n");
+    const CasoCOS caso = LeggiCasoCOS("INP_CS1_E.DAP");
+    EXPECT_EQ(caso.ImportoTotale, 2582.28);
+    EXPECT_EQ(caso.ImportiPeriodo[5], 516.46);
 }
 
 // "CS2" converts its own files and leaves those of "CS1" alone.

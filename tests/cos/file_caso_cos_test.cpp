@@ -84,5 +84,44 @@ TEST(FileCasoCOS, FileCheNessunInserimentoScriveRifiutato) {
     }
 }
 
+// The statement shares the total among the periods: a total below their
+// sum, or 0 beside a period amount, is refused naming the total. Below by
+// the cents of a Euro conversion (each of the six amounts within half a
+// cent) it reads; above the sum, as no entry writes it, it reads too.
+TEST(FileCasoCOS, TotaleSottoLaSommaDeiPeriodi) {
+    test::CartellaTemporanea cartella;
+    const std::string coda = "\r\n0,0,0,0,0\r\n\"NO\"\r\n0,0\r\n0,0,\"\",1\r\n";
+    const std::string euro = "516.46,516.46,516.46,516.46,516.46";
+    struct Caso {
+        std::string totale;
+        std::string periodi;
+        std::string motivo;  // empty: read
+    };
+    const Caso casi[] = {
+        {"0", "0,0,0,0,137500000",
+         "IL DATO N. 1 (RIGA 1) VALE 0, MA DEVE ESSERE LA SOMMA DEGLI IMPORTI DEI PERIODI (137500000)"},
+        {"299999999", "0,0,0,100000000,200000000",
+         "IL DATO N. 1 (RIGA 1) VALE 299999999, MA DEVE ESSERE LA SOMMA DEGLI IMPORTI DEI PERIODI (300000000)"},
+        {"0", "0,0,.01,0,0", "IL DATO N. 1 (RIGA 1) VALE 0, MA DEVE ESSERE LA SOMMA DEGLI IMPORTI DEI PERIODI (.01)"},
+        {"2582.26", euro,
+         "IL DATO N. 1 (RIGA 1) VALE 2582.26, MA DEVE ESSERE LA SOMMA DEGLI IMPORTI DEI PERIODI (2582.3)"},
+        {"2582.27", euro, ""},
+        {"2582.3", euro, ""},
+        {"350000000", "0,0,0,100000000,200000000", ""},
+        {"0", "0,0,0,0,0", ""},
+    };
+    for (const Caso& caso : casi) {
+        const std::string byte = caso.totale + "\r\n" + caso.periodi + coda;
+        test::ScriviByte("INP_CS1.DAP", byte);
+        try {
+            const CasoCOS letto = LeggiCasoCOS("INP_CS1.DAP");
+            EXPECT_EQ(caso.motivo, "") << byte;
+            EXPECT_EQ(Riscritto(letto), byte);
+        } catch (const ErroreFile& errore) {
+            EXPECT_EQ(errore.motivo(), caso.motivo) << byte;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velto

@@ -4,11 +4,13 @@
 #include "registra_cos.h"
 
 #include <QAction>
+#include <QDir>
 #include <QPushButton>
 #include <filesystem>
 #include <gtest/gtest.h>
 
 #include "avvio_programma.h"
+#include "avviso_tabelle_esempio.h"
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
 #include "dispatch_parcelle.h"
@@ -58,6 +60,26 @@ protected:
     std::vector<QStringList> avvii;
 };
 
+// A hand-edited case whose total is 0 beside a period amount: "Calcolo"
+// tells which item of the case file is wrong, writes no statement and
+// starts nothing.
+TEST_F(RegistraCOS, TotaleNulloConUnPeriodoNominaIlDato) {
+    Caso("CS1", "0,0,0,0,137500000");
+    ScriviByte("INP_CS1.DAP", "0\r\n0,0,0,0,137500000\r\n10,0,0,0,0\r\n\"NO\"\r\n0,0\r\n0,0,\"\",1\r\n");
+    velto::frmGEN_Main principale;
+    velto::Gen.ModoLire = -1;
+    CatenaDialoghi catena;
+    catena.Premi("frmPER_Criteri", {}, "btnOK")
+        .Messaggio(
+            "IL FILE INP_CS1.DAP NON E' LEGGIBILE:\n\nIL DATO N. 1 (RIGA 1) VALE 0, MA DEVE ESSERE LA SOMMA "
+            "DEGLI IMPORTI DEI PERIODI (137500000)");
+    QAction* calcolo = Figlio<QAction>(principale, "PARCELLE_CS1_VS");
+    catena.Esegui([calcolo] { calcolo->trigger(); });
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    EXPECT_TRUE(avvii.empty());
+    EXPECT_FALSE(std::filesystem::exists("OUT_CS1.DOC"));
+}
+
 // "Calcolo" of the Lire menu: the criteria dialog (the accessory
 // compensations of CAC.CFG, 30 %: multiplier 1.3), the statement written
 // whole, the word processor started on it. 1 % of 100,000,000 x 1.3 =
@@ -77,6 +99,50 @@ TEST_F(RegistraCOS, VoceCalcoloScriveLaParcella) {
     EXPECT_NE(documento.find("1 - Periodo tariffario n. Cinque\r\n"), std::string::npos);
     EXPECT_NE(documento.find(" 1% x 100.000.000 x 1,3 ="), std::string::npos);
     EXPECT_NE(documento.find("L.      1.300.000\r\n"), std::string::npos);
+}
+
+// Three statements of one run. On the user's own CAC.CFG (no comment says
+// "esempio") nothing is told: 30 %, 1 % of 100,000,000 x 1.3. On CAC.CFG as
+// shipped the first statement tells the user, naming the file and its
+// folder, and is written all the same on the example's 20 % (x 1.2); the
+// next one is not told again.
+TEST_F(RegistraCOS, TabellaDiEsempioDettaUnaVoltaPerSessione) {
+    Caso("CS1", "0,0,0,0,100000000");
+    velto::InstallaAvvisoEsempio();
+    velto::Gen.ModoLire = -1;
+    velto::Gen.CodiceParcella = "CS1";
+    const QString avviso =
+        "I VALORI DEL FILE CAC.CFG SONO QUELLI DI ESEMPIO FORNITI CON IL PROGRAMMA:\n"
+        "VANNO SOSTITUITI CON LE TABELLE IN VIGORE.\n\n"
+        "IL CALCOLO PROSEGUE CON I VALORI DI ESEMPIO.\n\n"
+        "IL FILE SI TROVA NELLA CARTELLA DI LAVORO\n" +
+        QDir::currentPath() + "\n(SOSTITUITI I VALORI, TOGLIERE DAI SUOI COMMENTI LA PAROLA \"ESEMPIO\")";
+    struct Passo {
+        bool esempio;  // CAC.CFG as shipped
+        bool avviso;
+        const char* voce;
+    };
+    const Passo passi[] = {
+        {false, false, " 1% x 100.000.000 x 1,3 ="},
+        {true, true, " 1% x 100.000.000 x 1,2 ="},
+        {true, false, " 1% x 100.000.000 x 1,2 ="},
+    };
+    for (const Passo& passo : passi) {
+        SCOPED_TRACE(passo.voce);
+        if (passo.esempio)
+            std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / "../../config/CAC.CFG",
+                                       "CAC.CFG", std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::remove("OUT_CS1.DOC");
+        CatenaDialoghi catena;
+        catena.Premi("frmPER_Criteri", {}, "btnOK");
+        if (passo.avviso)
+            catena.Messaggio(avviso);
+        catena.Esegui([] { velto::CalcolaParcella(); });
+        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+        EXPECT_EQ(catena.Messaggi().size(), passo.avviso ? 1u : 0u);
+        EXPECT_NE(LeggiByte("OUT_CS1.DOC").find(passo.voce), std::string::npos);
+    }
+    EXPECT_EQ(avvii.size(), 3u);
 }
 
 // The dispatch's "CS2" row reaches the same statement, on CS2's files.

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "cartella_temporanea.h"
 #include "errore_file.h"
+#include "tabelle_esempio.h"
 
 namespace velto {
 namespace {
@@ -21,8 +24,12 @@ const std::string kTabella =
     "\"PERCENTUALE\",\"c\",3,\"c\",50000,\"c\",0.5,\"c\"\r\n"
     "0,\"c\"\r\n100000000,\"c\"\r\n200000000,\"c\"\r\n9,\"c\"\r\n5,\"c\"\r\n3,\"c\"\r\n";
 
+// Both read, and each is told as an example once.
 TEST(TariffaCOS, EsempiDistribuitiSiLeggono) {
     const auto cartella = std::filesystem::path(__FILE__).parent_path() / "../../config";
+    std::vector<std::string> avvisi;
+    velto::ImpostaAvvisoEsempio([&avvisi](const std::string& file) { avvisi.push_back(file); });
+    LeggiTariffaCOS(cartella / "CS1.CFG");
     const TariffaCOS cs1 = LeggiTariffaCOS(cartella / "CS1.CFG");
     ASSERT_EQ(cs1.Tabelle.size(), 5u);
     EXPECT_EQ(cs1.NomiPeriodi[5], "D.M. 11-giugno-1987");
@@ -35,6 +42,7 @@ TEST(TariffaCOS, EsempiDistribuitiSiLeggono) {
     ASSERT_EQ(cs2.Tabelle.size(), 1u);
     EXPECT_EQ(cs2.NomiPeriodi[1], "D.M. 4-aprile-2001");
     EXPECT_EQ(cs2.NomiPeriodi[2], "");
+    EXPECT_EQ(avvisi, (std::vector<std::string>{(cartella / "CS1.CFG").string(), (cartella / "CS2.CFG").string()}));
 }
 
 TEST(TariffaCOS, FinisceDopoUnaTabellaIntera) {

@@ -1,5 +1,6 @@
 // Whole entries of a geotechnical case through the real dialogs, each checked
 // against the case file it must leave.
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
@@ -11,6 +12,7 @@
 #include "catena_dialoghi.h"
 #include "figlio.h"
 #include "input_dati_geo.h"
+#include "modale.h"
 #include "tariffa_geo_prova.h"
 #include "velto_gen.h"
 
@@ -471,6 +473,21 @@ TEST_F(InputGEO, FileIllegibiliFermanoLInserimento) {
         .Messaggio("INP_GEO.DAP");
     Esegui(casoRotto);
     EXPECT_EQ(LeggiByte("INP_GEO.DAP"), "\"NORMALE\",\"NO\"\r\n1,1\r\n");
+}
+
+// A GEO.CFG of one 50 MB item, no separator: refused at once, the real
+// message box quoting only the item's beginning; no window opens.
+TEST_F(InputGEO, TabellaDiUnaVoceEnorme) {
+    ScriviByte("GEO.CFG", std::string(50 << 20, 'A'));
+    QString testo;
+    test::AlProssimoMessaggio(testo);
+    QElapsedTimer tempo;
+    tempo.start();
+    InputDatiGEO();
+    EXPECT_LT(tempo.elapsed(), 2000);
+    EXPECT_EQ(testo, QString("IL FILE GEO.CFG NON E' LEGGIBILE:\n\nIL DATO N. 1 (RIGA 1) VALE \"") + QString(40, 'A') +
+                         "…\", MA DOVREBBE ESSERE UN TESTO TRA VIRGOLETTE");
+    EXPECT_FALSE(std::filesystem::exists("INP_GEO.DAP"));
 }
 
 }  // namespace

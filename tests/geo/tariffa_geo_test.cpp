@@ -6,9 +6,11 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cartella_temporanea.h"
 #include "errore_file.h"
+#include "tabelle_esempio.h"
 #include "tariffa_geo_prova.h"
 #include "velto_gen.h"
 
@@ -148,9 +150,14 @@ TEST_F(TariffaGEOTest, FileMalformatiRifiutati) {
     EXPECT_THROW(LeggiTariffaGEO(), ErroreFile);
 }
 
-// The example shipped with the program reads whole and serves every label.
+// The example shipped with the program reads whole and serves every label;
+// it is told as an example.
 TEST_F(TariffaGEOTest, EsempioDelProgramma) {
-    const TariffaGEO tariffa = LeggiTariffaGEO(std::filesystem::path(__FILE__).parent_path() / "../../config/GEO.CFG");
+    const auto esempio = std::filesystem::path(__FILE__).parent_path() / "../../config/GEO.CFG";
+    std::vector<std::string> avvisi;
+    velto::ImpostaAvvisoEsempio([&avvisi](const std::string& file) { avvisi.push_back(file); });
+    const TariffaGEO tariffa = LeggiTariffaGEO(esempio);
+    EXPECT_EQ(avvisi, std::vector<std::string>{esempio.string()});
     EXPECT_EQ(tariffa.PeriodiConfigurati(), 5);
     for (int p = 1; p <= 5; ++p) {
         EXPECT_EQ(tariffa.Etichette[p], "ESEMPIO periodo " + std::to_string(p));

@@ -2,12 +2,15 @@
 // of each Tab. B letter.
 #include <array>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "cartella_temporanea.h"
 #include "errore_file.h"
 #include "prestazioni_inc.h"
+#include "tabelle_esempio.h"
 
 namespace velto {
 namespace {
@@ -110,10 +113,14 @@ TEST(PrestazioniINC, UnaTabellaMalformataERifiutataNominandoLa) {
     EXPECT_THROW(LeggiTabellaINC(), ErroreFile);  // missing
 }
 
-// The example shipped with the program reads as the example rows.
+// The example shipped with the program reads as the example rows, and is
+// told as an example.
 TEST(PrestazioniINC, LEsempioDistribuitoSiLegge) {
     const auto file = std::filesystem::path(__FILE__).parent_path() / "../../config/INC.CFG";
+    std::vector<std::string> avvisi;
+    velto::ImpostaAvvisoEsempio([&avvisi](const std::string& file) { avvisi.push_back(file); });
     const TabellaINC tabella = LeggiTabellaINC(file);
+    EXPECT_EQ(avvisi, std::vector<std::string>{file.string()});
     EXPECT_EQ(tabella.RigaNota, (std::array<std::string, 4>{}));
     EXPECT_EQ(TestoPrestazioniINC(tabella).PrestazioniRiconosciute, "a + b + (1/2)c");
 }

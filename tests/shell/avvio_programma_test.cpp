@@ -2,6 +2,7 @@
 #include "avvio_programma.h"
 #include "cartella_temporanea.h"
 #include "messaggio.h"
+#include "registro_messaggi.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -45,6 +46,7 @@ TEST(AvvioProgramma, UnAvvioFallitoDiceQualeProgramma) {
         return velto::Risposta::OK;
     });
     velto::test::ScriviByte("non_eseguibile", "testo");
+    velto::test::ScriviByte("OUT_PDL.DOC", "parcella");
     for (const QString& programma :
          {QString("/percorso/inesistente/wordpad.exe"), QString("non_eseguibile"), QString()}) {
         SCOPED_TRACE(programma.toStdString());
@@ -57,6 +59,34 @@ TEST(AvvioProgramma, UnAvvioFallitoDiceQualeProgramma) {
                                          QString::fromStdString(cartella.percorso().string()) +
                                          "\n\nE PUÒ ESSERE APERTO A MANO");
     }
+}
+
+// A file that is not there is never said to be saved, when the start
+// fails or when the program ends with an error.
+TEST(AvvioProgramma, UnFileMancanteNonESalvato) {
+    velto::test::CartellaTemporanea cartella;
+    velto::test::RegistroMessaggi registro;
+    velto::ImpostaAvviatore({});  // programs start for real
+    std::vector<velto::MessaggioMostrato>& messaggi = registro.messaggi;
+    const QString cartellaTesto = QString::fromStdString(cartella.percorso().string());
+    EXPECT_FALSE(velto::AvviaProgramma("/percorso/inesistente/wp", "MEMO.RTF"));
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_EQ(messaggi[0].testo,
+              "NON È STATO POSSIBILE AVVIARE IL PROGRAMMA\n\n/percorso/inesistente/wp\n\n"
+              "IL FILE MEMO.RTF NON SI TROVA NELLA CARTELLA\n\n" +
+                  cartellaTesto);
+
+    messaggi.clear();
+    velto::test::ScriviByte("apri.sh", "#!/bin/sh\nexit 2\n");
+    std::filesystem::permissions("apri.sh", std::filesystem::perms::owner_all);
+    const QString programma = QString::fromStdString((cartella.percorso() / "apri.sh").string());
+    EXPECT_TRUE(velto::AvviaProgramma(programma, "MEMO.RTF"));
+    for (int i = 0; i < 2000 && messaggi.empty(); ++i) QTest::qWait(10);
+    ASSERT_EQ(messaggi.size(), 1u);
+    EXPECT_EQ(messaggi[0].testo, "IL PROGRAMMA\n\n" + programma +
+                                     "\n\nÈ TERMINATO CON UN ERRORE\n\n"
+                                     "IL FILE MEMO.RTF NON SI TROVA NELLA CARTELLA\n\n" +
+                                     cartellaTesto);
 }
 
 // A program that starts and then fails, as xdg-open with no application for
@@ -73,6 +103,7 @@ TEST(AvvioProgramma, UnProgrammaCheFinisceConUnErroreLoDice) {
         const char* programma;
         bool errore;
     };
+    velto::test::ScriviByte("OUT_PDL_E.DOC", "parcella");
     const Caso casi[] = {{"#!/bin/sh\nsleep 2\nexit 3\n", true},
                          {"#!/bin/sh\nsleep 2\nkill -9 $$\n", true},
                          {"#!/bin/sh\nsleep 2\ntouch finito\n", false}};

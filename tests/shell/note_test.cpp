@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "cartella_temporanea.h"
 #include "figlio.h"
@@ -12,6 +14,7 @@
 #include "frmGEN_VisualizzaRTF.h"
 #include "modale.h"
 #include "registro_messaggi.h"
+#include "velto_gen.h"
 
 namespace {
 
@@ -71,6 +74,64 @@ TEST(Note, UnFileNonToccatoNonVieneRiscritto) {
     velto::frmGEN_Main principale;
     ApriMemo(principale, [](QPlainTextEdit* box) { EXPECT_EQ(box->toPlainText(), "Grassetto e normale"); });
     EXPECT_EQ(LeggiByte("MEMO.RTF"), wordpad);
+}
+
+// "Edita MEMO" with no memo yet: the word processor is started on an empty
+// rich-text memo created just before, never on a file that is not there.
+TEST(Note, EditaMemoCreaIlMemoMancantePrimaDiAprirlo) {
+    velto::test::CartellaTemporanea cartella;
+    velto::test::RegistroMessaggi registro;
+    velto::Gen.PercorsoWordProcessor = "/usr/bin/wp";
+    std::string alLAvvio = "(non avviato)";
+    velto::ImpostaAvviatore([&](const QString& programma, const QStringList& argomenti) {
+        EXPECT_EQ(programma, "/usr/bin/wp");
+        EXPECT_EQ(argomenti, QStringList{"MEMO.RTF"});
+        alLAvvio = LeggiByte("MEMO.RTF");
+        return true;
+    });
+    velto::frmGEN_Main principale;
+    Figlio<QAction>(principale, "PERS_EDITMEMO")->trigger();
+    EXPECT_EQ(alLAvvio, kInizio + "\\par\r\n}\r\n");
+    EXPECT_TRUE(registro.messaggi.empty());
+
+    // A memo already there is opened as it is.
+    const std::string scritto = kInizio + "appunti\\par\r\n}\r\n";
+    ScriviByte("MEMO.RTF", scritto);
+    Figlio<QAction>(principale, "PERS_EDITMEMO")->trigger();
+    EXPECT_EQ(alLAvvio, scritto);
+    EXPECT_TRUE(registro.messaggi.empty());
+}
+
+// The memo cannot be created (its folder is gone): the user is told which
+// file could not be written, and no program is started on it.
+TEST(Note, EditaMemoSenzaCartellaNonAvviaNulla) {
+    velto::test::CartellaTemporanea cartella;
+    velto::test::RegistroMessaggi registro;
+    std::filesystem::create_directory("sparita");
+    std::filesystem::current_path("sparita");
+    std::filesystem::remove(cartella.percorso() / "sparita");
+    velto::frmGEN_Main principale;
+    Figlio<QAction>(principale, "PERS_EDITMEMO")->trigger();
+    EXPECT_TRUE(registro.avvii.empty());
+    ASSERT_EQ(registro.messaggi.size(), 1u);
+    EXPECT_TRUE(registro.messaggi[0].testo.contains("MEMO.RTF")) << registro.messaggi[0].testo.toStdString();
+}
+
+// A word processor that cannot be started: the message points to the memo
+// just created, which is there to be opened by hand.
+TEST(Note, EditaMemoConProgrammaMancanteIndicaIlMemo) {
+    velto::test::CartellaTemporanea cartella;
+    velto::test::RegistroMessaggi registro;
+    velto::Gen.PercorsoWordProcessor = "/usr/bin/wp";
+    velto::ImpostaAvviatore([](const QString&, const QStringList&) { return false; });
+    velto::frmGEN_Main principale;
+    Figlio<QAction>(principale, "PERS_EDITMEMO")->trigger();
+    ASSERT_EQ(registro.messaggi.size(), 1u);
+    EXPECT_EQ(registro.messaggi[0].testo,
+              "NON È STATO POSSIBILE AVVIARE IL PROGRAMMA\n\n/usr/bin/wp\n\n"
+              "IL FILE MEMO.RTF È SALVATO NELLA CARTELLA\n\n" +
+                  QString::fromStdString(cartella.percorso().string()) + "\n\nE PUÒ ESSERE APERTO A MANO");
+    EXPECT_TRUE(std::filesystem::exists("MEMO.RTF"));
 }
 
 TEST(Note, SalvataggioImpossibileNonPerdeIlTesto) {

@@ -128,6 +128,40 @@ TEST_F(ParcellaSIC, SC1LottoDivisoAllaSoglia) {
               atteso.Byte());
 }
 
+// "SC1", "NORMALE", period 5, 1/a designed 100,000,000 and executed
+// 80,000,000, services 4 and 5, accessory compensations "ASSEGNATA" at 15 %
+// (coefficient 1.15, text " x  1.15", no amount in its section).
+// P = 4.025 x 1.9044 = 7,66521 % (6 decimals at 100,000,000).
+//  4: 100,000,000 x 7.66521 x 0.15 / 100 x 1.15 = 1,322,248.7, below the
+//     minimum 1,500,000 x 1.15 = 1,725,000 exactly (in binary
+//     1724999.9999999998, which must not lose a lira): the minimum.
+//  5: on the executed 80,000,000: 1,762,998.3, below 2,500,000 x 1.15 =
+//     2,875,000; executed below designed, so the whole-works fee counts:
+//     100,000,000 x 7.66521 x 0.25 / 100 x 1.15 = 2,203,747.9, still below:
+//     the minimum prorated to the executed share 0,8:
+//     0.8 x 2,500,000 x 1.15 = 2,300,000.
+// Total 4,025,000; fees 4,025,000 / 1.15 = 3,500,000, compensations 525,000;
+// in Euro 4,025,000 / 1936.27 = 2,078.739 -> 2.078,74.
+TEST_F(ParcellaSIC, SC1MinimoEsattoAllaLira) {
+    Prepara("SC1", true);
+    Gen.CriterioCompensi = "ASSEGNATA";
+    Gen.PercCompensiAssegnata = 15;
+    Atteso atteso(true);
+    atteso.Intestazione(kFrase, kSpecifica);
+    Lotto1a(atteso, "100.000.000", "80.000.000")
+        .Compensi("Percentuale :  15%")
+        .Onorari()
+        .riga("COORDINATORE PER LA PROGETTAZIONE ( Art. 4 - comma 1 )")
+        .voce("  ONORARIO MINIMO  1.500.000 x  1.15 =", "1.725.000")
+        .riga("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )")
+        .riga("  Percentuale dei LAVORI già ESEGUITI sul Totale : 0,8")
+        .voce("  ONORARIO MINIMO  0,8 x 2.500.000 x  1.15 =", "2.300.000")
+        .Totali("4.025.000", "2.078,74");
+    EXPECT_EQ(Calcola("\"NORMALE\",1,1\r\n1,1\r\n5\r\n\"1\",\"a\",\"5\",100000000,80000000\r\n\"00011\",\"" +
+                      std::string(25, '0') + "\",\"220000\"\r\n0,0,\"\",1\r\n"),
+              atteso.Byte());
+}
+
 // "INTERROTTA", service 5 only, executed 6,789,000 of 10,000,000, no
 // compensations ("ASSEGNATA" at 0 %: coefficient 1, no text). The fee on the
 // executed amount is far below the minimum 2,500,000: the share 0.6789 shows

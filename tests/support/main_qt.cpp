@@ -1,4 +1,6 @@
-// Widget tests run with a real QApplication (offscreen platform, set by CTest).
+// Widget tests run with the program's own application object (offscreen
+// platform, set by CTest), so that a handler's exception ends as the
+// program's message, as it does for the user.
 // Run by hand without CTest's environment, the binary gets the offscreen
 // platform too. Every test starts from the program's state at start-up
 // (see stato_pulito.h), with no window of the program loaded.
@@ -7,6 +9,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "applicazione.h"
 #include "avvio_programma.h"
 #include "finestra.h"
 #include "messaggio.h"
@@ -33,7 +36,7 @@ void NessunaFinestraAttiva() {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    velto::Applicazione app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     velto::test::AzzeraPrimaDiOgniTest([] {
         velto::test::AnnullaAttesaModali();

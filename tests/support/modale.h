@@ -5,6 +5,7 @@
 // that showed it goes on. Waits still pending when a test ends are dropped
 // before the next one starts (stato_pulito.h).
 #include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -41,6 +42,21 @@ inline void AlProssimoModale(std::function<void(QWidget*)> f, QWidget* tranne = 
         } else if (tentativi > 0) {
             AlProssimoModale(f, tranne, tentativi - 1);
         }
+    });
+}
+
+// The next real message box (no responder installed): its text goes to
+// `testo`, then its O.K. closes it.
+inline void AlProssimoMessaggio(QString& testo) {
+    AlProssimoModale([&testo](QWidget* modale) {
+        auto* box = qobject_cast<QMessageBox*>(modale);
+        if (!box) {
+            ADD_FAILURE() << "the modal window " << modale->objectName().toStdString() << " is not a message box";
+            modale->close();
+            return;
+        }
+        testo = box->text();
+        box->button(QMessageBox::Ok)->click();
     });
 }
 

@@ -7,6 +7,7 @@
 
 #include "conversione_euro.h"
 #include "data_odierna.h"
+#include "tabelle_esempio.h"
 #include "velto_gen.h"
 
 namespace velto::test {
@@ -27,6 +28,7 @@ public:
         Gen = StatoGenerale{};
         ImpostaOrologio({});
         SvuotaConvertitori();
+        ImpostaAvvisoEsempio({});
     }
 
     // Failures added here still count for the test that just ended.

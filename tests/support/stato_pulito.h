@@ -4,7 +4,8 @@
 // order. The test mains install a listener that, before each test, runs the
 // resets of the layers above the core (windows unloaded, message and start
 // hooks, the shell's registry) and then sets the core back: `velto::Gen` to
-// its defaults, the system clock, no Euro converter registered. After each
+// its defaults, the system clock, no Euro converter registered, no notice of
+// example tables installed (and none given yet). After each
 // test it fails the test that left the current folder elsewhere, and goes
 // back to it.
 #include <functional>

@@ -80,6 +80,12 @@ TEST(Calcolatrice, SequenzeDiTasti) {
         {"5 + X 2 =",              "10"},      // a second operator replaces the first
         {"1000000 EURO + 1 =",     "517,46"},  // a converted number counts as entered
         {"5 + 3 LIRE =",           "5814"},
+        {"1000000 EURO - 1 =",     "515,46"},  // and a minus after it is the operator
+        {"1 LIRE - 36 =",          "1900"},
+        {"5 + 1000000 EURO - 1 =", "520,46"},
+        {"7 + 8 = 3 =",            "3"},       // a number typed after a result
+        {"7 + 8 = 0,5 =",          "0,5"},
+        {"7 + 8 = 3 = + 1 =",      "4"},
         {"200 + 5 % 3 + 4 =",      "604"},     // the count never goes past two
         {"200 + 5 % % =",          "0,1"},
         {"0,1 + 0,2 =",            "0,3"},

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -15,10 +16,45 @@ const char* const kPeriodo3 = "3 - Tariffa 1976 ( dal 06/05/76 al 18/07/81 )";
 const char* const kPeriodo5 = "5 - Tariffa 1987 ( dopo lo 01/07/87 )";
 const char* const kCoeff070 = "0.70 - TUTTI I LAVORI ad eccezione di";
 const char* const kCoeff100 = "1.00 - NORMALI LAVORI EDILI";
-const char* const kCoeff120 = "1.20 - AGGIUNTE ED AMPLIAMENTI";
+const char* const kCoeff120 = "1.20 - RIPARAZIONI E TRASFORMAZIONI";
 
 const std::string kTestata = "                           LAVORI          ONORARI";
 const std::string kUguali = "\n                  ===============    ==============";
+
+// The coefficient list prices each type of building works as the
+// statements' dialog does: 5,000,000 Lire in period 5, all in bracket 1 at
+// 0.966 x 1.9044 -> 1,83965 %, times the entry's coefficient:
+// 0.70 -> 64,387.75; 1.00 -> 91,982.5; 1.20 -> 110,379; 1.10 -> 101,180.75;
+// 1.40 -> 128,775.5, each cut to the lira.
+TEST(ContabilitaLavori, CoefficientiComeNellaParcella) {
+    struct Voce {
+        const char* testo;
+        double coefficiente;
+        const char* riga;
+    };
+    // clang-format off
+    const Voce attese[] = {
+        {"0.70 - TUTTI I LAVORI ad eccezione di", 0.70, " 1,83965% x 0,70 x       5.000.000 =          64.387"},
+        {"1.00 - NORMALI LAVORI EDILI",           1.00, " 1,83965% x 1,00 x       5.000.000 =          91.982"},
+        {"1.20 - RIPARAZIONI E TRASFORMAZIONI",   1.20, " 1,83965% x 1,20 x       5.000.000 =         110.379"},
+        {"1.10 - AGGIUNTE ED AMPLIAMENTI",        1.10, " 1,83965% x 1,10 x       5.000.000 =         101.180"},
+        {"1.40 - ORDINARIE MANUTENZIONI",         1.40, " 1,83965% x 1,40 x       5.000.000 =         128.775"},
+    };
+    // clang-format on
+    const auto voci = ContabilitaLavori::VociCoefficiente();
+    ASSERT_EQ(voci.size(), std::size(attese));
+    for (std::size_t i = 0; i < voci.size(); ++i) {
+        EXPECT_EQ(voci[i], attese[i].testo);
+        ContabilitaLavori c;
+        c.Inserisci(kPeriodo5, voci[i], 5000000, false);
+        EXPECT_EQ(c.Lotti[1].Coefficiente, attese[i].coefficiente) << voci[i];
+        EXPECT_EQ(c.TestoLotti.substr(c.TestoLotti.find("Coefficiente : ")),
+                  std::string("Coefficiente : ") + std::string(attese[i].testo, 4) + "\nImporto      : 5.000.000");
+        c.Calcola(false);
+        EXPECT_EQ(c.TestoRisultati.substr(0, c.TestoRisultati.find(kUguali)), kTestata + "\n" + attese[i].riga)
+            << voci[i];
+    }
+}
 
 TEST(ContabilitaLavori, ElencoDelLotto) {
     ContabilitaLavori c;

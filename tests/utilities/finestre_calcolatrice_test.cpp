@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "cartella_temporanea.h"
 #include "figlio.h"
 #include "frmGEN_Main.h"
@@ -53,6 +55,23 @@ TEST_F(FinestraCalcolatrice, TastiEDisplay) {
          {"Number(1)", "Number(2)", "Decimal", "Number(5)", "Operator(2)", "Number(2)", "Operator(4)"})
         Clic(tasto);
     EXPECT_EQ(Display(), "25");
+    f.Scarica();
+}
+
+// The keys after a conversion and after a result, clicked on the keypad:
+// "1000000 EURO - 1 =" subtracts, "7 + 8 = 3 =" shows the new number.
+TEST_F(FinestraCalcolatrice, DopoConversioneERisultato) {
+    f.MostraNonModale();
+    const auto clicca = [this](std::initializer_list<const char*> tasti) {
+        for (const char* tasto : tasti) Clic(tasto);
+    };
+    clicca({"Number(1)", "Number(0)", "Number(0)", "Number(0)", "Number(0)", "Number(0)", "Number(0)", "comEURO"});
+    EXPECT_EQ(Display(), "516,46");
+    clicca({"Operator(3)", "Number(1)", "Operator(4)"});
+    EXPECT_EQ(Display(), "515,46");
+    clicca({"Cancel", "Number(7)", "Operator(1)", "Number(8)", "Operator(4)", "Number(3)", "Operator(4)"});
+    EXPECT_EQ(Display(), "3");
+    EXPECT_TRUE(registro_.messaggi.empty());
     f.Scarica();
 }
 

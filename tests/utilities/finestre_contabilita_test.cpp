@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStringList>
 #include <QTest>
 
 #include "decifield.h"
@@ -158,6 +159,27 @@ TEST_F(FinestraContabilita, Messaggi) {
     EXPECT_TRUE(definizione.testo.contains("caratterizzato \n\n1 - dall'appartenere"));
     EXPECT_EQ(definizione.titolo, "AVVERTENZA");
     EXPECT_EQ(definizione.icona, Icona::Informazione);
+}
+
+// The coefficient list holds the statements' types of building works, and
+// the entry picked prices the lotto: "1.20 - RIPARAZIONI E TRASFORMAZIONI"
+// on 5,000,000 Lire in period 5 is 1,83965 % x 1.2 = 110,379.
+TEST_F(FinestraContabilita, CoefficientiDellaParcella) {
+    Apri([this] {
+        auto* lista = C<QComboBox>("Combo2");
+        const QStringList attese = {"0.70 - TUTTI I LAVORI ad eccezione di", "1.00 - NORMALI LAVORI EDILI",
+                                    "1.20 - RIPARAZIONI E TRASFORMAZIONI", "1.10 - AGGIUNTE ED AMPLIAMENTI",
+                                    "1.40 - ORDINARIE MANUTENZIONI"};
+        QStringList voci;
+        for (int i = 0; i < lista->count(); ++i) voci << lista->itemText(i);
+        EXPECT_EQ(voci, attese);
+        lista->setCurrentIndex(2);
+        Inserisci(5000000);
+        EXPECT_TRUE(Pannello("RichTextBox1").endsWith("Coefficiente : 1.20\nImporto      : 5.000.000"));
+        Clic("ComCalcola");
+        EXPECT_TRUE(Pannello("RichTextBox2").contains(" 1,83965% x 1,20 x       5.000.000 =         110.379"));
+        f.Scarica();
+    });
 }
 
 // A Euro lotto is listed with its cents and the table is in Euro.

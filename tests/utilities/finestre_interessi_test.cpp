@@ -3,10 +3,14 @@
 // the results, and a missing or malformed TUS.CFG.
 #include "frmUTI_INTEREMORA.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "data_odierna.h"
+#include "messaggio.h"
 #include "prova_finestra.h"
 #include "selettore_data.h"
 #include "wholefield.h"
@@ -137,6 +141,57 @@ TEST_F(FinestraInteressi, FileTusInutilizzabile) {
         ASSERT_EQ(registro_.messaggi.size(), 1u);
         EXPECT_TRUE(registro_.messaggi[0].testo.contains("TUS.CFG")) << registro_.messaggi[0].testo.toStdString();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A period from the year 900: refused when the window opens, the message
+// naming the line; the window stays closed and the program goes on.
+TEST_F(FinestraInteressi, InizioNellAnno900) {
+    velto::test::ScriviByte("TUS.CFG", "1,\"c\"\r\n\"01/01/0900\",\"31/12/2100\",100,\"x\"\r\n");
+    f.Mostra();
+    EXPECT_FALSE(f.Caricata());
+    ASSERT_EQ(registro_.messaggi.size(), 1u);
+    EXPECT_EQ(
+        registro_.messaggi[0].testo,
+        "IL FILE TUS.CFG NON E' LEGGIBILE:\n\nIL DATO N. 3 (RIGA 2) VALE \"01/01/0900\", FUORI DALLE DATE AMMESSE "
+        "(DAL 01/01/1900 AL 31/12/2099)");
+}
+
+// The widest file the reader takes, 100 % from 1900: CALCOLA, clicked, over
+// the pickers' whole span on the largest fee at compound interest shows a
+// figure of 73 digits (1E+12 x 2^(73048/365)).
+TEST_F(FinestraInteressi, CalcoloSuTuttoLArcoDeiSelettori) {
+    velto::test::ScriviByte("TUS.CFG", "1,\"c\"\r\n\"01/01/1900\",\"31/12/2100\",100,\"x\"\r\n");
+    Apri([this] {
+        Clic("Option2");
+        C<velto::Wholefield>("wholefield1")->setValore(1e12);
+        ASSERT_TRUE(Data("DTPicker1")->setValore(QDate(1900, 1, 1)));
+        ASSERT_TRUE(Data("DTPicker2")->setValore(QDate(2099, 12, 31)));
+        QTest::mouseClick(C<QPushButton>("Command1"), Qt::LeftButton);
+        EXPECT_EQ(Testo("Text3"), "73048");
+        EXPECT_EQ(Testo("Text5").remove('.').size(), 73) << Testo("Text5").toStdString();
+        f.Scarica();
+    });
+    EXPECT_TRUE(registro_.messaggi.empty());
+}
+
+// A TUS.CFG of one 50 MB item, no separator: refused at once, the real
+// message box quoting only the item's beginning.
+TEST_F(FinestraInteressi, FileTusDiUnaVoceEnorme) {
+    velto::test::ScriviByte("TUS.CFG", std::string(50 << 20, 'A'));
+    velto::ImpostaRisponditore({});
+    QString testo;
+    velto::test::AlProssimoMessaggio(testo);
+    QElapsedTimer tempo;
+    tempo.start();
+    f.Mostra();
+    EXPECT_LT(tempo.elapsed(), 2000);
+    EXPECT_FALSE(f.Caricata());
+    EXPECT_EQ(testo, QString("IL FILE TUS.CFG NON E' LEGGIBILE:\n\nIL DATO N. 1 (RIGA 1) \"") + QString(40, 'A') +
+                         "…\" NON E' UN NUMERO");
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include "cartella_temporanea.h"
 #include "data_odierna.h"
+#include "errore_calcolo.h"
 #include "errore_file.h"
+#include "tabelle_esempio.h"
 
 namespace {
 
@@ -116,6 +118,12 @@ TEST_F(InteressiMora, FileMalformati) {
          "(RIGA 3) IL PERIODO NON INIZIA IL GIORNO DOPO"},
         {"2,\"x\"\r\n\"01/01/2000\",\"31/12/2000\",5,\"a\"\r\n\"31/12/2000\",\"31/12/2001\",4,\"b\"\r\n",
          "NON INIZIA IL GIORNO DOPO"},
+        // Start dates the pickers cannot show: from year 900 compound interest would overflow.
+        {"1,\"c\"\r\n\"01/01/0900\",\"31/12/2100\",100,\"x\"\r\n",
+         "IL DATO N. 3 (RIGA 2) VALE \"01/01/0900\", FUORI DALLE DATE AMMESSE (DAL 01/01/1900 AL 31/12/2099)"},
+        {"1,\"c\"\r\n\"31/12/1899\",\"31/12/2000\",5,\"x\"\r\n", "(RIGA 2) VALE \"31/12/1899\", FUORI DALLE DATE"},
+        {"2,\"c\"\r\n\"01/01/2000\",\"31/12/2099\",5,\"a\"\r\n\"01/01/2100\",\"01/01/2101\",4,\"b\"\r\n",
+         "(RIGA 3) VALE \"01/01/2100\", FUORI DALLE DATE"},
     };
     // clang-format on
     for (const Caso& caso : casi) {
@@ -133,6 +141,37 @@ TEST_F(InteressiMora, FileMalformati) {
     EXPECT_THROW(LeggiTUS("TUS.CFG", G(1, 1, 2003)), velto::ErroreFile);
 }
 
+// The first and last days the pickers show are start dates that read; the
+// end of the last period, replaced by today, may lie beyond them.
+TEST_F(InteressiMora, DateAiLimitiDeiSelettori) {
+    velto::test::ScriviByte(
+        "TUS.CFG", "2,\"x\"\r\n\"01/01/1900\",\"30/12/2099\",5,\"a\"\r\n\"31/12/2099\",\"31/12/9999\",4,\"b\"\r\n");
+    const auto periodi = LeggiTUS("TUS.CFG", G(1, 1, 2003));
+    ASSERT_EQ(periodi.size(), 2u);
+    EXPECT_EQ(periodi[0].inizio, velto::kPrimaDataTUS);
+    EXPECT_EQ(periodi[1].inizio, velto::kUltimaDataTUS);
+}
+
+// Over the pickers' whole span, at 100 % compound on the largest fee, the
+// interest is a number (1E+12 x 2^(73048/365), 73 digits); from year 900,
+// which no file passes, it is not: an ErroreCalcolo, not a number text.
+TEST(InteressiMoraEstremi, FinitiNeiLimitiDeiSelettori) {
+    const std::vector<PeriodoTUS> secoli = {{velto::kPrimaDataTUS, velto::kUltimaDataTUS, 100}};
+    const auto r = CalcolaInteressiMora(secoli, velto::kPrimaDataTUS, velto::kUltimaDataTUS, 1e12, true);
+    EXPECT_EQ(r.giorni, 73048);
+    std::string cifre = r.testoInteressi;
+    std::erase(cifre, '.');
+    EXPECT_EQ(cifre.size(), 73u) << r.testoInteressi;
+
+    const std::vector<PeriodoTUS> anno900 = {{G(1, 1, 900), G(1, 1, 2003), 100}};
+    try {
+        CalcolaInteressiMora(anno900, G(1, 1, 900), G(1, 1, 2003), 1e12, true);
+        ADD_FAILURE() << "an interest beyond every number";
+    } catch (const velto::ErroreCalcolo& errore) {
+        EXPECT_STREQ(errore.what(), "GLI INTERESSI DI MORA SUPERANO OGNI IMPORTO CHE IL PROGRAMMA PUO' SCRIVERE");
+    }
+}
+
 // Dates in the other forms; lines after N + 1 are not read.
 TEST_F(InteressiMora, FormeDelleDate) {
     velto::test::ScriviByte("TUS.CFG",
@@ -146,10 +185,14 @@ TEST_F(InteressiMora, FormeDelleDate) {
     EXPECT_EQ(periodi[0].fine, G(31, 12, 2029));
 }
 
-// The example shipped with the program reads, and says its rates are examples.
+// The example shipped with the program reads, says its rates are examples,
+// and is told as one.
 TEST_F(InteressiMora, EsempioDelProgramma) {
     const auto esempio = std::filesystem::path(__FILE__).parent_path() / "../../config/TUS.CFG";
+    std::vector<std::string> avvisi;
+    velto::ImpostaAvvisoEsempio([&avvisi](const std::string& file) { avvisi.push_back(file); });
     const auto periodi = LeggiTUS(esempio, G(1, 1, 2020));
+    EXPECT_EQ(avvisi, std::vector<std::string>{esempio.string()});
     EXPECT_EQ(periodi.front().inizio, G(1, 1, 1990));
     const std::string byte = velto::test::LeggiByte(esempio);
     EXPECT_NE(byte.find("ESEMPIO"), std::string::npos);

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # The built program on a real X display (Xvfb), as a user starts it:
 # 1. 1024 x 768, empty folder: the splash closes at a key press, the main
-#    window stays, REDDITI.PER and UTENTE.DAG hold their first contents.
+#    window stays, REDDITI.PER and UTENTE.DAG hold their first contents;
+#    then the start command's placing step puts the help in the folder and
+#    AIUTO, NOTE OPERATIVE opens its page in the help window.
 # 2. 1023 x 768, empty folder: the refusal is shown, Enter ends the
 #    program, nothing is written.
 # Every wait is bounded; the displays are chosen free by Xvfb itself.
+#   avvio_xvfb.sh <veltoprog> <colloca.sh> <build folder>
 set -u
 programma=$1
+colloca=$2
+costruzione=$3
 tmp=$(mktemp -d)
 pid_x=""
 pid_p=""
@@ -81,6 +86,15 @@ for i in $(seq 10); do printf '""\r\n'; done > "$tmp/utente"
 printf '"","","","Ingegnere"\r\n' >> "$tmp/utente"
 cmp REDDITI.PER "$tmp/redditi" || fallito "REDDITI.PER"
 cmp UTENTE.DAG "$tmp/utente" || fallito "UTENTE.DAG"
+bash "$colloca" "$tmp/primo" "$costruzione" || fallito "colloca.sh"
+# The menus have no shortcut keys: a click opens FILE, the leftmost menu;
+# Left goes round to AIUTO, the rightmost, whose first item is chosen.
+xdotool mousemove --window "$principale" 15 10 click 1
+attendi 10 conta_finestre 2 || fallito "il menu FILE non si apre"
+xdotool key Left
+sleep 0.5
+xdotool key Return
+attendi 30 finestra '^NOTE OPERATIVE$' || fallito "la pagina NOTE OPERATIVE non si apre"
 cd "$tmp"
 pulisci
 

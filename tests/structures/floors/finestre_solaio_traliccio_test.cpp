@@ -2,6 +2,7 @@
 // allowable stresses and self-weight that follow the lists, the height
 // warning and where it sends the focus, the views, the load dialogs, and
 // CALCOLA with its refusals.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -11,9 +12,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -379,6 +384,57 @@ TEST_F(FinestraSolaioTraliccio, ElencoLasciatoPerCalcola) {
     QTest::mouseClick(C("ComCalcola"), Qt::LeftButton);
     EXPECT_EQ(Valore("dfCR(1)"), 305);
     EXPECT_EQ(Valore("dfRisultati(1)"), 906.8);
+}
+
+// Span 6,5 is too long for the opening floor. Clicked or turned by the
+// wheel, the block list warns, puts 4,90 back and leaves the focus in the
+// span box; it neither opens nor changes, and the self-weight stays the one
+// of its block. Clicked again it opens: "R 38 x 25" picked there and the list
+// left for CALCOLA bring its self-weight, 125 + 0,76 x 3,9 x 25 + 25 x 2 x 15
+// x 0,25 = 386,6, shown as 390, which CALCOLA designs with: q = (390 + 200 +
+// 200) x 0,50 = 395, V = 5,145 x 197,5 = 1016,1375. STAMPA prints the block
+// and that weight.
+TEST_F(FinestraSolaioTraliccio, ElencoNonScegliePrimaDiAvereIlFuoco) {
+    Attiva();
+    auto* luce = Figlio<QLineEdit>(C("dfLuce"));
+    auto* blocco = Elenco("cmbTavellone");
+    const auto rotella = [blocco] {
+        QWheelEvent giro(QPointF(5, 5), blocco->mapToGlobal(QPointF(5, 5)), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&giro);
+        QApplication::instance()->notify(blocco, &giro);
+    };
+    const std::function<void()> gesti[] = {[blocco] { QTest::mouseClick(blocco, Qt::LeftButton); }, rotella};
+    for (const auto& gesto : gesti) {
+        QTest::mouseClick(luce, Qt::LeftButton);
+        ASSERT_TRUE(Fuoco("dfLuce"));
+        luce->selectAll();
+        QTest::keyClicks(luce, "6,5");
+        gesto();
+        Messaggio(kAltezzaMinima, Icona::Informazione);
+        EXPECT_EQ(Valore("dfLuce"), 4.9);
+        EXPECT_TRUE(Fuoco("dfLuce"));
+        QTest::qWait(50);
+        EXPECT_FALSE(blocco->view()->isVisible());
+        EXPECT_EQ(Testo("cmbTavellone"), "R 38 x 20");
+        EXPECT_EQ(Valore("dfCR(1)"), 330);
+    }
+
+    QTest::mouseClick(blocco, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([blocco] { return blocco->view()->isVisible(); }));
+    QTest::keyClick(blocco->view(), Qt::Key_Down);
+    QTest::keyClick(blocco->view(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([blocco] { return !blocco->view()->isVisible(); }));
+    EXPECT_EQ(Testo("cmbTavellone"), "R 38 x 25");
+    QTest::mouseClick(C("ComCalcola"), Qt::LeftButton);
+    EXPECT_TRUE(registro_.messaggi.empty());
+    EXPECT_EQ(Valore("dfCR(1)"), 390);
+    EXPECT_EQ(Valore("dfRisultati(1)"), 1016.13);
+    QTest::mouseClick(C("comSTAMPA"), Qt::LeftButton);
+    const std::string stampa = velto::test::LeggiByte("OUT_SOLAIOT.DOC");
+    for (const std::string& riga : {"Tipo di laterizio" + std::string(21, ' ') + ":  R 38 x 25",
+                                    "Peso proprio" + std::string(24, ' ') + "390  Kg/mq"})
+        EXPECT_NE(stampa.find("\r\n" + riga + "\r\n"), std::string::npos) << riga;
 }
 
 // Refusals before the design: nothing written. The view stays, but for a

@@ -1,0 +1,28 @@
+#pragma once
+// The types of building works with their Tab. E coefficients of works
+// accounting: the options of the statements' dialog "TIPO DI LAVORI EDILI"
+// (answers "1" to "4", in this order) and, after the coefficient of all
+// other works, the entries of the works-accounting utility. One table, so
+// that the program never prices the same works two ways.
+#include <array>
+
+namespace velto {
+
+struct TipoLavoriEdili {
+    const char* testo;
+    double coefficiente;
+};
+
+// clang-format off
+inline constexpr std::array<TipoLavoriEdili, 4> kTipiLavoriEdili = {{
+    {"NORMALI LAVORI EDILI",         1.00},
+    {"RIPARAZIONI E TRASFORMAZIONI", 1.20},
+    {"AGGIUNTE ED AMPLIAMENTI",      1.10},
+    {"ORDINARIE MANUTENZIONI",       1.40},
+}};
+// clang-format on
+
+// Works of classes other than I, and every works that are not building works.
+inline constexpr double kCoefficienteAltriLavori = 0.70;
+
+}  // namespace velto

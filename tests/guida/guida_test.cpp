@@ -1,0 +1,164 @@
+// The help of the AIUTO menu as the build leaves it for the working folder:
+// each page the menu names opens in the program's help window under the
+// menu's caption, every link of its contents list lands on an anchor of the
+// page and none leaves it; each technical note the menu names is a whole PDF
+// of at least one page; the pages give the figures the program computes with.
+#include <QApplication>
+#include <QFile>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QUrl>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "cartella_temporanea.h"
+#include "decreti.h"
+#include "figlio.h"
+#include "frmGEN_Main.h"
+#include "lire_euro.h"
+#include "pensione_inarcassa.h"
+#include "registro_messaggi.h"
+#include "testo_numero.h"
+#include "velto_gen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using velto::Gen;
+using velto::test::Figlio;
+
+const fs::path kAiuto = VELTO_AIUTO;
+
+// The working folder as the start command leaves it.
+void CollocaAiuto() {
+    for (const fs::directory_entry& file : fs::directory_iterator(kAiuto))
+        fs::copy_file(file.path(), file.path().filename());
+}
+
+QTextBrowser* PaginaMostrata() {
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (finestra->isVisible())
+            if (auto* pagina = finestra->findChild<QTextBrowser*>("Pagina"))
+                return pagina;
+    return nullptr;
+}
+
+struct Collegamenti {
+    QStringList ancore;
+    QStringList destinazioni;
+};
+
+Collegamenti CollegamentiDi(const QTextDocument& documento) {
+    Collegamenti c;
+    for (QTextBlock blocco = documento.begin(); blocco.isValid(); blocco = blocco.next())
+        for (auto parte = blocco.begin(); !parte.atEnd(); ++parte) {
+            const QTextCharFormat formato = parte.fragment().charFormat();
+            c.ancore += formato.anchorNames();
+            if (!formato.anchorHref().isEmpty())
+                c.destinazioni += formato.anchorHref();
+        }
+    return c;
+}
+
+QString Testo(const fs::path& pagina) {
+    QFile file(QString::fromStdString(pagina.string()));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << pagina;
+    QTextDocument documento;
+    documento.setHtml(QString::fromUtf8(file.readAll()));
+    return documento.toPlainText().simplified();
+}
+
+std::string Numero(double valore, std::int16_t decimali) {
+    std::string testo;
+    velto::FormattaNumero(valore, testo, decimali);
+    return testo;
+}
+
+TEST(Guida, OgniPaginaDelMenuSiApreConIlSuoIndice) {
+    velto::test::CartellaTemporanea cartella;
+    CollocaAiuto();
+    velto::test::RegistroMessaggi registro;
+    velto::frmGEN_Main principale;
+    struct Pagina {
+        const char* voce;
+        const char* file;
+    };
+    for (const Pagina p : {Pagina{"INFORMA_Avvertenze", "avvertenze.html"}, Pagina{"INFORMA_Norme", "NORME.html"},
+                           Pagina{"Informa_INAR", "inarcassa.html"}, Pagina{"INFORMA_MANUALE", "manuale.html"}}) {
+        SCOPED_TRACE(p.file);
+        QAction* voce = Figlio<QAction>(principale, p.voce);
+        voce->trigger();
+        EXPECT_TRUE(registro.messaggi.empty()) << registro.messaggi.front().testo.toStdString();
+        QTextBrowser* pagina = PaginaMostrata();
+        ASSERT_NE(pagina, nullptr);
+        EXPECT_EQ(pagina->source().fileName().toStdString(), p.file);
+        EXPECT_EQ(pagina->window()->windowTitle().toStdString(), voce->text().toStdString());
+
+        const QTextDocument& documento = *pagina->document();
+        EXPECT_FALSE(documento.toPlainText().contains(QChar::ReplacementCharacter));
+        const Collegamenti c = CollegamentiDi(documento);
+        EXPECT_GE(c.destinazioni.size(), 4);  // a contents list
+        for (const QString& destinazione : c.destinazioni) {
+            ASSERT_TRUE(destinazione.startsWith('#')) << destinazione.toStdString();
+            EXPECT_TRUE(c.ancore.contains(destinazione.mid(1))) << destinazione.toStdString();
+        }
+        // Plain rich text: nothing the help window would fetch or run.
+        const std::string html = velto::test::LeggiByte(p.file);
+        for (const char* vietato : {"<script", "<img", "://", "src="})
+            EXPECT_EQ(html.find(vietato), std::string::npos) << vietato;
+    }
+}
+
+TEST(Guida, OgniNotaDelMenuEUnPdfCompleto) {
+    velto::test::RegistroMessaggi registro;
+    velto::frmGEN_Main principale;
+    Gen.PercorsoLettorePDF = "/bin/sh";
+    for (const char* voce : {"INFORMA_BALCONI", "INFORMA_SOLAIT"}) {
+        SCOPED_TRACE(voce);
+        registro.avvii.clear();
+        Figlio<QAction>(principale, voce)->trigger();
+        ASSERT_EQ(registro.avvii.size(), 1u);
+        ASSERT_EQ(registro.avvii[0].argomenti.size(), 1);
+        const fs::path nota = kAiuto / registro.avvii[0].argomenti[0].toStdString();
+        const std::string pdf = velto::test::LeggiByte(nota);
+        ASSERT_FALSE(pdf.empty()) << nota;
+        EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+        EXPECT_NE(pdf.find("%%EOF", pdf.size() - 8), std::string::npos);
+        int pagine = 0;
+        for (std::size_t i = pdf.find("/Type /Page"); i != std::string::npos; i = pdf.find("/Type /Page", i + 1))
+            if (pdf.compare(i, 12, "/Type /Pages") != 0)
+                ++pagine;
+        EXPECT_GE(pagine, 1);
+    }
+}
+
+// The pages state the figures of the program's own tables.
+TEST(Guida, LePagineRiportanoLeCifreDelProgramma) {
+    const QString norme = Testo(kAiuto / "NORME.html");
+    const QString avvertenze = Testo(kAiuto / "avvertenze.html");
+    const QString cambio = QString::fromStdString(Numero(velto::kLirePerEuro, -2));
+    EXPECT_TRUE(norme.contains("1 Euro = " + cambio + " Lire"));
+    EXPECT_TRUE(avvertenze.contains("1 Euro = " + cambio + " Lire"));
+    // One row per period: number, decree with its validity, raising factor.
+    for (int periodo = 1; periodo <= 5; ++periodo) {
+        const std::string codice = std::to_string(periodo);
+        const QString decreto = QString::fromStdString(velto::DecretoConValidita(codice)).simplified();
+        const QString fattore = QString::fromStdString(Numero(velto::FattoreDecreto(periodo, 1.2), 6));
+        const QString riga = QString("%1 %2 %3").arg(periodo).arg(decreto, fattore);
+        EXPECT_TRUE(norme.contains(riga)) << riga.toStdString();
+    }
+    const QString decreto2001 = QString::fromStdString(velto::NomeDecreto("6")).trimmed();
+    EXPECT_TRUE(norme.contains("6 " + decreto2001)) << decreto2001.toStdString();
+    // Above 5,000,000,000 Lire the last raise is left out.
+    const QString oltre = QString::fromStdString(Numero(velto::FattoreDecreto(5, 1), 6));
+    EXPECT_TRUE(norme.contains("il periodo 5 usa il fattore " + oltre)) << oltre.toStdString();
+
+    const QString inarcassa = Testo(kAiuto / "inarcassa.html");
+    const QString minima = QString::fromStdString(Numero(velto::kPensioneMinima, 0));
+    EXPECT_TRUE(inarcassa.contains("non supera " + minima + " Lire")) << minima.toStdString();
+}
+
+}  // namespace
