@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -46,6 +47,7 @@ protected:
         return QLineEdit::event(evento);
     }
     void keyPressEvent(QKeyEvent* evento) override {
+        clicEntrando_ = false;
         // Esc typed in the box is a key like any other, refused by the box's
         // key filter: a stray Esc neither closes the window nor throws away a
         // case entry. Esc on the window itself still closes it.
@@ -61,15 +63,44 @@ protected:
     }
     void focusInEvent(QFocusEvent* evento) override {
         QLineEdit::focusInEvent(evento);
+        clicEntrando_ = evento->reason() == Qt::MouseFocusReason;
         controllo_->Entrata(evento->reason());
     }
     void focusOutEvent(QFocusEvent* evento) override {
+        clicEntrando_ = false;
+        tieniSelezione_ = false;
         QLineEdit::focusOutEvent(evento);
         controllo_->Uscita(evento->reason());
+    }
+    // The click that brings the focus into the box selects its whole text,
+    // as Tab does: the digits typed next replace the value instead of going
+    // in beside it ("0" clicked, then 800000000 typed, is 800.000.000, not
+    // 8.000.000.000). The mouse held down after that click keeps the whole
+    // text selected; a later click places the caret.
+    void mousePressEvent(QMouseEvent* evento) override {
+        const bool seleziona = clicEntrando_ && hasFocus();
+        clicEntrando_ = false;
+        QLineEdit::mousePressEvent(evento);
+        if (seleziona) {
+            selectAll();
+            tieniSelezione_ = true;
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* evento) override {
+        if (tieniSelezione_)
+            evento->accept();
+        else
+            QLineEdit::mouseMoveEvent(evento);
+    }
+    void mouseReleaseEvent(QMouseEvent* evento) override {
+        tieniSelezione_ = false;
+        QLineEdit::mouseReleaseEvent(evento);
     }
 
 private:
     ControlloBase* controllo_;
+    bool clicEntrando_ = false;    // the focus came with a click not yet pressed through
+    bool tieniSelezione_ = false;  // the mouse of that click is still down
 };
 
 ControlloBase::ControlloBase(const Aspetto& aspetto, QWidget* parent)

@@ -68,8 +68,10 @@ signals:
 
 protected:
     struct Aspetto {
-        QColor coloreFocus;      // background of txtBase while the control has the focus
-        bool selezionaEntrando;  // getting the focus selects the whole text
+        QColor coloreFocus;  // background of txtBase while the control has the focus
+        // Getting the focus selects the whole text. In every control the
+        // click that brings the focus selects it, whatever this says.
+        bool selezionaEntrando;
         Qt::Alignment allineamento;
     };
     ControlloBase(const Aspetto& aspetto, QWidget* parent);

@@ -1,4 +1,5 @@
 #include "controllo_informa.h"
+#include "carattere_fisso.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -45,9 +46,7 @@ InformaControllo::InformaControllo(const TestiInforma& testi, QWidget* parent) :
     lblVersion->setObjectName("lblVersion");
     auto* lblDescription = new QLabel(testi.descrizione, this);
     lblDescription->setObjectName("lblDescription");
-    QFont fisso("Courier New");
-    fisso.setStyleHint(QFont::TypeWriter);
-    lblDescription->setFont(fisso);
+    lblDescription->setFont(CarattereFisso(0, "Courier New"));
     auto* cmdOK = new QPushButton("OK", this);
     cmdOK->setObjectName("cmdOK");
     cmdOK->setDefault(true);

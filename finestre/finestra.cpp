@@ -2,13 +2,19 @@
 
 #include "controllo_base.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTextEdit>
 #include <QWindow>
 
 #include <algorithm>
@@ -116,6 +122,16 @@ void Finestra::showEvent(QShowEvent* evento) {
         CentraForm(*this);
 }
 
+void Finestra::keyPressEvent(QKeyEvent* evento) {
+    // A key that reaches the window went first to the control with the
+    // focus, which did not take it.
+    if (evento->matches(QKeySequence::Cancel) && CasellaScrivibile(focusWidget())) {
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
 void Finestra::reject() { chiusuraDallUtente(); }
 
 void Finestra::chiusuraDallUtente() {
@@ -139,6 +155,20 @@ void Finestra::distruggiControlli() {
         figlio->setParent(nullptr);
         figlio->deleteLater();
     }
+}
+
+bool CasellaScrivibile(const QWidget* controllo) {
+    if (const auto* riga = qobject_cast<const QLineEdit*>(controllo))
+        return !riga->isReadOnly();
+    if (const auto* testo = qobject_cast<const QPlainTextEdit*>(controllo))
+        return !testo->isReadOnly();
+    if (const auto* testo = qobject_cast<const QTextEdit*>(controllo))
+        return !testo->isReadOnly();
+    if (const auto* numero = qobject_cast<const QAbstractSpinBox*>(controllo))
+        return !numero->isReadOnly();
+    if (const auto* lista = qobject_cast<const QComboBox*>(controllo))
+        return lista->isEditable();
+    return false;
 }
 
 Finestra* TieniIstanza(Finestra* finestra) {

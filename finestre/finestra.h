@@ -16,11 +16,13 @@
 //                 are: what a dialog collected outlives its unload.
 //
 // A close from the close box and the Esc key on the window are the same
-// user action (Esc typed inside an input box is a key of the box): the
-// handler AllaChiusuraDallUtente runs (it may refuse, and then the window
-// stays open), `TipodiUscita` becomes 0 and the window unloads. A close by
-// code (Scarica, Nascondi) never runs that handler. `TipodiUscita` is -1
+// user action: the handler AllaChiusuraDallUtente runs (it may refuse, and
+// then the window stays open), `TipodiUscita` becomes 0 and the window
+// unloads. A close by code (Scarica, Nascondi) never runs that handler. `TipodiUscita` is -1
 // from every load on, so a caller tells the two kinds of end apart.
+// Esc typed in a box the user writes in (CasellaScrivibile) is a key of the
+// box, never a close: a stray Esc loses no text and ends no entry. With the
+// focus on a button or a list, Esc closes the window.
 //
 // Writing a window:
 //
@@ -99,6 +101,7 @@ protected:
     // (LarghezzaPerTitolo, within the screen), and a window centred while
     // hidden is centred again with the size and frame it shows.
     void showEvent(QShowEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 public slots:
     void reject() override;  // Esc and the close box end up here
@@ -111,6 +114,10 @@ private:
     bool chiusuraDaCodice_ = false;
     int tipodiUscita_ = -1;
 };
+
+// A box the user writes text in: a line, multi-line, number or date box not
+// read-only, or a list that takes typed text.
+bool CasellaScrivibile(const QWidget* controllo);
 
 // Keeps a shared instance in the list that ScaricaFinestre goes through.
 Finestra* TieniIstanza(Finestra* finestra);

@@ -1,6 +1,7 @@
 #include "pannello_fisso.h"
 
-#include <QFontDatabase>
+#include "carattere_fisso.h"
+
 #include <QPlainTextEdit>
 
 namespace velto {
@@ -10,9 +11,7 @@ QPlainTextEdit* PannelloFisso(QWidget* genitore, const QString& nome, int punti)
     pannello->setObjectName(nome);
     pannello->setReadOnly(true);
     pannello->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(punti);
-    pannello->setFont(font);
+    pannello->setFont(CarattereFisso(punti));
     return pannello;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// A read-only text pane in the system's fixed-pitch font, its lines never
-// wrapped: tables aligned with blanks keep their columns.
+// A read-only text pane in a font of one width for every character (see
+// carattere_fisso.h), its lines never wrapped: tables aligned with blanks
+// keep their columns.
 #include <QString>
 
 class QPlainTextEdit;

@@ -48,7 +48,10 @@ QString Numero(int n) { return QString("%1").arg(n, 2, 10, QChar('0')); }
 void FinestraVerifica::CreaControlli() {
     setWindowTitle(schema_.titolo);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // Tight margins: the window fits the 1024 x 768 screen also in fonts
+    // whose lines are taller than the usual ones (Noto Sans).
     auto* colonna = new QVBoxLayout(this);
+    colonna->setContentsMargins(6, 4, 6, 4);
     colonna->setSpacing(2);
     auto* DATI = new QGroupBox("DATI", this);
     colonna->addWidget(DATI);
@@ -57,6 +60,7 @@ void FinestraVerifica::CreaControlli() {
 
     auto* tipo = new QGroupBox("Tipo di sezione", DATI);
     auto* tipoRighe = new QVBoxLayout(tipo);
+    tipoRighe->setContentsMargins(4, 2, 4, 2);
     for (int i = 1; i <= static_cast<int>(schema_.tipi.size()); ++i) {
         Option_[i] = new QRadioButton(schema_.tipi[i - 1], tipo);
         Option_[i]->setObjectName(QString("Option%1").arg(i));
@@ -77,6 +81,7 @@ void FinestraVerifica::CreaControlli() {
     };
     auto* GEOMETRIA = new QGroupBox("GEOMETRIA", DATI);
     auto* geometria = new QGridLayout(GEOMETRIA);
+    geometria->setContentsMargins(4, 2, 4, 2);
     geometria->setVerticalSpacing(1);
     for (int riga = 0; riga < static_cast<int>(schema_.geometria.size()); ++riga)
         casella(GEOMETRIA, schema_.geometria[riga].first, schema_.geometria[riga].second, geometria, riga);
@@ -84,10 +89,12 @@ void FinestraVerifica::CreaControlli() {
 
     auto* SOLLECITAZIONI = new QGroupBox("SOLLECITAZIONI", DATI);
     auto* sollecitazioni = new QGridLayout(SOLLECITAZIONI);
+    sollecitazioni->setContentsMargins(4, 2, 4, 2);
     casella(SOLLECITAZIONI, 1, "Momento flettente [Kgxml.]", sollecitazioni, 0);
     righeDati->addWidget(SOLLECITAZIONI, 0, 2);
     auto* MATERIALI = new QGroupBox("MATERIALI", DATI);
     auto* materiali = new QGridLayout(MATERIALI);
+    materiali->setContentsMargins(4, 2, 4, 2);
     materiali->setVerticalSpacing(1);
     casella(MATERIALI, 12, "Tens. amm. acciaio [Kg/cmq]", materiali, 0);
     casella(MATERIALI, 13, "Tens. amm. cls [Kg/cmq]", materiali, 1);
@@ -106,6 +113,7 @@ void FinestraVerifica::CreaControlli() {
 QGroupBox* FinestraVerifica::CreaArmature(QWidget* genitore) {
     auto* ARMATURE = new QGroupBox("ARMATURE", genitore);
     auto* armature = new QGridLayout(ARMATURE);
+    armature->setContentsMargins(4, 2, 4, 2);
     armature->setVerticalSpacing(1);
     for (int gruppo = 0; gruppo < 2; ++gruppo) {
         armature->addWidget(Etichetta(ARMATURE, schema_.titoliArmature[gruppo]), 0, gruppo * 3, 1,
@@ -133,6 +141,7 @@ void FinestraVerifica::CreaPiede(QVBoxLayout* colonna) {
     colonna->addLayout(centro);
     auto* RISULTATI = new QGroupBox("RISULTATI", this);
     auto* risultati = new QGridLayout(RISULTATI);
+    risultati->setContentsMargins(4, 2, 4, 2);
     risultati->setVerticalSpacing(1);
     const char* didascalieRisultati[] = {"Distanza Asse neutro da bordo superiore [cm.]",
                                          "Tens. cls.  bordo superiore [Kg/cmq]", "Tens. cls.  bordo inferiore [Kg/cmq]",
@@ -148,6 +157,7 @@ void FinestraVerifica::CreaPiede(QVBoxLayout* colonna) {
     centro->addWidget(RISULTATI, schema_.pesoRisultati);
     auto* NOTE = new QGroupBox("NOTE", this);
     auto* note = new QVBoxLayout(NOTE);
+    note->setContentsMargins(4, 2, 4, 2);
     Label_NOTA_ = Etichetta(NOTE, "Label_NOTA", "");
     Label_NOTA_->setWordWrap(true);
     note->addWidget(Label_NOTA_);

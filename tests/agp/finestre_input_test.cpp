@@ -2,13 +2,17 @@
 // checked against the case file it must leave.
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
+#include "clic.h"
 #include "figlio.h"
 #include "input_dati_agp.h"
+#include "modale.h"
 #include "velto_gen.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -120,6 +124,30 @@ TEST_F(InputAGP, LottiNuoviClasseCinqueEImportoNulloRifiutato) {
               "\"NUOVE ANALISI\",\"SI\",\"3\",2\r\n"
               "\"7\",\"b\",2500000\r\n"
               "\"5\",\" \",800000000\r\n"
+              "0,0,\"\",1\r\n");
+}
+
+// The user clicks into the amount box just left of its "0" and types
+// 800000000: the click selected the whole "0", as Tab does, so the lotto is
+// 800.000.000, not 8.000.000.000.
+TEST_F(InputAGP, ClicNellImportoPoiCifreAlPostoDelloZero) {
+    CatenaDialoghi catena;
+    Inizio(catena)
+        .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Controlla([](QWidget& f) {
+            velto::test::AttendiAttiva(f);
+            auto* casella = Figlio<QLineEdit>(Figlio(f, "wfImporto"), "txtBase");
+            ASSERT_EQ(casella->text(), "0");
+            velto::test::ClicPrimaDellUltimo(casella);
+            QTest::keyClicks(casella, "800000000");
+            EXPECT_EQ(casella->text(), "800.000.000");
+        })
+        .Premi("frmGEN_Classe", {}, "cmdFINE")
+        .Premi("frmGEN_Acconti", {}, "OK");
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_AGP.DAP"),
+              "\"SEMPLICE AGGIORNAMENTO\",\"NO\",\"5\",1\r\n"
+              "\"1\",\"a\",800000000\r\n"
               "0,0,\"\",1\r\n");
 }
 

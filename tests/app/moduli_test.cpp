@@ -22,7 +22,7 @@
 #include "frmGEN_Conversione.h"
 #include "frmGEN_Main.h"
 #include "messaggio.h"
-#include "registra_moduli.h"
+#include "programma_pronto.h"
 #include "registro.h"
 #include "velto_gen.h"
 
@@ -94,13 +94,7 @@ class ModuliRegistrati : public ::testing::Test {
 protected:
     void SetUp() override {
         Gen = velto::StatoGenerale{};
-        // The working folder as the start command prepares it, with the
-        // example tariff files that some entries read before their first window.
-        const auto esempi = std::filesystem::path(__FILE__).parent_path() / "../../config";
-        for (const auto& file : std::filesystem::directory_iterator(esempi))
-            if (file.path().extension() == ".CFG")
-                std::filesystem::copy_file(file.path(), file.path().filename());
-        velto::RegistraModuli();
+        velto::test::PreparaProgramma();
         // Without it the test would pass on nothing.
         ASSERT_FALSE(Registrati(true, false).empty());
     }

@@ -1,8 +1,10 @@
 // What the four boxes share: colours and selection on entering, the events a
 // window handles, Enter and Esc kept from the window, one refusal
 // message at a time, sizing and the about windows.
+#include "clic.h"
 #include "decifield.h"
 #include "figlio.h"
+#include "larghezza_unica.h"
 #include "linefield.h"
 #include "modale.h"
 #include "rebarfield.h"
@@ -17,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -83,6 +86,49 @@ TEST_F(ProvaComune, ColoriESelezioneEntrandoEUscendo) {
         Esci();
         EXPECT_EQ(casella->palette().color(QPalette::Base), normale);
         EXPECT_EQ(casella->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+}
+
+// The click that brings the focus into a box selects its whole text,
+// wherever it lands, in all four boxes (the bar-string box too, which Tab
+// enters without a selection): what is typed next replaces the text. A
+// later click in the box places the caret where it lands.
+TEST_F(ProvaComune, IlClicCheEntraSelezionaTutto) {
+    struct Caso {
+        const char* tipo;
+        const char* proprieta;
+        QVariant iniziale;
+        QString mostrato, digitato, risultato;
+    };
+    const Caso casi[] = {
+        {"Decifield", "Valore", 0.0, "0", "800000000", "800.000.000"},
+        {"Decifield", "Valore", 1234.0, "1.234", "5", "5"},
+        {"Wholefield", "Valore", 0.0, "0", "800000000", "800.000.000"},
+        {"Wholefield", "Valore", 1234.0, "1.234", "5", "5"},
+        {"Rebarfield", "Testo", "0", "0", "3d16", "3Ø16"},
+        {"Rebarfield", "Testo", "2d12+3d16", "2Ø12+3Ø16", "4d20", "4Ø20"},
+        {"Linefield", "Testo", "0", "0", "abc", "abc"},
+        {"Linefield", "Testo", "1.234", "1.234", "5", "5"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(QString("%1 %2").arg(caso.tipo, caso.mostrato).toStdString());
+        const auto tipo =
+            std::find_if(kTipi.begin(), kTipi.end(), [&](const Tipo& t) { return QString(t.nome) == caso.tipo; });
+        ASSERT_NE(tipo, kTipi.end());
+        auto* controllo = Crea(*tipo);
+        controllo->setProperty(caso.proprieta, caso.iniziale);
+        QLineEdit* casella = Casella(controllo);
+        ASSERT_EQ(casella->text(), caso.mostrato);
+        ClicPrimaDellUltimo(casella);
+        EXPECT_TRUE(casella->hasFocus());
+        EXPECT_EQ(casella->selectedText(), caso.mostrato);
+        Digita(controllo, caso.digitato);
+        EXPECT_EQ(casella->text(), caso.risultato);
+
+        ClicPrimaDellUltimo(casella);
+        EXPECT_FALSE(casella->hasSelectedText());
+        EXPECT_EQ(casella->cursorPosition(), caso.risultato.size() - 1);
+        EXPECT_TRUE(Testi().empty());
     }
 }
 
@@ -370,6 +416,7 @@ TEST_F(ProvaComune, FinestraInformazioni) {
                 EXPECT_EQ(Figlio<QLabel>(finestra, "lblVersion")->text(), atteso.versione);
                 EXPECT_EQ(Figlio<QLabel>(finestra, "lblDescription")->text(), atteso.descrizione);
                 EXPECT_EQ(Figlio<QLabel>(finestra, "lblDescription")->font().styleHint(), QFont::TypeWriter);
+                EXPECT_TRUE(LarghezzaUnica(Figlio<QLabel>(finestra, "lblDescription")->font()));
                 Figlio<QPushButton>(finestra, "cmdOK")->click();
             });
             ASSERT_TRUE(QMetaObject::invokeMethod(controllo, "VisualizzaInformazione"));

@@ -1,16 +1,19 @@
 // Header dialog: texts loaded from the header file, confirmed, saved; the
-// close box and Esc end the entry and leave the file as it was.
+// close box and Esc off the boxes end the entry and leave the file as it
+// was; Esc typed in a box loses nothing.
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
 #include "figlio.h"
 #include "finestra.h"
 #include "frmGEN_Intestazione.h"
+#include "modale.h"
 #include "registro_messaggi.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -101,6 +104,31 @@ TEST(frmGEN_Intestazione, ChiusuraOEscFinisconoLInserimentoSenzaToccareIlFile) {
     });
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
     EXPECT_EQ(LeggiByte("INT_GEO.DAP"), byte);
+}
+
+// Esc typed in a box is a key of the box: " - nota" typed at the end of
+// COMMITTENTE, then Esc, leaves the window open with the text, and O.K.
+// saves it.
+TEST(frmGEN_Intestazione, EscNellaCasellaNonChiudeNePerdeIlTesto) {
+    velto::test::CartellaTemporanea cartella;
+    ScriviByte("INT_PDL.DAP", "\"Comune di Roma\"\r\n\"Scuola\"\r\n\"\"\r\n\"\"\r\n");
+    auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
+    intestazione.FileIntestazione("INT_PDL.DAP");
+    velto::test::AlProssimoModale([&](QWidget* finestra) {
+        velto::test::AttendiAttiva(*finestra);
+        auto* committente = Figlio<QPlainTextEdit>(finestra, "txtCommittente");
+        committente->setFocus(Qt::TabFocusReason);
+        committente->moveCursor(QTextCursor::End);
+        QTest::keyClicks(committente, " - nota");
+        QTest::keyClick(committente, Qt::Key_Escape);
+        EXPECT_TRUE(finestra->isVisible());
+        EXPECT_TRUE(committente->hasFocus());
+        EXPECT_EQ(committente->toPlainText(), "Comune di Roma - nota");
+        Figlio<QPushButton>(finestra, "Command1")->click();
+    });
+    intestazione.Mostra();
+    EXPECT_EQ(intestazione.TipodiUscita(), -1);
+    EXPECT_EQ(LeggiByte("INT_PDL.DAP"), "\"Comune di Roma - nota\"\r\n\"Scuola\"\r\n\"\"\r\n\"\"\r\n");
 }
 
 // O.K. on a header that cannot be saved says so and keeps the window open

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -122,7 +123,7 @@ TEST(frmGEN_UNOIMPORTI, ValoreRifiutatoTieneApertaLaFinestraChiusuraDaZero) {
 }
 
 // A stray Esc typed in the amount box is a key the box refuses with its own
-// message: the window stays, with what was typed. Esc on the window itself
+// message: the window stays, with what was typed. Esc with the focus on O.K.
 // ends it as the close box does.
 TEST(frmGEN_UNOIMPORTI, EscNellaCasellaNonChiudeLaFinestra) {
     velto::Gen.ModoLire = -1;
@@ -140,7 +141,9 @@ TEST(frmGEN_UNOIMPORTI, EscNellaCasellaNonChiudeLaFinestra) {
             EXPECT_EQ(m.testo, "INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 ");
             EXPECT_EQ(m.titolo, " ATTENZIONE ");
         }
-        QTest::keyClick(&importo, Qt::Key_Escape);
+        auto* ok = importo.findChild<QPushButton*>("cmdOK");
+        ok->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ok, Qt::Key_Escape);
     });
     importo.Mostra();
     EXPECT_EQ(importo.TipodiUscita(), 0);

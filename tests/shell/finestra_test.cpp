@@ -3,11 +3,19 @@
 #include "messaggio.h"
 #include "modale.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -38,10 +46,37 @@ protected:
     }
 };
 
+// Esc with the focus on the window's button (typed in its text box, Esc
+// would be a key of the box).
 void premiEsc(QWidget* w) {
+    auto* ok = w->findChild<QPushButton*>("cmdOK");
+    ok->setFocus(Qt::TabFocusReason);
     QKeyEvent premuto(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(w, &premuto);
+    QApplication::sendEvent(ok, &premuto);
 }
+
+// A window of one control of the kind under test, with a button.
+class FinestraDiUnControllo : public velto::Finestra {
+public:
+    explicit FinestraDiUnControllo(std::function<QWidget*(QWidget*)> crea) : crea_(std::move(crea)) {}
+    QWidget* controllo = nullptr;
+    int chiusureUtente = 0;
+
+protected:
+    void CreaControlli() override {
+        auto* colonna = new QVBoxLayout(this);
+        controllo = crea_(this);
+        colonna->addWidget(controllo);
+        colonna->addWidget(new QPushButton("&O.K.", this));
+    }
+    bool AllaChiusuraDallUtente() override {
+        ++chiusureUtente;
+        return true;
+    }
+
+private:
+    std::function<QWidget*(QWidget*)> crea_;
+};
 
 TEST(Finestra, UnaSolaIstanzaCreataAlPrimoUso) {
     auto& a = velto::Istanza<FinestraProva>();
@@ -117,6 +152,51 @@ TEST(Finestra, CasellaDiChiusuraEdEscSonoLaStessaAzioneDellUtente) {
         // The next load starts over at -1.
         f.Carica();
         EXPECT_EQ(f.TipodiUscita(), -1);
+    }
+}
+
+// Esc typed in a box the user writes in is a key of the box: the window
+// stays as it is. With the focus on a button, a list or a read-only box,
+// Esc is the close box.
+TEST(Finestra, EscNelleCaselleNonChiudeAltroveSi) {
+    struct Caso {
+        const char* nome;
+        std::function<QWidget*(QWidget*)> crea;
+        bool chiude;
+    };
+    const auto solaLettura = [](auto* casella) {
+        casella->setReadOnly(true);
+        return casella;
+    };
+    const auto lista = [](QWidget* genitore, bool scrivibile) {
+        auto* lista = new QComboBox(genitore);
+        lista->addItems({"uno", "due"});
+        lista->setEditable(scrivibile);
+        return lista;
+    };
+    const Caso casi[] = {
+        {"riga", [](QWidget* g) { return new QLineEdit("testo", g); }, false},
+        {"piu' righe", [](QWidget* g) { return new QPlainTextEdit("testo", g); }, false},
+        {"testo ricco", [](QWidget* g) { return new QTextEdit("testo", g); }, false},
+        {"data", [](QWidget* g) { return new QDateEdit(QDate(2002, 12, 13), g); }, false},
+        {"lista scrivibile", [&](QWidget* g) { return lista(g, true); }, false},
+        {"riga di sola lettura", [&](QWidget* g) { return solaLettura(new QLineEdit("testo", g)); }, true},
+        {"pannello di sola lettura", [&](QWidget* g) { return solaLettura(new QPlainTextEdit("testo", g)); }, true},
+        {"lista", [&](QWidget* g) { return lista(g, false); }, true},
+        {"pulsante", [](QWidget* g) { return new QPushButton("pulsante", g); }, true},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        FinestraDiUnControllo f(caso.crea);
+        velto::test::AlProssimoModale([&](QWidget*) {
+            f.controllo->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(f.controllo, Qt::Key_Escape);
+            EXPECT_EQ(f.isVisible(), !caso.chiude);
+            f.Scarica();
+        });
+        f.Mostra();
+        EXPECT_EQ(f.chiusureUtente, caso.chiude ? 1 : 0);
+        EXPECT_EQ(f.TipodiUscita(), caso.chiude ? 0 : -1);
     }
 }
 

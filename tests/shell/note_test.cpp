@@ -23,18 +23,23 @@ using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
 // Opens "MEMO" from the menu, lets `f` work on the box, then the user
-// closes the window from its close box (or with Esc).
+// closes the window from its close box. With `esc`, Esc typed in the box
+// first: a key of the box, which neither closes the window nor touches the
+// text.
 void ApriMemo(velto::frmGEN_Main& principale, std::function<void(QPlainTextEdit*)> f, bool esc = false) {
     velto::test::AlProssimoModale([f, esc](QWidget* finestra) {
         EXPECT_EQ(finestra->windowTitle(), "MEMO");
         auto* box = Figlio<QPlainTextEdit>(finestra);
         f(box);
         if (esc) {
+            const QString prima = box->toPlainText();
+            box->setFocus(Qt::TabFocusReason);
             QKeyEvent tasto(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(box, &tasto);
-        } else {
-            finestra->close();
+            EXPECT_TRUE(finestra->isVisible());
+            EXPECT_EQ(box->toPlainText(), prima);
         }
+        finestra->close();
     });
     Figlio<QAction>(principale, "INFORMA_Note")->trigger();
 }
@@ -55,7 +60,7 @@ TEST(Note, MemoCreatoAllaChiusuraEPoiRiletto) {
     EXPECT_EQ(LeggiByte("MEMO.RTF"),
               kInizio + "NON ESISTE UN FILE MEMO :\\par\r\n\\par\r\nLO SI PU\\'d3 CREARE ADESSO\\par\r\n}\r\n");
 
-    // The user writes, closes with Esc; the next opening shows the text.
+    // The user writes, types Esc, closes; the next opening shows the text.
     const QString scritto = "Parcella Rossi: € 1.250,00\n\n\tsollecitare entro venerdì\nultima riga";
     ApriMemo(
         principale, [&](QPlainTextEdit* box) { box->setPlainText(scritto); }, true);

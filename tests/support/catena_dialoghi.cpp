@@ -2,6 +2,7 @@
 
 #include "controllo_base.h"
 #include "figlio.h"
+#include "finestra.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -46,6 +47,25 @@ velto::Risposta RispostaPrudente(velto::Pulsanti pulsanti) {
     case velto::Pulsanti::OK: break;
     }
     return velto::Risposta::OK;
+}
+
+// Esc on the window: typed in a box it would be a key of the box, so the user
+// first takes the focus out of the boxes, to the next control in the Tab
+// order that is not one (a button, a list); leaving the box runs its tests.
+void PremiEsc(QWidget& finestra) {
+    QWidget* fuoco = finestra.focusWidget();
+    if (velto::CasellaScrivibile(fuoco)) {
+        for (QWidget* prossimo = fuoco->nextInFocusChain(); prossimo != fuoco;
+             prossimo = prossimo->nextInFocusChain()) {
+            if (prossimo->window() == &finestra && prossimo->isVisible() && prossimo->isEnabled() &&
+                (prossimo->focusPolicy() & Qt::TabFocus) && !velto::CasellaScrivibile(prossimo)) {
+                prossimo->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        }
+        fuoco = finestra.focusWidget();
+    }
+    QTest::keyClick(fuoco ? fuoco : &finestra, Qt::Key_Escape);
 }
 
 // Longest a whole chain may take before the script gives up on it.
@@ -192,7 +212,7 @@ void CatenaDialoghi::Rispondi(QWidget& finestra, const Passo& passo) {
         break;
     }
     case Azione::Chiusura: finestra.close(); break;
-    case Azione::Esc: QTest::keyClick(&finestra, Qt::Key_Escape); break;
+    case Azione::Esc: PremiEsc(finestra); break;
     case Azione::Messaggio: break;
     }
 }

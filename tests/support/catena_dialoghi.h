@@ -72,8 +72,9 @@ public:
     CatenaDialoghi& Premi(const QString& finestra, Valori valori, const QString& pulsante);
     // The window appears: put `valori` in, then close it from its close box.
     CatenaDialoghi& Chiudi(const QString& finestra, Valori valori = {});
-    // The window appears: put `valori` in, then press Esc on the window itself
-    // (Esc typed inside an input box is a key of the box, not a close).
+    // The window appears: put `valori` in, then press Esc with the focus off
+    // the text boxes (Esc typed in a box is a key of the box, not a close):
+    // the focus goes to the next control in the Tab order that is no box.
     CatenaDialoghi& Esc(const QString& finestra, Valori valori = {});
     // A message box whose text contains `testo` appears; answer `risposta`.
     CatenaDialoghi& Messaggio(const QString& testo, velto::Risposta risposta = velto::Risposta::OK);

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "decifield.h"
+#include "larghezza_unica.h"
 #include "prova_finestra.h"
 #include "wholefield.h"
 
@@ -55,7 +56,7 @@ TEST_F(FinestraContabilita, ElencoDelLottoEValutaBloccata) {
         for (const auto& [nome, punti] : {std::pair{"RichTextBox1", 10}, std::pair{"RichTextBox2", 9}}) {
             auto* pannello = C<QPlainTextEdit>(nome);
             EXPECT_TRUE(pannello->isReadOnly());
-            EXPECT_TRUE(QFontInfo(pannello->font()).fixedPitch()) << nome;
+            EXPECT_TRUE(velto::test::LarghezzaUnica(pannello->font())) << nome;
             EXPECT_EQ(pannello->font().pointSize(), punti);
         }
         for (const char* nome : {"ComCalcola", "ComEsci"}) {
