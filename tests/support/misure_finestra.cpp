@@ -210,6 +210,17 @@ void ControllaDentro(const QWidget& w, const QString& nome, QStringList& tagli) 
                             .arg(genitore->height());
 }
 
+// Two controls of one frame that cover each other.
+void ControllaSovrapposti(const std::vector<const QWidget*>& controlli, QStringList& tagli) {
+    for (std::size_t i = 0; i < controlli.size(); ++i)
+        for (std::size_t j = i + 1; j < controlli.size(); ++j) {
+            const QWidget* a = controlli[i];
+            const QWidget* b = controlli[j];
+            if (a->parentWidget() == b->parentWidget() && a->geometry().intersects(b->geometry()))
+                tagli << QString("%1 and %2 cover each other").arg(Descrizione(*a), Descrizione(*b));
+        }
+}
+
 QString Rettangolo(const QRect& r) {
     return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
@@ -247,7 +258,9 @@ QStringList TestiTagliati(const QWidget& finestra) {
         tagli << "window: " + Rettangolo(finestra.frameGeometry()) + " outside the screen " +
                      Rettangolo(schermo->geometry());
 
-    for (const QWidget* w : Controlli(finestra)) {
+    const std::vector<const QWidget*> controlli = Controlli(finestra);
+    ControllaSovrapposti(controlli, tagli);
+    for (const QWidget* w : controlli) {
         const QString nome = Descrizione(*w);
         ControllaDentro(*w, nome, tagli);
         if (const auto* riga = qobject_cast<const QLineEdit*>(w)) {

@@ -12,7 +12,8 @@
 // show), the captions of labels, buttons, check boxes, option buttons and
 // frames, the rows of a list or table, and the window's title against the
 // room a title bar leaves (LarghezzaPerTitolo). A control must also stand
-// inside its frame and the window inside the screen. Boxes where the user
+// inside its frame, clear of the other controls of its frame, and the window
+// inside the screen. Boxes where the user
 // types free text (names, notes) scroll and are not checked.
 //
 // PostiDeiControlli records the place and size of every control visible on
