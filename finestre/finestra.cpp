@@ -193,11 +193,20 @@ void CentraForm(QWidget& finestra) {
     const QScreen* schermo = QGuiApplication::primaryScreen();
     if (!schermo)
         return;
-    if (!finestra.testAttribute(Qt::WA_Resized))
-        finestra.adjustSize();
-    const QRect area = schermo->geometry();
     // move() places the frame's corner.
     const QMargins cornice = finestra.windowHandle() ? finestra.windowHandle()->frameMargins() : QMargins();
+    if (!finestra.testAttribute(Qt::WA_Resized)) {
+        finestra.adjustSize();
+        // adjustSize keeps a window within two thirds of the screen's height:
+        // one whose wrapped captions need more takes it, up to the screen.
+        if (const QLayout* impaginazione = finestra.layout(); impaginazione && impaginazione->hasHeightForWidth()) {
+            const int altezza = std::min(impaginazione->totalHeightForWidth(finestra.width()),
+                                         schermo->availableGeometry().height() - cornice.top() - cornice.bottom());
+            if (altezza > finestra.height())
+                finestra.resize(finestra.width(), altezza);
+        }
+    }
+    const QRect area = schermo->geometry();
     const QSize dimensione = finestra.size().grownBy(cornice);
     finestra.move(area.x() + (area.width() - dimensione.width()) / 2,
                   area.y() + (area.height() - dimensione.height()) / 2);

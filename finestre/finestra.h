@@ -141,8 +141,9 @@ int LarghezzaPerTitolo(const QString& titolo);
 
 // Moves a window so that it stands, frame included, in the middle of the
 // primary screen, without changing its size; a window never sized yet takes
-// its natural size. A hidden Finestra is centred again when it appears: its
-// caller may still change what it shows, and its frame is known only then.
+// its natural size (with the height its wrapped captions need, within the
+// screen). A hidden Finestra is centred again when it appears: its caller may
+// still change what it shows, and its frame is known only then.
 void CentraForm(QWidget& finestra);
 
 }  // namespace velto
