@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace velto {
 
@@ -116,6 +118,20 @@ ControlloBase::ControlloBase(const Aspetto& aspetto, QWidget* parent)
 QSize ControlloBase::sizeHint() const { return txtBase_->sizeHint(); }
 
 QSize ControlloBase::minimumSizeHint() const { return txtBase_->minimumSizeHint(); }
+
+void ControlloBase::setTestoPiuLargo(const QString& testo) {
+    // A line box draws its text 2 px inside its contents, and a pixel of caret.
+    constexpr int kMarginiTesto = 2 * 2 + 1;
+    QStyleOptionFrame opzione;
+    opzione.initFrom(txtBase_);
+    opzione.rect = QRect(0, 0, 1000, 100);
+    opzione.lineWidth =
+        txtBase_->hasFrame() ? txtBase_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opzione, txtBase_) : 0;
+    const QRect contenuto = txtBase_->style()->subElementRect(QStyle::SE_LineEditContents, &opzione, txtBase_);
+    const QMargins margini = txtBase_->textMargins();
+    const int cornice = opzione.rect.width() - contenuto.width() + margini.left() + margini.right();
+    setMinimumWidth(txtBase_->fontMetrics().horizontalAdvance(testo) + kMarginiTesto + cornice);
+}
 
 int ControlloBase::Posizione() const {
     return txtBase_->hasSelectedText() ? txtBase_->selectionStart() : txtBase_->cursorPosition();

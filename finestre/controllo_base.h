@@ -31,6 +31,11 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // The widest text the box must show whole (the widest figure it takes or
+    // the window writes in it): the control is never narrower than that
+    // text needs in its font, inside the frame and margins of its box.
+    void setTestoPiuLargo(const QString& testo);
+
     // A window's O.K. that will not take the present text (one the window
     // wrote, never left by the user) says why: the box takes the focus and
     // shows the message of its tests on leaving.

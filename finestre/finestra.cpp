@@ -3,21 +3,29 @@
 #include "controllo_base.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTextEdit>
+#include <QWindow>
 
+#include <algorithm>
 #include <vector>
 
 namespace velto {
 
 namespace {
+
+// Set by CentraForm on a hidden window, cleared when it is centred as shown.
+constexpr char kDaCentrare[] = "velto_da_centrare";
 
 std::vector<Finestra*>& Istanze() {
     static std::vector<Finestra*> istanze;
@@ -95,6 +103,25 @@ void Finestra::closeEvent(QCloseEvent* evento) {
     chiusuraDallUtente();
 }
 
+void Finestra::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    // Texts given after the load may have grown the window's minimum.
+    if (layout())
+        layout()->activate();
+    const QScreen* schermo = screen();
+    const int titolo =
+        std::min(LarghezzaPerTitolo(windowTitle()), schermo ? schermo->availableGeometry().width() : QWIDGETSIZE_MAX);
+    if (width() < titolo) {
+        const bool fissa = minimumWidth() == maximumWidth();
+        setMaximumWidth(std::max(maximumWidth(), titolo));
+        if (fissa)
+            setMinimumWidth(titolo);
+        resize(titolo, height());
+    }
+    if (property(kDaCentrare).toBool())
+        CentraForm(*this);
+}
+
 void Finestra::keyPressEvent(QKeyEvent* evento) {
     // A key that reaches the window went first to the control with the
     // focus, which did not take it.
@@ -154,16 +181,36 @@ void ScaricaFinestre() {
     for (std::size_t i = 0; i < Istanze().size(); ++i) Istanze()[i]->Scarica();
 }
 
+int LarghezzaPerTitolo(const QString& titolo) {
+    // The icon and the three buttons of a title bar, with their margins.
+    constexpr int kRiquadriDellaBarra = 4 * 30;
+    QFont grassetto = QApplication::font();
+    grassetto.setBold(true);
+    return QFontMetrics(grassetto).horizontalAdvance(titolo) + kRiquadriDellaBarra;
+}
+
 void CentraForm(QWidget& finestra) {
     const QScreen* schermo = QGuiApplication::primaryScreen();
     if (!schermo)
         return;
-    if (!finestra.testAttribute(Qt::WA_Resized))
+    // move() places the frame's corner.
+    const QMargins cornice = finestra.windowHandle() ? finestra.windowHandle()->frameMargins() : QMargins();
+    if (!finestra.testAttribute(Qt::WA_Resized)) {
         finestra.adjustSize();
+        // adjustSize keeps a window within two thirds of the screen's height:
+        // one whose wrapped captions need more takes it, up to the screen.
+        if (const QLayout* impaginazione = finestra.layout(); impaginazione && impaginazione->hasHeightForWidth()) {
+            const int altezza = std::min(impaginazione->totalHeightForWidth(finestra.width()),
+                                         schermo->availableGeometry().height() - cornice.top() - cornice.bottom());
+            if (altezza > finestra.height())
+                finestra.resize(finestra.width(), altezza);
+        }
+    }
     const QRect area = schermo->geometry();
-    const QSize dimensione = finestra.frameGeometry().size();
+    const QSize dimensione = finestra.size().grownBy(cornice);
     finestra.move(area.x() + (area.width() - dimensione.width()) / 2,
                   area.y() + (area.height() - dimensione.height()) / 2);
+    finestra.setProperty(kDaCentrare, !finestra.isVisible() && qobject_cast<Finestra*>(&finestra));
 }
 
 }  // namespace velto

@@ -97,6 +97,10 @@ protected:
     }
 
     void closeEvent(QCloseEvent* evento) override;
+    // As it appears the window is at least as wide as its title needs
+    // (LarghezzaPerTitolo, within the screen), and a window centred while
+    // hidden is centred again with the size and frame it shows.
+    void showEvent(QShowEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
 
 public slots:
@@ -130,8 +134,16 @@ T& Istanza() {
 // case with no window loaded. The instances' own members stay as they are.
 void ScaricaFinestre();
 
-// Moves a window so that it stands in the middle of the primary screen,
-// without changing its size; a window never sized yet takes its natural size.
+// The width a top-level window needs for a window manager's title bar to
+// show `titolo` whole: the title in the bold face of the program's font,
+// beside the window's icon and its three buttons.
+int LarghezzaPerTitolo(const QString& titolo);
+
+// Moves a window so that it stands, frame included, in the middle of the
+// primary screen, without changing its size; a window never sized yet takes
+// its natural size (with the height its wrapped captions need, within the
+// screen). A hidden Finestra is centred again when it appears: its caller may
+// still change what it shows, and its frame is known only then.
 void CentraForm(QWidget& finestra);
 
 }  // namespace velto

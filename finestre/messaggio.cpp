@@ -1,7 +1,10 @@
 #include "messaggio.h"
 
+#include "finestra.h"
+
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -39,16 +42,24 @@ QMessageBox::StandardButtons pulsantiQt(Pulsanti pulsanti) {
 
 // The platform's box wraps a text wider than 500 pixels wherever a word
 // ends, in mid-sentence. Its lines are kept whole, as far as the screen
-// allows.
+// allows. And it leaves its title only a few pixels beyond the text, so
+// that a title bar cuts the long title of a short message ("VALORE
+// N…ETTABILE"): the box is as wide as its title needs.
 void TieniLeRighe(QMessageBox& box, const QString& testo) {
+    const QScreen* schermo = box.screen();
     for (QLabel* etichetta : box.findChildren<QLabel*>()) {
         if (etichetta->text() != testo)
             continue;
         etichetta->setWordWrap(false);  // the box sets it again when shown
         const int larghezza = etichetta->sizeHint().width();
-        const QScreen* schermo = box.screen();
         const int massimo = schermo ? schermo->availableGeometry().width() - 200 : larghezza;
         etichetta->setMinimumWidth(std::min(larghezza, massimo));
+        box.layout()->activate();
+        const int intorno = box.layout()->totalMinimumSize().width() - etichetta->minimumWidth();
+        const int titolo = std::min(LarghezzaPerTitolo(box.windowTitle()),
+                                    schermo ? schermo->availableGeometry().width() : QWIDGETSIZE_MAX);
+        if (intorno + etichetta->minimumWidth() < titolo)
+            etichetta->setMinimumWidth(titolo - intorno);
     }
 }
 

@@ -74,6 +74,14 @@ QFrame* Linea(QWidget* genitore, const QString& nome) {
     return linea;
 }
 
+void TieniIlPosto(std::initializer_list<QWidget*> controlli) {
+    for (QWidget* controllo : controlli) {
+        QSizePolicy politica = controllo->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        controllo->setSizePolicy(politica);
+    }
+}
+
 QPushButton* PiedeOK(QWidget* finestra, QBoxLayout* colonna, const QString& nome, Qt::Alignment allineamento,
                      const QString& linea) {
     if (!linea.isEmpty())

@@ -5,6 +5,8 @@
 #include <QString>
 #include <Qt>
 
+#include <initializer_list>
+
 class QBoxLayout;
 class QFrame;
 class QLabel;
@@ -25,6 +27,10 @@ QLabel* Etichetta(QWidget* genitore, const QString& testo);
 QPushButton* Pulsante(QWidget* genitore, const QString& nome, const QString& testo, bool predefinibile = false);
 // A horizontal separator line.
 QFrame* Linea(QWidget* genitore, const QString& nome);
+
+// Controls that a choice hides and shows while the window is open: hidden,
+// each keeps its room, so that the controls around it stand still.
+void TieniIlPosto(std::initializer_list<QWidget*> controlli);
 
 // The O.K. button `nome` of `finestra` at the foot of its column, after a
 // separator line when `linea` names one.

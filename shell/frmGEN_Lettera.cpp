@@ -61,6 +61,7 @@ void frmGEN_Lettera::CreaControlli() {
 
     frmParcellaPrecedente_ = new QGroupBox("DATI  PARCELLA  PRECEDENTE", this);
     frmParcellaPrecedente_->setObjectName("frmParcellaPrecedente");
+    TieniIlPosto({frmParcellaPrecedente_});  // shown with "SI"
     auto* gp = new QGridLayout(frmParcellaPrecedente_);
     lfNumero_ = Casella(frmParcellaPrecedente_, "lfNumero");
     lfData_ = Casella(frmParcellaPrecedente_, "lfData");

@@ -116,6 +116,7 @@ void frmPER_Criteri::CreaControlli() {
     g3->addWidget(Label2_, 1, 0);
     g3->addWidget(wholefield2_, 1, 1);
     g3->addWidget(Label5_, 1, 2);
+    TieniIlPosto({Label2_, wholefield2_, Label5_, Frame4_, Frame5_});
 
     auto* Frame9 = new QGroupBox("COMPENSI ACCESSORI SU", this);
     Frame9->setObjectName("Frame9");

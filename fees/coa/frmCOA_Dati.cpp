@@ -69,6 +69,7 @@ void frmCOA_Dati::CreaControlli() {
     griglia->addWidget(Label5_, 4, 0);
     griglia->addWidget(wfNUMEROPAGINE_, 4, 1);
     griglia->setColumnMinimumWidth(1, 200);
+    TieniIlPosto({dfMaggiorazione_, Label1_, Label6_, wfNUMEROPAGINE_, Label5_, Label7_});
     cmdProsegui_ = PiedeOK(this, colonna, "cmdProsegui", Qt::AlignHCenter, "Line1");
 
     connect(cboTipo_, &QComboBox::currentIndexChanged, this, &frmCOA_Dati::cboTipo_Click);

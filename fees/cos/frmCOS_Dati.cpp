@@ -60,6 +60,7 @@ void frmCOS_Dati::CreaControlli() {
         // The control's own limits: a reduction is a negative percentage.
         dfMaggiorazione_[v] = new Decifield(Frame_[v + 5]);
         dfMaggiorazione_[v]->setObjectName(QString("dfMaggiorazione%1").arg(v));
+        dfMaggiorazione_[v]->setTestoPiuLargo("-99.999,99");
         Label_[v] = Etichetta(Frame_[v + 5], QString("Label%1").arg(v), "");
         griglia->addWidget(dfMaggiorazione_[v]);
         griglia->addWidget(Label_[v], 1);

@@ -61,6 +61,7 @@ void frmESL_PrestazioniIntegrative::CompletaDirezione(QGroupBox& frame, QVBoxLay
     addetti->addWidget(numeroaddetti_);
     addetti->addStretch();
     colonna.addLayout(addetti);
+    TieniIlPosto({Label1_, numeroaddetti_});
     // Reacts to every change of l4, by the user or by the load.
     connect(Check_[kL4], &QCheckBox::toggled, this, &frmESL_PrestazioniIntegrative::Check17_Click);
 }

@@ -42,6 +42,7 @@ void frmPDL_Altri::AlCaricamento() {
     const std::string& codice = Gen.CodiceParcella;
     if (codice == "PDL") {
         Label_[4]->setText("LAVORI PRIVATI e LL.PP. ante D.M. 4-4-2001");
+        TieniIlPosto({Check_[2], Label_[2]});  // shown with works accounting
         Check_[2]->setVisible(Check_[1]->isChecked());
         Label_[2]->setVisible(Check_[1]->isChecked());
     } else if (codice == "ESL") {

@@ -60,6 +60,7 @@ void frmSIC_Prestazioni::CreaControlli() {
         righe->addWidget(Check_[i], riga, 0);
         righe->addWidget(cmd_Maggiorazioni_[i], riga, 1);
         righe->addWidget(Txt_Maggiorazioni_[i], riga, 2);
+        TieniIlPosto({cmd_Maggiorazioni_[i], Txt_Maggiorazioni_[i]});  // shown with their service
         connect(Check_[i], &QCheckBox::toggled, this, [this, i] { Check_Click(i + 1); });
         connect(cmd_Maggiorazioni_[i], &QPushButton::clicked, this, [this, i] { cmd_Maggiorazioni_Click(i + 1); });
     }
@@ -68,6 +69,7 @@ void frmSIC_Prestazioni::CreaControlli() {
         Txt_Incrementi_[k] = CasellaPercentuale(Frame1_, QString("Txt_Incrementi%1").arg(k + 1));
         righe->addWidget(cmd_Incrementi_[k], 2 * (3 + k), 3);
         righe->addWidget(Txt_Incrementi_[k], 2 * (3 + k), 4);
+        TieniIlPosto({cmd_Incrementi_[k], Txt_Incrementi_[k]});
         connect(cmd_Incrementi_[k], &QPushButton::clicked, this, [this, k] { cmd_Incrementi_Click(4 + k); });
     }
     righe->setColumnStretch(0, 1);

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -98,12 +99,20 @@ void frmVER_SOLAIO_P::CreaControlli() {
     didascalia(Frame_02, "lblFR_02(3)", "Tipo di Tavellone", 120, 1170, 2150);
 
     QGroupBox* Frame_03 = Riquadro(this, "Frame_03", "COEFFICENTI PER CALCOLO  MOMENTI", 120, 3720, 3495, 855);
-    didascalia(Frame_03, "lblFR__03(1)", "Incastro", 120, 360, 800);
-    didascalia(Frame_03, "Label3", "1/", 950, 360, 250);
-    dfIncastro_ = Posa(Casella(Frame_03, "dfIncastro", 12, 10000, 16), 1200, 360, 500, 285);
-    didascalia(Frame_03, "lblFR_03(2)", "Mezzeria", 1850, 360, 850);
-    didascalia(Frame_03, "Label4", "1/", 2700, 360, 250);
-    dfMezzeria_ = Posa(Casella(Frame_03, "dfMezzeria", 8, 24, 10), 2950, 360, 450, 285);
+    // One row laid out: the support's box is as wide as its largest
+    // coefficient, wider than the design's place.
+    auto* coefficienti = new QHBoxLayout(Frame_03);
+    coefficienti->setContentsMargins(8, 0, 8, 2);
+    coefficienti->setSpacing(2);
+    dfIncastro_ = Casella(Frame_03, "dfIncastro", 12, 10000, 16);
+    dfMezzeria_ = Casella(Frame_03, "dfMezzeria", 8, 24, 10);
+    coefficienti->addWidget(Etichetta(Frame_03, "lblFR__03(1)", "Incastro"));
+    coefficienti->addWidget(Etichetta(Frame_03, "Label3", "1/"));
+    coefficienti->addWidget(dfIncastro_);
+    coefficienti->addStretch();
+    coefficienti->addWidget(Etichetta(Frame_03, "lblFR_03(2)", "Mezzeria"));
+    coefficienti->addWidget(Etichetta(Frame_03, "Label4", "1/"));
+    coefficienti->addWidget(dfMezzeria_);
 
     QGroupBox* Frame_04 = Riquadro(this, "Frame_04", "CARICHI RIPARTITI a mq.", 3840, 120, 4815, 2300);
     for (int i = 1; i <= 6; ++i) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <algorithm>
 #include <span>
 #include <string_view>
 #include <tuple>
@@ -217,6 +218,10 @@ void frmVER_SOLAIO_TRALIC::CreaDati() {
     ComEsci_->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     ComEsci_->setIconSize({32, 32});
     ComEsci_->setToolTip("Esci");
+    // Wider than the design's place where caption and icon need more in
+    // this font: the gap beside each button takes it.
+    for (QPushButton* pulsante : {ComCalcola_, comSTAMPA_})
+        pulsante->resize(std::max(pulsante->width(), pulsante->sizeHint().width()), pulsante->height());
 }
 
 void frmVER_SOLAIO_TRALIC::CreaRisultati() {
@@ -278,6 +283,14 @@ void frmVER_SOLAIO_TRALIC::CreaRisultati() {
         }
     }
     armature->setRowStretch(10, 1);
+    // A narrow panel widens, up to the width of the wide ones, where its
+    // captions need more room in this font.
+    for (const int p : {1, 3}) {
+        QGroupBox* pannello = frmRISULTATI_[p];
+        pannello->ensurePolished();  // the frame's own margins are the style's
+        pannello->resize(std::clamp(pannello->minimumSizeHint().width(), pannello->width(), Tw(8700)),
+                         pannello->height());
+    }
 }
 
 }  // namespace velto

@@ -7,14 +7,22 @@
 #include <algorithm>
 
 #include "decifield.h"
+#include "testo_numero.h"
 
 namespace velto {
 
 namespace {
 
 constexpr int kLarghezzaPreferita = 560;  // px: a long caption wraps here
+// The widest figure a box without a maximum of its own is meant to show.
+constexpr double kCaricoPiuLargo = 99999.99;
 
 }  // namespace
+
+void MostraPerIntero(Decifield* casella, double massimo) {
+    casella->setTestoPiuLargo(
+        QString::fromStdString(TestoFormattato(massimo, static_cast<std::int16_t>(-casella->NumeroCifreDecimali()))));
+}
 
 QString Indice(const char* nome, int indice) { return QString("%1(%2)").arg(nome).arg(indice); }
 
@@ -25,6 +33,7 @@ Decifield* CasellaCarico(QWidget* genitore, const QString& nome, double massimo,
         casella->setValoreMax(massimo);
     casella->setValoreMin(0);
     casella->setValore(iniziale);
+    MostraPerIntero(casella, massimo >= 0 ? massimo : kCaricoPiuLargo);
     return casella;
 }
 

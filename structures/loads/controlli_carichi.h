@@ -14,8 +14,13 @@ class Decifield;
 QString Indice(const char* nome, int indice);
 
 // A decimal box with two decimals named `nome`: minimum 0, `massimo` unless
-// negative (the box's own maximum), start value `iniziale`.
+// negative (the box's own maximum), start value `iniziale`; wide enough for
+// its maximum, or for five digits without one (MostraPerIntero).
 Decifield* CasellaCarico(QWidget* genitore, const QString& nome, double massimo = -1, double iniziale = 0);
+
+// The box shows whole every figure up to `massimo` with all its decimals: it
+// is never narrower than that text (set again after its decimals change).
+void MostraPerIntero(Decifield* casella, double massimo);
 
 // An option button named `nome`: its caption, exactly as given, wraps at the
 // width the layout gives it, and a click anywhere on it selects it.

@@ -114,6 +114,7 @@ void frmSTRUTTURE_CarichiAccidentali::CreaControlli() {
     }
     dfArchivi_ = CasellaCarico(categorie, "dfArchivi");
     griglia->addWidget(dfArchivi_, riga++, 1, Qt::AlignLeft);
+    TieniIlPosto({dfCopertura_, dfRimesse_, dfArchivi_});  // shown with their category
     colonna->addWidget(categorie);
 
     auto* altri = new QGroupBox("ALTRI SOVRACCARICHI AGGIUNTIVI", this);

@@ -77,15 +77,20 @@ void frmSTRUTTURE_CarichiEstremita::CreaControlli() {
         optCARICO_[indice] = new QRadioButton(didascalie[indice], Frame_[1]);
         optCARICO_[indice]->setObjectName(Indice("optCARICO", indice));
         connect(optCARICO_[indice], &QRadioButton::clicked, this, &frmSTRUTTURE_CarichiEstremita::optCARICO_Click);
-        parapetti->addWidget(optCARICO_[indice], i - 1, 0);
+        if (indice != 0)
+            parapetti->addWidget(optCARICO_[indice], i - 1, 0);
     }
+    // The typed weight beside its option, on the last row alone: the captions
+    // above keep the whole width, and the box its room while hidden.
     dfParapetto_ = CasellaCarico(Frame_[1], "dfParapetto", kMassimoParapetto);
     Label1_ = Etichetta(Frame_[1], "Label1", "Kg/ml.");
+    TieniIlPosto({dfParapetto_, Label1_});
     auto* rigaAltro = new QHBoxLayout;
+    rigaAltro->addWidget(optCARICO_[0]);
     rigaAltro->addWidget(dfParapetto_);
     rigaAltro->addWidget(Label1_);
     rigaAltro->addStretch();
-    parapetti->addLayout(rigaAltro, 8, 1);
+    parapetti->addLayout(rigaAltro, 8, 0);
     connect(dfParapetto_, &Decifield::LostFocus, this, &frmSTRUTTURE_CarichiEstremita::CalcolaParapetto);
 
     // The couple pair.
@@ -116,6 +121,12 @@ void frmSTRUTTURE_CarichiEstremita::CreaControlli() {
         }
     }
     spinte->setColumnStretch(4, 1);
+    for (int i = 0; i < 3; ++i) {
+        TieniIlPosto({dfCorrimano_[i]});  // shown with their option
+        for (QLabel* etichetta : etichetteSpinta_[i])
+            if (etichetta)
+                TieniIlPosto({etichetta});
+    }
 
     for (QGroupBox* riquadro : Frame_) colonna->addWidget(riquadro);
     colonna->addWidget(ok, 0, Qt::AlignRight);

@@ -69,6 +69,7 @@ void frmSTRUTTURE_CarichiRiempimento::CreaControlli() {
     griglia->addWidget(Option3_, 2, 0, Qt::AlignTop);
     griglia->addWidget(Frame2_, 2, 1);
     griglia->setColumnStretch(1, 1);
+    TieniIlPosto({Frame1_, Frame2_});  // shown with their option
     colonna->addLayout(griglia);
     colonna->addWidget(ok, 0, Qt::AlignRight);
     setFixedWidth(560);

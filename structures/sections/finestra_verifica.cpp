@@ -43,6 +43,12 @@ private:
 
 QString Numero(int n) { return QString("%1").arg(n, 2, 10, QChar('0')); }
 
+// The widest figures the boxes show whole: five digits with the boxes' two
+// decimals, a sign where a box takes negatives (the moment, the results), and
+// two groups of bars in a layer.
+const QString kCifraPiuLarga = "99.999,99";
+const QString kFerriPiuLarghi = "10Ø16+10Ø12";
+
 }  // namespace
 
 void FinestraVerifica::CreaControlli() {
@@ -76,8 +82,10 @@ void FinestraVerifica::CreaControlli() {
         DF_[n]->setObjectName("DF_" + Numero(n));
         if (n != 1)
             DF_[n]->setValoreMin(0);
+        DF_[n]->setTestoPiuLargo(n == 1 ? "-" + kCifraPiuLarga : kCifraPiuLarga);
         griglia->addWidget(Label_[n], riga, 0);
         griglia->addWidget(DF_[n], riga, 1);
+        TieniIlPosto({Label_[n], DF_[n]});  // a type of section may not use it
     };
     auto* GEOMETRIA = new QGroupBox("GEOMETRIA", DATI);
     auto* geometria = new QGridLayout(GEOMETRIA);
@@ -124,9 +132,11 @@ QGroupBox* FinestraVerifica::CreaArmature(QWidget* genitore) {
             Rebarfield_[i] = new Rebarfield(ARMATURE);
             Rebarfield_[i]->setObjectName(QString("Rebarfield(%1)").arg(i));
             Rebarfield_[i]->setTesto("0");
+            Rebarfield_[i]->setTestoPiuLargo(kFerriPiuLarghi);
             Distanza_[i] = new Decifield(ARMATURE);
             Distanza_[i]->setObjectName(QString("Distanza(%1)").arg(i));
             Distanza_[i]->setValoreMin(0);
+            Distanza_[i]->setTestoPiuLargo(kCifraPiuLarga);
             armature->addWidget(Etichetta(ARMATURE, QString::number(schema_.numeriPerGruppo ? riga : i)), riga,
                                 gruppo * 3);
             armature->addWidget(Rebarfield_[i], riga, gruppo * 3 + 1);
@@ -151,6 +161,7 @@ void FinestraVerifica::CreaPiede(QVBoxLayout* colonna) {
         dfOUT_[i] = new Decifield(RISULTATI);
         dfOUT_[i]->setObjectName(QString("dfOUT(%1)").arg(i));
         dfOUT_[i]->setLocked(true);
+        dfOUT_[i]->setTestoPiuLargo("-" + kCifraPiuLarga);
         risultati->addWidget(Etichetta(RISULTATI, didascalieRisultati[i - 1]), i - 1, 0);
         risultati->addWidget(dfOUT_[i], i - 1, 1);
     }

@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "controlli_carichi.h"
 #include "controlli_nominati.h"
 #include "decifield.h"
@@ -73,6 +75,7 @@ void Caselle(QWidget* riquadro, QGridLayout* griglia, const char* nome, const Ca
         auto* etichetta = Etichetta(riquadro, c.didascalia);
         caselle[i] = CasellaCarico(riquadro, Indice(nome, static_cast<int>(i)), c.massimo);
         caselle[i]->setNumeroCifreDecimali(static_cast<quint8>(c.decimali));
+        MostraPerIntero(caselle[i], c.massimo);
         caselle[i]->setValore(c.iniziale);  // 0.125 needs its three decimals first
         const int riga = static_cast<int>(i - 1) / colonne, colonna = static_cast<int>(i - 1) % colonne * 2;
         griglia->addWidget(etichetta, riga, colonna);
@@ -148,6 +151,9 @@ void frmVER_BALCONE::CreaControlli() {
     Label_NOTA_ = Etichetta(NOTE, "Label_NOTA", "");
     Label_NOTA_->setWordWrap(true);
     Label_NOTA_->setStyleSheet("color: rgb(0, 0, 255)");
+    // The note takes the room left beside the results: what it says never
+    // moves them.
+    Label_NOTA_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     note->addWidget(Label_NOTA_);
     basso->addWidget(NOTE, 1);
     auto* pulsanti = new QVBoxLayout;
@@ -164,16 +170,23 @@ void frmVER_BALCONE::CreaControlli() {
     Lavagna_ = new Lavagna(this);
     Lavagna_->setObjectName("Lavagna");
     colonna->addWidget(Lavagna_, 0, Qt::AlignHCenter);
+
+    // What the kinds hide and show (optTipo_Click) keeps its room.
+    TieniIlPosto({CaricoMensole_, dfCarichi_[4], PietraMensole_, dfMaterialiS_[2], dfMaterialiT_[2], cdbMateriali_[2],
+                  RisultatoMensole_, dfOUT_[3], dfOUT_[4], TipoDiAcciaio_, cmbTipoDiFerro_, RisultatoAcciaio_,
+                  dfOUT_[6], dfOUT_[7]});
 }
 
 void frmVER_BALCONE::CreaGeometrie(QWidget* riquadri) {
-    auto* pila = new QVBoxLayout(riquadri);
+    // The three frames stand in one place, only the kind's one shown.
+    auto* pila = new QGridLayout(riquadri);
     pila->setContentsMargins(0, 0, 0, 0);
     for (int k = 1; k <= 3; ++k) {
         auto* riquadro = new QGroupBox("GEOMETRIA", riquadri);
         riquadro->setObjectName(Indice("FrameGeometria", k));
         FrameGeometria_[k] = riquadro;
-        pila->addWidget(riquadro);
+        pila->addWidget(riquadro, 0, 0);
+        TieniIlPosto({riquadro});
         auto* griglia = Griglia(riquadro);
         if (k == 1)
             Caselle(riquadro, griglia, "dfGeo1", kGeo1, dfGeo1_.data(), 2);
@@ -233,6 +246,7 @@ QWidget* frmVER_BALCONE::CreaRisultati() {
         dfOUT_[i] = new Decifield(RISULTATI);
         dfOUT_[i]->setObjectName(Indice("dfOUT", i));
         dfOUT_[i]->setLocked(true);
+        dfOUT_[i]->setTestoPiuLargo("-99.999,99");
         griglia->addWidget(dfOUT_[i], posti[i][0], posti[i][1]);
     }
     griglia->addWidget(Etichetta(RISULTATI, "Pietra lastra"), 1, 0);
@@ -245,7 +259,10 @@ QWidget* frmVER_BALCONE::CreaRisultati() {
 }
 
 void frmVER_BALCONE::AlCaricamento() {
-    setFixedSize(10000 / 15, 10200 / 15);
+    // 10000 x 10200 twips, wider or taller only where its controls need more
+    // room in the fonts of this platform.
+    const QSize minimo = layout()->totalMinimumSize();
+    setFixedSize(std::max(10000 / 15, minimo.width()), std::max(10200 / 15, minimo.height()));
     CentraForm(*this);
     cmdCAR_SISMICHE_->setText(kSimbolo);
     cdbMateriali_[1]->setText(kSimbolo);

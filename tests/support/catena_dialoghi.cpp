@@ -135,6 +135,11 @@ void CatenaDialoghi::EseguiCompleta(const std::function<void()>& routine) {
     EXPECT_TRUE(Completa()) << Rapporto().toStdString();
 }
 
+CatenaDialoghi& CatenaDialoghi::OgniFinestra(std::function<void(QWidget&)> osserva) {
+    osserva_ = std::move(osserva);
+    return *this;
+}
+
 void CatenaDialoghi::Esegui(const std::function<void()>& routine) {
     velto::ImpostaRisponditore([this](const velto::MessaggioMostrato& m) { return RispondiMessaggio(m); });
     QElapsedTimer orologio;
@@ -196,6 +201,11 @@ void CatenaDialoghi::Rispondi(QWidget& finestra, const Passo& passo) {
             finestra.close();
             return;
         }
+    }
+    if (osserva_) {
+        osservando_ = true;
+        osserva_(finestra);
+        osservando_ = false;
     }
     const int erroriPrima = errori_.size();
     for (const auto& [nome, valore] : passo.valori) Imposta(finestra, nome, valore);
@@ -299,6 +309,8 @@ void CatenaDialoghi::Imposta(QWidget& finestra, const QString& nome, const QVari
 
 velto::Risposta CatenaDialoghi::RispondiMessaggio(const velto::MessaggioMostrato& messaggio) {
     messaggi_.push_back(messaggio);
+    if (osservando_)
+        return RispostaPrudente(messaggio.pulsanti);
     if (prossimo_ < passi_.size() && passi_[prossimo_].azione == Azione::Messaggio &&
         messaggio.testo.contains(passi_[prossimo_].finestra)) {
         const Passo& passo = passi_[prossimo_++];

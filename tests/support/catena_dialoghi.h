@@ -98,6 +98,12 @@ public:
     // are overwritten confirmed; the message holding `esito`; the window
     // closed with its exit button.
     CatenaDialoghi& ConversioneInEuro(const QString& pulsante, const QString& didascalia, const QString& esito);
+    // Runs `osserva` on the window of every window step when it appears,
+    // after the step's own check and before its values go in (a test that
+    // measures every window of a routine). Message boxes raised meanwhile are
+    // no steps of the script: they are kept in Messaggi() and answered O.K.,
+    // Annulla or No.
+    CatenaDialoghi& OgniFinestra(std::function<void(QWidget&)> osserva);
 
     // Runs the routine, answering its windows. The message responder is the
     // script's while it runs and the real message box afterwards.
@@ -136,6 +142,8 @@ private:
     QStringList registro_;
     QStringList errori_;
     std::vector<velto::MessaggioMostrato> messaggi_;
+    std::function<void(QWidget&)> osserva_;
+    bool osservando_ = false;
     int tentativiChiusura_ = 0;
     bool clicInAttesa_ = false;      // a button press not yet delivered
     std::vector<QWidget*> inCorso_;  // windows whose button's handler is running

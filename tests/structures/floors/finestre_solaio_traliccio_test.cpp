@@ -16,6 +16,7 @@
 #include <QtTest/qtestspontaneevent.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -127,7 +128,8 @@ protected:
 TEST_F(FinestraSolaioTraliccio, Apertura) {
     Attiva();
     EXPECT_EQ(f.windowTitle(), "PROGETTO SOLAI MONOCAMPATA A TRALICCIO E LATERIZIO MONOBLOCCO");
-    EXPECT_EQ(f.size(), QSize(613, 700));
+    // 9200 x 10500 twips, a little wider where the title bar needs it.
+    EXPECT_EQ(f.size(), QSize(std::max(613, velto::LarghezzaPerTitolo(f.windowTitle())), 700));
     EXPECT_LE(f.frameGeometry().width(), 1024);
     EXPECT_LE(f.frameGeometry().height(), 768);
     const std::pair<const char*, const char*> elenchi[] = {

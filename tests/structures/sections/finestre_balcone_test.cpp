@@ -82,7 +82,8 @@ TEST_F(FinestraBalcone, FinestraNuova) {
     EXPECT_TRUE(Visibile("FrameGeometria(2)"));
     EXPECT_EQ(Risultati(), std::vector<double>(7, 0));
     EXPECT_EQ(Nota(), "");
-    EXPECT_EQ(f.size(), QSize(666, 680));
+    // 10000 x 10200 twips, larger only as far as its controls need in this font.
+    EXPECT_EQ(f.size(), QSize(666, 680).expandedTo(f.minimumSizeHint()));
     EXPECT_EQ(Superficie().size(), QSize(640, 200));
 }
 

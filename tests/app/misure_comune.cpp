@@ -1,0 +1,81 @@
+#include "misure_comune.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+
+#include <filesystem>
+#include <set>
+#include <tuple>
+
+#include "esplora_finestra.h"
+#include "finestra.h"
+#include "misure_finestra.h"
+#include "modale.h"
+#include "registra_moduli.h"
+#include "velto_gen.h"
+
+namespace velto::test {
+
+namespace {
+
+// A modal window of the program, unloaded as by code; anything else closed.
+void Chiudi(QWidget& finestra) {
+    if (auto* propria = qobject_cast<Finestra*>(&finestra))
+        propria->Scarica();
+    else
+        finestra.close();
+    if (finestra.isVisible())
+        finestra.hide();
+}
+
+}  // namespace
+
+void ProvaMisure::SetUp() {
+    Gen = StatoGenerale{};
+    for (const auto& file : std::filesystem::directory_iterator(VELTO_CARTELLA_CONFIG))
+        if (file.path().extension() == ".CFG")
+            std::filesystem::copy_file(file.path(), file.path().filename());
+    RegistraModuli();
+}
+
+void ProvaMisure::TearDown() {
+    // Each box once, as the user would see it.
+    std::set<std::tuple<QString, QString, int, int>> visti;
+    const std::vector<MessaggioMostrato> messaggi = registro_.messaggi;
+    ImpostaRisponditore({});
+    for (const MessaggioMostrato& m : messaggi)
+        if (visti.insert({m.testo, m.titolo, int(m.icona), int(m.pulsanti)}).second)
+            MisuraMessaggio(m);
+    EXPECT_TRUE(difetti.isEmpty()) << difetti.size() << " faults:\n" << difetti.join('\n').toStdString();
+}
+
+bool ProvaMisure::EsploraModale(const std::function<void()>& apri, const Mosse& mosse) {
+    bool vista = false;
+    AlProssimoModale([&](QWidget* finestra) {
+        vista = true;
+        const auto proprie = mosse.find(finestra->objectName());
+        AggiungiDifetti(difetti, *finestra,
+                        Esplora(*finestra, proprie == mosse.end() ? QStringList() : proprie->second));
+        Chiudi(*finestra);
+    });
+    apri();
+    if (!vista)
+        AnnullaAttesaModali();
+    return vista;
+}
+
+void ProvaMisure::MisuraMessaggio(const MessaggioMostrato& m) {
+    bool visto = false;
+    AlProssimoModale([&](QWidget* box) {
+        visto = true;
+        QTest::qWait(0);
+        for (const QString& difetto : TestiTagliati(*box))
+            difetti << QString("message box \"%1\" (%2): %3").arg(m.titolo, m.testo.left(40), difetto);
+        Chiudi(*box);
+    });
+    Messaggio(m.testo, m.pulsanti, m.icona, m.titolo);
+    EXPECT_TRUE(visto) << m.testo.toStdString();
+}
+
+}  // namespace velto::test

@@ -1,0 +1,39 @@
+#pragma once
+// Fixture of the window measures: the working folder as the start command
+// prepares it (the example tariff files), every module registered, message
+// boxes and program starts recorded. Each test gathers the faults of the
+// windows it tries in `difetti`; at its end every message box raised
+// meanwhile is shown for real and measured too, and the faults, one a line,
+// are the test's failure.
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "cartella_temporanea.h"
+#include "registro_messaggi.h"
+
+namespace velto::test {
+
+// What a user does first in a window, by the window's name (see Esplora).
+using Mosse = std::map<QString, QStringList>;
+
+class ProvaMisure : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs `apri`, which shows a window modally; the window is tried out
+    // (Esplora with its `mosse`), then unloaded by code. False when no modal
+    // window appeared.
+    bool EsploraModale(const std::function<void()>& apri, const Mosse& mosse = {});
+    // A message box shown for real, measured and closed.
+    void MisuraMessaggio(const MessaggioMostrato& messaggio);
+
+    CartellaTemporanea cartella_;
+    RegistroMessaggi registro_;
+    QStringList difetti;
+};
+
+}  // namespace velto::test

@@ -1,0 +1,79 @@
+// Every window that an item of the menus opens (the fee menus aside: their
+// dialogs come through the fee entries), tried out at 1024 x 768 after its
+// example values and a calculation where it has one.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+#include "esplora_finestra.h"
+#include "finestra.h"
+#include "frmGEN_Main.h"
+#include "misure_comune.h"
+#include "velto_gen.h"
+
+namespace {
+
+using velto::test::ProvaMisure;
+
+// What a user does first in a window: the example data, a calculation.
+// clang-format off
+const velto::test::Mosse kMosse = {
+    {"frmUTI_CALCOLATRI", {"Number(1)", "Number(2)", "Number(3)", "Number(4)", "Number(5)", "Number(6)",
+                           "Number(7)", "Number(8)", "Number(9)", "Number(0)", "Number(1)", "Number(2)",
+                           "comLIRE", "Operator(3)", "Number(9)", "Operator(4)"}},
+    {"frmUTI_CONTABILIT", {"wfImportoLotto=10000000000", "ComCalcola"}},
+    {"frmUTI_INTEREMORA", {"wholefield1=1000000000", "Command1"}},
+    {"frmUTI_PERCENTUAL", {"wfImporto=1000000000", "ComCalcola"}},
+    {"frmINA_INPENSIONE", {"cmdCALCOLOPENSIONE"}},
+    {"frmVER_FLESS_C1", {"Option1", "ComCalcola", "DF_01=-15000", "ComCalcola", "Option2", "ComCalcola"}},
+    {"frmVER_FLESS_T1", {"Option4", "ComCalcola", "Option1", "ComCalcola", "Option2", "ComCalcola", "Option3",
+                         "ComCalcola", "DF_01=-7200", "ComCalcola"}},
+    {"frmVER_BALCONE", {"ComCalcola", "optTipo(1)", "ComCalcola", "optTipo(3)", "ComCalcola"}},
+    {"frmVER_SOLAIO_P", {"ComCalcola", "cmdSTAMPA"}},
+    {"frmVER_SBALZI_P", {"ComCalcola", "cmdSTAMPA"}},
+    {"frmVER_SOLAIO_TRALIC", {"ComCalcola", "comSTAMPA"}},
+};
+// clang-format on
+
+// Whether the item lies under one of the fee menus.
+bool DelleParcelle(const QAction& voce) {
+    for (QObject* oggetto : voce.associatedObjects())
+        for (QObject* menu = oggetto; menu; menu = menu->parent())
+            if (menu->objectName() == "mnu_Parcelle_Item" || menu->objectName() == "mnu_Parcelle_E_Item")
+                return true;
+    return false;
+}
+
+class MisureMenu : public ProvaMisure {};
+
+TEST_F(MisureMenu, FinestreDeiMenu) {
+    velto::frmGEN_Main principale;
+    int aperte = 0;
+    for (QAction* voce : principale.findChildren<QAction*>()) {
+        if (voce->menu() || !voce->isEnabled() || voce->isSeparator() || voce->objectName() == "File_Esci" ||
+            voce->objectName().isEmpty() || DelleParcelle(*voce))
+            continue;
+        SCOPED_TRACE(voce->objectName().toStdString());
+        velto::Gen.ModoLire = -1;
+        if (EsploraModale([voce] { voce->trigger(); }, kMosse)) {
+            ++aperte;
+            continue;
+        }
+        // The calculator stays beside the main window, where the system puts it.
+        for (QWidget* finestra : QApplication::topLevelWidgets()) {
+            auto* propria = qobject_cast<velto::Finestra*>(finestra);
+            if (!propria || !propria->isVisible())
+                continue;
+            ++aperte;
+            const auto mosse = kMosse.find(propria->objectName());
+            velto::test::AggiungiDifetti(
+                difetti, *propria,
+                velto::test::Esplora(*propria, mosse == kMosse.end() ? QStringList() : mosse->second, false));
+            propria->Scarica();
+        }
+    }
+    EXPECT_GT(aperte, 10);
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+// What a user must be able to read on a window, and where its controls stand.
+//
+//   QStringList tagli = TestiTagliati(finestra);      // empty: every text shown whole
+//   const Posti prima = PostiDeiControlli(finestra);
+//   ... a choice, a calculation ...
+//   QStringList mossi = Spostati(prima, PostiDeiControlli(finestra));  // empty: nothing moved
+//
+// TestiTagliati checks, for every control visible on the window, that its
+// text fits the room the style gives it: the figures of the number and bar
+// boxes and of the read-only boxes, every item of a list (the value it can
+// show), the captions of labels, buttons, check boxes, option buttons and
+// frames, the rows of a list or table, and the window's title against the
+// room a title bar leaves (LarghezzaPerTitolo). A control must also stand
+// inside its frame, clear of the other controls of its frame, and the window
+// inside the screen. Boxes where the user
+// types free text (names, notes) scroll and are not checked.
+//
+// PostiDeiControlli records the place and size of every control visible on
+// the window (the parts that a box or a list draws inside itself left out)
+// and the window's size; Spostati lists the controls visible in both records
+// that stand elsewhere or changed size.
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+
+class QWidget;
+
+namespace velto::test {
+
+QStringList TestiTagliati(const QWidget& finestra);
+
+// A window that centres itself stands in the middle of the screen (within a
+// pixel): the faults, if not.
+QStringList NonCentrata(const QWidget& finestra);
+
+struct Posto {
+    QString descrizione;
+    QRect rettangolo;  // in the window's coordinates
+};
+using Posti = std::map<const QWidget*, Posto>;
+
+Posti PostiDeiControlli(const QWidget& finestra);
+QStringList Spostati(const Posti& prima, const Posti& dopo);
+
+// How a control is named in the faults: its objectName, or its class and
+// text, with the named frames that hold it.
+QString Descrizione(const QWidget& controllo);
+
+}  // namespace velto::test
