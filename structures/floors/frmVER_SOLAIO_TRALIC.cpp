@@ -13,6 +13,7 @@
 #include <span>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "controlli_carichi.h"
 #include "controlli_nominati.h"
@@ -219,9 +220,12 @@ void frmVER_SOLAIO_TRALIC::CreaDati() {
     ComEsci_->setIconSize({32, 32});
     ComEsci_->setToolTip("Esci");
     // Wider than the design's place where caption and icon need more in
-    // this font: the gap beside each button takes it.
-    for (QPushButton* pulsante : {ComCalcola_, comSTAMPA_})
-        pulsante->resize(std::max(pulsante->width(), pulsante->sizeHint().width()), pulsante->height());
+    // this font: the gap beside each button takes it, up to its neighbour.
+    const std::pair<QPushButton*, QPushButton*> vicini[] = {{ComCalcola_, comSTAMPA_}, {comSTAMPA_, ComEsci_}};
+    for (const auto& [pulsante, vicino] : vicini) {
+        const int massima = std::max(pulsante->width(), vicino->x() - Tw(60) - pulsante->x());
+        pulsante->resize(std::clamp(pulsante->sizeHint().width(), pulsante->width(), massima), pulsante->height());
+    }
 }
 
 void frmVER_SOLAIO_TRALIC::CreaRisultati() {

@@ -14,8 +14,6 @@ namespace velto {
 namespace {
 
 constexpr int kLarghezzaPreferita = 560;  // px: a long caption wraps here
-// The widest figure a box without a maximum of its own is meant to show.
-constexpr double kCaricoPiuLargo = 99999.99;
 
 }  // namespace
 
@@ -33,7 +31,7 @@ Decifield* CasellaCarico(QWidget* genitore, const QString& nome, double massimo,
         casella->setValoreMax(massimo);
     casella->setValoreMin(0);
     casella->setValore(iniziale);
-    MostraPerIntero(casella, massimo >= 0 ? massimo : kCaricoPiuLargo);
+    MostraPerIntero(casella, massimo >= 0 ? massimo : kCifraPiuLarga);
     return casella;
 }
 

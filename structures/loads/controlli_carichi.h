@@ -18,6 +18,10 @@ QString Indice(const char* nome, int indice);
 // its maximum, or for five digits without one (MostraPerIntero).
 Decifield* CasellaCarico(QWidget* genitore, const QString& nome, double massimo = -1, double iniziale = 0);
 
+// The widest figure a structural box without a maximum of its own is meant
+// to show.
+constexpr double kCifraPiuLarga = 99999.99;
+
 // The box shows whole every figure up to `massimo` with all its decimals: it
 // is never narrower than that text (set again after its decimals change).
 void MostraPerIntero(Decifield* casella, double massimo);

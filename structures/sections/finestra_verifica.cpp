@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "controlli_carichi.h"
 #include "controlli_nominati.h"
 #include "decifield.h"
 #include "lavagna.h"
@@ -43,10 +44,9 @@ private:
 
 QString Numero(int n) { return QString("%1").arg(n, 2, 10, QChar('0')); }
 
-// The widest figures the boxes show whole: five digits with the boxes' two
-// decimals, a sign where a box takes negatives (the moment, the results), and
-// two groups of bars in a layer.
-const QString kCifraPiuLarga = "99.999,99";
+// The widest bars text a layer's box shows whole: two groups of bars. Number
+// boxes show five digits with their decimals, a sign where they take
+// negatives (the moment, the results).
 const QString kFerriPiuLarghi = "10Ø16+10Ø12";
 
 }  // namespace
@@ -82,7 +82,7 @@ void FinestraVerifica::CreaControlli() {
         DF_[n]->setObjectName("DF_" + Numero(n));
         if (n != 1)
             DF_[n]->setValoreMin(0);
-        DF_[n]->setTestoPiuLargo(n == 1 ? "-" + kCifraPiuLarga : kCifraPiuLarga);
+        MostraPerIntero(DF_[n], n == 1 ? -kCifraPiuLarga : kCifraPiuLarga);
         griglia->addWidget(Label_[n], riga, 0);
         griglia->addWidget(DF_[n], riga, 1);
         TieniIlPosto({Label_[n], DF_[n]});  // a type of section may not use it
@@ -136,7 +136,7 @@ QGroupBox* FinestraVerifica::CreaArmature(QWidget* genitore) {
             Distanza_[i] = new Decifield(ARMATURE);
             Distanza_[i]->setObjectName(QString("Distanza(%1)").arg(i));
             Distanza_[i]->setValoreMin(0);
-            Distanza_[i]->setTestoPiuLargo(kCifraPiuLarga);
+            MostraPerIntero(Distanza_[i], kCifraPiuLarga);
             armature->addWidget(Etichetta(ARMATURE, QString::number(schema_.numeriPerGruppo ? riga : i)), riga,
                                 gruppo * 3);
             armature->addWidget(Rebarfield_[i], riga, gruppo * 3 + 1);
@@ -161,7 +161,7 @@ void FinestraVerifica::CreaPiede(QVBoxLayout* colonna) {
         dfOUT_[i] = new Decifield(RISULTATI);
         dfOUT_[i]->setObjectName(QString("dfOUT(%1)").arg(i));
         dfOUT_[i]->setLocked(true);
-        dfOUT_[i]->setTestoPiuLargo("-" + kCifraPiuLarga);
+        MostraPerIntero(dfOUT_[i], -kCifraPiuLarga);
         risultati->addWidget(Etichetta(RISULTATI, didascalieRisultati[i - 1]), i - 1, 0);
         risultati->addWidget(dfOUT_[i], i - 1, 1);
     }

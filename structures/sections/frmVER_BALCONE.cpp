@@ -246,7 +246,7 @@ QWidget* frmVER_BALCONE::CreaRisultati() {
         dfOUT_[i] = new Decifield(RISULTATI);
         dfOUT_[i]->setObjectName(Indice("dfOUT", i));
         dfOUT_[i]->setLocked(true);
-        dfOUT_[i]->setTestoPiuLargo("-99.999,99");
+        MostraPerIntero(dfOUT_[i], -kCifraPiuLarga);
         griglia->addWidget(dfOUT_[i], posti[i][0], posti[i][1]);
     }
     griglia->addWidget(Etichetta(RISULTATI, "Pietra lastra"), 1, 0);

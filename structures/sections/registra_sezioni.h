@@ -1,6 +1,7 @@
 #pragma once
-// What the section checks offer the menus: the window "frmVER_FLESS_T1"
-// (item VER_ST1). The program calls it before the menus are built.
+// What the section checks offer the menus: the flanged and circular section
+// windows and the stone balcony. The program calls it before the menus are
+// built.
 // Inline, so that it is compiled where the program registers every module.
 #include "frmVER_BALCONE.h"
 #include "frmVER_FLESS_C1.h"
