@@ -1,5 +1,6 @@
 #include "frmGEN_Classe.h"
 
+#include "caselle_accettabili.h"
 #include "classi_tariffa.h"
 #include "controlli_nominati.h"
 #include "decifield.h"
@@ -58,11 +59,7 @@ void frmGEN_Classe::CreaControlli() {
 
     // Classes without categories hide the category row; its room stays, so
     // the class list does not move under the mouse.
-    for (QWidget* riga : std::initializer_list<QWidget*>{Label3_, comCategoria_, lblCategoria_}) {
-        QSizePolicy politica = riga->sizePolicy();
-        politica.setRetainSizeWhenHidden(true);
-        riga->setSizePolicy(politica);
-    }
+    velto::TieniIlPosto({Label3_, comCategoria_, lblCategoria_});
     griglia->addWidget(Label1_, 0, 0, 1, 3);
     griglia->addWidget(Label2_, 1, 0, Qt::AlignTop);
     griglia->addWidget(comClasse_, 1, 1, Qt::AlignTop);
@@ -153,10 +150,8 @@ QLabel& frmGEN_Classe::Label1() { return Controllo(Label1_); }
 
 void frmGEN_Classe::cmdCONFERMA_Click() {
     if (PrezzoAggiornato()) {
-        if (!importo_.Casella().Accettabile()) {
-            importo_.Casella().SegnalaRifiuto();  // a refused amount is never stored
-            return;
-        }
+        if (!velto::CaselleAccettabili(*this, {&importo_.Casella()}))
+            return;  // a refused amount is never stored
         valoreImporto_ = importo_.Casella().Valore();
         if (valoreImporto_ == 0) {
             Attenzione("VALORE NON ACCETTABILE : importo nullo !\n\nPer finire l'introduzione dati occorre premere\n" +

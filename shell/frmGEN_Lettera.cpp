@@ -11,6 +11,7 @@
 
 #include "avvio_programma.h"
 #include "avviso_errore_file.h"
+#include "caselle_accettabili.h"
 #include "controlli_nominati.h"
 #include "dispatch_parcelle.h"
 #include "file_iniziali.h"
@@ -163,11 +164,8 @@ void frmGEN_Lettera::cmbRiferimento_Click() {
 }
 
 void frmGEN_Lettera::cmdOK_Click() {
-    for (Linefield* casella : {lfOrdine_, lfNumero_, lfData_})
-        if (!casella->Accettabile()) {
-            casella->SegnalaRifiuto();
-            return;
-        }
+    if (!CaselleAccettabili(*this, {lfOrdine_, lfNumero_, lfData_}))
+        return;
     DatiLettera nuovi = dati_;
     nuovi.Ordine = lfOrdine_->Testo().toStdString();
     nuovi.Riferimento = cmbRiferimento_->currentText().toStdString();

@@ -27,6 +27,8 @@ namespace velto {
 
 namespace {
 
+constexpr const char* kFileMemo = "MEMO.RTF";  // the personal notes, in the working folder
+
 QString Testo(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QMenu* Sottomenu(QMenu* menu, const char* nome, const char* didascalia) {
@@ -79,20 +81,20 @@ void ApriConEditor(const char* file) { AvviaProgramma(QString::fromStdString(Gen
 // opens a file that is there.
 void EditaMemo() {
     std::error_code illeggibile;  // a folder that cannot be looked into: the save says why
-    if (!std::filesystem::exists("MEMO.RTF", illeggibile)) {
+    if (!std::filesystem::exists(kFileMemo, illeggibile)) {
         try {
-            SalvaFile("MEMO.RTF", TestoInRtf(""));
+            SalvaFile(kFileMemo, TestoInRtf(""));
         } catch (const ErroreFile& errore) {
             AvvisoErroreFile(errore);
             return;
         }
     }
-    AvviaProgramma(QString::fromStdString(Gen.PercorsoWordProcessor), "MEMO.RTF");
+    AvviaProgramma(QString::fromStdString(Gen.PercorsoWordProcessor), kFileMemo);
 }
 
 void ApriMemo() {
     frmGEN_VisualizzaRTF finestra;  // a new window each time: the file is read afresh
-    finestra.NomeFile = "MEMO.RTF";
+    finestra.NomeFile = kFileMemo;
     finestra.setWindowTitle("MEMO");
     finestra.Mostra();
 }

@@ -55,9 +55,7 @@ void frmINA_INPENSIONE::CreaControlli() {
     wfPensioneAnnuale_ = Casella(this, "wfPensioneAnnuale");
     wfPensioneAnnuale_->setLocked(true);
     lblPensioneMinima_ = Etichetta(this, "lblPensioneMinima", "    PENSIONE MINIMA    ");
-    QSizePolicy politica = lblPensioneMinima_->sizePolicy();
-    politica.setRetainSizeWhenHidden(true);  // the window keeps still when it shows
-    lblPensioneMinima_->setSizePolicy(politica);
+    TieniIlPosto({lblPensioneMinima_});  // the window keeps still when it shows
 
     QGroupBox* Frame1 = Cornice(this, "Frame1", "CASO");
     Option1_ = Opzione(Frame1, "Option1", "Nuovo ");

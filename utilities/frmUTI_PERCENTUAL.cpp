@@ -126,11 +126,7 @@ void frmUTI_PERCENTUAL::CreaControlli() {
     righe->addWidget(Text1_, 1, 1);
     righe->addWidget(Label9_, 2, 0);
     righe->addWidget(Text2_, 2, 1);
-    for (QWidget* riga : std::initializer_list<QWidget*>{Label8_, Label9_, Text2_}) {
-        QSizePolicy politica = riga->sizePolicy();
-        politica.setRetainSizeWhenHidden(true);
-        riga->setSizePolicy(politica);
-    }
+    TieniIlPosto({Label8_, Label9_, Text2_});
     ColoreLabel5(kRossoScuro);
 
     ComCalcola_ = PulsanteFigura(this, "ComCalcola", "CALCOLA");
