@@ -25,9 +25,6 @@ namespace velto {
 
 namespace {
 
-// The last raise of the tariff (D.M. 1987) applies up to this amount only.
-constexpr double SogliaLire = 5000000000.0;
-
 // Working values of one statement.
 struct ParcellaINC : ParcellaLotti {
     ParcellaINC(CasoINC caso_, PrestazioniINC prestazioni_)
@@ -123,7 +120,7 @@ double StampaPeriodo(ParcellaINC& p, int i, int v, int numero, int periodo, doub
     std::string testo2;
     // A Euro base of exactly the threshold stands for 5,000,000,000 Lire:
     // converted back it lands a few Lire above and would lose the last raise.
-    double importo1 = divisa ? SogliaLire : (periodo > 4 ? std::min(baseLire, SogliaLire) : baseLire);
+    double importo1 = divisa ? kSogliaLire : (periodo > 4 ? std::min(baseLire, kSogliaLire) : baseLire);
     PercentualeTabATesto(voce.ClasseVoce, voce.CategoriaVoce, periodo, importo1, perc1, testo1, Gen.DecimaliTabelle);
     if (divisa) {
         double importo2 = baseLire;
