@@ -12,13 +12,6 @@
 
 namespace velto {
 
-namespace {
-
-// The last raise of the tariff (D.M. 1987) applies up to this amount only.
-constexpr double kSogliaLire = 5000000000.0;
-
-}  // namespace
-
 std::string NumeroLotto(int k) { return std::to_string(k) + " -"; }
 
 ParcellaLotti::ParcellaLotti()

@@ -22,6 +22,9 @@
 
 namespace velto {
 
+// The last raise of the tariff (D.M. 1987) applies up to this amount only.
+inline constexpr double kSogliaLire = 5000000000.0;
+
 // A lot's number as the statements print it: "3 -".
 std::string NumeroLotto(int k);
 

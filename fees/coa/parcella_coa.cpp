@@ -9,6 +9,7 @@
 #include "file_caso_coa.h"
 #include "lire_euro.h"
 #include "numeri_e_stringhe.h"
+#include "parcella_lotti.h"
 #include "stampa_intestazione.h"
 #include "stampa_totali.h"
 #include "stampa_voci.h"
@@ -20,12 +21,8 @@ namespace velto {
 
 namespace {
 
-// The last raise of the tariff (period 5) applies only up to this amount.
-constexpr double kSogliaLire = 5000000000.0;
 // Rate of the time-based fee: a quarter of it per page.
 constexpr double kVacazioneLire = 110000;
-
-std::string Numerazione(int n) { return std::to_string(n) + " -"; }
 
 struct ParcellaCOA {
     explicit ParcellaCOA(const CasoCOA& letto)
@@ -92,7 +89,7 @@ void ParcellaCOA::OnorarioIntero() {
     doc.riga("Percentuale ( da Tabella C ) = " + testoP + "  su " + testoA);
     F = TagliaImporto(caso.ImportoCOA * p * k) / 100;
     doc.riga(Banner("ONORARI E COMPENSI"));
-    doc.riga(Numerazione(n) + " ONORARIO  (" + Decreto() + ") ");
+    doc.riga(NumeroLotto(n) + " ONORARIO  (" + Decreto() + ") ");
     std::string voce = testoP + "% x " + testoA + testoK + " ";
     StampaVoceImporto(doc, voce, F);
 }
@@ -111,7 +108,7 @@ void ParcellaCOA::OnorarioDiviso() {
     PercentualeSu(pSoglia, d, soglia);
     PercentualeSu(pIntero, d, eccedenza);
     doc.riga(Banner("ONORARI E COMPENSI"));
-    doc.riga(Numerazione(n) + " ONORARIO  (" + Decreto() + ") ");
+    doc.riga(NumeroLotto(n) + " ONORARIO  (" + Decreto() + ") ");
     if (!lire)
         doc.riga("ONORARIO  (" + Decreto() + ")  :");
 
@@ -129,7 +126,7 @@ void ParcellaCOA::OnorarioDiviso() {
 
 void ParcellaCOA::Maggiorazione() {
     ++n;
-    doc.riga(Numerazione(n) +
+    doc.riga(NumeroLotto(n) +
              " Maggiorazione per collaudo in corso d'opera :  " + TestoNumero(caso.MaggiorazioneCOA, 5) + "%");
     M = caso.MaggiorazioneCOA * F / 100;
     if (lire)
@@ -142,7 +139,7 @@ void ParcellaCOA::Maggiorazione() {
 // formed in double: no page count overflows it.
 void ParcellaCOA::Vacazione() {
     ++n;
-    doc.riga(Numerazione(n) + " Onorario a vacazione per revisione tecnico contabile");
+    doc.riga(NumeroLotto(n) + " Onorario a vacazione per revisione tecnico contabile");
     const double R = lire ? kVacazioneLire : LireInEuro(kVacazioneLire);
     double Vp = caso.PagineCOA * R / 4;
     if (lire)

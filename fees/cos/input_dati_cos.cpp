@@ -31,7 +31,7 @@ private:
     bool Dati();
     bool Lotti();
     bool PeriodiDelLotto();
-    bool Periodo(const std::string& tariffa);
+    bool Periodo(const std::string& tariffa, const std::string& decreto);
     void TogliImportiNulli();
 
     CasoCOS caso_;
@@ -101,31 +101,19 @@ bool InputCOS::Lotti() {
 // "CS1": the periods the user chooses; "CS2": the one period of D.M.
 // 4-4-2001, coded 1, with no period dialog.
 bool InputCOS::PeriodiDelLotto() {
-    using Passo = decltype(percorso_)::Passo;
-    while (true) {
-        std::string tariffa = "1";
-        if (cs1_) {
-            switch (percorso_.PeriodoDelLotto(tariffa)) {
-            case Passo::Chiuso: return false;
-            case Passo::LottoLasciato: return true;
-            case Passo::FineLotto: percorso_.ChiudiLotto(); return true;
-            case Passo::Periodo: break;
-            }
-        } else if (percorso_.Periodi() == 0) {
-            percorso_.PeriodoUnico(tariffa);
-        } else {
-            percorso_.ChiudiLotto();  // its one period
-            return true;
-        }
-        caso_.CodiceSlot[percorso_.Lotto()][percorso_.Periodi()] = static_cast<std::int16_t>(Val(tariffa));
-        if (!Periodo(cs1_ ? tariffa : "6"))
-            return false;
-    }
+    if (cs1_)
+        return percorso_.PeriodiDelLotto([this](const std::string& tariffa) { return Periodo(tariffa, tariffa); });
+    percorso_.PeriodoUnico("1");
+    if (!Periodo("1", "6"))
+        return false;
+    percorso_.ChiudiLotto();
+    return true;
 }
 
-// The verified amount of the item being entered, under the decree of
-// `tariffa`.
-bool InputCOS::Periodo(const std::string& tariffa) {
+// The period just begun, coded `tariffa`, and its verified amount under the
+// decree `decreto`.
+bool InputCOS::Periodo(const std::string& tariffa, const std::string& decreto) {
+    caso_.CodiceSlot[percorso_.Lotto()][percorso_.Periodi()] = static_cast<std::int16_t>(Val(tariffa));
     VoceCOS& voce = percorso_.Corrente();
     auto& importo = Istanza<frmGEN_UNOIMPORTI>();
     importo.setWindowTitle("LAVORI VERIFICATI");
@@ -133,7 +121,7 @@ bool InputCOS::Periodo(const std::string& tariffa) {
     importo.Label1().setText("CLASSE / CATEGORIA");
     importo.Label2().setText("PERIODO TARIFFARIO");
     importo.Label11().setText(Q(voce.Classe + " / " + voce.Categoria));
-    importo.Label21().setText(Q(NomeDecreto(tariffa)));
+    importo.Label21().setText(Q(NomeDecreto(decreto)));
     importo.Importo().setValore(voce.Importo);
     if (!Confermata(importo))
         return false;

@@ -10,6 +10,7 @@
 #include "file_caso_cos.h"
 #include "lire_euro.h"
 #include "numeri_e_stringhe.h"
+#include "parcella_lotti.h"
 #include "percentuali_cos.h"
 #include "revisione_calcoli_cos.h"
 #include "stampa_intestazione.h"
@@ -22,8 +23,6 @@
 namespace velto {
 
 namespace {
-
-std::string Numerazione(int n) { return std::to_string(n) + " -"; }
 
 struct ParcellaCOS {
     ParcellaCOS(const CasoCOS& letto, const TariffaCOS& tariffe)
@@ -87,7 +86,7 @@ void ParcellaCOS::Periodo(int p) {
     if (!(a > 0))
         return;
     ++n;
-    doc.riga(Numerazione(n) + " Periodo tariffario n. " + tariffa.NomiPeriodi[p]);
+    doc.riga(NumeroLotto(n) + " Periodo tariffario n. " + tariffa.NomiPeriodi[p]);
     const TabellaCOS& tabella = tariffa.Tabella(p);
     const double totale = caso.ImportoTotale;
     double F = 0;
@@ -152,7 +151,7 @@ void ParcellaCOS::Variazioni() {
     if (somma == 0)
         return;
     ++n;
-    doc.riga(Numerazione(n) + " Variazioni sull'Onorario Base");
+    doc.riga(NumeroLotto(n) + " Variazioni sull'Onorario Base");
     for (int i = 1; i <= 5; ++i) {
         double& v = caso.Variazioni[i];
         if (v == 0)
@@ -173,7 +172,7 @@ void ParcellaCOS::Revisione() {
     if (caso.Revisione == "NO")
         return;
     ++n;
-    doc.riga(Numerazione(n) + " Compenso per revisione calcoli di stabilità ( art. 19-f )");
+    doc.riga(NumeroLotto(n) + " Compenso per revisione calcoli di stabilità ( art. 19-f )");
     CompensoRevisioneCalcoliCOS(caso, M, X, R);
 }
 

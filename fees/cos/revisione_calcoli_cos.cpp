@@ -8,6 +8,7 @@
 #include "decreti.h"
 #include "lire_euro.h"
 #include "numeri_e_stringhe.h"
+#include "parcella_lotti.h"
 #include "percentuali_cos.h"
 #include "stampa_voci.h"
 #include "testi_allineati.h"
@@ -18,9 +19,6 @@
 namespace velto {
 
 namespace {
-
-// The last raise of the tariff (period 5) applies only up to this amount.
-constexpr double kSogliaLire = 5000000000.0;
 
 struct Fattore {
     std::string_view classe;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <utility>
 
 #include "aliquote_tab_b.h"
@@ -11,11 +10,10 @@
 #include "dati_professionista.h"
 #include "decreti.h"
 #include "file_caso_inc.h"
-#include "lire_euro.h"
 #include "numeri_e_stringhe.h"
+#include "parcella_lotti.h"
 #include "prestazioni_inc.h"
 #include "stampa_intestazione.h"
-#include "stampa_totali.h"
 #include "stampa_voci.h"
 #include "tabella_a.h"
 #include "testi_allineati.h"
@@ -27,38 +25,19 @@ namespace velto {
 
 namespace {
 
-// The last raise of the tariff (D.M. 1987) applies up to this amount only.
-constexpr double SogliaLire = 5000000000.0;
-
 // Working values of one statement.
-struct ParcellaINC {
+struct ParcellaINC : ParcellaLotti {
     ParcellaINC(CasoINC caso_, PrestazioniINC prestazioni_)
-        : caso(std::move(caso_)),
-          prestazioni(std::move(prestazioni_)),
-          lire(Gen.InLire()),
-          decimali(Gen.ImpostaDecimaliImporti()),
-          soglia(lire ? SogliaLire : LireInEuro(SogliaLire)) {}
+        : caso(std::move(caso_)), prestazioni(std::move(prestazioni_)) {}
 
-    // Text of an amount; the amount takes the value shown.
-    std::string Testo(double& importo) const { return TestoNumero(importo, decimali); }
-    double InLire(double importo) const { return lire ? importo : EuroInLire(importo); }
     int Prima(int lotto) const { return caso.UltimaVoce[lotto - 1] + 1; }
 
     CasoINC caso;
     PrestazioniINC prestazioni;
-    DocumentoParcella& doc = Gen.CanaleDocumento;
-    bool lire;
-    std::int16_t decimali;
-    double soglia;  // SogliaLire in the case's currency
     std::array<double, kMassimoVociINC + 1> progetto{};
     std::array<double, kMassimoVociINC + 1> eseguito{};
     std::array<double, kMassimoVociINC + 1> base{};
-    double moltiplicatore = 0;  // art. 13
-    std::string testoMoltiplicatore;
-    double totale = 0;  // of the fees printed so far
 };
-
-std::string Numero(int k) { return std::to_string(k) + " -"; }
 
 void StampaImporti(ParcellaINC& p) {
     p.doc.riga("======================= SPECIFICA DEGLI IMPORTI ========================");
@@ -71,7 +50,8 @@ void StampaImporti(ParcellaINC& p) {
         if (p.progetto[i] == 0 && p.eseguito[i] == 0)
             continue;
         const VoceINC& prima = p.caso.Voci[p.Prima(i)];
-        p.doc.riga(Numero(i) + " CLASSE/CATEGORIA    " + TestoClasseCategoria(prima.ClasseVoce, prima.CategoriaVoce));
+        p.doc.riga(NumeroLotto(i) + " CLASSE/CATEGORIA    " +
+                   TestoClasseCategoria(prima.ClasseVoce, prima.CategoriaVoce));
         if (p.progetto[i] != 0) {
             const std::string testo = p.Testo(p.progetto[i]);
             p.doc.scrivi(5, " - LAVORI DI PROGETTO");
@@ -140,7 +120,7 @@ double StampaPeriodo(ParcellaINC& p, int i, int v, int numero, int periodo, doub
     std::string testo2;
     // A Euro base of exactly the threshold stands for 5,000,000,000 Lire:
     // converted back it lands a few Lire above and would lose the last raise.
-    double importo1 = divisa ? SogliaLire : (periodo > 4 ? std::min(baseLire, SogliaLire) : baseLire);
+    double importo1 = divisa ? kSogliaLire : (periodo > 4 ? std::min(baseLire, kSogliaLire) : baseLire);
     PercentualeTabATesto(voce.ClasseVoce, voce.CategoriaVoce, periodo, importo1, perc1, testo1, Gen.DecimaliTabelle);
     if (divisa) {
         double importo2 = baseLire;
@@ -149,7 +129,7 @@ double StampaPeriodo(ParcellaINC& p, int i, int v, int numero, int periodo, doub
     }
 
     if (voce.ImportoEseguito != 0)
-        p.doc.riga(Numero(numero) + " CLASSE/CATEGORIA    " +
+        p.doc.riga(NumeroLotto(numero) + " CLASSE/CATEGORIA    " +
                    TestoClasseCategoria(voce.ClasseVoce, voce.CategoriaVoce) + "      " +
                    NomeDecreto(voce.TariffaVoce));
     if (p.caso.TipoParcella == "NORMALE" && voce.ImportoProgetto != 0) {
@@ -242,10 +222,7 @@ void CalcoloParcellaINC() {
     CompensiArt13(p);
     StampaOnorari(p, tabella);
 
-    double onorari = DividiPerCoefficiente(p.totale, p.moltiplicatore);
-    if (p.lire)
-        onorari = TagliaImporto(onorari);
-    StampaTotali(onorari, p.totale - onorari);
+    p.Totali(DividiPerCoefficiente(p.totale, p.moltiplicatore));
 }
 
 }  // namespace velto

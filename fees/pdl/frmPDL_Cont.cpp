@@ -15,7 +15,7 @@
 namespace velto {
 
 double frmPDL_Cont::Coefficiente(const QString& risposta) {
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < kTipiLavoriEdili.size(); ++i) {
         if (risposta == QString::number(i + 1))
             return kTipiLavoriEdili[i].coefficiente;
     }
@@ -23,7 +23,7 @@ double frmPDL_Cont::Coefficiente(const QString& risposta) {
 }
 
 QString frmPDL_Cont::RispostaDelCoefficiente(double coefficiente) {
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < kTipiLavoriEdili.size(); ++i) {
         if (coefficiente == kTipiLavoriEdili[i].coefficiente)
             return QString::number(i + 1);
     }
@@ -57,7 +57,7 @@ void frmPDL_Cont::CreaControlli() {
     // width of the texts before them.
     auto* opzioni = new QGridLayout(Frame1);
     opzioni->setColumnStretch(0, 1);
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < kTipiLavoriEdili.size(); ++i) {
         const TipoLavoriEdili& tipo = kTipiLavoriEdili[i];
         Option_[i] = new QRadioButton(tipo.testo, Frame1);
         Option_[i]->setObjectName(QString("Option%1").arg(i + 1));
@@ -74,8 +74,8 @@ void frmPDL_Cont::CreaControlli() {
 void frmPDL_Cont::AlCaricamento() {
     CentraForm(*this);
     const double coefficiente = Coefficiente(risposta_);
-    int scelta = 0;
-    for (int i = 0; i < 4; ++i) {
+    std::size_t scelta = 0;
+    for (std::size_t i = 0; i < kTipiLavoriEdili.size(); ++i) {
         if (kTipiLavoriEdili[i].coefficiente == coefficiente)
             scelta = i;
     }
@@ -83,7 +83,7 @@ void frmPDL_Cont::AlCaricamento() {
 }
 
 void frmPDL_Cont::Command1_Click() {
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < kTipiLavoriEdili.size(); ++i) {
         if (Option_[i]->isChecked())
             risposta_ = QString::number(i + 1);
     }

@@ -9,6 +9,7 @@
 //   code = cont.Risposta();                    // "1".."4"
 //   cont.Scarica();
 #include "finestra.h"
+#include "tipi_lavori_edili.h"
 
 #include <QString>
 #include <array>
@@ -47,7 +48,7 @@ private:
     void Command1_Click();
 
     QString risposta_;
-    std::array<QRadioButton*, 4> Option_{};
+    std::array<QRadioButton*, kTipiLavoriEdili.size()> Option_{};
     QPushButton* Command1_ = nullptr;
 };
 

@@ -10,6 +10,7 @@
 #include "file_caso_pdl.h"
 #include "lire_euro.h"
 #include "numeri_e_stringhe.h"
+#include "parcella_lotti.h"
 #include "stampa_importi_riga.h"
 #include "stampa_intestazione.h"
 #include "stampa_misure.h"
@@ -90,7 +91,7 @@ void Percentuali(StatoParcellaPDL& s, double base, bool diviso, std::array<doubl
     perc = {};
     testo = {};
     if (diviso) {
-        PercentualeRiga(s, 5000000000.0, perc[1], testo[1]);
+        PercentualeRiga(s, kSogliaLire, perc[1], testo[1]);
         PercentualeRiga(s, InLire(s, base), perc[2], testo[2]);
     } else {
         PercentualeRiga(s, InLire(s, base), perc[1], testo[1]);

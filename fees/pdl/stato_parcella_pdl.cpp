@@ -2,6 +2,7 @@
 
 #include "lire_euro.h"
 #include "numeri_e_stringhe.h"
+#include "parcella_lotti.h"
 #include "stampa_voci.h"
 #include "tabella_a.h"
 #include "testo_numero.h"
@@ -14,7 +15,7 @@ StatoParcellaPDL::StatoParcellaPDL(CasoPDL caso_, DocumentoParcella& doc_)
       doc(doc_),
       lire(Gen.InLire()),
       decimali(Gen.ImpostaDecimaliImporti()),
-      limite(lire ? 5000000000.0 : LireInEuro(5000000000.0)) {}
+      limite(lire ? kSogliaLire : LireInEuro(kSogliaLire)) {}
 
 // Towards zero: a negative fee loses its fraction as a positive one does.
 double StatoParcellaPDL::Taglia(double onorario) const {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "elenco_prestazioni.h"
+#include "parcella_lotti.h"
 #include "stato_parcella_pdl.h"
 #include "testi_allineati.h"
 #include "velto_gen.h"
@@ -116,7 +117,7 @@ void PassoPerizie(StatoParcellaPDL& s) {
         std::array<double, 3> perc{};
         std::array<std::string, 3> testoPerc;
         if (scaglione) {
-            PercentualeRiga(s, 5000000000.0, perc[1], testoPerc[1]);
+            PercentualeRiga(s, kSogliaLire, perc[1], testoPerc[1]);
             PercentualeRiga(s, InLire(s, importoPerizia), perc[2], testoPerc[2]);
         } else {
             PercentualeRiga(s, InLire(s, importoPerizia), perc[1], testoPerc[1]);

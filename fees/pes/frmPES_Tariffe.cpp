@@ -12,6 +12,7 @@ void frmPES_Tariffe::CreaControlli() {
     setWindowTitle("PERIZIE ESTIMATIVE : ESECUZIONE DELLA PRESTAZIONE");
     auto* colonna = new QVBoxLayout(this);
     CreaOpzioni(colonna, "PERIODO DI VALIDITA' DEL", 5);
+    for (int i = 1; i <= 5; ++i) Option_[i]->setText(QString::fromStdString(" " + NomeDecreto(std::to_string(i))));
 
     auto* Spiegazione = new QPlainTextEdit(this);
     Spiegazione->setObjectName("Spiegazione");
@@ -27,7 +28,6 @@ void frmPES_Tariffe::CreaControlli() {
 
 void frmPES_Tariffe::AlCaricamento() {
     CentraForm(*this);
-    for (int i = 1; i <= 5; ++i) Option_[i]->setText(QString::fromStdString(" " + NomeDecreto(std::to_string(i))));
     SelezionaValore();
 }
 

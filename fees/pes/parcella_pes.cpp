@@ -1,7 +1,6 @@
 #include "parcella_pes.h"
 
 #include <array>
-#include <cstdint>
 #include <string>
 
 #include "caso_pes.h"
@@ -21,10 +20,6 @@ namespace velto {
 
 namespace {
 
-// A factor's text, cut to at most `decimali` decimals; the factor itself
-// stays exact for the fee.
-std::string TestoFattore(double fattore, std::int16_t decimali) { return TestoNumero(fattore, decimali); }
-
 // One fee item: `base` at the Tabella F percentage of `importoLire`.
 void StampaVoce(ParcellaLotti& p, const LottoPES& lotto, const std::string& etichetta, double importoLire,
                 double base) {
@@ -39,8 +34,10 @@ void StampaVoce(ParcellaLotti& p, const LottoPES& lotto, const std::string& etic
 
     const double difficolta = 1 + lotto.DifficoltaLotto / 100;
     const double tipo = CoefficienteTipoPeriziaPES(lotto.TipoPeriziaLotto);
-    const std::string testoDifficolta = TestoFattore(difficolta, 4);
-    const std::string testoTipo = TestoFattore(tipo, 2);
+    double mostrata = difficolta;  // the factors themselves stay exact
+    double mostrato = tipo;
+    const std::string testoDifficolta = TestoNumero(mostrata, 4);
+    const std::string testoTipo = TestoNumero(mostrato, 2);
     std::string voce = " ";
     if (testoTipo != "1")
         voce += testoTipo + " x ";

@@ -14,7 +14,6 @@
 #include "decreti.h"
 #include "emblema_euro.h"
 #include "inserimento_parcella.h"
-#include "numeri_e_stringhe.h"
 #include "velto_gen.h"
 #include "wholefield.h"
 
@@ -51,7 +50,6 @@ bool frmSIC_Importi::ChiediImporti(const std::string& classe, const std::string&
     importi.Label3().setText(Q(classe));
     importi.Label4().setText(Q(categoria));
     importi.Label6().setText(Q(NomeDecreto(tariffa)));
-    importi.Carica();
     importi.progetto_.Casella().setValore(progetto);
     importi.esecuzione_.Casella().setValore(esecuzione);
     if (!Confermata(importi))
@@ -98,8 +96,15 @@ void frmSIC_Importi::AlCaricamento() {
     Image1_->setVisible(!Gen.InLire());
 }
 
-double frmSIC_Importi::Progetto() { return Gen.InLire() ? wfImporto1().Valore() : dfImporto1().Valore(); }
-double frmSIC_Importi::Esecuzione() { return Gen.InLire() ? wfImporto2().Valore() : dfImporto2().Valore(); }
+double frmSIC_Importi::Progetto() {
+    Carica();
+    return progetto_.Casella().Valore();
+}
+
+double frmSIC_Importi::Esecuzione() {
+    Carica();
+    return esecuzione_.Casella().Valore();
+}
 
 void frmSIC_Importi::Command1_Click() {
     if (!CaselleAccettabili(*this, {&progetto_.Casella(), &esecuzione_.Casella()}))

@@ -8,6 +8,7 @@
 #include "lire_euro.h"
 #include "numeri_e_stringhe.h"
 #include "onorari_sic.h"
+#include "parcella_lotti.h"
 #include "stampa_intestazione.h"
 #include "stampa_totali.h"
 #include "stampa_voci.h"
@@ -28,7 +29,7 @@ void StampaImporti(StatoParcellaSIC& stato) {
         double eseguito = voce.ImportoEseguitoVoceSIC;
         if (progetto == 0 && eseguito == 0)
             continue;
-        doc.riga(std::to_string(lotto) + " -" + " CLASSE/CATEGORIA    " +
+        doc.riga(NumeroLotto(lotto) + " CLASSE/CATEGORIA    " +
                  TestoClasseCategoria(voce.ClasseVoceSIC, voce.CategoriaVoceSIC));
         if (progetto != 0) {
             doc.scrivi(5, progetto > 0 ? " - LAVORI DI PROGETTO" : " - LAVORI PROGETTO ORIGINARIO");

@@ -14,7 +14,7 @@ StatoParcellaSIC::StatoParcellaSIC(CasoSIC caso_, std::string_view codice, bool 
       sc2(VersioneSC2(codice)),
       lire(lire_),
       decimali(lire_ ? 0 : -2),
-      soglia(lire_ ? kSogliaLireSIC : LireInEuro(kSogliaLireSIC)) {}
+      soglia(lire_ ? kSogliaLire : LireInEuro(kSogliaLire)) {}
 
 // A Euro amount up to the threshold stands for at most 5,000,000,000 Lire:
 // converted back, the threshold itself lands a few Lire above and would lose
@@ -23,7 +23,7 @@ double StatoParcellaSIC::LireTariffa(double importo, int codice) const {
     if (lire)
         return importo;
     const double inLire = EuroInLire(importo);
-    return codice > 4 && std::fabs(importo) <= soglia ? std::min(inLire, kSogliaLireSIC) : inLire;
+    return codice > 4 && std::fabs(importo) <= soglia ? std::min(inLire, kSogliaLire) : inLire;
 }
 
 std::string StatoParcellaSIC::Testo(double& importo) const {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "caso_sic.h"
+#include "parcella_lotti.h"
 
 namespace velto {
 
@@ -33,9 +34,6 @@ inline constexpr std::array<PrestazioneSIC, 6> kPrestazioniSIC = {{
 }};
 // clang-format on
 
-// The last raise of the 1949 tariff (D.M. 1987) applies up to this amount.
-inline constexpr double kSogliaLireSIC = 5000000000.0;
-
 using TabellaSIC = std::array<double, kMassimoLottiSIC + 1>;
 
 struct StatoParcellaSIC {
@@ -45,7 +43,7 @@ struct StatoParcellaSIC {
     bool sc2;  // the D.M. 4-4-2001 version
     bool lire;
     std::int16_t decimali;  // of money amounts
-    double soglia;          // kSogliaLireSIC in the case's currency
+    double soglia;          // kSogliaLire in the case's currency
 
     // Per lotto: the sums of the absolute amounts (the design sum raised to
     // the executed one by a "NORMALE" statement) and the three fee bases.

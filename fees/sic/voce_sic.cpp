@@ -48,7 +48,7 @@ VoceSIC CalcolaVoceSIC(const StatoParcellaSIC& stato, int servizio, int v, doubl
         voce.scissa = stato.SommaProgettoLottoSIC[v] > stato.soglia && codice > 4;
         double lire = stato.LireTariffa(base, codice);
         if (voce.scissa) {
-            double soglia = kSogliaLireSIC;
+            double soglia = kSogliaLire;
             PercentualeTabATesto(caso.ClasseVoceSIC, caso.CategoriaVoceSIC, codice, soglia, voce.p1, voce.t1,
                                  Gen.DecimaliTabelle);
             PercentualeTabATesto(caso.ClasseVoceSIC, caso.CategoriaVoceSIC, codice, lire, voce.p2, voce.t2,
