@@ -78,7 +78,6 @@ protected:
         velto::test::AttendiAttiva(f);
     }
     Decifield* Casella(const QString& nome) { return C<Decifield>(nome); }
-    double Valore(const QString& nome) { return Casella(nome)->Valore(); }
     QComboBox* Elenco(const QString& nome) { return C<QComboBox>(nome); }
     QString Testo(const QString& nome) { return Elenco(nome)->currentText(); }
     void Verifica(const Attesi& attesi) {

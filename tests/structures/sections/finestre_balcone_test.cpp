@@ -36,7 +36,6 @@ class FinestraBalcone : public velto::test::ProvaFinestra<velto::frmVER_BALCONE>
 protected:
     void SetUp() override { f.Carica(); }
     void TearDown() override { f.Scarica(); }
-    double Valore(const QString& nome) { return C<Decifield>(nome)->Valore(); }
     void Imposta(const QString& nome, double valore) { C<Decifield>(nome)->setValore(valore); }
     std::vector<double> Risultati() {
         std::vector<double> r;
