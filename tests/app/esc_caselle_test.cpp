@@ -25,7 +25,6 @@
 #include "frmGEN_Main.h"
 #include "programma_pronto.h"
 #include "registro_messaggi.h"
-#include "velto_gen.h"
 
 namespace {
 
@@ -106,7 +105,6 @@ void Attiva(const QList<QAction*>& voci, ProvaEsc& prova) {
 TEST(EscNelleCaselle, OgniFinestraDeiMenu) {
     velto::test::CartellaTemporanea cartella;
     velto::test::RegistroMessaggi registro;
-    velto::Gen = velto::StatoGenerale{};
     velto::test::PreparaProgramma();
     velto::frmGEN_Main principale;
 

@@ -4,7 +4,6 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include <filesystem>
 #include <set>
 #include <tuple>
 
@@ -12,8 +11,7 @@
 #include "finestra.h"
 #include "misure_finestra.h"
 #include "modale.h"
-#include "registra_moduli.h"
-#include "velto_gen.h"
+#include "programma_pronto.h"
 
 namespace velto::test {
 
@@ -31,13 +29,7 @@ void Chiudi(QWidget& finestra) {
 
 }  // namespace
 
-void ProvaMisure::SetUp() {
-    Gen = StatoGenerale{};
-    for (const auto& file : std::filesystem::directory_iterator(VELTO_CARTELLA_CONFIG))
-        if (file.path().extension() == ".CFG")
-            std::filesystem::copy_file(file.path(), file.path().filename());
-    RegistraModuli();
-}
+void ProvaMisure::SetUp() { PreparaProgramma(); }
 
 void ProvaMisure::TearDown() {
     // Each box once, as the user would see it.

@@ -32,9 +32,7 @@ struct Entrata {
 };
 
 CatenaDialoghi& Classe(CatenaDialoghi& c) { return c.Premi("frmGEN_Classe", {}, "cmdCONFERMA"); }
-CatenaDialoghi& Fine(CatenaDialoghi& c) {
-    return c.Premi("frmGEN_Classe", {}, "cmdFINE").Premi("frmGEN_Acconti", {}, "OK");
-}
+CatenaDialoghi& Fine(CatenaDialoghi& c) { return c.Premi("frmGEN_Classe", {}, "cmdFINE").Acconti(); }
 
 // clang-format off
 const Entrata kEntrate[] = {
@@ -43,7 +41,7 @@ const Entrata kEntrate[] = {
         Fine(c);
     }},
     {"COA", [](CatenaDialoghi& c) {
-        c.Premi("frmCOA_Dati", {{Imp("wfImporto"), 100000000.0}}, "cmdProsegui").Premi("frmGEN_Acconti", {}, "OK");
+        c.Premi("frmCOA_Dati", {{Imp("wfImporto"), 100000000.0}}, "cmdProsegui").Acconti();
     }},
     {"CS1", [](CatenaDialoghi& c) {
         c.Premi("frmCOS_Dati", {{Imp("wfImportoCS4"), 100000000.0}}, "Command1")
@@ -71,7 +69,7 @@ const Entrata kEntrate[] = {
             .Premi("frmPDL_Prestazio", {}, "Command1")
             .Premi("frmGEN_Classe", {}, "cmdFINE")
             .Premi("frmGEN_SiNo", {}, "Command1")
-            .Premi("frmGEN_Acconti", {}, "OK");
+            .Acconti();
     }},
     {"ESL", [](CatenaDialoghi& c) {
         Classe(c.Premi("frmGEN_Tipologia", {}, "OKButton"))
@@ -82,7 +80,7 @@ const Entrata kEntrate[] = {
             .Premi("frmPDL_Cont", {}, "Command1")
             .Premi("frmGEN_Classe", {}, "cmdFINE")
             .Premi("frmGEN_SiNo", {}, "Command1")
-            .Premi("frmGEN_Acconti", {}, "OK");
+            .Acconti();
     }},
     {"GEO", [](CatenaDialoghi& c) {
         c.Premi("frmGEN_Tipologia", {}, "OKButton").Premi("frmGEN_SiNo", {}, "Command1")
@@ -92,7 +90,7 @@ const Entrata kEntrate[] = {
             .Premi("frmGEO_Prestazio", {{"Option2", true}, {"Check1", true}}, "Command1")
             .Premi("frmGEO_Classi", {}, "Command2")
             .Premi("frmGEN_UNOIMPORTI", {}, "cmdOK")
-            .Premi("frmGEN_Acconti", {}, "OK");
+            .Acconti();
     }},
     {"SC1", [](CatenaDialoghi& c) {
         Classe(c.Premi("frmGEN_Tipologia", {}, "OKButton"))
@@ -114,25 +112,25 @@ const Entrata kEntrate[] = {
         c.Premi("frmPES_Tariffe", {}, "Command1")
             .Premi("frmPES_Dati", {{Imp("wfImportoPerizia"), 2500000.0}, {"difficolta", "7,5"}}, "Command1")
             .Premi("frmPES_Dati", {}, "Command2")
-            .Premi("frmGEN_Acconti", {}, "OK");
+            .Acconti();
     }},
     {"PPE", [](CatenaDialoghi& c) {
-        c.Premi("frmPPE_Dati", {{"wfPP(0)", 12.0}}, "cmdESCI").Premi("frmGEN_Acconti", {}, "OK");
+        c.Premi("frmPPE_Dati", {{"wfPP(0)", 12.0}}, "cmdESCI").Acconti();
     }},
     {"STC", [](CatenaDialoghi& c) {
-        c.Premi("frmSTC_Dati", {}, "Command1").Premi("frmGEN_Acconti", {}, "OK");
+        c.Premi("frmSTC_Dati", {}, "Command1").Acconti();
     }},
     {"RIM", [](CatenaDialoghi& c) {
-        c.Premi("frmRIM_DATI", {}, "cmdESCI").Premi("frmGEN_Acconti", {}, "OK");
+        c.Premi("frmRIM_DATI", {}, "cmdESCI").Acconti();
     }},
     {"RPA", [](CatenaDialoghi& c) {
-        c.Premi("frmRPA_DATI", {}, "cmdESCI").Premi("frmGEN_Acconti", {}, "OK");
+        c.Premi("frmRPA_DATI", {}, "cmdESCI").Acconti();
     }},
     {"SUP", [](CatenaDialoghi& c) {
         c.Premi("frmSUP_DATI", {{"dfImportoLavori", "150000"}, {"dfOnorario", "18000"}}, "cmdCalcolaIncentivo")
             .Premi("frmSUP_INCENTIVO", {{"optComplessita(2)", true}}, "btnOK")
             .Premi("frmSUP_DATI", {}, "btnOK")
-            .Premi("frmGEN_Acconti", {}, "OK");
+            .Acconti();
     }},
 };
 // clang-format on
@@ -153,10 +151,9 @@ TEST_F(MisureParcelle, DialoghiDegliInserimenti) {
             catena.OgniFinestra([this](QWidget& finestra) {
                 velto::test::AggiungiDifetti(difetti, finestra, velto::test::Esplora(finestra));
             });
-            catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Roma"}}, "Command1");
+            catena.Intestazione({{"txtCommittente", "Comune di Roma"}});
             entrata.passi(catena);
-            catena.Esegui(velto::InputParcella);
-            EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+            catena.EseguiCompleta(velto::InputParcella);
             for (const velto::MessaggioMostrato& messaggio : catena.Messaggi()) registro_.messaggi.push_back(messaggio);
         }
     }

@@ -93,7 +93,6 @@ void ProvaVoci(const QString& testo, bool input, const std::function<void(QActio
 class ModuliRegistrati : public ::testing::Test {
 protected:
     void SetUp() override {
-        Gen = velto::StatoGenerale{};
         velto::test::PreparaProgramma();
         // Without it the test would pass on nothing.
         ASSERT_FALSE(Registrati(true, false).empty());

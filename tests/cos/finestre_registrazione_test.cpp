@@ -62,13 +62,11 @@ TEST_F(RegistraCOS, TotaleNulloConUnPeriodoNominaIlDato) {
     velto::frmGEN_Main principale;
     velto::Gen.ModoLire = -1;
     CatenaDialoghi catena;
-    catena.Premi("frmPER_Criteri", {}, "btnOK")
-        .Messaggio(
-            "IL FILE INP_CS1.DAP NON E' LEGGIBILE:\n\nIL DATO N. 1 (RIGA 1) VALE 0, MA DEVE ESSERE LA SOMMA "
-            "DEGLI IMPORTI DEI PERIODI (137500000)");
+    catena.Criteri().Messaggio(
+        "IL FILE INP_CS1.DAP NON E' LEGGIBILE:\n\nIL DATO N. 1 (RIGA 1) VALE 0, MA DEVE ESSERE LA SOMMA "
+        "DEGLI IMPORTI DEI PERIODI (137500000)");
     QAction* calcolo = Figlio<QAction>(principale, "PARCELLE_CS1_VS");
-    catena.Esegui([calcolo] { calcolo->trigger(); });
-    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    catena.EseguiCompleta([calcolo] { calcolo->trigger(); });
     registro.NessunDocumento("OUT_CS1.DOC");
 }
 
@@ -124,11 +122,10 @@ TEST_F(RegistraCOS, TabellaDiEsempioDettaUnaVoltaPerSessione) {
                                        "CAC.CFG", std::filesystem::copy_options::overwrite_existing);
         std::filesystem::remove("OUT_CS1.DOC");
         CatenaDialoghi catena;
-        catena.Premi("frmPER_Criteri", {}, "btnOK");
+        catena.Criteri();
         if (passo.avviso)
             catena.Messaggio(avviso);
-        catena.Esegui([] { velto::CalcolaParcella(); });
-        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+        catena.EseguiCompleta([] { velto::CalcolaParcella(); });
         EXPECT_EQ(catena.Messaggi().size(), passo.avviso ? 1u : 0u);
         EXPECT_NE(LeggiByte("OUT_CS1.DOC").find(passo.voce), std::string::npos);
     }

@@ -22,8 +22,6 @@ const std::string kCaso =
     "\"NO\",0\r\n"
     "10,1234.56,\"CONCORDATA\",2\r\n";
 
-std::string Riscritto(const CasoESL& caso) { return test::Riscritto(caso, RecordCasoESL); }
-
 TEST(FileCasoESL, RiletturaEScritturaRestituisconoGliStessiByte) {
     CartellaTemporanea cartella;
     ScriviByte("INP_ESL.DAP", kCaso);
@@ -42,7 +40,7 @@ TEST(FileCasoESL, RiletturaEScritturaRestituisconoGliStessiByte) {
     EXPECT_EQ(caso.Lotti[2].CategoriaESL, " ");
     EXPECT_EQ(caso.Lotti[2].ImportoProgettazioneESL, -1234.56);
     EXPECT_EQ(caso.Acconti.Acconti, 1234.56);
-    EXPECT_EQ(Riscritto(caso), kCaso);
+    EXPECT_EQ(Riscritto(caso, RecordCasoESL), kCaso);
 }
 
 // 0 lotti: line 1 and the advances line; without the advances line a new
@@ -52,7 +50,7 @@ TEST(FileCasoESL, NessunLottoSenzaAccontiEVentiLotti) {
     ScriviByte("INP_ESL.DAP", "\"NORMALE\",0,\"NO\"\r\n");
     const CasoESL vuoto = LeggiCasoESL("INP_ESL.DAP");
     EXPECT_EQ(vuoto.NumeroLottiESL, 0);
-    EXPECT_EQ(Riscritto(vuoto), "\"NORMALE\",0,\"NO\"\r\n0,0,\"\",1\r\n");
+    EXPECT_EQ(Riscritto(vuoto, RecordCasoESL), "\"NORMALE\",0,\"NO\"\r\n0,0,\"\",1\r\n");
 
     std::string venti = "\"NORMALE\",20,\"NO\"\r\n";
     for (int i = 1; i <= 20; ++i) venti += "\"9\",\"c\"," + std::to_string(i) + ",0\r\n\"a\",\"\",0\r\n\"NO\",0\r\n";
@@ -60,7 +58,7 @@ TEST(FileCasoESL, NessunLottoSenzaAccontiEVentiLotti) {
     const CasoESL caso = LeggiCasoESL("INP_ESL.DAP");
     EXPECT_EQ(caso.NumeroLottiESL, 20);
     EXPECT_EQ(caso.Lotti[20].ImportoProgettazioneESL, 20);
-    EXPECT_EQ(Riscritto(caso), venti + "0,0,\"\",1\r\n");
+    EXPECT_EQ(Riscritto(caso, RecordCasoESL), venti + "0,0,\"\",1\r\n");
 }
 
 // Whatever no dialog writes is refused with the file's name.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cartella_temporanea.h"
+#include "caso_parcella.h"
 #include "errore_file.h"
 #include "tabelle_esempio.h"
 #include "tariffa_geo_prova.h"
@@ -112,24 +113,21 @@ TEST_F(TariffaGEOTest, FileMalformatiRifiutati) {
     const std::string gruppo = "9,\"p\"\r\n2,1.5,1,\"p\"\r\n";
     const std::string blocco = gruppo + gruppo + gruppo + gruppo;
     const std::string buono = etichette + importi + blocco;
-    auto sostituisci = [](std::string testo, const std::string& da, const std::string& a) {
-        return testo.replace(testo.find(da), da.size(), a);
-    };
     const struct {
         std::string byte;
         std::string motivo;  // part of the reason given
     } casi[] = {
         {etichette + importi + gruppo, "(RIGA 13)"},  // a block cut short
-        {sostituisci(buono, "\"P1\"", "\"\""), "NESSUN PERIODO HA LA SUA ETICHETTA"},
-        {sostituisci(buono, "\"P1\",\"c\"", "\"P1\",7"), "(RIGA 1) VALE \"7\""},
-        {sostituisci(buono, "4,\"n\"", "5,\"n\""), "(RIGA 6) VALE 5"},
-        {sostituisci(buono, "4,\"n\"", "1,\"n\""), "(RIGA 6) VALE 1"},
-        {sostituisci(buono, "200,", "100,"), "(RIGA 8) NON E' MAGGIORE"},
-        {sostituisci(buono, "100,", "-100,"), "(RIGA 7) E' UN IMPORTO NEGATIVO"},
-        {sostituisci(buono, "2,1.5,1,\"p\"", "2,-1.5,1,\"p\""), "(RIGA 12) E' UNA PERCENTUALE NEGATIVA"},
-        {sostituisci(buono, "2,1.5,1,\"p\"", "2,1.5,1,0,\"p\""), "(RIGA 12) VALE \"0\""},
-        {sostituisci(buono, "2,1.5,1,\"p\"", "2,x,1,\"p\""), "(RIGA 12) \"x\" NON E' UN NUMERO"},
-        {sostituisci(etichette, "\"\",\"c\"", "\"P2\",\"c\"") + importi + blocco,
+        {test::Sostituito(buono, "\"P1\"", "\"\""), "NESSUN PERIODO HA LA SUA ETICHETTA"},
+        {test::Sostituito(buono, "\"P1\",\"c\"", "\"P1\",7"), "(RIGA 1) VALE \"7\""},
+        {test::Sostituito(buono, "4,\"n\"", "5,\"n\""), "(RIGA 6) VALE 5"},
+        {test::Sostituito(buono, "4,\"n\"", "1,\"n\""), "(RIGA 6) VALE 1"},
+        {test::Sostituito(buono, "200,", "100,"), "(RIGA 8) NON E' MAGGIORE"},
+        {test::Sostituito(buono, "100,", "-100,"), "(RIGA 7) E' UN IMPORTO NEGATIVO"},
+        {test::Sostituito(buono, "2,1.5,1,\"p\"", "2,-1.5,1,\"p\""), "(RIGA 12) E' UNA PERCENTUALE NEGATIVA"},
+        {test::Sostituito(buono, "2,1.5,1,\"p\"", "2,1.5,1,0,\"p\""), "(RIGA 12) VALE \"0\""},
+        {test::Sostituito(buono, "2,1.5,1,\"p\"", "2,x,1,\"p\""), "(RIGA 12) \"x\" NON E' UN NUMERO"},
+        {test::Sostituito(etichette, "\"\",\"c\"", "\"P2\",\"c\"") + importi + blocco,
          "MANCANO LE PERCENTUALI DEL PERIODO 2"},
         {buono + blocco + blocco + blocco + blocco + "1,\"oltre\"\r\n", "(RIGA 51) SEGUE LE PERCENTUALI DEL QUINTO"},
     };

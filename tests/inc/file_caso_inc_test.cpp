@@ -8,6 +8,7 @@
 namespace velto {
 namespace {
 
+using test::Riscritto;
 using test::Sostituito;
 
 // Lot 1/a with periods 4 and 5, lot 6/b with period 5, lot of class 5 saved
@@ -24,8 +25,6 @@ const std::string Caso =
     "\"6\",\"b\",\"5\",0,2582284.5\r\n"
     "\"5\",\" \",\" \",0,0\r\n"
     "10,1234.56,\"CONCORDATA\",2\r\n";
-
-std::string Riscritto(const CasoINC& caso) { return test::Riscritto(caso, RecordCasoINC); }
 
 TEST(FileCasoINC, RiletturaEScritturaRestituisconoGliStessiByte) {
     test::CartellaTemporanea cartella;
@@ -44,7 +43,7 @@ TEST(FileCasoINC, RiletturaEScritturaRestituisconoGliStessiByte) {
     EXPECT_EQ(caso.Voci[3].ImportoEseguito, 2582284.5);
     EXPECT_EQ(caso.Voci[4].TariffaVoce, " ");
     EXPECT_EQ(caso.Acconti.TipoRiduzione, "CONCORDATA");
-    EXPECT_EQ(Riscritto(caso), Caso);
+    EXPECT_EQ(Riscritto(caso, RecordCasoINC), Caso);
 }
 
 // No lots, and no advances line: a new case's advances.
@@ -53,7 +52,7 @@ TEST(FileCasoINC, NessunLottoSenzaAcconti) {
     test::ScriviByte("INP_INC.DAP", "\"INTERROTTA\",0,0\r\n");
     const CasoINC caso = LeggiCasoINC("INP_INC.DAP");
     EXPECT_EQ(caso.NumeroLotti, 0);
-    EXPECT_EQ(Riscritto(caso), "\"INTERROTTA\",0,0\r\n0,0,\"\",1\r\n");
+    EXPECT_EQ(Riscritto(caso, RecordCasoINC), "\"INTERROTTA\",0,0\r\n0,0,\"\",1\r\n");
 }
 
 TEST(FileCasoINC, VentiLottiDiUnPeriodo) {

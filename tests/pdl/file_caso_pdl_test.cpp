@@ -9,6 +9,7 @@
 namespace velto {
 namespace {
 
+using test::Riscritto;
 using test::Sostituito;
 
 // Three lotti: lotto 1 with two periods (tariffs 5 and 4), lotto 2 ended
@@ -46,8 +47,6 @@ const std::string kCaso =
     ".7,0\r\n"
     "10,1234.56,\"CONCORDATA\",2\r\n";
 
-std::string Riscritto(const CasoPDL& caso) { return test::Riscritto(caso, RecordCasoPDL); }
-
 TEST(FileCasoPDL, RiletturaEScritturaRestituisconoGliStessiByte) {
     test::CartellaTemporanea cartella;
     test::ScriviByte("INP_PDL.DAP", kCaso);
@@ -66,7 +65,7 @@ TEST(FileCasoPDL, RiletturaEScritturaRestituisconoGliStessiByte) {
     EXPECT_EQ(caso.Acconti.TipoRiduzione, "CONCORDATA");
     EXPECT_EQ(caso.Acconti.BaseRiduzione, 2);
 
-    EXPECT_EQ(Riscritto(caso), kCaso);
+    EXPECT_EQ(Riscritto(caso, RecordCasoPDL), kCaso);
     ScriviCasoPDL("INP_PDL.DAP", caso);
     EXPECT_EQ(test::LeggiByte("INP_PDL.DAP"), kCaso.substr(0, kCaso.rfind("10,1234.56")));
 }
@@ -77,7 +76,7 @@ TEST(FileCasoPDL, SenzaAccontiLiLeggeComeUnCasoNuovo) {
     test::ScriviByte("INP_PDL.DAP", "\"NORMALE\",\"NO\",0,0\r\n\"NO\",\"1\"\r\n");
     const CasoPDL caso = LeggiCasoPDL("INP_PDL.DAP");
     test::AccontiNuovi(caso.Acconti);
-    EXPECT_EQ(Riscritto(caso), "\"NORMALE\",\"NO\",0,0\r\n\"NO\",\"1\"\r\n0,0,\"\",1\r\n");
+    EXPECT_EQ(Riscritto(caso, RecordCasoPDL), "\"NORMALE\",\"NO\",0,0\r\n\"NO\",\"1\"\r\n0,0,\"\",1\r\n");
 }
 
 TEST(FileCasoPDL, UnFileIlleggibileDaUnErroreCheLoNomina) {

@@ -13,8 +13,6 @@
 namespace velto::test {
 namespace {
 
-bool Spunta(QWidget& f, const char* nome) { return Spuntata<QCheckBox>(f, nome); }
-
 // Lines 1 to 22 of a case with nothing entered.
 const std::string kZeri =
     "0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n0,0,0,0\r\n"
@@ -53,8 +51,8 @@ const EntrataUnaFinestra kRIM = {
             EXPECT_EQ(Valore(f, "dfMQ_PIANTA_REG(0)"), 0);
             EXPECT_EQ(Valore(f, "dfMQ_PIANTA_REG(2)"), 0);
             EXPECT_EQ(Valore(f, "wfNumeroPiani"), 0);
-            EXPECT_FALSE(Spunta(f, "chkMAGG_PIA_C_REG(0)"));
-            EXPECT_FALSE(Spunta(f, "chkMAGG_SEZ_C_IRR"));
+            EXPECT_FALSE(Spuntata<QCheckBox>(f, "chkMAGG_PIA_C_REG(0)"));
+            EXPECT_FALSE(Spuntata<QCheckBox>(f, "chkMAGG_SEZ_C_IRR"));
         },
     .vuoto = kZeri,
     // 120.5 m2 of regular plan at 1:50 with a and 2 plants gives line 5
@@ -77,12 +75,12 @@ const EntrataUnaFinestra kRIM = {
     .mostraSalvato =
         [](QWidget& f) {
             EXPECT_EQ(Valore(f, "dfMQ_PIANTA_REG(0)"), 15.75);
-            EXPECT_TRUE(Spunta(f, "chkMAGG_PIA_C_REG(0)"));
+            EXPECT_TRUE(Spuntata<QCheckBox>(f, "chkMAGG_PIA_C_REG(0)"));
             EXPECT_EQ(Valore(f, "wfMAGG_PIA_B_REG(2)"), 2);
             EXPECT_EQ(Valore(f, "wfNumeroPiani"), 4);
             EXPECT_EQ(Valore(f, "wfMAGG_PRO_B_IRR"), 5);
             EXPECT_EQ(Valore(f, "wfNumeroProspetti"), 2);
-            EXPECT_TRUE(Spunta(f, "chkMAGG_SEZ_A_IRR"));
+            EXPECT_TRUE(Spuntata<QCheckBox>(f, "chkMAGG_SEZ_A_IRR"));
             EXPECT_EQ(Valore(f, "wfMAGG_SEZ_B_REG"), 7);
         },
     .valoreLasciato = {{"dfMQ_PIANTA_REG(0)", "99"}},

@@ -141,9 +141,7 @@ TEST(frmGEN_UNOIMPORTI, EscNellaCasellaNonChiudeLaFinestra) {
             EXPECT_EQ(m.testo, "INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 ");
             EXPECT_EQ(m.titolo, " ATTENZIONE ");
         }
-        auto* ok = importo.findChild<QPushButton*>("cmdOK");
-        ok->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(ok, Qt::Key_Escape);
+        velto::test::PremiEsc(importo);
     });
     importo.Mostra();
     EXPECT_EQ(importo.TipodiUscita(), 0);

@@ -1,11 +1,11 @@
 // The window layer: load, activation, hide, unload and the two kinds of close.
 #include "finestra.h"
+#include "catena_dialoghi.h"
 #include "messaggio.h"
 #include "modale.h"
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -45,15 +45,6 @@ protected:
         return !rifiutaChiusura;
     }
 };
-
-// Esc with the focus on the window's button (typed in its text box, Esc
-// would be a key of the box).
-void premiEsc(QWidget* w) {
-    auto* ok = w->findChild<QPushButton*>("cmdOK");
-    ok->setFocus(Qt::TabFocusReason);
-    QKeyEvent premuto(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(ok, &premuto);
-}
 
 // A window of one control of the kind under test, with a button.
 class FinestraDiUnControllo : public velto::Finestra {
@@ -132,7 +123,7 @@ TEST(Finestra, CasellaDiChiusuraEdEscSonoLaStessaAzioneDellUtente) {
     };
     const Caso casi[] = {
         {"casella", [](QWidget* w) { w->close(); }},
-        {"esc", [](QWidget* w) { premiEsc(w); }},
+        {"esc", [](QWidget* w) { velto::test::PremiEsc(*w); }},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -205,7 +196,7 @@ TEST(Finestra, UnaChiusuraRifiutataLasciaLaFinestraAperta) {
     f.rifiutaChiusura = true;
     velto::test::AlProssimoModale([&](QWidget* w) {
         w->close();
-        premiEsc(w);
+        velto::test::PremiEsc(*w);
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(f.TipodiUscita(), -1);
         f.ok->click();

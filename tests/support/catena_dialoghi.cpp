@@ -49,9 +49,11 @@ velto::Risposta RispostaPrudente(velto::Pulsanti pulsanti) {
     return velto::Risposta::OK;
 }
 
-// Esc on the window: typed in a box it would be a key of the box, so the user
-// first takes the focus out of the boxes, to the next control in the Tab
-// order that is not one (a button, a list); leaving the box runs its tests.
+// Longest a whole chain may take before the script gives up on it.
+constexpr int kTempoMassimoMs = 60000;
+
+}  // namespace
+
 void PremiEsc(QWidget& finestra) {
     QWidget* fuoco = finestra.focusWidget();
     if (velto::CasellaScrivibile(fuoco)) {
@@ -67,11 +69,6 @@ void PremiEsc(QWidget& finestra) {
     }
     QTest::keyClick(fuoco ? fuoco : &finestra, Qt::Key_Escape);
 }
-
-// Longest a whole chain may take before the script gives up on it.
-constexpr int kTempoMassimoMs = 60000;
-
-}  // namespace
 
 CatenaDialoghi& CatenaDialoghi::Premi(const QString& finestra, Valori valori, const QString& pulsante) {
     passi_.push_back({finestra, std::move(valori), Azione::Pulsante, pulsante, velto::Risposta::OK, {}});

@@ -65,6 +65,12 @@ namespace velto::test {
 
 using Valori = std::vector<std::pair<QString, QVariant>>;
 
+// Esc on the window as a user presses it to close it: typed in a box it
+// would be a key of the box, so the user first takes the focus out of the
+// boxes, to the next control in the Tab order that is not one (a button, a
+// list); leaving the box runs its tests.
+void PremiEsc(QWidget& finestra);
+
 class CatenaDialoghi {
 public:
     // The window `finestra` appears: put `valori` in, then press the button
@@ -72,9 +78,7 @@ public:
     CatenaDialoghi& Premi(const QString& finestra, Valori valori, const QString& pulsante);
     // The window appears: put `valori` in, then close it from its close box.
     CatenaDialoghi& Chiudi(const QString& finestra, Valori valori = {});
-    // The window appears: put `valori` in, then press Esc with the focus off
-    // the text boxes (Esc typed in a box is a key of the box, not a close):
-    // the focus goes to the next control in the Tab order that is no box.
+    // The window appears: put `valori` in, then press Esc (PremiEsc).
     CatenaDialoghi& Esc(const QString& finestra, Valori valori = {});
     // A message box whose text contains `testo` appears; answer `risposta`.
     CatenaDialoghi& Messaggio(const QString& testo, velto::Risposta risposta = velto::Risposta::OK);

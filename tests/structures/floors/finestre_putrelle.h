@@ -26,6 +26,7 @@ class ProvaPutrelle : public ProvaFinestra<Finestra> {
 protected:
     using ProvaFinestra<Finestra>::C;
     using ProvaFinestra<Finestra>::f;
+    using ProvaFinestra<Finestra>::Valore;
 
     void SetUp() override {
         Gen = StatoGenerale{};
@@ -37,7 +38,6 @@ protected:
         Istanza<frmSTRUTTURE_CarichiRiempimento>().Scarica();
     }
     Decifield* Casella(const QString& nome) { return this->template C<Decifield>(nome); }
-    double Valore(const QString& nome) { return Casella(nome)->Valore(); }
     QComboBox* Elenco(const QString& nome) { return this->template C<QComboBox>(nome); }
     // The user picks `testo` from the list (the same item included).
     void Scegli(const QString& nome, const QString& testo) {

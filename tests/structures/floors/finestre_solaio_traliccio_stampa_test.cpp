@@ -11,7 +11,6 @@
 #include <string>
 
 #include "cartella_temporanea.h"
-#include "decifield.h"
 #include "frmVER_SOLAIO_TRALIC.h"
 #include "prova_finestra.h"
 #include "stampa_solaio_traliccio.h"
@@ -33,7 +32,6 @@ protected:
     }
     void TearDown() override { f.Scarica(); }
     void Ferro(int i, const QString& testo) { C<QComboBox>(QString("cmbFERRI(%1)").arg(i))->setEditText(testo); }
-    double Valore(const QString& nome) { return C<velto::Decifield>(nome)->Valore(); }
     static std::string Titolo() {
         std::string titolo;
         for (const std::string& riga : velto::TitoloSolaioTraliccio()) titolo += riga + kFine;

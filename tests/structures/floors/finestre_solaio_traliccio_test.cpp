@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTest>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
@@ -28,6 +29,7 @@
 #include "frmSTRUTTURE_CarichiPermanenti.h"
 #include "frmVER_SOLAIO_TRALIC.h"
 #include "lavagna.h"
+#include "misure_finestra.h"
 #include "prova_finestra.h"
 
 namespace {
@@ -76,7 +78,6 @@ protected:
         velto::test::AttendiAttiva(f);
     }
     Decifield* Casella(const QString& nome) { return C<Decifield>(nome); }
-    double Valore(const QString& nome) { return Casella(nome)->Valore(); }
     QComboBox* Elenco(const QString& nome) { return C<QComboBox>(nome); }
     QString Testo(const QString& nome) { return Elenco(nome)->currentText(); }
     void Verifica(const Attesi& attesi) {
@@ -128,10 +129,14 @@ protected:
 TEST_F(FinestraSolaioTraliccio, Apertura) {
     Attiva();
     EXPECT_EQ(f.windowTitle(), "PROGETTO SOLAI MONOCAMPATA A TRALICCIO E LATERIZIO MONOBLOCCO");
-    // 9200 x 10500 twips, a little wider where the title bar needs it.
-    EXPECT_EQ(f.size(), QSize(std::max(613, velto::LarghezzaPerTitolo(f.windowTitle())), 700));
+    // 9200 x 10500 twips, a little wider where the title bar needs it: the
+    // title and every control shown whole, the window inside the screen.
+    EXPECT_GE(f.width(), 613);
+    EXPECT_EQ(f.height(), 700);
     EXPECT_LE(f.frameGeometry().width(), 1024);
     EXPECT_LE(f.frameGeometry().height(), 768);
+    const QStringList tagli = velto::test::TestiTagliati(f);
+    EXPECT_TRUE(tagli.isEmpty()) << tagli.join("\n").toStdString();
     const std::pair<const char*, const char*> elenchi[] = {
         {"cmbTipoDiCls", "300"},  {"cmbTipoDiFerro", "Fe B 44 k"}, {"cmbTavellone", "R 38 x 20"}, {"cmbSolettina", "5"},
         {"cmbCCM_SIN", "1 / 16"}, {"cmbCCM_MEZ", "1 / 10"},        {"cmbCCM_DEX", "1 / 16"}};

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
+#include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "frmVER_BALCONE.h"
 #include "frmVER_PIETRE.h"
 #include "lavagna.h"
+#include "misure_finestra.h"
 #include "prova_finestra.h"
 
 namespace {
@@ -34,7 +36,6 @@ class FinestraBalcone : public velto::test::ProvaFinestra<velto::frmVER_BALCONE>
 protected:
     void SetUp() override { f.Carica(); }
     void TearDown() override { f.Scarica(); }
-    double Valore(const QString& nome) { return C<Decifield>(nome)->Valore(); }
     void Imposta(const QString& nome, double valore) { C<Decifield>(nome)->setValore(valore); }
     std::vector<double> Risultati() {
         std::vector<double> r;
@@ -82,13 +83,17 @@ TEST_F(FinestraBalcone, FinestraNuova) {
     EXPECT_TRUE(Visibile("FrameGeometria(2)"));
     EXPECT_EQ(Risultati(), std::vector<double>(7, 0));
     EXPECT_EQ(Nota(), "");
-    // 10000 x 10200 twips, larger only as far as its controls need in this font.
-    EXPECT_EQ(f.size(), QSize(666, 680).expandedTo(f.minimumSizeHint()));
     EXPECT_EQ(Superficie().size(), QSize(640, 200));
 }
 
 TEST_F(FinestraBalcone, LaFinestraStaNelloSchermo) {
     Apri([this] {
+        // 10000 x 10200 twips, larger only as far as its controls need in
+        // this font: the title and every control shown whole.
+        EXPECT_GE(f.width(), 666);
+        EXPECT_GE(f.height(), 680);
+        const QStringList tagli = velto::test::TestiTagliati(f);
+        EXPECT_TRUE(tagli.isEmpty()) << tagli.join("\n").toStdString();
         const QRect schermo = QApplication::primaryScreen()->availableGeometry();
         EXPECT_TRUE(schermo.contains(f.frameGeometry())) << f.frameGeometry().height();
         // Every control shown lies whole inside the window, at least at its

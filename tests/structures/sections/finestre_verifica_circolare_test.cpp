@@ -60,7 +60,6 @@ protected:
     void SetUp() override { f.Carica(); }
     void TearDown() override { f.Scarica(); }
     Decifield* Casella(const QString& nome) { return C<Decifield>(nome); }
-    double Valore(const QString& nome) { return Casella(nome)->Valore(); }
     std::vector<double> Risultati() {
         std::vector<double> r;
         for (int i = 1; i <= 5; ++i) r.push_back(Valore(QString("dfOUT(%1)").arg(i)));
