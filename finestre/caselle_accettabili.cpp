@@ -4,13 +4,17 @@
 
 namespace velto {
 
+bool CasellaRifiutata(const QWidget& finestra, ControlloBase* casella) {
+    if (!casella->isVisibleTo(&finestra) || casella->Accettabile())
+        return false;
+    casella->SegnalaRifiuto();
+    return true;
+}
+
 bool CaselleAccettabili(const QWidget& finestra, std::initializer_list<ControlloBase*> caselle) {
-    for (ControlloBase* casella : caselle) {
-        if (casella->isVisibleTo(&finestra) && !casella->Accettabile()) {
-            casella->SegnalaRifiuto();
+    for (ControlloBase* casella : caselle)
+        if (CasellaRifiutata(finestra, casella))
             return false;
-        }
-    }
     return true;
 }
 

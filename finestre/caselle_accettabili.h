@@ -18,6 +18,19 @@ namespace velto {
 
 class ControlloBase;
 
+// One box of the check: true when it is shown and refuses its text, after
+// it has said why and taken the focus.
+bool CasellaRifiutata(const QWidget& finestra, ControlloBase* casella);
+
 bool CaselleAccettabili(const QWidget& finestra, std::initializer_list<ControlloBase*> caselle);
+
+// The same over a window's array or list of boxes.
+template <typename Caselle>
+bool CaselleAccettabili(const QWidget& finestra, const Caselle& caselle) {
+    for (auto* casella : caselle)
+        if (CasellaRifiutata(finestra, casella))
+            return false;
+    return true;
+}
 
 }  // namespace velto

@@ -74,9 +74,8 @@ void frmSTC_Dati::AlCaricamento() { CentraForm(*this); }
 void frmSTC_Dati::AllAttivazione() { Check1_->setChecked(maggiorazione_ == 0.25); }
 
 void frmSTC_Dati::Command1_Click() {
-    for (Wholefield* casella : wholefield_)
-        if (!CaselleAccettabili(*this, {casella}))
-            return;
+    if (!CaselleAccettabili(*this, wholefield_))
+        return;
     maggiorazione_ = Check1_->isChecked() ? 0.25 : 0;
     Nascondi();
 }

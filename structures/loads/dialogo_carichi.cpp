@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
+#include "caselle_accettabili.h"
 #include "controllo_numerico.h"
 
 namespace velto {
@@ -14,18 +15,8 @@ DialogoCarichi::DialogoCarichi(QWidget* genitore) : Finestra(genitore) {
 }
 
 void DialogoCarichi::OKButton_Click() {
-    if (CaselleAccettabili())
+    if (CaselleAccettabili(*this, findChildren<ControlloNumerico*>()))
         Nascondi();
-}
-
-bool DialogoCarichi::CaselleAccettabili() {
-    for (ControlloNumerico* casella : findChildren<ControlloNumerico*>()) {
-        if (casella->isVisibleTo(this) && !casella->Accettabile()) {
-            casella->SegnalaRifiuto();
-            return false;
-        }
-    }
-    return true;
 }
 
 void DialogoCarichi::AllAttivazione() {

@@ -36,9 +36,6 @@ protected:
     // O.K.: a box holding a value it refuses says so and keeps the dialog;
     // else the dialog hides.
     void OKButton_Click();
-    // Whether every shown box takes its present value; the first that does
-    // not says why and takes the focus.
-    bool CaselleAccettabili();
 
     void AllAttivazione() final;
     bool AllaChiusuraDallUtente() final;

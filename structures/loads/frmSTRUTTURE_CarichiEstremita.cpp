@@ -8,8 +8,10 @@
 #include <QVBoxLayout>
 
 #include "carichi_estremita.h"
+#include "caselle_accettabili.h"
 #include "controlli_carichi.h"
 #include "controlli_nominati.h"
+#include "controllo_numerico.h"
 #include "decifield.h"
 #include "testo_carico.h"
 
@@ -154,7 +156,7 @@ void frmSTRUTTURE_CarichiEstremita::Attivato() {
 void frmSTRUTTURE_CarichiEstremita::OKButton_Click() {
     // The computed box follows the box being left even when the focus never
     // leaves it before the dialog hides.
-    if (!CaselleAccettabili())
+    if (!CaselleAccettabili(*this, findChildren<ControlloNumerico*>()))
         return;
     if (tipo_) {
         CalcolaParapetto();

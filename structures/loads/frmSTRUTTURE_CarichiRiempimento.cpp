@@ -8,8 +8,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "caselle_accettabili.h"
 #include "controlli_carichi.h"
 #include "controlli_nominati.h"
+#include "controllo_numerico.h"
 #include "decifield.h"
 #include "messaggio.h"
 #include "tavelloni.h"
@@ -89,7 +91,7 @@ void frmSTRUTTURE_CarichiRiempimento::Option_Click() {
 }
 
 void frmSTRUTTURE_CarichiRiempimento::OKButton_Click() {
-    if (!CaselleAccettabili())
+    if (!CaselleAccettabili(*this, findChildren<ControlloNumerico*>()))
         return;
     if (Option3_->isChecked()) {
         const auto esito = ControllaTavellone(DividiTavellone(cmbTavellone_->currentText().toStdString()),
