@@ -121,7 +121,7 @@ TEST(frmPES_Dati, StatoAlCaricamentoNelleDueValute) {
             EXPECT_EQ(Visibile(f, "wfImportoPerizia"), lire != 0);
             EXPECT_EQ(Visibile(f, "dfImportoPerizia"), lire == 0);
             EXPECT_EQ(Visibile(f, "Image1"), lire == 0);
-            EXPECT_EQ(Testo(f, "Label1"), "COEFFICENTE DI DIFFICOLTA'");
+            EXPECT_EQ(Testo(f, "Label1"), "COEFFICIENTE DI DIFFICOLTA'");
             EXPECT_EQ(Testo(f, "Label5"), "max 25%");
             EXPECT_EQ(Figlio<QPlainTextEdit>(f, "Spiegazione")->toPlainText(),
                       "Fornire i dati relativi ad ogni lotto di perizia ricadente nel periodo tariffario "

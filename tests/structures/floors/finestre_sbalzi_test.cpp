@@ -67,7 +67,7 @@ TEST_F(FinestraSbalzi, Apertura) {
     EXPECT_EQ(Elenco("cmbTipoDiFerro")->currentText(), "Fe 360");
     EXPECT_EQ(Elenco("cmbTavellone")->count(), 37);
     EXPECT_EQ(Elenco("cmbTavellone")->currentText(), "90 x 8");
-    EXPECT_EQ(Elenco("cmbTavellone")->toolTip(), "I tipi di tavelloni sono individuati da Lunhezza x Altezza");
+    EXPECT_EQ(Elenco("cmbTavellone")->toolTip(), "I tipi di tavelloni sono individuati da Lunghezza x Altezza");
     EXPECT_TRUE(Scelta("Option1"));
     EXPECT_TRUE(C("cmdCAR_SISMICHE")->isEnabled());
     for (const char* pulsante :

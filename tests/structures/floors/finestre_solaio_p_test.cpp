@@ -90,7 +90,7 @@ TEST_F(FinestraSolaio, Disegno) {
         {"Frame_03", {8, 248, 233, 57}}, {"Frame_04", {256, 8, 321, 153}}, {"Frame_05", {256, 166, 321, 76}},
         {"Frame1", {256, 248, 321, 57}}, {"Frame_06", {8, 312, 473, 177}}};
     for (const auto& riquadro : riquadri) EXPECT_EQ(C(riquadro.first)->geometry(), riquadro.second) << riquadro.first;
-    EXPECT_EQ(C<QGroupBox>("Frame_03")->title(), "COEFFICENTI PER CALCOLO  MOMENTI");
+    EXPECT_EQ(C<QGroupBox>("Frame_03")->title(), "COEFFICIENTI PER CALCOLO  MOMENTI");
     EXPECT_EQ(C<QGroupBox>("Frame_05")->title(), "CARICHI applicati direttamente alla putrella a ml.");
     // Six load rows 300 twips apart, boxes at 2800, buttons at 4000.
     for (int i = 1; i <= 6; ++i) {
