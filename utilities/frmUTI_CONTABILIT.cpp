@@ -108,7 +108,7 @@ void frmUTI_CONTABILIT::CreaControlli() {
     auto* pannelli = new QGridLayout;
     pannelli->addWidget(Etichetta(this, "Label4", "Lotti inseriti "), 0, 0);
     pannelli->addWidget(RichTextBox1_, 1, 0);
-    pannelli->addWidget(Etichetta(this, "Label5", "ONORARIO PER MISURE e CONTABILITÁ ( tab E )"), 0, 1);
+    pannelli->addWidget(Etichetta(this, "Label5", "ONORARIO PER MISURE e CONTABILITÀ ( tab E )"), 0, 1);
     pannelli->addWidget(RichTextBox2_, 1, 1);
     colonna->addLayout(pannelli);
     auto* pulsanti = new QHBoxLayout;

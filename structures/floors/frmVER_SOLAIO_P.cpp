@@ -26,10 +26,10 @@ namespace velto {
 
 namespace {
 
-const QString kLuceZero = "IL CALCOLO NON VERRÁ ESEGUITO PERCHÈ LA LUCE È ZERO";
+const QString kLuceZero = "IL CALCOLO NON VERRÀ ESEGUITO PERCHÉ LA LUCE È ZERO";
 const QString kAltezzaMinima =
     "ALTEZZA DEL SOLAIO INFERIORE AL MINIMO DI LEGGE PER LA LUCE ASSEGNATA\n\nESEGUO CALCOLO ?";
-const QString kAccodata = "LA STAMPA SARÁ ACCODATA A QUELLA DEL SOLAIO PRECEDENTE";
+const QString kAccodata = "LA STAMPA SARÀ ACCODATA A QUELLA DEL SOLAIO PRECEDENTE";
 
 // Places a control as the window's design gives it, in twips (15 a pixel).
 template <class T>

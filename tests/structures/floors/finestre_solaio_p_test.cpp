@@ -307,7 +307,7 @@ TEST_F(FinestraSolaio, LuceZero) {
     for (const char* pulsante : {"ComCalcola", "cmdSTAMPA"}) {
         Clic(pulsante);
         ASSERT_EQ(registro_.messaggi.size(), 1u) << pulsante;
-        EXPECT_EQ(registro_.messaggi[0].testo, "IL CALCOLO NON VERRÁ ESEGUITO PERCHÈ LA LUCE È ZERO");
+        EXPECT_EQ(registro_.messaggi[0].testo, "IL CALCOLO NON VERRÀ ESEGUITO PERCHÉ LA LUCE È ZERO");
         EXPECT_EQ(registro_.messaggi[0].titolo, kTitolo);
         EXPECT_EQ(registro_.messaggi[0].icona, Icona::Esclamativa);
         registro_.messaggi.clear();
@@ -416,7 +416,7 @@ TEST_F(FinestraSolaio, Stampe) {
     EXPECT_EQ(registro_.avvii[0].argomenti, QStringList{"OUT_SOLAI.DOC"});
     Clic("cmdSTAMPA");
     ASSERT_EQ(registro_.messaggi.size(), 1u);
-    EXPECT_EQ(registro_.messaggi[0].testo, "LA STAMPA SARÁ ACCODATA A QUELLA DEL SOLAIO PRECEDENTE");
+    EXPECT_EQ(registro_.messaggi[0].testo, "LA STAMPA SARÀ ACCODATA A QUELLA DEL SOLAIO PRECEDENTE");
     EXPECT_EQ(registro_.messaggi[0].titolo, kTitolo);
     EXPECT_EQ(registro_.messaggi[0].icona, Icona::Esclamativa);
     const std::string secondo = velto::test::LeggiByte("OUT_SOLAI.DOC");
