@@ -88,9 +88,9 @@ void frmPES_Dati::CreaControlli() {
     Spiegazione->setPlainText(
         "Fornire i dati relativi ad ogni lotto di perizia ricadente nel periodo tariffario precedentemente "
         "indicato.\n"
-        "I dati di ogno lotto vengono introdotti premendo il pulsante CONFERMA.\n"
+        "I dati di ogni lotto vengono introdotti premendo il pulsante O.K.\n"
         "Dopo aver confermato l'ultimo lotto del periodo occorre uscire dalla presente maschera premendo il "
-        "pulsante FINE.");
+        "pulsante FINE DEI LOTTI NEL PERIODO.");
     colonna->addWidget(Spiegazione);
 
     auto* pulsanti = new QHBoxLayout;
