@@ -48,7 +48,7 @@ void ControlloNumerico::RicordaSeAccettabile() {
 
 void ControlloNumerico::setValoreMin(double valore) {
     if (valore > valoreMax_) {
-        MessaggioControllo("il minimo non puo superare il massimo", Icona::Nessuna, QString());
+        MessaggioControllo("il minimo non può superare il massimo", Icona::Nessuna, QString());
         return;
     }
     valoreMin_ = valore;
@@ -56,7 +56,7 @@ void ControlloNumerico::setValoreMin(double valore) {
 
 void ControlloNumerico::setValoreMax(double valore) {
     if (valore < valoreMin_) {
-        MessaggioControllo("il minimo non puo superare il massimo", Icona::Nessuna, QString());
+        MessaggioControllo("il minimo non può superare il massimo", Icona::Nessuna, QString());
         return;
     }
     valoreMax_ = valore;

@@ -77,7 +77,7 @@ void AvvisoMancaUtente() {
     Attenzione(
         "NON ESISTE IL FILE DEI DATI DEL PROFESSIONISTA\n\n"
         "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA     \n\n"
-        "OPZIONE DEL MENÚ PERSONALIZZAZIONE            ");
+        "OPZIONE DEL MENÙ PERSONALIZZAZIONE            ");
 }
 
 void InputParcella() {
@@ -104,14 +104,14 @@ void CalcolaParcella() {
         Attenzione(
             "NON ESISTE IL FILE DEI DATI DI INTESTAZIONE DELLA PARCELLA\n\n"
             "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA                 \n\n"
-            "OPZIONE DEL MENÚ PARCELLE                                 ");
+            "OPZIONE DEL MENÙ PARCELLE                                 ");
         return;
     }
     if (!Esiste(Gen.FileDati)) {
         Attenzione(
             "NON ESISTE IL FILE DEI DATI DELLA PARCELLA\n\n"
             "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA     \n\n"
-            "OPZIONE DEL MENÚ PARCELLE                                 ");
+            "OPZIONE DEL MENÙ PARCELLE                                 ");
         return;
     }
 

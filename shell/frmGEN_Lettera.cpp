@@ -195,7 +195,7 @@ void StampaLetteraDaMenu() {
         Attenzione(
             "NON ESISTE IL FILE DEI DATI RELATIVO ALLA LETTERA DI TRASMISSIONE\n\n"
             "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA                        \n\n"
-            "OPZIONE DEL MENÚ UTILITÁ                                         ");
+            "OPZIONE DEL MENÙ UTILITÀ                                         ");
         return;
     }
     try {
@@ -203,7 +203,7 @@ void StampaLetteraDaMenu() {
             Attenzione(
                 "NON ESISTE IL FILE DATI DI INTESTAZIONE PER LA PARCELLA RICHIESTA\n\n"
                 "PROVVEDERE A FORNIRE I RELATIVI DATI\n\n"
-                "RICHIAMANDO L'APPOSITA OPZIONE DEL MENÚ PARCELLE",
+                "RICHIAMANDO L'APPOSITA OPZIONE DEL MENÙ PARCELLE",
                 Icona::Informazione);
     } catch (const ErroreFile& errore) {
         AvvisoErroreFile(errore);

@@ -29,7 +29,7 @@ void frmGEN_VisualizzaRTF::AlCaricamento() {
     }
     const std::filesystem::path file = NomeFile.toStdString();
     if (!std::filesystem::exists(file)) {
-        testo_->setPlainText("NON ESISTE UN FILE MEMO :\n\nLO SI PUÓ CREARE ADESSO");
+        testo_->setPlainText("NON ESISTE UN FILE MEMO :\n\nLO SI PUÒ CREARE ADESSO");
         return;
     }
     std::ifstream in(file, std::ios::binary);

@@ -71,7 +71,7 @@ bool DomandaSiNo(const QString& titolo, const QString& domanda, const QString& a
 bool IncaricoParziale(const QString& titolo, std::string& risposta) {
     return DomandaSiNo(titolo, "MAGGIORAZIONE PER INCARICO PARZIALE ?",
                        "ATTENZIONE !\n"
-                       "La procedura non esegue alcun controllo di leggittimità : \n"
+                       "La procedura non esegue alcun controllo di legittimità : \n"
                        "per cui se indebitamente richiesta, la maggiorazione potrebbe essere applicata "
                        "contemporaneamente sia alla Progettazione sia alla Direzione Lavori.",
                        risposta);

@@ -180,7 +180,7 @@ void frmINA_INPENSIONE::cmdCALCOLOPENSIONE_Click() {
     const double anni = wfAnni_->Valore();
     const double giorni = wfGiorni_->Valore();
     if (anni <= 0) {
-        Attenzione("L'ANZIANITÁ NON È BEN DEFINITA\n\nIL CALCOLO NON SARÁ ESEGUITO", Icona::Informazione);
+        Attenzione("L'ANZIANITÀ NON È BEN DEFINITA\n\nIL CALCOLO NON SARÀ ESEGUITO", Icona::Informazione);
         return;
     }
     for (int i = 0; i < kAnniRedditi; ++i) RedditiAnnui[i] = wfRedditi_[i]->Valore();

@@ -30,13 +30,13 @@ const char* const kDefinizione =
     "L'importo totale di contabilità, ovvero l'importo su cui calcolare l'onorario, è ottenuto\n"
     "come somma di più LOTTI CONTABILI\n"
     "\n"
-    "Per LOTTO CONTABILE o di CONTABILTA' si intende un Importo Lavori caratterizzato \n"
+    "Per LOTTO CONTABILE o di CONTABILITA' si intende un Importo Lavori caratterizzato \n"
     "\n"
     "1 - dall'appartenere ad un unico Periodo Tariffario\n"
-    "2 - dall'avere un determinato e distinto coefficente di contabilità\n"
+    "2 - dall'avere un determinato e distinto coefficiente di contabilità\n"
     "3 - dal possedere un preciso posto nella sequenza temporale dell'esecuzione dei lavori\n"
     "\n"
-    "Se una sola delle caratterestiche varia occorre considerare un nuovo e diverso LOTTO CONTABILE";
+    "Se una sola delle caratteristiche varia occorre considerare un nuovo e diverso LOTTO CONTABILE";
 
 void AvvisoLimite() {
     Messaggio(" Numero Lotti contabili superiore a quello consentito ", Pulsanti::OK, Icona::Esclamativa, "AVVERTENZA");
@@ -108,7 +108,7 @@ void frmUTI_CONTABILIT::CreaControlli() {
     auto* pannelli = new QGridLayout;
     pannelli->addWidget(Etichetta(this, "Label4", "Lotti inseriti "), 0, 0);
     pannelli->addWidget(RichTextBox1_, 1, 0);
-    pannelli->addWidget(Etichetta(this, "Label5", "ONORARIO PER MISURE e CONTABILITÁ ( tab E )"), 0, 1);
+    pannelli->addWidget(Etichetta(this, "Label5", "ONORARIO PER MISURE e CONTABILITÀ ( tab E )"), 0, 1);
     pannelli->addWidget(RichTextBox2_, 1, 1);
     colonna->addLayout(pannelli);
     auto* pulsanti = new QHBoxLayout;

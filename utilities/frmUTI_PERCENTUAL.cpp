@@ -27,11 +27,6 @@ namespace velto {
 
 namespace {
 
-// Category 4a as the class selection words it; the category selection takes
-// the wording of TestoCategoria.
-const char* const kClasse4aDallaClasse =
-    "a - Impianti termoelettrici , impianti dell'elettrochimica e della elettrometallurgia.";
-
 const QColor kRossoScuro(128, 64, 64);
 const QColor kRosso(255, 0, 0);
 const QColor kNero(0, 0, 0);
@@ -232,7 +227,7 @@ void frmUTI_PERCENTUAL::cmbCLASSE_Click() {
         cmbCATEGORIA_->setCurrentIndex(0);
     }
     Label6_->setText(Testo(TestoClasse(classe)));
-    Label7_->setText(classe == 4 ? kClasse4aDallaClasse : Testo(TestoCategoria(classe, 0)));
+    Label7_->setText(Testo(TestoCategoria(classe, 0)));
 }
 
 void frmUTI_PERCENTUAL::cmbCATEGORIA_Click() {

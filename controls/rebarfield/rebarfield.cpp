@@ -21,7 +21,7 @@ const TestiInforma kInforma{
     " dei soli caratteri ammissibili con il tipo di stringa sopra ricordata.\n"
     "   Se il testo della casella viene invece passato tramite costante o variabile"
     " la casella riporterà tale testo solo se corrisponde ad una stringa accettabile"
-    " altrimente verrà riportata la stringa 0.\n"
+    " altrimenti verrà riportata la stringa 0.\n"
     "LE NUOVE ED ULTERIORI PROPRIETA' DEL CONTROLLO sono :\n"
     "TESTO    : la stringa immessa.\n"
     "AREA     : l'area ferri espressa in cmq.\n"

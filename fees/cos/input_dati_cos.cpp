@@ -54,7 +54,7 @@ bool InputCOS::Esegui() {
         AvvisoErroreFile(errore);
         return false;
     }
-    if (!Dati() || !DomandaSiNo("COLLAUDO STATICO", "REVISIONE DEI CALCOLI DI STABILITÁ ?", "", caso_.Revisione))
+    if (!Dati() || !DomandaSiNo("COLLAUDO STATICO", "REVISIONE DEI CALCOLI DI STABILITÀ ?", "", caso_.Revisione))
         return false;
     if (caso_.Revisione == "SI") {
         if (!Lotti())

@@ -58,7 +58,7 @@ void frmPES_Dati::CreaControlli() {
     importo_ = CaselleImporto(this, "wfImportoPerizia", "dfImportoPerizia");
     Image1_ = new EmblemaEuro(this);
     Image1_->setObjectName("Image1");
-    auto* Label1 = Etichetta(this, "Label1", "COEFFICENTE DI DIFFICOLTA'");
+    auto* Label1 = Etichetta(this, "Label1", "COEFFICIENTE DI DIFFICOLTA'");
     difficolta_ = new Decifield(this);
     difficolta_->setObjectName("difficolta");
     difficolta_->setValoreMin(0);
@@ -88,9 +88,9 @@ void frmPES_Dati::CreaControlli() {
     Spiegazione->setPlainText(
         "Fornire i dati relativi ad ogni lotto di perizia ricadente nel periodo tariffario precedentemente "
         "indicato.\n"
-        "I dati di ogno lotto vengono introdotti premendo il pulsante CONFERMA.\n"
+        "I dati di ogni lotto vengono introdotti premendo il pulsante O.K.\n"
         "Dopo aver confermato l'ultimo lotto del periodo occorre uscire dalla presente maschera premendo il "
-        "pulsante FINE.");
+        "pulsante FINE DEI LOTTI NEL PERIODO.");
     colonna->addWidget(Spiegazione);
 
     auto* pulsanti = new QHBoxLayout;

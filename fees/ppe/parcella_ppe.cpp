@@ -10,6 +10,7 @@
 #include "stampa_intestazione.h"
 #include "stampa_totali.h"
 #include "stampa_voci.h"
+#include "testo_numero.h"
 #include "velto_gen.h"
 
 namespace velto {
@@ -17,7 +18,8 @@ namespace velto {
 namespace {
 
 // The rates of the tariff, in Lire. Euro rates are their LireInEuro, taken
-// at every calculation; the statement names both as the tariff prints them.
+// at every calculation; the statement names the Euro rates as the tariff
+// prints them and the Lire rates in the number text of every amount.
 constexpr double kPartita = 106000;
 constexpr double kParticella = 40000;
 constexpr double kVerbaleFisso = 139000;
@@ -77,26 +79,30 @@ void Onorari(const CasoPPE& caso, double& totale) {
     totale = 0;
     if (caso.PartiteCatastali != 0) {
         Onorario("Onorario in funzione delle Partite ",
-                 " n° " + FormaConSegno(partite) + (lire ? " x 106.0000" : " x 54,74"), partite * t.partita, totale);
+                 " n° " + FormaConSegno(partite) + (lire ? " x " + TestoFormattato(kPartita, 0) : " x 54,74"),
+                 partite * t.partita, totale);
     }
     if (caso.ParticelleCatastali != 0) {
         Onorario("Onorario in funzione delle Particelle ",
-                 " n° " + FormaConSegno(particelle) + (lire ? " x 40.000" : " x 20,66"), particelle * t.particella,
-                 totale);
+                 " n° " + FormaConSegno(particelle) + (lire ? " x " + TestoFormattato(kParticella, 0) : " x 20,66"),
+                 particelle * t.particella, totale);
     }
     if (caso.ParticelleVerbale + caso.FabbricatiVerbale != 0) {
-        std::string dettaglio = lire ? "139.000" : "71,79";
+        std::string dettaglio = lire ? TestoFormattato(kVerbaleFisso, 0) : "71,79";
         if (caso.ParticelleVerbale != 0)
-            dettaglio += " +" + FormaConSegno(particelleVerbale) + (lire ? "x29.000" : "x 14,98");
+            dettaglio += " +" + FormaConSegno(particelleVerbale) +
+                         (lire ? "x" + TestoFormattato(kVerbaleParticella, 0) : "x 14,98");
         if (caso.FabbricatiVerbale != 0)
-            dettaglio += " +" + FormaConSegno(fabbricati) + (lire ? "x149.000" : "x 76,95");
+            dettaglio +=
+                " +" + FormaConSegno(fabbricati) + (lire ? "x" + TestoFormattato(kVerbaleFabbricato, 0) : "x 76,95");
         Onorario("Onorario per verbale di consistenza ", dettaglio,
                  fabbricati * t.verbaleFabbricato + t.verbaleFisso + particelleVerbale * t.verbaleParticella, totale);
     }
     if (caso.Frazionamenti != 0) {
-        Onorario("Onorario in funzione dei frazionamenti ",
-                 " n° " + FormaConSegno(frazionamenti) + (lire ? " x 1.800.000" : " x 929,62"),
-                 frazionamenti * t.frazionamento, totale);
+        Onorario(
+            "Onorario in funzione dei frazionamenti ",
+            " n° " + FormaConSegno(frazionamenti) + (lire ? " x " + TestoFormattato(kFrazionamento, 0) : " x 929,62"),
+            frazionamenti * t.frazionamento, totale);
     }
 }
 

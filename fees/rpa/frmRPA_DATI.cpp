@@ -154,7 +154,7 @@ QGroupBox* frmRPA_DATI::Griglia() {
 }
 
 QGroupBox* frmRPA_DATI::Legenda() {
-    auto* legenda = new QGroupBox("LEGENDA MAGGIORAZIONI PER PARTICOLARI DIFFICOLTÁ", this);
+    auto* legenda = new QGroupBox("LEGENDA MAGGIORAZIONI PER PARTICOLARI DIFFICOLTÀ", this);
     legenda->setObjectName("frm_INPUT0_3");
     auto* righe = new QVBoxLayout(legenda);
     const struct {

@@ -15,13 +15,13 @@ namespace {
 
 // clang-format off
 const char* const kCaselleSC2[] = {
-    "Lavori che comportano rischio di seppelimento o sprofondamento, di caduta dall'alto se aggravati dalla natura dell'attività e dei procedimenti o dalle condizioni ambientali in essere",
+    "Lavori che comportano rischio di seppellimento o sprofondamento, di caduta dall'alto se aggravati dalla natura dell'attività e dei procedimenti o dalle condizioni ambientali in essere",
     "Lavori che espongono i lavoratori a sostanze chimiche o biologiche con particolari rischi per la sicurezza e che richiedano specifiche misure ed interventi dei coordinatori",
-    "Lavori in presenza di radiazioni ionizzanti che esiggono designazione di zone controllate o sorvegliate e che richiedono specifiche misure ed interventi dei coordinatori",
+    "Lavori in presenza di radiazioni ionizzanti che esigono designazione di zone controllate o sorvegliate e che richiedono specifiche misure ed interventi dei coordinatori",
     "Lavori in prossimità di linee elettriche a conduttori nudi in tensione",
     "Lavori che espongono a rischio di annegamento",
     "Lavori sotterranei",
-    "Lavori subaquei",
+    "Lavori subacquei",
     "Lavori in cassoni",
     "Lavori comportanti l'impiego di esplosivi",
     "Lavori di montaggio o smontaggio di elementi prefabbricati pesanti.",
@@ -31,7 +31,7 @@ const char* const kCaselleSC1[] = {
     "Costruzioni oltre 7,50 m.",
     "Costruzioni complesse ed articolate ( in pianta e/o elevazione )",
     "Presenza di particolari attrezzature di cantiere ( gru a ponte, centrali di betonaggio, ecc. )",
-    "Particolari condizioni ambientali ( Lavori stradali, Impianti tecnologichi a rete, Centri Storici, Linee elettriche, falde acquifere, terreni in forte declivio > 30°, Indefinibilità dei confini del cantiere, ecc. )",
+    "Particolari condizioni ambientali ( Lavori stradali, Impianti tecnologici a rete, Centri Storici, Linee elettriche, falde acquifere, terreni in forte declivio > 30°, Indefinibilità dei confini del cantiere, ecc. )",
 };
 constexpr int kPercentualiSC1[] = {10, 10, 5, 5, 20};
 // clang-format on

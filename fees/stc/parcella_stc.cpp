@@ -29,7 +29,7 @@ struct QuantitaSTC {
 };
 
 const QuantitaSTC Quantita[] = {
-    {&CasoSTC::SuperficieIncarico, "Superfice interessata ", "mq.  ", "Onorario in funzione della superfice "},
+    {&CasoSTC::SuperficieIncarico, "Superficie interessata ", "mq.  ", "Onorario in funzione della superficie "},
     {&CasoSTC::NumeroPartite, "Partite interessate ", "n°  ", "Onorario in funzione delle Partite "},
     {&CasoSTC::NumeroMappali, "Mappali interessati ", "n°  ", "Onorario in funzione dei Mappali "},
     {&CasoSTC::VolumeAbitazioni, "Costruzioni abitative ", "mc.  ", "Onorario in funzione Costruzioni abitative"},
@@ -101,7 +101,7 @@ void CalcoloParcellaSTC() {
     FormattaNumero(percentuale, testoPercentuale, 2);
     double rivalutazione = percentuale * base / 100;
     doc.riga("================= RIVALUTAZIONE MONETARIA ONORARIO =====================");
-    doc.scrivi("Percentuale rivalutazione da Gennnaio-1993 a" + NumeroStampato(caso.MesePrestazione) + "-" +
+    doc.scrivi("Percentuale rivalutazione da Gennaio-1993 a" + NumeroStampato(caso.MesePrestazione) + "-" +
                NumeroStampato(caso.AnnoPrestazione));
     doc.riga(kColonnaImporti, testoPercentuale + "%");
     RigaImporto("Rivalutazione monetaria Onorario ", rivalutazione);

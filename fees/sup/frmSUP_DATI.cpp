@@ -45,7 +45,7 @@ QGroupBox* Riquadro(QWidget* genitore, const char* nome, const char* titolo) {
 }  // namespace
 
 void frmSUP_DATI::CreaControlli() {
-    setWindowTitle("ATTIVITÁ DI SUPPORTO AL RESPONSABILE DEL PROCEDIMENTO");
+    setWindowTitle("ATTIVITÀ DI SUPPORTO AL RESPONSABILE DEL PROCEDIMENTO");
     auto* colonna = new QVBoxLayout(this);
     colonna->addWidget(Importi());
     colonna->addWidget(Interno());

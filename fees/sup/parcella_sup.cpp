@@ -6,7 +6,6 @@
 #include "attivita_sup.h"
 #include "caso_sup.h"
 #include "compensi_accessori.h"
-#include "cp1252.h"
 #include "file_caso_sup.h"
 #include "lire_euro.h"
 #include "stampa_intestazione.h"
@@ -29,13 +28,12 @@ struct Dati {
     std::string testoPe;
 };
 
-// " - " and the first 56 characters of each listed service that counts.
+// " - " and the whole name of each listed service that counts, on a line of
+// its own.
 void ElencoServizi(const std::string& flag, std::initializer_list<int> servizi) {
     for (const int i : servizi) {
-        if (!ServizioSvolto(flag, i))
-            continue;
-        const std::string didascalia = Cp1252InUtf8(Utf8InCp1252(kServiziSUP[i].didascalia).substr(0, 56));
-        Gen.CanaleDocumento.riga(" - " + didascalia + ";");
+        if (ServizioSvolto(flag, i))
+            Gen.CanaleDocumento.riga(" - " + std::string(kServiziSUP[i].didascalia) + ";");
     }
 }
 

@@ -50,7 +50,7 @@ QComboBox* ElencoTavelloni(QWidget* genitore) {
     QComboBox* elenco = Elenco(genitore, "cmbTavellone");
     for (const std::string& codice : CodiciTavelloni()) elenco->addItem(QString::fromStdString(codice));
     elenco->setCurrentIndex(-1);
-    elenco->setToolTip("I tipi di tavelloni sono individuati da Lunhezza x Altezza");
+    elenco->setToolTip("I tipi di tavelloni sono individuati da Lunghezza x Altezza");
     return elenco;
 }
 

@@ -27,13 +27,13 @@ namespace velto {
 
 namespace {
 
-const QString kLunghezzaZero = "IL CALCOLO NON VERRÁ ESEGUITO PERCHÈ LA LUNGHEZZA È ZERO";
+const QString kLunghezzaZero = "IL CALCOLO NON VERRÀ ESEGUITO PERCHÉ LA LUNGHEZZA È ZERO";
 
 }  // namespace
 
 frmVER_SBALZI_P::frmVER_SBALZI_P()
     : FinestraPutrelle(kFileSbalzi, kTitoloSbalzi, kLunghezzaZero,
-                       "LA STAMPA SARÁ ACCODATA A QUELLA DELLO SBALZO PRECEDENTE") {}
+                       "LA STAMPA SARÀ ACCODATA A QUELLA DELLO SBALZO PRECEDENTE") {}
 
 void frmVER_SBALZI_P::CreaControlli() {
     setWindowTitle("VERIFICA SBALZI A PUTRELLE E TAVELLONI");

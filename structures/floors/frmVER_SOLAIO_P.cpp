@@ -26,10 +26,10 @@ namespace velto {
 
 namespace {
 
-const QString kLuceZero = "IL CALCOLO NON VERRÁ ESEGUITO PERCHÈ LA LUCE È ZERO";
+const QString kLuceZero = "IL CALCOLO NON VERRÀ ESEGUITO PERCHÉ LA LUCE È ZERO";
 const QString kAltezzaMinima =
     "ALTEZZA DEL SOLAIO INFERIORE AL MINIMO DI LEGGE PER LA LUCE ASSEGNATA\n\nESEGUO CALCOLO ?";
-const QString kAccodata = "LA STAMPA SARÁ ACCODATA A QUELLA DEL SOLAIO PRECEDENTE";
+const QString kAccodata = "LA STAMPA SARÀ ACCODATA A QUELLA DEL SOLAIO PRECEDENTE";
 
 // Places a control as the window's design gives it, in twips (15 a pixel).
 template <class T>
@@ -98,7 +98,7 @@ void frmVER_SOLAIO_P::CreaControlli() {
     didascalia(Frame_02, "lblFR_02(2)", "Tipo di Acciaio", 120, 750, 2150);
     didascalia(Frame_02, "lblFR_02(3)", "Tipo di Tavellone", 120, 1170, 2150);
 
-    QGroupBox* Frame_03 = Riquadro(this, "Frame_03", "COEFFICENTI PER CALCOLO  MOMENTI", 120, 3720, 3495, 855);
+    QGroupBox* Frame_03 = Riquadro(this, "Frame_03", "COEFFICIENTI PER CALCOLO  MOMENTI", 120, 3720, 3495, 855);
     // One row laid out: the support's box is as wide as its largest
     // coefficient, wider than the design's place.
     auto* coefficienti = new QHBoxLayout(Frame_03);

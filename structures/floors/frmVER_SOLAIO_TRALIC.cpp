@@ -158,7 +158,7 @@ void frmVER_SOLAIO_TRALIC::CreaDati() {
     Colorata(lblFR_04_[1], Qt::blue);
 
     QGroupBox* Frame_03 =
-        Cornice(this, "Frame_03", "COEFFICENTI PER CALCOLO  MOMENTI", {3800, 1605, 5100, 975}, "blue");
+        Cornice(this, "Frame_03", "COEFFICIENTI PER CALCOLO  MOMENTI", {3800, 1605, 5100, 975}, "blue");
     QGridLayout* coefficienti = Griglia(Frame_03);
     cmbCCM_SIN_ = Elenco(Frame_03, "cmbCCM_SIN", kElencoCoefficientiAppoggio);
     cmbCCM_MEZ_ = Elenco(Frame_03, "cmbCCM_MEZ", kElencoCoefficientiMezzeria);
@@ -173,7 +173,7 @@ void frmVER_SOLAIO_TRALIC::CreaDati() {
     QGroupBox* Frame1 = Cornice(this, "Frame1", "DIAMETRI FERRI", {3800, 2655, 5100, 2160}, "blue");
     QGridLayout* ferri = Griglia(Frame1);
     ferri->setVerticalSpacing(0);
-    const char* note[] = {"Pe escludere un tipo di ferro porre il relativo diametro uguale a zero.",
+    const char* note[] = {"Per escludere un tipo di ferro porre il relativo diametro uguale a zero.",
                           "Per la scelta automatica del diametro lasciare il campo vuoto."};
     for (int i = 0; i < 2; ++i) {
         QLabel* nota = Colorata(Etichetta(Frame1, Indice("lblNota", i), note[i]), Qt::blue);

@@ -26,7 +26,7 @@ namespace velto {
 
 namespace {
 
-const QString kLuceZero = "IL CALCOLO NON PUÓ ESSERE ESEGUITO PERCHÈ LA LUCE È ZERO";
+const QString kLuceZero = "IL CALCOLO NON PUÒ ESSERE ESEGUITO PERCHÉ LA LUCE È ZERO";
 const QString kAltezzaMinima = "ALTEZZA DEL SOLAIO INFERIORE AL MINIMO DI LEGGE PER LA LUCE ASSEGNATA";
 const QString kFerroFuoriElenco =
     "IL DIAMETRO INDICATO NON È PREVISTO PER QUESTO FERRO.\n\n"

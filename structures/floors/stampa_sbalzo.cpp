@@ -8,7 +8,7 @@ void StampaSbalzo(Documento& d, const CasoSbalzo& caso, int numero) {
         {"Sbalzo n. :", "Lunghezza                         ml. :  ", "Altezza totale sezione sbalzo     cm. :  ",
          "CARICHI RIPARTITI SULLO SBALZO", "CARICHI DIRETTAMENTE APPLICATI LUNGO LA PUTRELLA"},
         caso.lunghezza, caso, numero);
-    StampaCarichi(d, "CARICHI DI ESTREMITÁ per ml.", caso.estremita);
+    StampaCarichi(d, "CARICHI DI ESTREMITÀ per ml.", caso.estremita);
     StampaSollecitazioniETensioni(d, caso.risultati, caso.ammessi);
 }
 

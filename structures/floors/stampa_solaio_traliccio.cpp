@@ -126,7 +126,7 @@ std::vector<std::string> TitoloSolaioTraliccio() {
     return {" VERIFICA SICUREZZA SOLAIO A TRAVETTI TRALICCIATI E LATERIZI",
             "",
             trattini,
-            colonna2("              CALCOLO STATICO AD USO ESCLUSIVO USO DEL"),
+            colonna2("              CALCOLO STATICO AD USO ESCLUSIVO DEL"),
             colonna2("                PROGETTISTA E/O DIRETTORE DEI LAVORI"),
             trattini};
 }

@@ -81,10 +81,10 @@ void frmSTRUTTURE_CarichiAccidentali::CreaControlli() {
     };
     const char* const coperture[6][2] = {
         {" 50", "Coperture non praticabili"},
-        {"200", "Coperture accessibile cat 1"},
-        {"300", "Coperture accessibile cat 2"},
-        {"400", "Coperture accessibile cat 3"},
-        {"500", "Coperture accessibile cat 4"},
+        {"200", "Coperture accessibili cat 1"},
+        {"300", "Coperture accessibili cat 2"},
+        {"400", "Coperture accessibili cat 3"},
+        {"500", "Coperture accessibili cat 4"},
         {"", "Coperture speciali ( impianti, eliporti, altri) :secondo il caso"},
     };
     const char* const rimesse[2][2] = {

@@ -59,7 +59,7 @@ void frmSTRUTTURE_CarichiRiempimento::CreaControlli() {
     misto->addWidget(Etichetta(Frame2_, "Tavellone"), 0, 0);
     cmbTavellone_ = new QComboBox(Frame2_);
     cmbTavellone_->setObjectName("cmbTavellone");
-    cmbTavellone_->setToolTip("I tipi di tavelloni sono individuati da Lunhezza x Altezza");
+    cmbTavellone_->setToolTip("I tipi di tavelloni sono individuati da Lunghezza x Altezza");
     for (const std::string& codice : CodiciTavelloni()) cmbTavellone_->addItem(QString::fromStdString(codice));
     misto->addWidget(cmbTavellone_, 1, 0);
     dfCLS_2_ = CasellaCarico(Frame2_, "dfCLS_2", kDensitaMassima, kDensitaIniziale);

@@ -15,8 +15,8 @@ void frmSTRUTTURE_CarichiSismici::CreaControlli() {
     auto* ok = Pulsante(this, "OKButton", "&O.K.");
     connect(ok, &QPushButton::clicked, this, &frmSTRUTTURE_CarichiSismici::OKButton_Click);
     // clang-format off
-    const char* const titoli[2] = {"Coefficente di protezione sismica I",
-                                   "Coefficente di riduzione dei sovraccarichi accidentali"};
+    const char* const titoli[2] = {"Coefficiente di protezione sismica I",
+                                   "Coefficiente di riduzione dei sovraccarichi accidentali"};
     const char* const didascalie[6] = {
         "Opera di importanza primaria per le necessità della protezione civile   I= 1,4",
         "Opere con particolare rischio per le caratteristiche d'uso  I= 1,2",

@@ -52,7 +52,7 @@ void Neve(QGroupBox* p, QGridLayout* g) {
                       "carichi accidentali prescritti dalle norme."),
                  2, 0, 1, 5);
     g->addWidget(Nota(p,
-                      "Naturalmente, a favore della sicurezza, occorre fra adottare il più gravoso fra il carico "
+                      "Naturalmente, a favore della sicurezza, occorre adottare il più gravoso fra il carico "
                       "da neve e quello accidentale."),
                  3, 0, 1, 5);
 }

@@ -112,7 +112,7 @@ void FinestraVerifica::CreaControlli() {
 
     CreaPiede(colonna);
 
-    connect(DF_[1], &Decifield::GotFocus, this, [this] { MostraNota("POSITIVO se tende le fibbre inferiori"); });
+    connect(DF_[1], &Decifield::GotFocus, this, [this] { MostraNota("POSITIVO se tende le fibre inferiori"); });
     connect(DF_[1], &Decifield::LostFocus, this, [this] { MostraNota(""); });
     connect(ComCalcola_, &QPushButton::clicked, this, [this] { ComCalcola_Click(); });
     connect(ComEsci_, &QPushButton::clicked, this, [this] { Scarica(); });

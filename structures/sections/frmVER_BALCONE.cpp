@@ -103,7 +103,7 @@ QGridLayout* GrigliaSigmaTau(QWidget* riquadro) {
 }  // namespace
 
 void frmVER_BALCONE::CreaControlli() {
-    setWindowTitle("VERIFICA STABILITÁ BALCONE in PIETRA");
+    setWindowTitle("VERIFICA STABILITÀ BALCONE in PIETRA");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* colonna = new QVBoxLayout(this);
     colonna->setContentsMargins(6, 4, 6, 4);

@@ -1,5 +1,5 @@
 #pragma once
-// The stone balcony check window "VERIFICA STABILITÁ BALCONE in PIETRA": the
+// The stone balcony check window "VERIFICA STABILITÀ BALCONE in PIETRA": the
 // user picks the kind (plain slab, slab on stone corbels, slab on NP beams),
 // types the geometry and the loads, picks the stones' allowable stresses and
 // the seismic zone; "CALCOLA" tests the geometry, asks the overturning

@@ -393,7 +393,7 @@ TEST_F(ProvaComune, FinestraInformazioni) {
          "   Quando la casella riceve i dati da tastiera il controllo permette l'introduzione dei soli "
          "caratteri ammissibili con il tipo di stringa sopra ricordata.\n"
          "   Se il testo della casella viene invece passato tramite costante o variabile la casella "
-         "riporterà tale testo solo se corrisponde ad una stringa accettabile altrimente verrà riportata "
+         "riporterà tale testo solo se corrisponde ad una stringa accettabile altrimenti verrà riportata "
          "la stringa 0.\n"
          "LE NUOVE ED ULTERIORI PROPRIETA' DEL CONTROLLO sono :\n"
          "TESTO    : la stringa immessa.\n"

@@ -187,7 +187,7 @@ TEST_F(ProvaDecifield, TitoliEIconeDeiMessaggi) {
     atteso(messaggi_[0], kNonAmmesso, " ATTENZIONE ", Icona::Critica);
     atteso(messaggi_[1], kTroppeCifre, " VALORE NON ACCETTABILE ", Icona::Critica);
     atteso(messaggi_[2], "Negativo !", " VALORE NON ACCETTABILE ", Icona::Critica);
-    atteso(messaggi_[3], "il minimo non puo superare il massimo", "", Icona::Nessuna);
+    atteso(messaggi_[3], "il minimo non può superare il massimo", "", Icona::Nessuna);
 }
 
 // `change` comes before the parse: a handler sees the value before the
@@ -276,12 +276,12 @@ TEST_F(ProvaDecifield, LimitiScritti) {
     df.setProperty("ValoreMax", 10.0);
     df.setProperty("ValoreMin", 50.0);
     EXPECT_EQ(df.ValoreMin(), -1e12);
-    EXPECT_EQ(Testi(), std::vector<QString>{"il minimo non puo superare il massimo"});
+    EXPECT_EQ(Testi(), std::vector<QString>{"il minimo non può superare il massimo"});
     df.setProperty("ValoreMin", 10.0);
     EXPECT_EQ(df.ValoreMin(), 10);
     df.setProperty("ValoreMax", 9.0);
     EXPECT_EQ(df.ValoreMax(), 10);
-    EXPECT_EQ(Testi(), std::vector<QString>{"il minimo non puo superare il massimo"});
+    EXPECT_EQ(Testi(), std::vector<QString>{"il minimo non può superare il massimo"});
     df.setProperty("Valore", 500.0);
     EXPECT_EQ(df.property("Valore").toDouble(), 500);
     EXPECT_TRUE(Testi().empty());

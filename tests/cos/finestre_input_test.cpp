@@ -70,7 +70,7 @@ TEST_F(InputCOS, EsempioConDuePeriodiInUnLotto) {
                    {"dfMaggiorazione5", "-5"}})
         .Controlla([](QWidget& f) {
             EXPECT_EQ(f.windowTitle(), "COLLAUDO STATICO");
-            EXPECT_EQ(Testo(f, "Label1"), "REVISIONE DEI CALCOLI DI STABILITÁ ?");
+            EXPECT_EQ(Testo(f, "Label1"), "REVISIONE DEI CALCOLI DI STABILITÀ ?");
             EXPECT_TRUE(Spuntata(f, "OptionNO"));
         })
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")

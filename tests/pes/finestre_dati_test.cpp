@@ -121,14 +121,14 @@ TEST(frmPES_Dati, StatoAlCaricamentoNelleDueValute) {
             EXPECT_EQ(Visibile(f, "wfImportoPerizia"), lire != 0);
             EXPECT_EQ(Visibile(f, "dfImportoPerizia"), lire == 0);
             EXPECT_EQ(Visibile(f, "Image1"), lire == 0);
-            EXPECT_EQ(Testo(f, "Label1"), "COEFFICENTE DI DIFFICOLTA'");
+            EXPECT_EQ(Testo(f, "Label1"), "COEFFICIENTE DI DIFFICOLTA'");
             EXPECT_EQ(Testo(f, "Label5"), "max 25%");
             EXPECT_EQ(Figlio<QPlainTextEdit>(f, "Spiegazione")->toPlainText(),
                       "Fornire i dati relativi ad ogni lotto di perizia ricadente nel periodo tariffario "
                       "precedentemente indicato.\n"
-                      "I dati di ogno lotto vengono introdotti premendo il pulsante CONFERMA.\n"
+                      "I dati di ogni lotto vengono introdotti premendo il pulsante O.K.\n"
                       "Dopo aver confermato l'ultimo lotto del periodo occorre uscire dalla presente maschera "
-                      "premendo il pulsante FINE.");
+                      "premendo il pulsante FINE DEI LOTTI NEL PERIODO.");
             SpiegazioneIntera(f);
             EXPECT_EQ(Pulsante(f, "Command1"), "&O.K.");
             EXPECT_EQ(Pulsante(f, "Command2"), "&FINE DEI LOTTI NEL PERIODO");
@@ -189,6 +189,19 @@ TEST(frmPES_Dati, NomeDiOgniClasse) {
         dati.Scarica();
     });
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+}
+
+// The explanation sends the user to the buttons the window has, by the
+// words their captions show.
+TEST(frmPES_Dati, SpiegazioneNominaIPulsantiDellaFinestra) {
+    auto& dati = velto::Istanza<frmPES_Dati>();
+    dati.Carica();
+    const QString spiegazione = Figlio<QPlainTextEdit>(dati, "Spiegazione")->toPlainText();
+    for (const char* nome : {"Command1", "Command2"}) {
+        const QString didascalia = Figlio<QPushButton>(dati, nome)->text().remove('&');
+        EXPECT_TRUE(spiegazione.contains("premendo il pulsante " + didascalia)) << didascalia.toStdString();
+    }
+    dati.Scarica();
 }
 
 // A kind outside the list shows the kind of the same coefficient.

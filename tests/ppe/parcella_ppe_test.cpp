@@ -40,7 +40,7 @@ TEST_F(ParcellaPPE, TutteLeVociInLire) {
         .riga("Numero Frazionamenti :  1 ")
         .Onorari()
         .riga("Onorario in funzione delle Partite ")
-        .voce("  n°  12 x 106.0000", "1.272.000")
+        .voce("  n°  12 x 106.000", "1.272.000")
         .riga("Onorario in funzione delle Particelle ")
         .voce("  n°  30 x 40.000", "1.200.000")
         .riga("Onorario per verbale di consistenza ")
@@ -115,7 +115,7 @@ TEST_F(ParcellaPPE, MassimoDeiRecordInLire) {
         .riga("Numero Partite catastali    :  32767 ")
         .Onorari()
         .riga("Onorario in funzione delle Partite ")
-        .voce("  n°  32767 x 106.0000", "3.473.302.000")
+        .voce("  n°  32767 x 106.000", "3.473.302.000")
         .Totali("3.473.302.000", "1.793.810,78");
     EXPECT_EQ(Calcola("32767,0,0,0,0\r\n"), atteso.Byte());
     EXPECT_EQ(totale, 3473302000.0);

@@ -79,7 +79,7 @@ TEST_F(DatiRPA, ControlliTestiELimiti) {
             EXPECT_FALSE(Scelta(Nome(spunta, i)));
         }
     }
-    EXPECT_EQ(C<QGroupBox>("frm_INPUT0_3")->title(), "LEGENDA MAGGIORAZIONI PER PARTICOLARI DIFFICOLTÁ");
+    EXPECT_EQ(C<QGroupBox>("frm_INPUT0_3")->title(), "LEGENDA MAGGIORAZIONI PER PARTICOLARI DIFFICOLTÀ");
     EXPECT_EQ(C<QLabel>("lblMAGG_A")->text(),
               " a  -  Terreni con pendenza superiore al 3% ( fornire la pendenza in percentuale )");
     EXPECT_EQ(C<QLabel>("lblMAGG_D")->text(), " d  -  Terreni con bosco ceduo ( necessario taglio con ronchetto)");

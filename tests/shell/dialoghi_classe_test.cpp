@@ -80,7 +80,7 @@ TEST(frmGEN_Classe, CategorieEDescrizioniDiOgniClasse) {
     EXPECT_EQ(Testo(classe, "lblClasse"), "4 - IMPIANTI ELETTRICI.");
     classe.Categoria("a");
     EXPECT_EQ(Testo(classe, "lblCategoria"),
-              "a - Impianti termoelettrici , impianti dell'eletrochimica e della elettrometallurgia.");
+              "a - Impianti termoelettrici , impianti dell'elettrochimica e della elettrometallurgia.");
     classe.Classe("7");
     classe.Categoria("b");
     EXPECT_EQ(Testo(classe, "lblCategoria"),
@@ -90,7 +90,7 @@ TEST(frmGEN_Classe, CategorieEDescrizioniDiOgniClasse) {
     EXPECT_TRUE(Testo(classe, "lblClasse").startsWith("2 - IMPIANTI INDUSTRIALI COMPLETI e cioè macchinario ,"));
     classe.Classe("1");
     classe.Categoria("f");
-    EXPECT_EQ(Testo(classe, "lblCategoria"), "f - Struture o parti di strutture complesse in cemento armato.");
+    EXPECT_EQ(Testo(classe, "lblCategoria"), "f - Strutture o parti di strutture complesse in cemento armato.");
 }
 
 TEST(frmGEN_Classe, ScrittureCheNonSonoClassiOCategorieNonCambianoNulla) {

@@ -71,14 +71,14 @@ TEST(Dispatch, CalcoloRifiutatoSeMancaUnFile) {
     const Caso casi[] = {
         {{"INT_GEO_E.DAP", "INP_GEO_E.DAP"},
          "NON ESISTE IL FILE DEI DATI DEL PROFESSIONISTA\n\nINSERIRE TALI DATI RICHIAMANDO L'APPOSITA     \n\n"
-         "OPZIONE DEL MENÚ PERSONALIZZAZIONE            "},
+         "OPZIONE DEL MENÙ PERSONALIZZAZIONE            "},
         {{"UTENTE.DAG", "INP_GEO_E.DAP", "INT_GEO.DAP"},
          "NON ESISTE IL FILE DEI DATI DI INTESTAZIONE DELLA PARCELLA\n\n"
          "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA                 \n\n"
-         "OPZIONE DEL MENÚ PARCELLE                                 "},
+         "OPZIONE DEL MENÙ PARCELLE                                 "},
         {{"UTENTE.DAG", "INT_GEO_E.DAP", "INP_GEO.DAP"},
          "NON ESISTE IL FILE DEI DATI DELLA PARCELLA\n\nINSERIRE TALI DATI RICHIAMANDO L'APPOSITA     \n\n"
-         "OPZIONE DEL MENÚ PARCELLE                                 "},
+         "OPZIONE DEL MENÙ PARCELLE                                 "},
     };
     for (const Caso& caso : casi) {
         for (const char* file : {"UTENTE.DAG", "INT_GEO_E.DAP", "INP_GEO_E.DAP", "INT_GEO.DAP", "INP_GEO.DAP"})

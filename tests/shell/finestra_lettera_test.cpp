@@ -246,11 +246,11 @@ TEST_F(StampaLettera, MancanoIDatiDelProfessionistaODellaLettera) {
     EXPECT_EQ(registro_.messaggi[0].testo,
               "NON ESISTE IL FILE DEI DATI DEL PROFESSIONISTA\n\n"
               "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA     \n\n"
-              "OPZIONE DEL MENÚ PERSONALIZZAZIONE            ");
+              "OPZIONE DEL MENÙ PERSONALIZZAZIONE            ");
     EXPECT_EQ(registro_.messaggi[1].testo,
               "NON ESISTE IL FILE DEI DATI RELATIVO ALLA LETTERA DI TRASMISSIONE\n\n"
               "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA                        \n\n"
-              "OPZIONE DEL MENÚ UTILITÁ                                         ");
+              "OPZIONE DEL MENÙ UTILITÀ                                         ");
     for (const auto& m : registro_.messaggi) {
         EXPECT_EQ(m.titolo, "  ATTENZIONE !! ");
         EXPECT_EQ(m.icona, velto::Icona::Esclamativa);
@@ -267,7 +267,7 @@ TEST_F(StampaLettera, SenzaIntestazioneAvvisaEApreIlSoloMittente) {
     EXPECT_EQ(registro_.messaggi[0].testo,
               "NON ESISTE IL FILE DATI DI INTESTAZIONE PER LA PARCELLA RICHIESTA\n\n"
               "PROVVEDERE A FORNIRE I RELATIVI DATI\n\n"
-              "RICHIAMANDO L'APPOSITA OPZIONE DEL MENÚ PARCELLE");
+              "RICHIAMANDO L'APPOSITA OPZIONE DEL MENÙ PARCELLE");
     EXPECT_EQ(registro_.messaggi[0].icona, velto::Icona::Informazione);
     ASSERT_EQ(registro_.avvii.size(), 1u);
     EXPECT_EQ(registro_.avvii[0].programma, "/usr/bin/wordpad");

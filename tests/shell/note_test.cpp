@@ -55,10 +55,10 @@ TEST(Note, MemoCreatoAllaChiusuraEPoiRiletto) {
 
     // No MEMO.RTF: the box explains, closing creates the file with it.
     ApriMemo(principale, [](QPlainTextEdit* box) {
-        EXPECT_EQ(box->toPlainText(), "NON ESISTE UN FILE MEMO :\n\nLO SI PUÓ CREARE ADESSO");
+        EXPECT_EQ(box->toPlainText(), "NON ESISTE UN FILE MEMO :\n\nLO SI PUÒ CREARE ADESSO");
     });
     EXPECT_EQ(LeggiByte("MEMO.RTF"),
-              kInizio + "NON ESISTE UN FILE MEMO :\\par\r\n\\par\r\nLO SI PU\\'d3 CREARE ADESSO\\par\r\n}\r\n");
+              kInizio + "NON ESISTE UN FILE MEMO :\\par\r\n\\par\r\nLO SI PU\\'d2 CREARE ADESSO\\par\r\n}\r\n");
 
     // The user writes, types Esc, closes; the next opening shows the text.
     const QString scritto = "Parcella Rossi: € 1.250,00\n\n\tsollecitare entro venerdì\nultima riga";

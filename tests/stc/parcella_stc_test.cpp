@@ -51,7 +51,7 @@ Atteso& Dato(Atteso& atteso, const std::string& etichetta, const std::string& un
 Atteso& Rivalutazione(Atteso& atteso, const std::string& meseAnno, const std::string& percentuale,
                       const std::string& importo) {
     return atteso.riga(kRivalutazione)
-        .colonne({{1, "Percentuale rivalutazione da Gennnaio-1993 a" + meseAnno}, {56, percentuale + "%"}})
+        .colonne({{1, "Percentuale rivalutazione da Gennaio-1993 a" + meseAnno}, {56, percentuale + "%"}})
         .voce("Rivalutazione monetaria Onorario ", importo);
 }
 
@@ -63,9 +63,9 @@ TEST_F(ParcellaSTC, SoloSuperficieConAcconti) {
     Prepara(true);
     Atteso atteso(true);
     atteso.Intestazione(kFrase, kSpecificaDati);
-    Dato(atteso, "Superfice interessata ", "mq.  ", "3.000")
+    Dato(atteso, "Superficie interessata ", "mq.  ", "3.000")
         .riga(kOnorario)
-        .riga("Onorario in funzione della superfice ")
+        .riga("Onorario in funzione della superficie ")
         .voce(" 200.000 + 85x1.000", "285.000");
     Rivalutazione(atteso, " 6 - 1999 ", "10", "28.500")
         .SezioneTotali()
@@ -103,12 +103,12 @@ TEST_F(ParcellaSTC, TutteLeVociConMaggiorazioneInLireEInEuro) {
         Prepara(c.lire);
         Atteso atteso(c.lire);
         atteso.Intestazione(kFrase, kSpecificaDati);
-        Dato(atteso, "Superfice interessata ", "mq.  ", "3.000");
+        Dato(atteso, "Superficie interessata ", "mq.  ", "3.000");
         Dato(atteso, "Partite interessate ", "n°  ", "2");
         Dato(atteso, "Mappali interessati ", "n°  ", "10");
         Dato(atteso, "Costruzioni abitative ", "mc.  ", "600")
             .riga(kOnorario)
-            .riga("Onorario in funzione della superfice ")
+            .riga("Onorario in funzione della superficie ")
             .voce(c.testoSuperficie, c.superficie)
             .riga("Onorario in funzione delle Partite ")
             .voce(c.testoPartite, c.partite)
@@ -170,12 +170,12 @@ TEST_F(ParcellaSTC, LimitiDegliScaglioni) {
         Prepara(c.lire);
         Atteso atteso(c.lire);
         atteso.Intestazione(kFrase, kSpecificaDati);
-        Dato(atteso, "Superfice interessata ", "mq.  ", c.superficie);
+        Dato(atteso, "Superficie interessata ", "mq.  ", c.superficie);
         Dato(atteso, "Partite interessate ", "n°  ", c.partite);
         Dato(atteso, "Costruzioni abitative ", "mc.  ", c.abitazioni);
         Dato(atteso, "Costruzioni agricole ", "mq.  ", c.agricola)
             .riga(kOnorario)
-            .riga("Onorario in funzione della superfice ")
+            .riga("Onorario in funzione della superficie ")
             .voce(c.onorari[0].testo, c.onorari[0].importo)
             .riga("Onorario in funzione delle Partite ")
             .voce(c.onorari[1].testo, c.onorari[1].importo)
@@ -231,6 +231,27 @@ TEST_F(ParcellaSTC, TestoLungoDellOnorarioACapo) {
         .colonne({{56, atteso.Colonna("300.930,79", 14)}});
     Rivalutazione(atteso, " 6 - 1999 ", "10", "30.093,07").Totali("331.023,86");
     EXPECT_EQ(Calcola("0,0,0,10008001,0,1999,6,0\r\n0,0,\"\",1\r\n"), atteso.Byte());
+}
+
+// The lines as a reader counts their columns. "Superficie interessata " is
+// 23 characters, so "mq." starts in column 24 and "3.000" ends in column 39.
+// "Percentuale rivalutazione da Gennaio-1993 a" is 43 characters; " 6 ", "-"
+// and " 1999 " take it to column 53, " 12 " instead of " 6 " to column 54,
+// and the percentage starts in column 56 after the blanks between.
+TEST_F(ParcellaSTC, ColonneDelleRigheSuperficieERivalutazione) {
+    const struct {
+        const char *caso, *rivalutazione;
+    } casi[] = {
+        {"3000,0,0,0,0,1999,6,0\r\n", "Percentuale rivalutazione da Gennaio-1993 a 6 - 1999   10%"},
+        {"3000,0,0,0,0,2001,12,0\r\n", "Percentuale rivalutazione da Gennaio-1993 a 12 - 2001  0%"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        Prepara(true);
+        const std::string documento = Calcola(c.caso);
+        EXPECT_NE(documento.find("\r\nSuperficie interessata mq.        3.000\r\n"), std::string::npos) << documento;
+        EXPECT_NE(documento.find(std::string("\r\n") + c.rivalutazione + "\r\n"), std::string::npos) << documento;
+    }
 }
 
 // Whatever the revaluation cannot take stops the statement with its error:

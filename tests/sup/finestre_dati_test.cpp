@@ -33,7 +33,7 @@ TEST(frmSUP_DATI, RiquadriCaselleEServizi) {
     velto::Gen.ModoLire = 0;
     CatenaDialoghi catena;
     catena.Premi("frmSUP_DATI", {}, "btnOK").Controlla([](QWidget& f) {
-        EXPECT_EQ(f.windowTitle(), "ATTIVITÁ DI SUPPORTO AL RESPONSABILE DEL PROCEDIMENTO");
+        EXPECT_EQ(f.windowTitle(), "ATTIVITÀ DI SUPPORTO AL RESPONSABILE DEL PROCEDIMENTO");
         EXPECT_EQ(Figlio<QGroupBox>(f, "Frame4")->title(), "IMPORTI LAVORI");
         EXPECT_EQ(Figlio<QGroupBox>(f, "Frame1")->title(),
                   "Svolgimento delle attività all'interno dell'Amministrazione");

@@ -21,10 +21,10 @@ const std::string Economie = "ECONOMIE per l'Amministrazione ai sensi art. 18 L.
 const std::string Uguali72(72, '=');
 const std::string Uguali73(73, '=');
 
-// The services as listed: their first 56 characters (service 2 loses its
-// final "e"), then ";".
+// The services as listed: their whole names, then ";" (service 2, of 57
+// characters, ends in column 61).
 const std::string S1 = " - Pre progetto e fattibilità intervento;";
-const std::string S2 = " - Supervisione, coordinamento e verifica alla progettazion;";
+const std::string S2 = " - Supervisione, coordinamento e verifica alla progettazione;";
 const std::string S3 = " - Supervisione alla Direzione Lavori;";
 const std::string S4 = " - Supervisione alla Sicurezza;";
 const std::string S5 = " - Funzioni Amministrative;";

@@ -97,7 +97,7 @@ TEST_F(FinestraPensione, AnzianitaNulla) {
         f.Scarica();
     });
     ASSERT_EQ(registro_.messaggi.size(), 1u);
-    EXPECT_EQ(registro_.messaggi[0].testo, "L'ANZIANITÁ NON È BEN DEFINITA\n\nIL CALCOLO NON SARÁ ESEGUITO");
+    EXPECT_EQ(registro_.messaggi[0].testo, "L'ANZIANITÀ NON È BEN DEFINITA\n\nIL CALCOLO NON SARÀ ESEGUITO");
     EXPECT_EQ(registro_.messaggi[0].titolo, "  ATTENZIONE !! ");
     EXPECT_EQ(registro_.messaggi[0].icona, velto::Icona::Informazione);
 }

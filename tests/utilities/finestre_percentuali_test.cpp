@@ -145,7 +145,7 @@ TEST_F(FinestraPercentuali, ClassiECategorie) {
         EXPECT_EQ(C<QComboBox>("cmbCATEGORIA")->count(), 3);
         EXPECT_TRUE(Didascalia("Label7").contains("dell'elettrochimica")) << Didascalia("Label7").toStdString();
         Scegli("cmbCATEGORIA", 0);
-        EXPECT_TRUE(Didascalia("Label7").contains("dell'eletrochimica")) << Didascalia("Label7").toStdString();
+        EXPECT_TRUE(Didascalia("Label7").contains("dell'elettrochimica")) << Didascalia("Label7").toStdString();
         Scegli("cmbCLASSE", 5);
         EXPECT_EQ(C<QComboBox>("cmbCATEGORIA")->count(), 2);
         for (const int classe : {5, 8}) {

@@ -67,7 +67,7 @@ TEST_F(FinestraSbalzi, Apertura) {
     EXPECT_EQ(Elenco("cmbTipoDiFerro")->currentText(), "Fe 360");
     EXPECT_EQ(Elenco("cmbTavellone")->count(), 37);
     EXPECT_EQ(Elenco("cmbTavellone")->currentText(), "90 x 8");
-    EXPECT_EQ(Elenco("cmbTavellone")->toolTip(), "I tipi di tavelloni sono individuati da Lunhezza x Altezza");
+    EXPECT_EQ(Elenco("cmbTavellone")->toolTip(), "I tipi di tavelloni sono individuati da Lunghezza x Altezza");
     EXPECT_TRUE(Scelta("Option1"));
     EXPECT_TRUE(C("cmdCAR_SISMICHE")->isEnabled());
     for (const char* pulsante :
@@ -170,7 +170,7 @@ TEST_F(FinestraSbalzi, LunghezzaZero) {
     for (const char* pulsante : {"ComCalcola", "cmdSTAMPA"}) {
         Clic(pulsante);
         ASSERT_EQ(registro_.messaggi.size(), 1u) << pulsante;
-        EXPECT_EQ(registro_.messaggi[0].testo, "IL CALCOLO NON VERRÁ ESEGUITO PERCHÈ LA LUNGHEZZA È ZERO");
+        EXPECT_EQ(registro_.messaggi[0].testo, "IL CALCOLO NON VERRÀ ESEGUITO PERCHÉ LA LUNGHEZZA È ZERO");
         EXPECT_EQ(registro_.messaggi[0].titolo, kTitolo);
         EXPECT_EQ(registro_.messaggi[0].icona, Icona::Esclamativa);
         registro_.messaggi.clear();
@@ -247,7 +247,7 @@ TEST_F(FinestraSbalzi, Stampe) {
     EXPECT_EQ(registro_.avvii[0].argomenti, QStringList{"OUT_SBALZIP.DOC"});
     Clic("cmdSTAMPA");
     ASSERT_EQ(registro_.messaggi.size(), 1u);
-    EXPECT_EQ(registro_.messaggi[0].testo, "LA STAMPA SARÁ ACCODATA A QUELLA DELLO SBALZO PRECEDENTE");
+    EXPECT_EQ(registro_.messaggi[0].testo, "LA STAMPA SARÀ ACCODATA A QUELLA DELLO SBALZO PRECEDENTE");
     EXPECT_EQ(registro_.messaggi[0].titolo, kTitolo);
     EXPECT_EQ(registro_.messaggi[0].icona, Icona::Esclamativa);
     const std::string secondo = velto::test::LeggiByte("OUT_SBALZIP.DOC");

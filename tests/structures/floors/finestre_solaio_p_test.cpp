@@ -90,7 +90,7 @@ TEST_F(FinestraSolaio, Disegno) {
         {"Frame_03", {8, 248, 233, 57}}, {"Frame_04", {256, 8, 321, 153}}, {"Frame_05", {256, 166, 321, 76}},
         {"Frame1", {256, 248, 321, 57}}, {"Frame_06", {8, 312, 473, 177}}};
     for (const auto& riquadro : riquadri) EXPECT_EQ(C(riquadro.first)->geometry(), riquadro.second) << riquadro.first;
-    EXPECT_EQ(C<QGroupBox>("Frame_03")->title(), "COEFFICENTI PER CALCOLO  MOMENTI");
+    EXPECT_EQ(C<QGroupBox>("Frame_03")->title(), "COEFFICIENTI PER CALCOLO  MOMENTI");
     EXPECT_EQ(C<QGroupBox>("Frame_05")->title(), "CARICHI applicati direttamente alla putrella a ml.");
     // Six load rows 300 twips apart, boxes at 2800, buttons at 4000.
     for (int i = 1; i <= 6; ++i) {
@@ -307,7 +307,7 @@ TEST_F(FinestraSolaio, LuceZero) {
     for (const char* pulsante : {"ComCalcola", "cmdSTAMPA"}) {
         Clic(pulsante);
         ASSERT_EQ(registro_.messaggi.size(), 1u) << pulsante;
-        EXPECT_EQ(registro_.messaggi[0].testo, "IL CALCOLO NON VERRÁ ESEGUITO PERCHÈ LA LUCE È ZERO");
+        EXPECT_EQ(registro_.messaggi[0].testo, "IL CALCOLO NON VERRÀ ESEGUITO PERCHÉ LA LUCE È ZERO");
         EXPECT_EQ(registro_.messaggi[0].titolo, kTitolo);
         EXPECT_EQ(registro_.messaggi[0].icona, Icona::Esclamativa);
         registro_.messaggi.clear();
@@ -416,7 +416,7 @@ TEST_F(FinestraSolaio, Stampe) {
     EXPECT_EQ(registro_.avvii[0].argomenti, QStringList{"OUT_SOLAI.DOC"});
     Clic("cmdSTAMPA");
     ASSERT_EQ(registro_.messaggi.size(), 1u);
-    EXPECT_EQ(registro_.messaggi[0].testo, "LA STAMPA SARÁ ACCODATA A QUELLA DEL SOLAIO PRECEDENTE");
+    EXPECT_EQ(registro_.messaggi[0].testo, "LA STAMPA SARÀ ACCODATA A QUELLA DEL SOLAIO PRECEDENTE");
     EXPECT_EQ(registro_.messaggi[0].titolo, kTitolo);
     EXPECT_EQ(registro_.messaggi[0].icona, Icona::Esclamativa);
     const std::string secondo = velto::test::LeggiByte("OUT_SOLAI.DOC");

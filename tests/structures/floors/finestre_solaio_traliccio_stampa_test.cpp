@@ -102,7 +102,7 @@ TEST_F(StampaSolaioTraliccio, NienteDaStampare) {
         std::function<void()> prepara;
     };
     const Caso casi[] = {
-        {"luce zero", "IL CALCOLO NON PUÓ ESSERE ESEGUITO PERCHÈ LA LUCE È ZERO", Icona::Esclamativa,
+        {"luce zero", "IL CALCOLO NON PUÒ ESSERE ESEGUITO PERCHÉ LA LUCE È ZERO", Icona::Esclamativa,
          [this] { Scrivi("dfLuce", "0"); }},
         {"ferro fuori elenco", "IL DIAMETRO INDICATO NON È PREVISTO PER QUESTO FERRO.", Icona::Informazione,
          [this] { Ferro(3, "20"); }},

@@ -454,7 +454,7 @@ TEST_F(FinestraSolaioTraliccio, CalcolaRifiutato) {
     };
     const QString tensioni = "TENSIONI ";
     const Caso casi[] = {
-        {"luce zero", "dfLuce", "0", "IL CALCOLO NON PUÓ ESSERE ESEGUITO PERCHÈ LA LUCE È ZERO", tensioni},
+        {"luce zero", "dfLuce", "0", "IL CALCOLO NON PUÒ ESSERE ESEGUITO PERCHÉ LA LUCE È ZERO", tensioni},
         {"ferro 20", "cmbFERRI(3)", "20", kFerroFuoriElenco, kSchema},
         {"ferro con spazio davanti", "cmbFERRI(4)", " 8", kFerroFuoriElenco, kSchema},
         {"ferro con spazio dietro", "cmbFERRI(5)", "8 ", kFerroFuoriElenco, kSchema},

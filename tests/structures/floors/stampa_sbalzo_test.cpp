@@ -57,7 +57,7 @@ std::string CasoAtteso(char n) {
            a45("Sovraccarico di esercizio [Kg/mq]") + " 400 \r\n" + a45("Carichi Permanenti  [Kg/mq]") + " 100 \r\n" +
            a45("Solettina di ripartizione [Kg/mq]") + " 50 \r\n" + a45("Peso Tavelloni [Kg/mq]") + " 38 \r\n" +
            a45("Peso Riempimento [Kg/mq]") + " 144 \r\n" + "CARICHI DIRETTAMENTE APPLICATI LUNGO LA PUTRELLA\r\n" +
-           a45("Peso Proprio Putrella [Kg/m]") + " 14,3 \r\n" + "CARICHI DI ESTREMIT\xC1 per ml.\r\n" +
+           a45("Peso Proprio Putrella [Kg/m]") + " 14,3 \r\n" + "CARICHI DI ESTREMIT\xC0 per ml.\r\n" +
            a45("Carico  [ Kg/ml. ]") + " 110 \r\n" + a45("Coppia  [Kg x m / ml. ]") + " 120 \r\n" +
            "SOLLECITAZIONI\r\n" + a45("Taglio max all'incastro [Kg]") + " 1830,32 \r\n" +
            a45("Momento max all'incastro [Kg x m]") + " 2076,92 \r\n" + "TENSIONI\r\n" +
@@ -108,7 +108,7 @@ TEST(StampaSbalzo, CarichiNulliELunghezza) {
     const std::string riga = "Lunghezza                         ml. :   2,5 ";
     EXPECT_EQ(riga.find('2'), 42u);  // column 43
     EXPECT_NE(testo.find("CARICHI DIRETTAMENTE APPLICATI LUNGO LA PUTRELLA\r\nPeso Proprio Putrella [Kg/m]" +
-                         std::string(16, ' ') + " 14,3 \r\nCARICHI DI ESTREMITÁ per ml.\r\nSOLLECITAZIONI\r\n"),
+                         std::string(16, ' ') + " 14,3 \r\nCARICHI DI ESTREMITÀ per ml.\r\nSOLLECITAZIONI\r\n"),
               std::string::npos);
 }
 

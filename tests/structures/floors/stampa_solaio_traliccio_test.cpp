@@ -76,7 +76,7 @@ SolaioTraliccioStampato FinestraPredefinita(Nervatura schema = Nervatura::MonoTR
 const std::string kTrattini = " " + std::string(73, '-');
 
 const std::string kTitolo = Riga(" VERIFICA SICUREZZA SOLAIO A TRAVETTI TRALICCIATI E LATERIZI") + Riga("") +
-                            Riga(kTrattini) + Riga("               CALCOLO STATICO AD USO ESCLUSIVO USO DEL") +
+                            Riga(kTrattini) + Riga("               CALCOLO STATICO AD USO ESCLUSIVO DEL") +
                             Riga("                 PROGETTISTA E/O DIRETTORE DEI LAVORI") + Riga(kTrattini);
 
 // The data lines of the opening floor: labels of 41 characters.

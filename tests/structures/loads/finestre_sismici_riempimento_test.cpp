@@ -44,7 +44,7 @@ TEST(frmSTRUTTURE_CarichiSismici, SceltePerDueAperture) {
         EntraNelloSchermo(f);
         EXPECT_EQ(f.windowTitle(), "Azioni sismiche");
         EXPECT_FALSE(f.windowFlags() & Qt::WindowCloseButtonHint);
-        EXPECT_EQ(Figlio<QGroupBox>(f, "Frame1")->title(), "Coefficente di protezione sismica I");
+        EXPECT_EQ(Figlio<QGroupBox>(f, "Frame1")->title(), "Coefficiente di protezione sismica I");
         EXPECT_EQ(Figlio<QRadioButton>(f, "Option3")->text(), "Opere normali  I= 1,0");
         EXPECT_TRUE(Spuntata(f, "Option3"));
         EXPECT_TRUE(Spuntata(f, "Option4"));
@@ -73,7 +73,7 @@ TEST(frmSTRUTTURE_CarichiRiempimento, AlCaricamento) {
     ASSERT_EQ(elenco.count(), 37);
     EXPECT_EQ(elenco.itemText(20), "90 x 8");
     EXPECT_EQ(elenco.currentText(), "90 x 8");
-    EXPECT_EQ(elenco.toolTip(), "I tipi di tavelloni sono individuati da Lunhezza x Altezza");
+    EXPECT_EQ(elenco.toolTip(), "I tipi di tavelloni sono individuati da Lunghezza x Altezza");
     EXPECT_TRUE(dialogo.Option1().isChecked());
     for (velto::Decifield* densita : {&dialogo.dfCLS_1(), &dialogo.dfCLS_2()}) {
         EXPECT_EQ(densita->Valore(), 800);

@@ -182,7 +182,7 @@ TEST_F(FinestraVerificaCircolare, SuggerimentoDelMomento) {
     f.show();
     velto::test::AttendiAttiva(f);
     Casella("DF_01")->setFocus(Qt::TabFocusReason);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Nota() == "POSITIVO se tende le fibbre inferiori"; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Nota() == "POSITIVO se tende le fibre inferiori"; }));
     C("ComCalcola")->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(QTest::qWaitFor([&] { return Nota().isEmpty(); }));
     f.hide();

@@ -205,7 +205,7 @@ TEST_F(FinestraVerificaT, MomentoAzzeraIRisultati) {
     Clic("ComCalcola");
     ASSERT_NE(Valore("dfOUT(1)"), 0);
     Casella("DF_01")->setFocus(Qt::TabFocusReason);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Nota() == "POSITIVO se tende le fibbre inferiori"; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Nota() == "POSITIVO se tende le fibre inferiori"; }));
     EXPECT_EQ(Risultati(), (std::vector<double>(5, 0)));
     f.hide();
 }
