@@ -16,10 +16,11 @@ namespace velto {
 // instead of waiting for the disk.
 enum class Salvataggio { Durevole, Rigenerabile };
 
-// Throws ErroreFile (Scrittura), the target untouched, when the disk refuses
-// or the target's permission bits do not let this process write it (a file
-// the user made read-only is not replaced). A replaced file keeps its
-// permission bits.
+// Throws ErroreFile (Scrittura), the target untouched, when the disk refuses,
+// the name is a folder's (or anything else but a file's) or the target's
+// permission bits do not let this process write it (a file the user made
+// read-only is not replaced); the reason in words (errore_sistema.h). A
+// replaced file keeps its permission bits.
 void SalvaFile(const std::filesystem::path& file, std::string_view byte, Salvataggio modo = Salvataggio::Durevole);
 
 // SalvaFile of the file's present bytes followed by `byte` (a missing file
