@@ -83,6 +83,14 @@ bool ScriviTutto(int fd, std::string_view byte) {
 
 }  // namespace
 
+void ControllaSalvabile(const std::filesystem::path& file) {
+    struct stat stato;
+    DestinazioneEsistente(file, stato);
+    std::filesystem::path temporaneo;
+    ::close(CreaTemporaneo(file, temporaneo));
+    ::unlink(temporaneo.c_str());
+}
+
 void SalvaFile(const std::filesystem::path& file, std::string_view byte, Salvataggio modo) {
     struct stat stato;
     const bool esiste = DestinazioneEsistente(file, stato);

@@ -23,6 +23,14 @@ enum class Salvataggio { Durevole, Rigenerabile };
 // replaced file keeps its permission bits.
 void SalvaFile(const std::filesystem::path& file, std::string_view byte, Salvataggio modo = Salvataggio::Durevole);
 
+// Throws the ErroreFile that SalvaFile of `file` would throw now for its
+// name, its permission bits or its folder, before there is anything to save:
+// an input that would end in a refused save is refused before it begins. It
+// writes nothing: the existing file is not opened, and the empty temporary
+// file that tries the folder is removed at once. A save may still fail later
+// for what changes meanwhile or only shows while writing (a full disk).
+void ControllaSalvabile(const std::filesystem::path& file);
+
 // SalvaFile of the file's present bytes followed by `byte` (a missing file
 // counts as empty). A file that exists but cannot be read whole (a folder
 // of that name, no read permission) throws ErroreFile (Scrittura) and is
