@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "errore_file.h"
+#include "errore_sistema.h"
 
 namespace velto {
 
@@ -20,21 +21,8 @@ namespace {
     throw ErroreFile(file.string(), motivo, ErroreFile::Operazione::Scrittura);
 }
 
-// The system's refusal in the program's words: the library's own text is
-// English and names its routines.
 [[noreturn]] void NonSalvabile(const std::filesystem::path& file, const char* cosa, int codice) {
-    std::string perche;
-    switch (codice) {
-    case ENOSPC:
-    case EDQUOT: perche = "IL DISCO E' PIENO"; break;
-    case EACCES:
-    case EPERM:
-    case EROFS: perche = "LA CARTELLA NON PERMETTE DI SCRIVERVI"; break;
-    case ENOENT:
-    case ENOTDIR: perche = "LA CARTELLA NON ESISTE"; break;
-    default: perche = "IL SISTEMA HA RIFIUTATO LA SCRITTURA (ERRORE " + std::to_string(codice) + ")"; break;
-    }
-    NonSalvabile(file, std::string(cosa) + ": " + perche);
+    NonSalvabile(file, std::string(cosa) + ": " + MotivoErroreSistema(codice));
 }
 
 // Writable as its permission bits say for this process (owner, group or
@@ -48,6 +36,36 @@ bool ScrivibileSecondoIPermessi(const struct stat& stato) {
     const int n = ::getgroups(256, gruppi);
     for (int i = 0; i < n && !delGruppo; ++i) delGruppo = gruppi[i] == stato.st_gid;
     return stato.st_mode & (delGruppo ? S_IWGRP : S_IWOTH);
+}
+
+// What stands under the file's name, when anything does (its state goes to
+// `stato`), must be a file that a save may replace. The rename would put a
+// file in place of a folder's name only to fail, and would replace a file the
+// user protected, leaving it writable.
+bool DestinazioneEsistente(const std::filesystem::path& file, struct stat& stato) {
+    if (::stat(file.c_str(), &stato) != 0)
+        return false;  // nothing there: creating the file says what is wrong
+    if (S_ISDIR(stato.st_mode))
+        NonSalvabile(file, MotivoErroreSistema(EISDIR));
+    if (!S_ISREG(stato.st_mode))
+        NonSalvabile(file, "IL NOME NON E' QUELLO DI UN FILE ORDINARIO");
+    if (!ScrivibileSecondoIPermessi(stato))
+        NonSalvabile(file, "IL FILE E' IN SOLA LETTURA: TOGLIERE LA PROTEZIONE DA SCRITTURA PER SALVARLO");
+    return true;
+}
+
+// A new empty file of its own name beside the target (`temporaneo`): a
+// rename within one folder replaces the target in one step.
+int CreaTemporaneo(const std::filesystem::path& file, std::filesystem::path& temporaneo) {
+    std::random_device caso;
+    char cifre[16];
+    const auto fine = std::to_chars(cifre, cifre + sizeof cifre, caso()).ptr;
+    temporaneo = file;
+    temporaneo += ".~" + std::string(cifre, fine);
+    const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        NonSalvabile(file, "IMPOSSIBILE CREARE IL FILE", errno);
+    return fd;
 }
 
 bool ScriviTutto(int fd, std::string_view byte) {
@@ -65,24 +83,19 @@ bool ScriviTutto(int fd, std::string_view byte) {
 
 }  // namespace
 
-void SalvaFile(const std::filesystem::path& file, std::string_view byte, Salvataggio modo) {
-    // The rename would replace a file the user protected, and leave it writable.
+void ControllaSalvabile(const std::filesystem::path& file) {
     struct stat stato;
-    const bool esiste = ::stat(file.c_str(), &stato) == 0;
-    if (esiste && !ScrivibileSecondoIPermessi(stato))
-        NonSalvabile(file, "IL FILE E' IN SOLA LETTURA: TOGLIERE LA PROTEZIONE DA SCRITTURA PER SALVARLO");
+    DestinazioneEsistente(file, stato);
+    std::filesystem::path temporaneo;
+    ::close(CreaTemporaneo(file, temporaneo));
+    ::unlink(temporaneo.c_str());
+}
 
-    // A name of its own beside the target: a rename within one folder
-    // replaces the target in one step.
-    std::random_device caso;
-    char cifre[16];
-    const auto fine = std::to_chars(cifre, cifre + sizeof cifre, caso()).ptr;
-    std::filesystem::path temporaneo = file;
-    temporaneo += ".~" + std::string(cifre, fine);
-
-    const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        NonSalvabile(file, "IMPOSSIBILE CREARE IL FILE", errno);
+void SalvaFile(const std::filesystem::path& file, std::string_view byte, Salvataggio modo) {
+    struct stat stato;
+    const bool esiste = DestinazioneEsistente(file, stato);
+    std::filesystem::path temporaneo;
+    const int fd = CreaTemporaneo(file, temporaneo);
     // The new file takes the old one's permissions.
     const bool scritto = (!esiste || ::fchmod(fd, stato.st_mode & 07777) == 0) && ScriviTutto(fd, byte) &&
                          (modo == Salvataggio::Rigenerabile || ::fsync(fd) == 0);
@@ -97,10 +110,10 @@ void SalvaFile(const std::filesystem::path& file, std::string_view byte, Salvata
 
 void AccodaFile(const std::filesystem::path& file, std::string_view byte, Salvataggio modo) {
     std::string tutto;
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
+    struct stat stato;
+    if (DestinazioneEsistente(file, stato)) {
         std::ifstream in(file, std::ios::binary);
-        if (!in || !std::filesystem::is_regular_file(file, ec))
+        if (!in)
             NonSalvabile(file, "IMPOSSIBILE LEGGERE IL FILE ESISTENTE");
         char blocco[4096];
         while (in.read(blocco, sizeof blocco) || in.gcount() > 0)

@@ -16,11 +16,20 @@ namespace velto {
 // instead of waiting for the disk.
 enum class Salvataggio { Durevole, Rigenerabile };
 
-// Throws ErroreFile (Scrittura), the target untouched, when the disk refuses
-// or the target's permission bits do not let this process write it (a file
-// the user made read-only is not replaced). A replaced file keeps its
-// permission bits.
+// Throws ErroreFile (Scrittura), the target untouched, when the disk refuses,
+// the name is a folder's (or anything else but a file's) or the target's
+// permission bits do not let this process write it (a file the user made
+// read-only is not replaced); the reason in words (errore_sistema.h). A
+// replaced file keeps its permission bits.
 void SalvaFile(const std::filesystem::path& file, std::string_view byte, Salvataggio modo = Salvataggio::Durevole);
+
+// Throws the ErroreFile that SalvaFile of `file` would throw now for its
+// name, its permission bits or its folder, before there is anything to save:
+// an input that would end in a refused save is refused before it begins. It
+// writes nothing: the existing file is not opened, and the empty temporary
+// file that tries the folder is removed at once. A save may still fail later
+// for what changes meanwhile or only shows while writing (a full disk).
+void ControllaSalvabile(const std::filesystem::path& file);
 
 // SalvaFile of the file's present bytes followed by `byte` (a missing file
 // counts as empty). A file that exists but cannot be read whole (a folder

@@ -4,6 +4,9 @@
 
 namespace velto {
 
-void AvvisoErroreFile(const ErroreFile& errore) { Attenzione(QString::fromStdString(errore.messaggio())); }
+void AvvisoErroreFile(const ErroreFile& errore, const QString& seguito) {
+    const QString testo = QString::fromStdString(errore.messaggio());
+    Attenzione(seguito.isEmpty() ? testo : testo + "\n\n" + seguito);
+}
 
 }  // namespace velto

@@ -15,11 +15,22 @@
 #include "frmGEN_NuovoCaso.h"
 #include "frmGEN_SiNo.h"
 #include "frmGEN_Tipologia.h"
+#include "salvataggio.h"
 #include "velto_gen.h"
 
 namespace velto {
 
 bool ApriInserimento(const std::function<RecordAcconti()>& leggiCaso) {
+    // Found at the end, a file that cannot be saved would lose the whole input.
+    for (const std::string& file : {Gen.NomeFileIntestazione, Gen.FileDati}) {
+        try {
+            ControllaSalvabile(file);
+        } catch (const ErroreFile& errore) {
+            AvvisoErroreFile(errore,
+                             "I DATI DELLA PARCELLA NON POTREBBERO ESSERE SALVATI: L'INSERIMENTO NON PUO' INIZIARE");
+            return false;
+        }
+    }
     auto& intestazione = Istanza<frmGEN_Intestazione>();
     intestazione.FileIntestazione(Q(Gen.NomeFileIntestazione));
     if (!Confermata(intestazione))

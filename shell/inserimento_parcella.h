@@ -3,8 +3,9 @@
 // shares, from its first dialog to its last. The header is saved by its own
 // O.K.; nothing else of the case reaches the disk before ConcludiInserimento,
 // so an entry ended earlier (a data dialog closed from its close box or with
-// Esc) leaves the saved case data exactly as they were. Every step returns
-// false when the entry ends there.
+// Esc) leaves the saved case data exactly as they were. Files that could not
+// be saved are found before the first dialog. Every step returns false when
+// the entry ends there.
 //
 //   bool InputXXX::Esegui() {
 //       caso_ = CasoXXX{};
@@ -44,12 +45,16 @@ bool Confermata(F& finestra) {
     return finestra.TipodiUscita() != 0;
 }
 
-// The header dialog on Gen.NomeFileIntestazione (its O.K. saves the header;
-// a close ends the entry with nothing written); then, when the input file
-// Gen.FileDati exists, the question new case or change. For a change
-// `leggiCaso` reads the saved case and returns its advances; a case that
-// cannot be read (ErroreFile) gives a message naming the file and ends the
-// entry. Gen's advances become those of the case, or a new case's.
+// First, before any dialog, the header file Gen.NomeFileIntestazione and the
+// input file Gen.FileDati must be files that can be saved (ControllaSalvabile):
+// otherwise a message names the first that cannot and says why, and the
+// entry ends before anything is typed, with nothing written. Then the header
+// dialog (its O.K. saves the header; a close ends the entry with nothing
+// written); then, when the input file exists, the question new case or
+// change. For a change `leggiCaso` reads the saved case and returns its
+// advances; a case that cannot be read (ErroreFile) gives a message naming
+// the file and ends the entry. Gen's advances become those of the case, or a
+// new case's.
 bool ApriInserimento(const std::function<RecordAcconti()>& leggiCaso);
 
 // The kind of statement: `tipo` is proposed ("NORMALE", "CONSUNTIVA",

@@ -119,6 +119,29 @@ TEST_F(ModuliRegistrati, VociInputDatiNeiDueMenu) {
     });
 }
 
+// Every enabled "Input Dati" item, with a folder under the name of the case
+// file it would write, says so naming the file before its first window, and
+// the entry ends: no kind lets the user type a case that cannot be saved.
+TEST_F(ModuliRegistrati, VociInputDatiConCasoNonSalvabile) {
+    for (const char* codice : kCodici)
+        for (const char* fine : {".DAP", "_E.DAP"})
+            std::filesystem::create_directory(std::string("INP_") + codice + fine);
+    ProvaVoci("Input Dati", true, [](QAction& voce, bool) {
+        velto::test::CatenaDialoghi catena;
+        catena.Messaggio("IL NOME E' QUELLO DI UNA CARTELLA, NON DI UN FILE");
+        catena.Esegui([&voce] { voce.trigger(); });
+        if (Gen.CodiceParcella.empty())
+            return;
+        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+        ASSERT_EQ(catena.Messaggi().size(), 1u);
+        EXPECT_TRUE(catena.Messaggi()[0].testo.startsWith(
+            QString::fromStdString("IL FILE " + Gen.FileDati + " NON PUO' ESSERE SALVATO:")))
+            << catena.Messaggi()[0].testo.toStdString();
+        EXPECT_TRUE(std::filesystem::is_directory(Gen.FileDati));
+        EXPECT_FALSE(std::filesystem::exists(Gen.NomeFileIntestazione));
+    });
+}
+
 // Every enabled "Calcolo" item stores its fee code and reaches the
 // calculation dispatch, which here finds no professional's data.
 TEST_F(ModuliRegistrati, VociCalcoloNeiDueMenu) {

@@ -6,7 +6,10 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "figlio.h"
 #include "input_dati_geo.h"
@@ -432,6 +435,63 @@ TEST_F(InputGEO, FileIllegibiliFermanoLInserimento) {
 
     ScriviByte("GEO.CFG", TariffaGEOProva(5));
     CasoIlleggibile("\"NORMALE\",\"NO\"\r\n1,1\r\n");
+}
+
+// A case file or header that could not be saved is said before the header
+// dialog, naming the file and why, so that nothing is typed in vain: the
+// entry ends with both files as they were, a protected one still protected.
+// The permission bits decide for the superuser too, so a read-only file is
+// refused whoever runs the program.
+TEST_F(InputGEO, FileNonSalvabiliDettiPrimaDiOgniDialogo) {
+    namespace fs = std::filesystem;
+    const fs::perms solaLettura = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const std::string cartella = "IL NOME E' QUELLO DI UNA CARTELLA, NON DI UN FILE";
+    const std::string protetto = "IL FILE E' IN SOLA LETTURA: TOGLIERE LA PROTEZIONE DA SCRITTURA PER SALVARLO";
+    struct Caso {
+        const char* file;
+        bool comeCartella;  // otherwise a read-only file with the saved bytes
+        const std::string& motivo;
+    };
+    const Caso casi[] = {
+        {"INP_GEO.DAP", true, cartella},
+        {"INP_GEO.DAP", false, protetto},
+        {"INT_GEO.DAP", true, cartella},
+        {"INT_GEO.DAP", false, protetto},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(std::string(caso.file) + (caso.comeCartella ? " cartella" : " sola lettura"));
+        for (const char* file : {"INT_GEO.DAP", "INP_GEO.DAP"}) fs::remove_all(file);
+        ScriviByte("INT_GEO.DAP", kIntestazione);
+        ScriviByte("INP_GEO.DAP", kSalvato);
+        const std::string salvato = LeggiByte(caso.file);
+        fs::remove(caso.file);
+        if (caso.comeCartella) {
+            fs::create_directory(caso.file);
+        } else {
+            ScriviByte(caso.file, salvato);
+            fs::permissions(caso.file, solaLettura);
+        }
+        CatenaDialoghi catena;
+        catena.Messaggio(caso.file);  // and no window after it
+        Esegui(catena);
+        ASSERT_EQ(catena.Messaggi().size(), 1u);
+        EXPECT_EQ(catena.Messaggi()[0].testo.toStdString(),
+                  std::string("IL FILE ") + caso.file + " NON PUO' ESSERE SALVATO:\n\n" + caso.motivo +
+                      "\n\nI DATI DELLA PARCELLA NON POTREBBERO ESSERE SALVATI: L'INSERIMENTO NON PUO' INIZIARE");
+        EXPECT_EQ(catena.Messaggi()[0].titolo, "  ATTENZIONE !! ");
+        if (caso.comeCartella) {
+            EXPECT_TRUE(fs::is_directory(caso.file));
+        } else {
+            EXPECT_EQ(LeggiByte(caso.file), salvato);
+            EXPECT_EQ(fs::status(caso.file).permissions(), solaLettura);
+        }
+        const bool intestazione = caso.file == std::string("INT_GEO.DAP");
+        EXPECT_EQ(LeggiByte(intestazione ? "INP_GEO.DAP" : "INT_GEO.DAP"), intestazione ? kSalvato : kIntestazione);
+        std::vector<std::string> presenti;
+        for (const auto& voce : fs::directory_iterator(".")) presenti.push_back(voce.path().filename().string());
+        std::sort(presenti.begin(), presenti.end());
+        EXPECT_EQ(presenti, (std::vector<std::string>{"GEO.CFG", "INP_GEO.DAP", "INT_GEO.DAP"}));
+    }
 }
 
 // A GEO.CFG of one 50 MB item, no separator: refused at once, the real

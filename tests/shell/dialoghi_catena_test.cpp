@@ -157,18 +157,41 @@ TEST_F(CatenaCaso, TipoDiParcellaSenzaScissa) {
     EXPECT_FALSE(Istanza<velto::frmGEN_Tipologia>().Caricata());
 }
 
-TEST_F(CatenaCaso, InputNonSalvabileAvvisaESenzaAcconti) {
+// An input file that could not be saved is said before the header dialog:
+// nothing is typed, nothing written.
+TEST_F(CatenaCaso, InputNonSalvabileAvvisaPrimaDellIntestazione) {
     Gen.FileDati = "manca/INP_PDL_E.DAP";  // a folder that is not there
+    CatenaDialoghi catena;
+    catena.Messaggio("INP_PDL_E.DAP");  // and no window after it
+    catena.Esegui(InputDiProva);
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    ASSERT_EQ(catena.Messaggi().size(), 1u);
+    EXPECT_EQ(catena.Messaggi()[0].testo,
+              "IL FILE manca/INP_PDL_E.DAP NON PUO' ESSERE SALVATO:\n\n"
+              "IMPOSSIBILE CREARE IL FILE: LA CARTELLA NON ESISTE\n\n"
+              "I DATI DELLA PARCELLA NON POTREBBERO ESSERE SALVATI: L'INSERIMENTO NON PUO' INIZIARE");
+    EXPECT_EQ(catena.Messaggi()[0].titolo, "  ATTENZIONE !! ");
+    EXPECT_EQ(catena.Messaggi()[0].icona, velto::Icona::Esclamativa);
+    EXPECT_FALSE(std::filesystem::exists("manca"));
+    EXPECT_FALSE(std::filesystem::exists("INT_PDL_E.DAP"));
+}
+
+// A save that fails all the same at the end (here a folder made under the
+// input file's name during the entry) says why in words, and the entry ends
+// without the advances dialog.
+TEST_F(CatenaCaso, InputNonPiuSalvabileDiceIlMotivoESenzaAcconti) {
     CatenaDialoghi catena;
     catena.Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Lecce"}}, "Command1")
         .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+        .Controlla([](QWidget&) { std::filesystem::create_directory("INP_PDL_E.DAP"); })
         .Messaggio("INP_PDL_E.DAP");  // and no advances dialog after it
     catena.Esegui(InputDiProva);
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
     ASSERT_EQ(catena.Messaggi().size(), 1u);
+    EXPECT_EQ(catena.Messaggi()[0].testo,
+              "IL FILE INP_PDL_E.DAP NON PUO' ESSERE SALVATO:\n\nIL NOME E' QUELLO DI UNA CARTELLA, NON DI UN FILE");
     EXPECT_EQ(catena.Messaggi()[0].titolo, "  ATTENZIONE !! ");
-    EXPECT_EQ(catena.Messaggi()[0].icona, velto::Icona::Esclamativa);
-    EXPECT_FALSE(std::filesystem::exists("manca"));
+    EXPECT_TRUE(std::filesystem::is_directory("INP_PDL_E.DAP"));
 }
 
 }  // namespace
