@@ -3,7 +3,7 @@
 // menu's caption, every link of its contents list lands on an anchor of the
 // page and none leaves it; the window's own buttons page back and close it;
 // each technical note the menu names is a whole PDF of at least one page;
-// the pages give the figures the program computes with.
+// the pages give the figures the program computes with and name no product.
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
@@ -242,6 +242,16 @@ TEST(Guida, LePagineRiportanoLeCifreDelProgramma) {
     const QString inarcassa = Testo(kAiuto / "inarcassa.html");
     const QString minima = QString::fromStdString(Numero(velto::kPensioneMinima, 0));
     EXPECT_TRUE(inarcassa.contains("non supera " + minima + " Lire")) << minima.toStdString();
+}
+
+// The help speaks of what the program does, never of a commercial product:
+// a file's encoding is named CP1252, a program by what it is for.
+TEST(Guida, LePagineNonNominanoProdotti) {
+    for (const char* file : {"avvertenze.html", "NORME.html", "inarcassa.html", "manuale.html"}) {
+        const QString testo = Testo(kAiuto / file);
+        for (const char* marchio : {"Acrobat", "Adobe", "Microsoft", "Windows", "Word", "Excel", "Office"})
+            EXPECT_FALSE(testo.contains(marchio, Qt::CaseInsensitive)) << file << ": " << marchio;
+    }
 }
 
 }  // namespace
