@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program in its working
+# Installs what is missing, builds the program and its help (not the tests:
+# scripts/prova.sh builds those), and starts the program in its working
 # folder (VELTOPROG_LAVORO, by default ~/veltoprog), created when missing.
-# The example tariff configuration files, the help pages and the technical
-# notes are placed there only when missing (scripts/colloca.sh), so the
-# user's own files are never overwritten.
+# The example tariff configuration files are placed there only when missing,
+# so the user's own tables are never overwritten; the help pages and the
+# technical notes, the program's own documents, follow the build
+# (scripts/colloca.sh).
 set -euo pipefail
 radice=$(cd "$(dirname "$0")/.." && pwd)
 bash "$radice/scripts/installa.sh"
-bash "$radice/scripts/compila.sh"
+bash "$radice/scripts/compila.sh" --programma
 lavoro=${VELTOPROG_LAVORO:-$HOME/veltoprog}
 bash "$radice/scripts/colloca.sh" "$lavoro"
 cd "$lavoro"

@@ -1,18 +1,45 @@
 #!/usr/bin/env bash
 # Places in the working folder LAVORO, created when missing, the files the
-# program reads there but does not make: the example tariff configuration
-# files of config/ and the help pages and technical notes that the build
-# leaves in BUILD/aiuto (BUILD is build/ unless given). A name already in the
-# folder, even a dangling link, is never written: the user's own tables and
-# pages stay as they are.
+# program reads there but does not make, from the repository and from
+# BUILD/aiuto (BUILD is build/ unless given):
+# - the example tariff configuration files of config/, only when the folder
+#   has no file of that name (not even a dangling link): they become the
+#   user's own tables, never overwritten;
+# - the help pages and technical notes of the build, the program's own
+#   documents: placed when missing and replaced when the build's copy
+#   differs, so that they always describe the program that starts. A page is
+#   replaced whole: copied to a temporary name in the folder, then renamed
+#   over the old one (a link in its place is replaced, never written
+#   through).
+# Nothing else in the folder (cases, statements, settings) is touched.
 #   bash scripts/colloca.sh LAVORO [BUILD]
 set -euo pipefail
 radice=$(cd "$(dirname "$0")/.." && pwd)
 lavoro=$1
 costruzione=${2:-$radice/build}
 mkdir -p "$lavoro"
-for file in "$radice"/config/*.CFG "$costruzione"/aiuto/*; do
+for file in "$radice"/config/*.CFG; do
   [ -f "$file" ] || continue
   destinazione=$lavoro/$(basename "$file")
   [ -e "$destinazione" ] || [ -L "$destinazione" ] || cp -- "$file" "$destinazione"
+done
+temporaneo=""
+trap '[ -z "$temporaneo" ] || rm -f -- "$temporaneo"' EXIT
+for file in "$costruzione"/aiuto/*; do
+  [ -f "$file" ] || continue
+  nome=$(basename "$file")
+  destinazione=$lavoro/$nome
+  if [ -d "$destinazione" ] && [ ! -L "$destinazione" ]; then
+    echo "colloca.sh: $destinazione è una cartella, la guida $nome non è aggiornata" >&2
+    continue
+  fi
+  [ ! -L "$destinazione" ] && cmp -s -- "$file" "$destinazione" && continue
+  temporaneo=$lavoro/.$nome.colloca.$$
+  rm -f -- "$temporaneo"
+  # A folder that takes no file keeps the old page; the program then says why.
+  if ! { cp -- "$file" "$temporaneo" && mv -f -T -- "$temporaneo" "$destinazione"; }; then
+    rm -f -- "$temporaneo"
+    echo "colloca.sh: la guida $nome non è aggiornata in $lavoro" >&2
+  fi
+  temporaneo=""
 done

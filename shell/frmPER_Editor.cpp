@@ -51,7 +51,7 @@ void frmPER_Editor::CreaControlli() {
     };
     linefield1_ = riga(0, "PROGRAMMA per VISUALIZZAZIONE e STAMPA delle PARCELLE", "linefield1", "cmdCercaWord");
     linefield2_ = riga(1, "PROGRAMMA per EDITARE i file  ASCII di Configurazione", "linefield2", "cmdCercaEditor");
-    linefield3_ = riga(2, "PROGRAMMA per VISUALIZZARE i file PDF (Acrobat Reader)", "linefield3", "cmdCercaPDF");
+    linefield3_ = riga(2, "PROGRAMMA per VISUALIZZARE i file PDF", "linefield3", "cmdCercaPDF");
     linefield3_->setToolTip("Se non si desidera visualizzare le note sui GADGET, il percorso può essere omesso.");
     Label3_ = Etichetta(this, "Label3", QString());
     Label3_->setMinimumHeight(70);

@@ -1,12 +1,17 @@
 // The help of the AIUTO menu as the build leaves it for the working folder:
 // each page the menu names opens in the program's help window under the
 // menu's caption, every link of its contents list lands on an anchor of the
-// page and none leaves it; each technical note the menu names is a whole PDF
-// of at least one page; the pages give the figures the program computes with.
+// page and none leaves it; the window's own buttons page back and close it;
+// each technical note the menu names is a whole PDF of at least one page;
+// the pages give the figures the program computes with and name no product.
 #include <QApplication>
 #include <QFile>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QUrl>
@@ -63,6 +68,21 @@ Collegamenti CollegamentiDi(const QTextDocument& documento) {
     return c;
 }
 
+// The middle of the first fragment of `pagina` that links to `destinazione`,
+// in the coordinates of the page's viewport (where a user clicks it).
+QPoint PuntoDelCollegamento(QTextBrowser& pagina, const QString& destinazione) {
+    const QTextDocument& documento = *pagina.document();
+    for (QTextBlock blocco = documento.begin(); blocco.isValid(); blocco = blocco.next())
+        for (auto parte = blocco.begin(); !parte.atEnd(); ++parte)
+            if (parte.fragment().charFormat().anchorHref() == destinazione) {
+                QTextCursor cursore(pagina.document());
+                cursore.setPosition(parte.fragment().position() + parte.fragment().length() / 2);
+                return pagina.cursorRect(cursore).center();
+            }
+    ADD_FAILURE() << "no link to " << destinazione.toStdString();
+    return {};
+}
+
 QString Testo(const fs::path& pagina) {
     QFile file(QString::fromStdString(pagina.string()));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << pagina;
@@ -112,6 +132,69 @@ TEST(Guida, OgniPaginaDelMenuSiApreConIlSuoIndice) {
     }
 }
 
+// "Indietro" and "Chiudi" under the page: a link followed with the mouse is
+// undone by "Indietro" (Alt+Left too), which the page the menu opened keeps
+// disabled, also when the menu opens another page in the open window;
+// "Chiudi" closes the window, and the menu opens it again on its first page.
+TEST(Guida, IndietroEChiudiSonoPulsantiDellaFinestra) {
+    velto::test::CartellaTemporanea cartella;
+    CollocaAiuto();
+    velto::test::RegistroMessaggi registro;
+    velto::frmGEN_Main principale;
+    Figlio<QAction>(principale, "INFORMA_Avvertenze")->trigger();
+    QTextBrowser* pagina = PaginaMostrata();
+    ASSERT_NE(pagina, nullptr);
+    QWidget* finestra = pagina->window();
+    auto* indietro = Figlio<QPushButton>(finestra, "cmdIndietro");
+    auto* chiudi = Figlio<QPushButton>(finestra, "cmdChiudi");
+    EXPECT_EQ(indietro->text().toStdString(), "Indietro");
+    EXPECT_EQ(chiudi->text().toStdString(), "Chiudi");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra));
+    EXPECT_TRUE(indietro->isVisible());
+    EXPECT_TRUE(chiudi->isVisible());
+    EXPECT_FALSE(indietro->isEnabled());
+    EXPECT_TRUE(chiudi->isEnabled());
+    const QUrl prima = pagina->source();
+
+    const auto segui = [&](const char* destinazione) {
+        QTest::mouseClick(pagina->viewport(), Qt::LeftButton, {}, PuntoDelCollegamento(*pagina, destinazione));
+        EXPECT_EQ(pagina->source().fragment().toStdString(), QString(destinazione).mid(1).toStdString());
+        EXPECT_GT(pagina->verticalScrollBar()->value(), 0);  // the chapter is in view
+        EXPECT_TRUE(indietro->isEnabled());
+    };
+    const auto alPrimo = [&] {
+        EXPECT_EQ(pagina->source(), prima);
+        EXPECT_EQ(pagina->verticalScrollBar()->value(), 0);
+        EXPECT_FALSE(indietro->isEnabled());
+    };
+    segui("#file");
+    QTest::mouseClick(indietro, Qt::LeftButton);
+    alPrimo();
+    segui("#danni");
+    QTest::keyClick(pagina, Qt::Key_Left, Qt::AltModifier);
+    alPrimo();
+
+    // The menu opens another page in the open window: no way back to the first.
+    segui("#file");
+    Figlio<QAction>(principale, "INFORMA_Norme")->trigger();
+    EXPECT_EQ(pagina->source().fileName().toStdString(), "NORME.html");
+    EXPECT_FALSE(indietro->isEnabled());
+    EXPECT_EQ(finestra->windowTitle().toStdString(), "NORME TARIFFARIE");
+
+    QTest::mouseClick(chiudi, Qt::LeftButton);
+    EXPECT_FALSE(finestra->isVisible());
+    EXPECT_EQ(PaginaMostrata(), nullptr);
+    Figlio<QAction>(principale, "INFORMA_Avvertenze")->trigger();
+    pagina = PaginaMostrata();
+    ASSERT_NE(pagina, nullptr);
+    EXPECT_EQ(pagina->source().fileName().toStdString(), "avvertenze.html");
+    EXPECT_FALSE(Figlio<QPushButton>(pagina->window(), "cmdIndietro")->isEnabled());
+    // Esc closes it as before.
+    QTest::keyClick(pagina, Qt::Key_Escape);
+    EXPECT_EQ(PaginaMostrata(), nullptr);
+    EXPECT_TRUE(registro.messaggi.empty());
+}
+
 TEST(Guida, OgniNotaDelMenuEUnPdfCompleto) {
     velto::test::RegistroMessaggi registro;
     velto::frmGEN_Main principale;
@@ -159,6 +242,16 @@ TEST(Guida, LePagineRiportanoLeCifreDelProgramma) {
     const QString inarcassa = Testo(kAiuto / "inarcassa.html");
     const QString minima = QString::fromStdString(Numero(velto::kPensioneMinima, 0));
     EXPECT_TRUE(inarcassa.contains("non supera " + minima + " Lire")) << minima.toStdString();
+}
+
+// The help speaks of what the program does, never of a commercial product:
+// a file's encoding is named CP1252, a program by what it is for.
+TEST(Guida, LePagineNonNominanoProdotti) {
+    for (const char* file : {"avvertenze.html", "NORME.html", "inarcassa.html", "manuale.html"}) {
+        const QString testo = Testo(kAiuto / file);
+        for (const char* marchio : {"Acrobat", "Adobe", "Microsoft", "Windows", "Word", "Excel", "Office"})
+            EXPECT_FALSE(testo.contains(marchio, Qt::CaseInsensitive)) << file << ": " << marchio;
+    }
 }
 
 }  // namespace

@@ -114,6 +114,13 @@ TEST(Percorsi, SenzaEditorPerMostraIProgrammiInUso) {
                           "Si può indicare anche /usr/bin/xdg-open, che apre ogni file con il "
                           "programma scelto nel desktop");
             }
+            // Each box is named by what it is for, never by a product.
+            QStringList etichette;
+            for (const QLabel* etichetta : w->findChildren<QLabel*>()) etichette << etichetta->text();
+            for (const char* voce :
+                 {"PROGRAMMA per VISUALIZZAZIONE e STAMPA delle PARCELLE",
+                  "PROGRAMMA per EDITARE i file  ASCII di Configurazione", "PROGRAMMA per VISUALIZZARE i file PDF"})
+                EXPECT_TRUE(etichette.contains(voce)) << voce << "\n" << etichette.join("\n").toStdString();
             w->close();
         });
         velto::Istanza<velto::frmPER_Editor>().Mostra();
