@@ -44,7 +44,10 @@ protected:
                 return true;
             }
         }
-        return QLineEdit::event(evento);
+        const bool fatto = QLineEdit::event(evento);
+        if (evento->type() == QEvent::WindowActivate)
+            controllo_->Riattivazione();
+        return fatto;
     }
     void keyPressEvent(QKeyEvent* evento) override {
         clicEntrando_ = false;
@@ -223,6 +226,14 @@ bool ControlloBase::LasciaFocus(QWidget& finestra) {
     QWidget* fuoco = finestra.window()->focusWidget();
     auto* controllo = fuoco ? qobject_cast<ControlloBase*>(fuoco->parentWidget()) : nullptr;
     return !controllo || controllo->txtBase_ != fuoco || controllo->Lascia();
+}
+
+void ControlloBase::Riattivazione() {
+    // The window comes back with the focus on another control: it moved there
+    // while the window was not active (a click back from another program),
+    // unseen by the box. The box is left now, before that control is entered.
+    if (dentro_ && window()->focusWidget() != txtBase_)
+        Lascia();
 }
 
 void ControlloBase::Uscita(Qt::FocusReason motivo) {

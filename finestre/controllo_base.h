@@ -112,6 +112,7 @@ private:
     bool TastoPremuto(class QKeyEvent* evento);
     void Entrata(Qt::FocusReason motivo);
     void Uscita(Qt::FocusReason motivo);
+    void Riattivazione();
     bool Lascia();
     void RiportaFocus();
     void Colori(bool focus);
