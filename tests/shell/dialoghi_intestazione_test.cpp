@@ -255,4 +255,27 @@ TEST(frmGEN_Intestazione, CaratteriCheIlFileNonTieneSonoRifiutati) {
     intestazione.Scarica();
 }
 
+// Enter on the focused O.K. presses it, as Space does: the header is saved.
+TEST(frmGEN_Intestazione, InvioSullOKLoPreme) {
+    velto::test::CartellaTemporanea cartella;
+    auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
+    intestazione.FileIntestazione("INT_PDL.DAP");
+    velto::test::AlProssimoModale([&](QWidget* finestra) {
+        velto::test::AttendiAttiva(*finestra);
+        auto* committente = Figlio<QPlainTextEdit>(finestra, "txtCommittente");
+        committente->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(committente, "Comune");
+        auto* ok = Figlio<QPushButton>(finestra, "Command1");
+        ok->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ok, Qt::Key_Return);
+        if (finestra->isVisible()) {
+            ADD_FAILURE() << "Enter left the window open";
+            ok->click();
+        }
+    });
+    intestazione.Mostra();
+    EXPECT_EQ(intestazione.TipodiUscita(), -1);
+    EXPECT_EQ(LeggiByte("INT_PDL.DAP"), "\"Comune\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+}
+
 }  // namespace
