@@ -167,6 +167,11 @@ bool ControlloBase::TastoPremuto(QKeyEvent* evento) {
     const auto modificatori = evento->modifiers();
     if (tasto == Qt::Key_Tab || tasto == Qt::Key_Backtab)
         return false;
+    // The editing shortcuts are no characters: they act as in any text box.
+    for (const auto chiave : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
+                              QKeySequence::Undo, QKeySequence::Redo})
+        if (evento->matches(chiave))
+            return Modifica(chiave);
     // A window's access key, which no button took: it types nothing, as the
     // text box would otherwise insert its character past the key filter.
     if ((modificatori & Qt::AltModifier) && !(modificatori & Qt::ControlModifier))
