@@ -13,6 +13,7 @@
 #include "wholefield.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -448,6 +449,80 @@ TEST_F(ProvaComune, UscitaTornandoDaUnAltroProgramma) {
             EXPECT_TRUE(Casella(secondo)->hasFocus());
         }
     }
+}
+
+// The editing shortcuts act as in any text box, with no message: Ctrl+A
+// selects the whole text, Ctrl+C copies it, Ctrl+X cuts it, Ctrl+V pastes it
+// back, Ctrl+Z undoes the paste, then the cut, and Ctrl+Shift+Z redoes the
+// cut. Any other Ctrl+letter is a character the number and bar boxes
+// refuse.
+TEST_F(ProvaComune, ScorciatoieDiModifica) {
+    struct Caso {
+        const char* tipo;
+        QString digitato, mostrato;
+        bool rifiutaCtrlB;
+    };
+    const Caso casi[] = {
+        {"Decifield", "1234,5", "1.234,5", true},
+        {"Wholefield", "1234", "1.234", true},
+        {"Rebarfield", "2d12", "2Ø12", true},
+        {"Linefield", "testo", "testo", false},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.tipo);
+        const auto tipo =
+            std::find_if(kTipi.begin(), kTipi.end(), [&](const Tipo& t) { return QString(t.nome) == caso.tipo; });
+        ASSERT_NE(tipo, kTipi.end());
+        auto* controllo = Crea(*tipo);
+        QLineEdit* casella = Casella(controllo);
+        Entra(controllo);
+        casella->selectAll();
+        Digita(controllo, caso.digitato);
+        ASSERT_EQ(casella->text(), caso.mostrato);
+        const auto ctrl = [casella](Qt::Key tasto, Qt::KeyboardModifiers altri = Qt::NoModifier) {
+            QTest::keyClick(casella, tasto, Qt::ControlModifier | altri);
+        };
+        QApplication::clipboard()->clear();
+        ctrl(Qt::Key_A);
+        EXPECT_EQ(casella->selectedText(), caso.mostrato);
+        ctrl(Qt::Key_C);
+        EXPECT_EQ(QApplication::clipboard()->text(), caso.mostrato);
+        ctrl(Qt::Key_X);
+        EXPECT_EQ(casella->text(), "");
+        ctrl(Qt::Key_V);
+        EXPECT_EQ(casella->text(), caso.mostrato);
+        EXPECT_EQ(casella->cursorPosition(), caso.mostrato.size());
+        ctrl(Qt::Key_Z);
+        EXPECT_EQ(casella->text(), "");
+        ctrl(Qt::Key_Z);
+        EXPECT_EQ(casella->text(), caso.mostrato);
+        ctrl(Qt::Key_Z, Qt::ShiftModifier);
+        EXPECT_EQ(casella->text(), "");
+        EXPECT_TRUE(Testi().empty());
+        if (caso.rifiutaCtrlB) {
+            ctrl(Qt::Key_B);
+            EXPECT_EQ(Testi().size(), 1u);
+        }
+        Esci();
+        Testi();
+    }
+}
+
+// Undo in a number box brings back what the user had, value included; a
+// write of the window starts the history again.
+TEST_F(ProvaComune, AnnullaNelleCaselleNumeriche) {
+    auto* df = ProvaControllo::Crea<Decifield>();
+    Digita(df, "12");
+    Digita(df, "3");
+    ASSERT_EQ(df->Valore(), 123);
+    QTest::keyClick(Casella(df), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Casella(df)->text(), "12");
+    EXPECT_EQ(df->Valore(), 12);
+    df->setValore(7);
+    QTest::keyClick(Casella(df), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Casella(df)->text(), "7");
+    EXPECT_EQ(df->Valore(), 7);
+    EXPECT_TRUE(Testi().empty());
 }
 
 TEST_F(ProvaComune, LaCasellaRiempieIlControllo) {
