@@ -254,13 +254,7 @@ TEST(frmPDL_Importi, InvioSullOKLoPreme) {
         auto* importo = Figlio<QLineEdit>(Figlio(*f, "dfImporto1"));
         importo->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(importo, "1500");
-        auto* ok = Figlio<QPushButton>(*f, "Command1");
-        ok->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(ok, Qt::Key_Return);
-        if (f->isVisible()) {
-            ADD_FAILURE() << "Enter left the window open";
-            ok->click();
-        }
+        velto::test::InvioSulPulsante(*Figlio<QPushButton>(*f, "Command1"));
     });
     importi.Mostra();
     EXPECT_EQ(importi.TipodiUscita(), -1);

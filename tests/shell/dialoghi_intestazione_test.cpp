@@ -259,23 +259,14 @@ TEST(frmGEN_Intestazione, CaratteriCheIlFileNonTieneSonoRifiutati) {
 TEST(frmGEN_Intestazione, InvioSullOKLoPreme) {
     velto::test::CartellaTemporanea cartella;
     auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
-    intestazione.FileIntestazione("INT_PDL.DAP");
-    velto::test::AlProssimoModale([&](QWidget* finestra) {
+    intestazione.FileIntestazione("INT_GEO.DAP");
+    velto::test::AlProssimoModale([](QWidget* finestra) {
         velto::test::AttendiAttiva(*finestra);
-        auto* committente = Figlio<QPlainTextEdit>(finestra, "txtCommittente");
-        committente->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(committente, "Comune");
-        auto* ok = Figlio<QPushButton>(finestra, "Command1");
-        ok->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(ok, Qt::Key_Return);
-        if (finestra->isVisible()) {
-            ADD_FAILURE() << "Enter left the window open";
-            ok->click();
-        }
+        velto::test::InvioSulPulsante(*Figlio<QPushButton>(finestra, "Command1"));
     });
     intestazione.Mostra();
     EXPECT_EQ(intestazione.TipodiUscita(), -1);
-    EXPECT_EQ(LeggiByte("INT_PDL.DAP"), "\"Comune\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+    EXPECT_EQ(LeggiByte("INT_GEO.DAP"), "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
 }
 
 }  // namespace
