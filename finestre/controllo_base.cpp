@@ -44,7 +44,10 @@ protected:
                 return true;
             }
         }
-        return QLineEdit::event(evento);
+        const bool fatto = QLineEdit::event(evento);
+        if (evento->type() == QEvent::WindowActivate)
+            controllo_->Riattivazione();
+        return fatto;
     }
     void keyPressEvent(QKeyEvent* evento) override {
         clicEntrando_ = false;
@@ -164,6 +167,11 @@ bool ControlloBase::TastoPremuto(QKeyEvent* evento) {
     const auto modificatori = evento->modifiers();
     if (tasto == Qt::Key_Tab || tasto == Qt::Key_Backtab)
         return false;
+    // The editing shortcuts are no characters: they act as in any text box.
+    for (const auto chiave : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
+                              QKeySequence::Undo, QKeySequence::Redo})
+        if (evento->matches(chiave))
+            return Modifica(chiave);
     // A window's access key, which no button took: it types nothing, as the
     // text box would otherwise insert its character past the key filter.
     if ((modificatori & Qt::AltModifier) && !(modificatori & Qt::ControlModifier))
@@ -223,6 +231,14 @@ bool ControlloBase::LasciaFocus(QWidget& finestra) {
     QWidget* fuoco = finestra.window()->focusWidget();
     auto* controllo = fuoco ? qobject_cast<ControlloBase*>(fuoco->parentWidget()) : nullptr;
     return !controllo || controllo->txtBase_ != fuoco || controllo->Lascia();
+}
+
+void ControlloBase::Riattivazione() {
+    // The window comes back with the focus on another control: it moved there
+    // while the window was not active (a click back from another program),
+    // unseen by the box. The box is left now, before that control is entered.
+    if (dentro_ && window()->focusWidget() != txtBase_)
+        Lascia();
 }
 
 void ControlloBase::Uscita(Qt::FocusReason motivo) {

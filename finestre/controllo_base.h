@@ -8,6 +8,7 @@
 #include "messaggio.h"
 
 #include <QColor>
+#include <QKeySequence>
 #include <QPalette>
 #include <QWidget>
 
@@ -90,6 +91,14 @@ protected:
     // A key pressed down that types no character (arrows, Delete, ...),
     // before the text box moves the caret.
     virtual void TastoGiu(int tasto) { Q_UNUSED(tasto); }
+    // An editing shortcut (select all, copy, cut, paste, undo, redo), before
+    // the text box acts on it as any text box does: true when the control
+    // did it itself. What it brings into the text meets the control's
+    // checks on its text.
+    virtual bool Modifica(QKeySequence::StandardKey chiave) {
+        Q_UNUSED(chiave);
+        return false;
+    }
     // The tests on leaving the box; false keeps the focus in it. A refusal
     // shows its message through MessaggioControllo.
     virtual bool VerificaUscita() { return true; }
@@ -112,6 +121,7 @@ private:
     bool TastoPremuto(class QKeyEvent* evento);
     void Entrata(Qt::FocusReason motivo);
     void Uscita(Qt::FocusReason motivo);
+    void Riattivazione();
     bool Lascia();
     void RiportaFocus();
     void Colori(bool focus);

@@ -2,6 +2,7 @@
 #include "controllo_numero.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -24,10 +25,32 @@ void ControlloNumerico::txtBase_Change() {
         emit change();
         return;
     }
+    const QString prima = testoMostrato_;
     inCiclo_ = true;
     emit change();
     Ciclo();
     inCiclo_ = false;
+    testoMostrato_ = txtBase()->text();
+    if (scritturaFinestra_) {
+        annullabili_.clear();
+        ripristinabili_.clear();
+    } else if (!dallaStoria_ && testoMostrato_ != prima) {
+        annullabili_.push_back(prima);
+        ripristinabili_.clear();
+    }
+}
+
+void ControlloNumerico::Storia(std::vector<QString>& da, std::vector<QString>& verso) {
+    if (Locked() || da.empty())
+        return;
+    verso.push_back(txtBase()->text());
+    const QString testo = da.back();
+    da.pop_back();
+    ultimaAzione_ = Azione::Nessuna;
+    dallaStoria_ = true;
+    txtBase()->setText(testo);
+    dallaStoria_ = false;
+    txtBase()->end(false);
 }
 
 void ControlloNumerico::setValore(double valore) {
@@ -36,7 +59,9 @@ void ControlloNumerico::setValore(double valore) {
     // with the text that this one leaves.
     const bool inCiclo = inCiclo_;
     inCiclo_ = false;
+    scritturaFinestra_ = true;
     txtBase()->setText(TestoBreve(valore));
+    scritturaFinestra_ = false;
     inCiclo_ = inCiclo;
     RicordaSeAccettabile();
 }
@@ -164,6 +189,26 @@ void ControlloNumerico::TastoGiu(int tasto) {
     }
 }
 
+bool ControlloNumerico::Modifica(QKeySequence::StandardKey chiave) {
+    switch (chiave) {
+    // A cut is a Delete of the selection, a paste a digit typed: the caret
+    // goes back where they leave it.
+    case QKeySequence::Cut:
+        if (txtBase()->hasSelectedText() && !Locked())
+            TastoGiu(Qt::Key_Delete);
+        return false;
+    case QKeySequence::Paste:
+        if (!Locked() && !QApplication::clipboard()->text().isEmpty()) {
+            RicordaDestra();
+            ultimaAzione_ = Azione::Inserimento;
+        }
+        return false;
+    case QKeySequence::Undo: Storia(annullabili_, ripristinabili_); return true;
+    case QKeySequence::Redo: Storia(ripristinabili_, annullabili_); return true;
+    default: return false;
+    }
+}
+
 bool ControlloNumerico::VerificaUscita() {
     // A locked box shows what the window put there: the user cannot correct
     // it, so it is never refused.
@@ -249,7 +294,9 @@ void ControlloNumerico::CaricaProprieta(const BorsaProprieta& borsa) {
 }
 
 void ControlloNumerico::MostraValore() {
+    scritturaFinestra_ = true;
     txtBase()->setText(TestoBreve(valore_));
+    scritturaFinestra_ = false;
     RicordaSeAccettabile();
 }
 

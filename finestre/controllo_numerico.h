@@ -6,6 +6,8 @@
 // their messages, the thousands dots and the saved properties.
 #include "controllo_base.h"
 
+#include <vector>
+
 namespace velto {
 
 class ControlloNumerico : public ControlloBase {
@@ -63,6 +65,7 @@ protected:
     virtual QString TestoTroppeCifre() const = 0;
 
     void TastoGiu(int tasto) override;
+    bool Modifica(QKeySequence::StandardKey chiave) override;
     bool VerificaUscita() override;
 
     void SegnalaValoreNonAccettabile(int codice);
@@ -98,10 +101,18 @@ protected:
 
 private:
     void txtBase_Change();
+    // Undo and redo: the text before the last edit of the user comes back
+    // through the change cycle. The control's own rewrites empty the text
+    // box's history, so the control keeps its own.
+    void Storia(std::vector<QString>& da, std::vector<QString>& verso);
     // The value of a text the window wrote, when the box would accept it.
     void RicordaSeAccettabile();
     bool inCiclo_ = false;
     double valoreAccettato_ = 0;
+    bool scritturaFinestra_ = false;  // a write of the window: the history starts again
+    bool dallaStoria_ = false;
+    QString testoMostrato_;  // the text at the end of the last cycle
+    std::vector<QString> annullabili_, ripristinabili_;
 };
 
 }  // namespace velto

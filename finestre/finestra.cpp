@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTextEdit>
@@ -128,6 +129,16 @@ void Finestra::keyPressEvent(QKeyEvent* evento) {
     if (evento->matches(QKeySequence::Cancel) && CasellaScrivibile(focusWidget())) {
         evento->accept();
         return;
+    }
+    // Enter on a button presses it, as Space does. The boxes, the lists and
+    // the multi-line boxes keep their own Enter: it never comes here.
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        if (auto* pulsante = qobject_cast<QPushButton*>(focusWidget()); pulsante && pulsante->isEnabled()) {
+            evento->accept();
+            if (!evento->isAutoRepeat())
+                pulsante->click();
+            return;
+        }
     }
     QDialog::keyPressEvent(evento);
 }

@@ -23,6 +23,7 @@
 // Esc typed in a box the user writes in (CasellaScrivibile) is a key of the
 // box, never a close: a stray Esc loses no text and ends no entry. With the
 // focus on a button or a list, Esc closes the window.
+// Enter on a button presses it, as Space does.
 //
 // Writing a window:
 //

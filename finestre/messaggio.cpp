@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 
 #include <algorithm>
@@ -63,12 +64,30 @@ void TieniLeRighe(QMessageBox& box, const QString& testo) {
     }
 }
 
+// The window the box stood over gets the keyboard back as the box closes.
+// A platform may leave no window active: the next click would then move the
+// focus unseen, and an input box left that way would never run its tests.
+class RiattivaSotto {
+public:
+    RiattivaSotto() : sotto_(QApplication::activeWindow()) {}
+    ~RiattivaSotto() {
+        if (sotto_ && sotto_->isVisible() && QApplication::activeWindow() != sotto_)
+            sotto_->activateWindow();
+    }
+    RiattivaSotto(const RiattivaSotto&) = delete;
+    RiattivaSotto& operator=(const RiattivaSotto&) = delete;
+
+private:
+    QPointer<QWidget> sotto_;
+};
+
 }  // namespace
 
 Risposta Messaggio(const QString& testo, Pulsanti pulsanti, Icona icona, const QString& titolo) {
     if (risponditoreAttivo())
         return risponditoreAttivo()(MessaggioMostrato{testo, titolo, icona, pulsanti});
 
+    const RiattivaSotto riattiva;
     QMessageBox box(iconaQt(icona), titolo.isEmpty() ? QApplication::applicationName() : titolo, testo,
                     pulsantiQt(pulsanti), QApplication::activeWindow());
     TieniLeRighe(box, testo);

@@ -33,11 +33,29 @@ const TestiInforma kInforma{
 
 QPointer<InformaControllo> frmInforma;
 
+const QString kTitoloTasto = " ! !  ATTENZIONE  ! !";
+
+// The character that `carattere` types in the box, null when refused.
+QChar Digitato(QChar carattere) {
+    carattere = carattere.toUpper();
+    const char16_t c = carattere.unicode();
+    if ((c >= u'0' && c <= u'9') || c == u'+' || c == u',' || carattere == kSegnoDiametro)
+        return carattere;
+    if (c == u'D')
+        return kSegnoDiametro;
+    if (c == u'.')
+        return QLatin1Char(',');
+    return QChar();
+}
+
+const QString kNonAmmesso = "INSERIRE SOLO I CARATTERI ACCETTABILI !\n       0 1 2 3 4 5 6 7 8 9 D d + . ,";
+
 }  // namespace
 
 Rebarfield::Rebarfield(QWidget* parent)
     : ControlloBase({QColor(0, 255, 0), false, Qt::AlignHCenter}, parent), diametri_(kDiametriPredefiniti) {
     txtBase()->setToolTip("Per inserire il simbolo del diametro dei FERRI premere D");
+    connect(txtBase(), &QLineEdit::textEdited, this, &Rebarfield::txtBase_Edited);
     setTesto(QString());
 }
 
@@ -57,21 +75,38 @@ double Rebarfield::Area() const { return testoRifiutato_ ? 0 : CalcolaAreaFerri(
 void Rebarfield::VisualizzaInformazione() { MostraInformaControllo(frmInforma, kInforma, window()); }
 
 bool Rebarfield::Carattere(QChar& carattere) {
-    carattere = carattere.toUpper();
-    const char16_t c = carattere.unicode();
-    if (c == 8 || (c >= u'0' && c <= u'9') || c == u'+' || c == u',')
-        return true;
-    switch (c) {
-    case u'D': carattere = kSegnoDiametro; return true;
-    case u'.': carattere = QLatin1Char(','); return true;
-    case 13:
-        MessaggioControllo("PER LASCIARE LA CASELLA PREMERE TAB !", Icona::Critica, " ! !  ATTENZIONE  ! !");
-        return false;
-    default:
-        MessaggioControllo("INSERIRE SOLO I CARATTERI ACCETTABILI !\n       0 1 2 3 4 5 6 7 8 9 D d + . ,",
-                           Icona::Critica, " ! !  ATTENZIONE  ! !");
+    switch (carattere.unicode()) {
+    case 8: return true;
+    case 13: MessaggioControllo("PER LASCIARE LA CASELLA PREMERE TAB !", Icona::Critica, kTitoloTasto); return false;
+    default: break;
+    }
+    // The diameter sign is typed with the D key.
+    const QChar digitato = carattere.toUpper() == kSegnoDiametro ? QChar() : Digitato(carattere);
+    if (digitato.isNull()) {
+        MessaggioControllo(kNonAmmesso, Icona::Critica, kTitoloTasto);
         return false;
     }
+    carattere = digitato;
+    return true;
+}
+
+void Rebarfield::txtBase_Edited(const QString& testo) {
+    QString filtrato;
+    int cursore = txtBase()->cursorPosition();
+    for (int i = 0; i < testo.size(); ++i) {
+        const QChar digitato = Digitato(testo.at(i));
+        if (!digitato.isNull())
+            filtrato += digitato;
+        else if (i < txtBase()->cursorPosition())
+            --cursore;
+    }
+    if (filtrato == testo)
+        return;
+    const bool rifiutati = filtrato.size() < testo.size();
+    txtBase()->setText(filtrato);
+    txtBase()->setCursorPosition(cursore);
+    if (rifiutati)
+        MessaggioControllo(kNonAmmesso, Icona::Critica, kTitoloTasto);
 }
 
 bool Rebarfield::VerificaUscita() {

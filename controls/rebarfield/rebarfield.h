@@ -40,6 +40,11 @@ protected:
     bool VerificaUscita() override;
 
 private:
+    // A text pasted or dropped meets the key filter as if typed: its
+    // characters turned as typed ones are, the others taken out with the
+    // key's message.
+    void txtBase_Edited(const QString& testo);
+
     QString testo_;
     QString testoAccettato_;
     QString diametri_;

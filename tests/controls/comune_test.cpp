@@ -9,9 +9,12 @@
 #include "modale.h"
 #include "rebarfield.h"
 #include "supporto_controlli.h"
+#include "uscita_dopo_messaggio.h"
 #include "wholefield.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -355,6 +358,171 @@ TEST_F(ProvaComune, UnRifiutoAllaVoltaConLaVeraFinestra) {
     EXPECT_EQ(mostrati, 1);
     EXPECT_TRUE(Casella(primo)->hasFocus());
     EXPECT_EQ(Casella(primo)->text(), "-5");
+}
+
+// A key refused with the box's message, or a message of the window while
+// the user types: once the message is closed, the user types on and clicks
+// another box, a list or a button. The box is left as when no message came:
+// its tests and events run once, on the text shown, and it loses its colour.
+TEST_F(ProvaComune, UscitaDopoUnMessaggio) {
+    struct Caso {
+        const char* tipo;
+        QString prima;  // its last key refused; none: the window's message
+        QString dopo;
+        QString testo;
+    };
+    const Caso casi[] = {
+        {"Decifield", "4.", ",5", "4,5"},    {"Decifield", "4", ",5", "4,5"},   {"Wholefield", "4,", "5", "45"},
+        {"Rebarfield", "2x", "d12", "2Ø12"}, {"Linefield", "ab\"", "c", "abc"},
+    };
+    for (const Caso& caso : casi) {
+        const auto tipo =
+            std::find_if(kTipi.begin(), kTipi.end(), [&](const Tipo& t) { return QString(t.nome) == caso.tipo; });
+        ASSERT_NE(tipo, kTipi.end());
+        for (const char* dove : {"casella", "elenco", "pulsante"}) {
+            SCOPED_TRACE(QString("%1 %2 %3").arg(caso.tipo, caso.prima, dove).toStdString());
+            auto* controllo = Crea(*tipo);
+            auto* elenco = new QComboBox(finestra_.get());
+            elenco->addItems({"uno", "due"});
+            auto* pulsante = new QPushButton("O.K.", finestra_.get());
+            layout_->addWidget(elenco);
+            layout_->addWidget(pulsante);
+            std::vector<QString> eventi;
+            QObject::connect(controllo, &ControlloBase::LostFocus, [&] { eventi.push_back("LostFocus"); });
+            QObject::connect(controllo, &ControlloBase::Validate, [&](bool&) { eventi.push_back("Validate"); });
+            ImpostaRisponditore({});
+            QWidget* altro = QString(dove) == "casella"  ? static_cast<QWidget*>(altro_)
+                             : QString(dove) == "elenco" ? static_cast<QWidget*>(elenco)
+                                                         : pulsante;
+            std::vector<QString> testi;
+            if (caso.prima.size() > 1) {
+                Casella(controllo)->selectAll();
+                testi = RifiutoPoiClic(*Casella(controllo), caso.prima, caso.dopo, *altro);
+            } else {
+                ChiudiMessaggi chiudi;
+                QTest::mouseClick(Casella(controllo), Qt::LeftButton);
+                QTest::keyClicks(Casella(controllo), caso.prima);
+                Messaggio("AVVISO DELLA FINESTRA");
+                QTest::keyClicks(Casella(controllo), caso.dopo);
+                ClicDopoIlMessaggio(*altro);
+                testi = chiudi.testi;
+            }
+            EXPECT_EQ(testi.size(), 1u);
+            EXPECT_EQ(Casella(controllo)->text(), caso.testo);
+            EXPECT_EQ(eventi, (std::vector<QString>{"Validate", "LostFocus"}));
+            EXPECT_TRUE(altro->hasFocus());
+            EXPECT_NE(Casella(controllo)->palette().color(QPalette::Base), tipo->colore);
+        }
+    }
+}
+
+// Another program takes the keyboard, and the user clicks back onto another
+// control: the focus moves while the window is not active, unseen by the
+// box. As the window comes back the box is left first, its tests deciding:
+// a refusal keeps the focus, and the other control is never entered.
+TEST_F(ProvaComune, UscitaTornandoDaUnAltroProgramma) {
+    for (const bool rifiutato : {false, true}) {
+        SCOPED_TRACE(rifiutato ? "rifiutato" : "accettato");
+        finestra_.reset();
+        SetUp();
+        auto [primo, secondo] = DueCaselleNegative();
+        secondo->setValore(0);
+        std::vector<QString> eventi;
+        QObject::connect(primo, &ControlloBase::LostFocus, [&] { eventi.push_back("LostFocus 1"); });
+        QObject::connect(secondo, &ControlloBase::GotFocus, [&] { eventi.push_back("GotFocus 2"); });
+        Entra(primo);
+        Digita(primo, rifiutato ? "-5" : "5");
+        QWidget altroProgramma;
+        altroProgramma.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&altroProgramma));
+        Casella(secondo)->setFocus(Qt::MouseFocusReason);
+        altroProgramma.hide();
+        finestra_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra_.get()));
+        if (rifiutato) {
+            EXPECT_EQ(Testi(), std::vector<QString>{"Negativo !"});
+            EXPECT_TRUE(eventi.empty());
+            EXPECT_TRUE(Casella(primo)->hasFocus());
+        } else {
+            EXPECT_TRUE(Testi().empty());
+            EXPECT_EQ(eventi, (std::vector<QString>{"LostFocus 1", "GotFocus 2"}));
+            EXPECT_TRUE(Casella(secondo)->hasFocus());
+        }
+    }
+}
+
+// The editing shortcuts act as in any text box, with no message: Ctrl+A
+// selects the whole text, Ctrl+C copies it, Ctrl+X cuts it, Ctrl+V pastes it
+// back, Ctrl+Z undoes the paste, then the cut, and Ctrl+Shift+Z redoes the
+// cut. Any other Ctrl+letter is a character the number and bar boxes
+// refuse.
+TEST_F(ProvaComune, ScorciatoieDiModifica) {
+    struct Caso {
+        const char* tipo;
+        QString digitato, mostrato;
+        bool rifiutaCtrlB;
+    };
+    const Caso casi[] = {
+        {"Decifield", "1234,5", "1.234,5", true},
+        {"Wholefield", "1234", "1.234", true},
+        {"Rebarfield", "2d12", "2Ø12", true},
+        {"Linefield", "testo", "testo", false},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.tipo);
+        const auto tipo =
+            std::find_if(kTipi.begin(), kTipi.end(), [&](const Tipo& t) { return QString(t.nome) == caso.tipo; });
+        ASSERT_NE(tipo, kTipi.end());
+        auto* controllo = Crea(*tipo);
+        QLineEdit* casella = Casella(controllo);
+        Entra(controllo);
+        casella->selectAll();
+        Digita(controllo, caso.digitato);
+        ASSERT_EQ(casella->text(), caso.mostrato);
+        const auto ctrl = [casella](Qt::Key tasto, Qt::KeyboardModifiers altri = Qt::NoModifier) {
+            QTest::keyClick(casella, tasto, Qt::ControlModifier | altri);
+        };
+        QApplication::clipboard()->clear();
+        ctrl(Qt::Key_A);
+        EXPECT_EQ(casella->selectedText(), caso.mostrato);
+        ctrl(Qt::Key_C);
+        EXPECT_EQ(QApplication::clipboard()->text(), caso.mostrato);
+        ctrl(Qt::Key_X);
+        EXPECT_EQ(casella->text(), "");
+        ctrl(Qt::Key_V);
+        EXPECT_EQ(casella->text(), caso.mostrato);
+        EXPECT_EQ(casella->cursorPosition(), caso.mostrato.size());
+        ctrl(Qt::Key_Z);
+        EXPECT_EQ(casella->text(), "");
+        ctrl(Qt::Key_Z);
+        EXPECT_EQ(casella->text(), caso.mostrato);
+        ctrl(Qt::Key_Z, Qt::ShiftModifier);
+        EXPECT_EQ(casella->text(), "");
+        EXPECT_TRUE(Testi().empty());
+        if (caso.rifiutaCtrlB) {
+            ctrl(Qt::Key_B);
+            EXPECT_EQ(Testi().size(), 1u);
+        }
+        Esci();
+        Testi();
+    }
+}
+
+// Undo in a number box brings back what the user had, value included; a
+// write of the window starts the history again.
+TEST_F(ProvaComune, AnnullaNelleCaselleNumeriche) {
+    auto* df = ProvaControllo::Crea<Decifield>();
+    Digita(df, "12");
+    Digita(df, "3");
+    ASSERT_EQ(df->Valore(), 123);
+    QTest::keyClick(Casella(df), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Casella(df)->text(), "12");
+    EXPECT_EQ(df->Valore(), 12);
+    df->setValore(7);
+    QTest::keyClick(Casella(df), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Casella(df)->text(), "7");
+    EXPECT_EQ(df->Valore(), 7);
+    EXPECT_TRUE(Testi().empty());
 }
 
 TEST_F(ProvaComune, LaCasellaRiempieIlControllo) {

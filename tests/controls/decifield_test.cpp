@@ -68,11 +68,7 @@ TEST_F(ProvaDecifield, DigitazioneTestoCursoreEValore) {
         {"canc della virgola", {{"1,5←←⌦", "15", 1, 15}, {"↘,", "15,", 3, 15}}},
         {"virgola e meno cancellati si possono ridigitare",
          {{",", "", 0, 0}, {",", "", 0, 0}, {"-⌫", "", 0, 0}, {"-", "-", 1, 0}}},
-        {"tasti rifiutati",
-         {{"1a", "1", 1, 1, kNonAmmesso},
-          {".", "1", 1, 1, kNonAmmesso},
-          {"⎘", "1", 1, 1, kNonAmmesso},
-          {"⏎", "1", 1, 1, kTab}}},
+        {"tasti rifiutati", {{"1a", "1", 1, 1, kNonAmmesso}, {".", "1", 1, 1, kNonAmmesso}, {"⏎", "1", 1, 1, kTab}}},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);

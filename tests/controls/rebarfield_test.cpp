@@ -113,7 +113,8 @@ TEST_F(ProvaRebarfield, DigitazioneEUscita) {
         {"diametro non ammesso", "", "⌫2d13", "2Ø13", {"Diametro dei ferri non ammesso"}, 0, true},
         {"manca il diametro", "", "⌫3+2d12d16", "3+2Ø12Ø16", {"Manca il Ø in una tipologia di ferri"}, 0, true},
         {"segni non coerenti", "", "⌫2d12d16", "2Ø12Ø16", {"Il numero dei + non è coerente con quello dei Ø"}, 0, true},
-        {"Ctrl+V non incolla", "2Ø12", "⌫⎘", "", {kTasto}, 0, false},
+        {"Ctrl+V incolla", "2Ø12", "⌫⎘", "2Ø12", {}, 2.26, false},
+        {"incollato come digitato", "3d16x", "⌫⎘", "3Ø16", {kTasto}, 6.03, false},
         {"incollato in minuscolo dal menu", "2ø12", "⌫⎀", "2Ø12", {}, 2.26, false},
     };
     for (const auto& caso : casi) {

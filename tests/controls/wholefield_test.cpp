@@ -26,8 +26,7 @@ TEST_F(ProvaWholefield, DigitazioneTestoCursoreEValore) {
     const std::vector<std::pair<const char*, std::vector<Passo>>> casi = {
         {"sette cifre", {{"123456", "123.456", 7, 123456}, {"7", "1.234.567", 9, 1234567}}},
         {"cifra in mezzo", {{"1234↖→", "1.234", 1, 1234}, {"9", "19.234", 2, 19234}}},
-        {"virgola e invio rifiutati",
-         {{"12,", "12", 2, 12, kNonAmmesso}, {"⏎", "12", 2, 12, kTab}, {"⎘", "12", 2, 12, kNonAmmesso}}},
+        {"virgola e invio rifiutati", {{"12,", "12", 2, 12, kNonAmmesso}, {"⏎", "12", 2, 12, kTab}}},
         {"secondo meno: messaggio 2", {{"-5", "-5", 2, -5}, {"↖-", "-5", 0, -5, kSoloInizio}}},
         {"meno non all'inizio", {{"5-", "5", 1, 5, kSoloInizio}}},
         {"meno resta, meno zero diventa zero", {{"-", "-", 1, 0}, {"0", "0", 1, 0}}},

@@ -14,6 +14,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -240,6 +242,24 @@ TEST_P(InValuta, frmPDL_ImpPer_ImportiNellaValutaNegativiRifiutati) {
         impPer.Scarica();
     });
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+}
+
+// Enter on the focused O.K. presses it, as Space does: the amount typed is
+// taken and the window closes.
+TEST(frmPDL_Importi, InvioSullOKLoPreme) {
+    velto::Gen.ModoLire = 0;
+    auto& importi = velto::Istanza<velto::frmPDL_Importi>();
+    velto::test::AlProssimoModale([](QWidget* f) {
+        velto::test::AttendiAttiva(*f);
+        auto* importo = Figlio<QLineEdit>(Figlio(*f, "dfImporto1"));
+        importo->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(importo, "1500");
+        velto::test::InvioSulPulsante(*Figlio<QPushButton>(*f, "Command1"));
+    });
+    importi.Mostra();
+    EXPECT_EQ(importi.TipodiUscita(), -1);
+    EXPECT_EQ(importi.Importo(1), 1500);
+    importi.Scarica();
 }
 
 }  // namespace

@@ -255,4 +255,18 @@ TEST(frmGEN_Intestazione, CaratteriCheIlFileNonTieneSonoRifiutati) {
     intestazione.Scarica();
 }
 
+// Enter on the focused O.K. presses it, as Space does: the header is saved.
+TEST(frmGEN_Intestazione, InvioSullOKLoPreme) {
+    velto::test::CartellaTemporanea cartella;
+    auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
+    intestazione.FileIntestazione("INT_GEO.DAP");
+    velto::test::AlProssimoModale([](QWidget* finestra) {
+        velto::test::AttendiAttiva(*finestra);
+        velto::test::InvioSulPulsante(*Figlio<QPushButton>(finestra, "Command1"));
+    });
+    intestazione.Mostra();
+    EXPECT_EQ(intestazione.TipodiUscita(), -1);
+    EXPECT_EQ(LeggiByte("INT_GEO.DAP"), "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+}
+
 }  // namespace

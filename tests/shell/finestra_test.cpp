@@ -1,13 +1,18 @@
 // The window layer: load, activation, hide, unload and the two kinds of close.
 #include "finestra.h"
 #include "catena_dialoghi.h"
+#include "controlli_nominati.h"
+#include "figlio.h"
 #include "messaggio.h"
 #include "modale.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -238,6 +244,58 @@ TEST(Finestra, CentraFormSulloSchermoPrincipale) {
     velto::CentraForm(w);
     EXPECT_EQ(w.pos(), QPoint(312, 234));
     EXPECT_EQ(w.size(), QSize(400, 300));
+}
+
+// Enter on a button presses it once, as Space does, and no other button;
+// held down, it presses it once. In a multi-line box Enter is a new line, in
+// a list it picks: neither presses a button.
+TEST(Finestra, InvioPremeIlPulsanteColFuoco) {
+    using velto::test::Figlio;
+    FinestraDiUnControllo f([](QWidget* genitore) {
+        auto* colonna = new QWidget(genitore);
+        auto* layout = new QVBoxLayout(colonna);
+        auto* testo = new QPlainTextEdit(colonna);
+        testo->setObjectName("testo");
+        auto* lista = new QListWidget(colonna);
+        lista->setObjectName("lista");
+        lista->addItems({"uno", "due"});
+        layout->addWidget(testo);
+        layout->addWidget(lista);
+        layout->addWidget(velto::Pulsante(colonna, "primo", "PRIMO"));
+        layout->addWidget(velto::Pulsante(colonna, "secondo", "SECONDO"));
+        return colonna;
+    });
+    f.Carica();
+    std::map<QString, int> premuti;
+    for (const char* nome : {"primo", "secondo"})
+        QObject::connect(Figlio<QPushButton>(f, nome), &QPushButton::clicked, [&premuti, nome] { ++premuti[nome]; });
+    int scelte = 0;
+    QObject::connect(Figlio<QListWidget>(f, "lista"), &QListWidget::itemActivated, [&] { ++scelte; });
+    f.show();
+    velto::test::AttendiAttiva(f);
+
+    auto* secondo = Figlio<QPushButton>(f, "secondo");
+    secondo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(secondo, Qt::Key_Return);
+    QTest::keyClick(secondo, Qt::Key_Enter, Qt::KeypadModifier);
+    QKeyEvent ripetuto(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+    QApplication::sendEvent(secondo, &ripetuto);
+    EXPECT_EQ(premuti, (std::map<QString, int>{{"secondo", 2}}));
+
+    auto* testo = Figlio<QPlainTextEdit>(f, "testo");
+    testo->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(testo, "a");
+    QTest::keyClick(testo, Qt::Key_Return);
+    QTest::keyClicks(testo, "b");
+    EXPECT_EQ(testo->toPlainText(), "a\nb");
+    auto* lista = Figlio<QListWidget>(f, "lista");
+    lista->setFocus(Qt::TabFocusReason);
+    lista->setCurrentRow(1);
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_EQ(scelte, 1);
+    EXPECT_EQ(premuti, (std::map<QString, int>{{"secondo", 2}}));
+    EXPECT_TRUE(f.isVisible());
+    f.Scarica();
 }
 
 }  // namespace

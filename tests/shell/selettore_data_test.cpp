@@ -1,11 +1,14 @@
 // The date picker keeps to its first and last date whatever the program or
-// the user does, shows its date as dd/MM/yyyy and its calendar in Italian
+// the user does, reads a date typed whole as typed, shows its date as dd/MM/yyyy and its calendar in Italian
 // whatever the process locale.
 #include "selettore_data.h"
+#include "registro_messaggi.h"
 
 #include <QCalendarWidget>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,6 +75,56 @@ TEST(SelettoreData, DataECalendarioInItaliano) {
     EXPECT_EQ(data.text(), "31/08/2000");
     EXPECT_EQ(data.calendarWidget()->locale().monthName(3), "marzo");
     EXPECT_EQ(data.calendarWidget()->firstDayOfWeek(), Qt::Monday);
+}
+
+// Tab into the box showing 15/12/2026 and type a whole date: it is the date
+// typed (29022008 is 29/02/2008, though 2026 has no 29 February). A date
+// that does not exist is refused with a message as the box is left, or
+// Enter pressed, and the box keeps the date it had.
+TEST(SelettoreData, DataDigitataIntera) {
+    struct Caso {
+        const char* tasti;
+        bool invio;  // Enter, else the box is left
+        QDate data;
+        QString messaggio;
+    };
+    const QDate oggi(2026, 12, 15);
+    const Caso casi[] = {
+        {"29022008", false, {2008, 2, 29}, ""},
+        {"29022008", true, {2008, 2, 29}, ""},
+        {"29022007", false, oggi, "DATA NON ACCETTABILE : \nil giorno 29/02/2007 non esiste"},
+        {"31042008", false, oggi, "DATA NON ACCETTABILE : \nil giorno 31/04/2008 non esiste"},
+        {"31042008", true, oggi, "DATA NON ACCETTABILE : \nil giorno 31/04/2008 non esiste"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(std::string(caso.tasti) + (caso.invio ? " Invio" : ""));
+        velto::test::RegistroMessaggi registro;
+        QWidget finestra;
+        auto* data = new SelettoreData(QDate(1990, 1, 1), QDate(2030, 12, 31), &finestra);
+        auto* altro = new QLineEdit(&finestra);
+        auto* colonna = new QVBoxLayout(&finestra);
+        colonna->addWidget(data);
+        colonna->addWidget(altro);
+        ASSERT_TRUE(data->setValore(oggi));
+        finestra.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+        data->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(data, caso.tasti);
+        if (caso.invio)
+            QTest::keyClick(data, Qt::Key_Return);
+        else
+            altro->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(data->Valore(), caso.data);
+        EXPECT_EQ(data->text(), caso.data.toString("dd/MM/yyyy"));
+        std::vector<QString> testi;
+        for (const auto& m : registro.messaggi) testi.push_back(m.testo);
+        EXPECT_EQ(testi, caso.messaggio.isEmpty() ? std::vector<QString>{} : std::vector<QString>{caso.messaggio});
+        // Left afterwards, the box says nothing more and keeps its date.
+        data->setFocus(Qt::TabFocusReason);
+        altro->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(registro.messaggi.size(), testi.size());
+        EXPECT_EQ(data->Valore(), caso.data);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "figlio.h"
 #include "frmSUP_DATI.h"
 #include "modale.h"
+#include "uscita_dopo_messaggio.h"
 #include "velto_gen.h"
 
 #include <QCheckBox>
@@ -139,6 +140,27 @@ TEST(frmSUP_DATI, EseguitiOltreIlProgettoRifiutatiAllOK) {
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
     EXPECT_EQ(eseguiti, 100000);
     EXPECT_EQ(dati.AliquoteInterno(), "000000");
+}
+
+// The design amount refuses a letter with its message; after O.K. the user
+// types on and clicks the executed amount: the design amount is left, and it
+// sets the executed amount's maximum.
+TEST(frmSUP_DATI, ImportoDopoUnTastoRifiutato) {
+    velto::Gen.ModoLire = 0;
+    auto& dati = velto::Istanza<velto::frmSUP_DATI>();
+    std::vector<QString> testi;
+    double massimo = -1;
+    velto::test::AlProssimoModale([&](QWidget* f) {
+        velto::test::AttendiAttiva(*f);
+        auto* importo = Figlio<QLineEdit>(Figlio(*f, "dfImportoLavori"));
+        auto* eseguiti = Figlio<velto::Decifield>(*f, "dfImportoLavoriEseguiti");
+        testi = velto::test::RifiutoPoiClic(*importo, "2000a", "00", *Figlio<QLineEdit>(eseguiti));
+        massimo = eseguiti->ValoreMax();
+        dati.Scarica();
+    });
+    dati.Mostra();
+    EXPECT_EQ(testi, std::vector<QString>{"INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 ,"});
+    EXPECT_EQ(massimo, 200000);
 }
 
 }  // namespace

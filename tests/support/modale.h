@@ -4,6 +4,7 @@
 // look-up of `f` that fails (figlio.h) closes the window, so that the code
 // that showed it goes on. Waits still pending when a test ends are dropped
 // before the next one starts (stato_pulito.h).
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -66,6 +67,18 @@ inline void AlProssimoMessaggio(QString& testo) {
 inline void AttendiAttiva(QWidget& finestra) {
     finestra.activateWindow();
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &finestra; }));
+}
+
+// Enter typed on the button `pulsante`, which must end its modal window; a
+// window still open fails the test and is closed with a click, so that the
+// code that showed it goes on.
+inline void InvioSulPulsante(QAbstractButton& pulsante) {
+    pulsante.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&pulsante, Qt::Key_Return);
+    if (pulsante.window()->isVisible()) {
+        ADD_FAILURE() << "Enter on " << pulsante.objectName().toStdString() << " left its window open";
+        pulsante.click();
+    }
 }
 
 }  // namespace velto::test

@@ -20,6 +20,7 @@
 #include "frmSTRUTTURE_CarichiRiempimento.h"
 #include "frmSTRUTTURE_CarichiSismici.h"
 #include "frmVER_SBALZI_P.h"
+#include "uscita_dopo_messaggio.h"
 
 namespace {
 
@@ -267,5 +268,20 @@ TEST_F(FinestraSbalzi, StampaNonScrivibile) {
 }
 
 TEST_F(FinestraSbalzi, Uscite) { Uscite(); }
+
+// The height box refuses "." with its message; after O.K. the user types 0
+// and clicks the span box: the box is left, and its tests refuse the 10 cm
+// below the 14 of the beam, keeping the focus.
+TEST_F(FinestraSbalzi, AltezzaDopoUnTastoRifiutato) {
+    velto::ImpostaRisponditore({});
+    InFinestra([this] {
+        auto* altezza = Figlio<QLineEdit>(C("dfAltezza"));
+        const auto testi = velto::test::RifiutoPoiClic(*altezza, "1.", "0", *Figlio<QLineEdit>(C("dfLunghezza")));
+        EXPECT_EQ(testi,
+                  (std::vector<QString>{"INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 ,", "Troppo piccolo !"}));
+        EXPECT_TRUE(QTest::qWaitFor([altezza] { return altezza->hasFocus(); }));
+        EXPECT_EQ(Valore("dfAltezza"), 10);
+    });
+}
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "frmSTRUTTURE_CarichiAccidentali.h"
 #include "frmSTRUTTURE_CarichiRiempimento.h"
 #include "frmVER_SOLAIO_P.h"
+#include "uscita_dopo_messaggio.h"
 
 namespace {
 
@@ -440,5 +441,27 @@ TEST_F(FinestraSolaio, StampaNonScrivibile) {
 }
 
 TEST_F(FinestraSolaio, Uscite) { Uscite(); }
+
+// The span box refuses "." with its message; after O.K. the user types ",5"
+// and clicks the height box: the span 4,5 is left, and the allowable
+// deflections follow it (0,9 and 0,45), after a span of 5 too (not its 1
+// and 0,5).
+TEST_F(FinestraSolaio, LuceDopoUnTastoRifiutato) {
+    velto::ImpostaRisponditore({});
+    InFinestra([this] {
+        auto* luce = Figlio<QLineEdit>(C("dfLunghezza"));
+        auto* altezza = Figlio<QLineEdit>(C("dfAltezza"));
+        QTest::mouseClick(luce, Qt::LeftButton);
+        QTest::keyClicks(luce, "5");
+        QTest::mouseClick(altezza, Qt::LeftButton);
+        ASSERT_EQ(Valore("dfVAmmessi(3)"), 1);
+        EXPECT_EQ(velto::test::RifiutoPoiClic(*luce, "4.", ",5", *altezza),
+                  std::vector<QString>{"INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 ,"});
+        EXPECT_EQ(luce->text(), "4,5");
+        EXPECT_EQ(Valore("dfVAmmessi(3)"), 0.9);
+        EXPECT_EQ(Valore("dfVAmmessi(4)"), 0.45);
+        EXPECT_TRUE(altezza->hasFocus());
+    });
+}
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "lavagna.h"
 #include "misure_finestra.h"
 #include "prova_finestra.h"
+#include "uscita_dopo_messaggio.h"
 
 namespace {
 
@@ -568,6 +569,20 @@ TEST_F(FinestraSolaioTraliccio, CarichiDaiDialoghi) {
     chiusa.Esegui([this] { Clic("cmdCalc_Acc"); });
     EXPECT_TRUE(chiusa.Completa()) << chiusa.Rapporto().toStdString();
     EXPECT_EQ(Valore("dfCR(3)"), 160);
+}
+
+// The span box refuses "." with its message; after O.K. the user types ",0"
+// and clicks a load box: the span 6 is left, too long for the block, and its
+// validation warns and puts back the span the box had on entering.
+TEST_F(FinestraSolaioTraliccio, LuceDopoUnTastoRifiutato) {
+    velto::ImpostaRisponditore({});
+    Elenco("cmbTavellone")->setCurrentText("R 38 x 20");
+    Attiva();
+    auto* luce = Figlio<QLineEdit>(C("dfLuce"));
+    const auto testi = velto::test::RifiutoPoiClic(*luce, "6.", ",0", *Figlio<QLineEdit>(C("dfCR(2)")));
+    EXPECT_EQ(testi, (std::vector<QString>{"INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 ,", kAltezzaMinima}));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Fuoco("dfLuce"); }));
+    EXPECT_EQ(Valore("dfLuce"), 4.9);
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 #include "decifield.h"
 #include "figlio.h"
 #include "frmSTRUTTURE_CarichiEstremita.h"
+#include "modale.h"
+#include "uscita_dopo_messaggio.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -137,6 +140,27 @@ TEST(frmSTRUTTURE_CarichiEstremita, ChiusuraAnnulla) {
         });
         EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
     }
+}
+
+// The parapet box refuses a letter with its message; after O.K. the user
+// types 5 and clicks another box: the box is left, and the load takes the
+// 125 typed.
+TEST(frmSTRUTTURE_CarichiEstremita, ParapettoDopoUnTastoRifiutato) {
+    auto& dialogo = Istanza<frmSTRUTTURE_CarichiEstremita>();
+    dialogo.Tipo(true);
+    std::vector<QString> testi;
+    double carico = -1;
+    velto::test::AlProssimoModale([&](QWidget* f) {
+        velto::test::AttendiAttiva(*f);
+        Figlio<QRadioButton>(*f, "optCARICO(0)")->click();
+        auto* parapetto = Figlio<QLineEdit>(Figlio(*f, "dfParapetto"));
+        testi = velto::test::RifiutoPoiClic(*parapetto, "12a", "5", *Figlio<QLineEdit>(Figlio(*f, "dfCarico(2)")));
+        carico = Valore(*f, "dfCarico(1)");
+        dialogo.Scarica();
+    });
+    dialogo.Mostra();
+    EXPECT_EQ(testi, std::vector<QString>{"INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 ,"});
+    EXPECT_EQ(carico, 125);
 }
 
 }  // namespace

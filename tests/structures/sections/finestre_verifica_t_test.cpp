@@ -13,6 +13,7 @@
 #include "lavagna.h"
 #include "prova_finestra.h"
 #include "rebarfield.h"
+#include "uscita_dopo_messaggio.h"
 
 namespace {
 
@@ -288,6 +289,21 @@ TEST(ScalaPerSezione, PassiInteriInFormaChiusa) {
     const double s = velto::ScalaPerSezione(1, 1e12);
     EXPECT_LT(1e12 / s, 15);
     EXPECT_GE(1e12 / (s - 1), 15);
+}
+
+// The moment box refuses "." with its message; after O.K. the user types ",5"
+// and clicks the next box: the moment is left, and its hint goes.
+TEST_F(FinestraVerificaT, MomentoDopoUnTastoRifiutato) {
+    velto::ImpostaRisponditore({});
+    f.show();
+    velto::test::AttendiAttiva(f);
+    Clic("Option1");
+    auto* momento = velto::test::Figlio<QLineEdit>(C("DF_01"));
+    const auto testi = velto::test::RifiutoPoiClic(*momento, "5.", ",5", *velto::test::Figlio<QLineEdit>(C("DF_02")));
+    EXPECT_EQ(testi, std::vector<QString>{"INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 ,"});
+    EXPECT_EQ(Valore("DF_01"), 5.5);
+    EXPECT_EQ(Nota(), "");
+    f.hide();
 }
 
 }  // namespace
