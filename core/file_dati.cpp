@@ -102,7 +102,7 @@ void ScritturaDati::record(std::initializer_list<Voce> voci) {
 
 void ScritturaDati::salva(Salvataggio modo) const {
     if (modo_ == Modo::Accoda)
-        AccodaFile(file_, byte_, modo);
+        SalvaFile(file_, ByteDaAccodare(file_) + byte_, modo);
     else
         SalvaFile(file_, byte_, modo);
 }

@@ -95,7 +95,7 @@ void SalvaFile(const std::filesystem::path& file, std::string_view byte, Salvata
     }
 }
 
-void AccodaFile(const std::filesystem::path& file, std::string_view byte, Salvataggio modo) {
+std::string ByteDaAccodare(const std::filesystem::path& file) {
     std::string tutto;
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
@@ -108,8 +108,7 @@ void AccodaFile(const std::filesystem::path& file, std::string_view byte, Salvat
         if (in.bad())
             NonSalvabile(file, "IMPOSSIBILE LEGGERE IL FILE ESISTENTE");
     }
-    tutto += byte;
-    SalvaFile(file, tutto, modo);
+    return tutto;
 }
 
 }  // namespace velto

@@ -7,6 +7,7 @@
 
 #include "cartella_temporanea.h"
 #include "compensi_accessori.h"
+#include "documento_letto.h"
 #include "errore_file.h"
 #include "tabelle_esempio.h"
 #include "velto_gen.h"
@@ -28,7 +29,7 @@ protected:
         Gen.ModoLire = -1;
         Gen.CanaleDocumento.Apri("OUT.DOC");
     }
-    std::string Documento() const { return Gen.CanaleDocumento.byte(); }
+    std::string Documento() const { return velto::test::TestoLetto(Gen.CanaleDocumento.byte()); }
 
     velto::test::CartellaTemporanea cartella_;
 };
