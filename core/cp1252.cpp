@@ -149,6 +149,10 @@ std::string TestoDelFile(std::string byte) {
     return Cp1252InUtf8(std::move(byte));
 }
 
+std::string_view FuoriCp1252(std::string_view testo) {
+    return PrimoRifiutato(testo, [](char32_t c) { return c == kNonValido || !InCp1252(c); });
+}
+
 std::size_t ContaCaratteri(std::string_view testo) {
     std::size_t n = 0;
     for (std::size_t i = 0; i < testo.size();) {

@@ -53,6 +53,10 @@ inline constexpr std::string_view kBomUtf8 = "\xEF\xBB\xBF";
 // bytes), is taken as UTF-8, the mark dropped; any other as Windows-1252.
 std::string TestoDelFile(std::string byte);
 
+// The first character of a UTF-8 text that the code page lacks (a byte
+// that is not valid UTF-8 counts as one), empty when there is none.
+std::string_view FuoriCp1252(std::string_view testo);
+
 // Characters (code points) of a UTF-8 text: statement columns count these.
 std::size_t ContaCaratteri(std::string_view testo);
 

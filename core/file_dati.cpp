@@ -102,7 +102,7 @@ void ScritturaDati::record(std::initializer_list<Voce> voci) {
 
 void ScritturaDati::salva(Salvataggio modo) const {
     if (modo_ == Modo::Accoda)
-        SalvaFile(file_, ByteDaAccodare(file_) + byte_, modo);
+        SalvaFile(file_, Utf8InCp1252(TestoDelFile(ByteDaAccodare(file_))) + byte_, modo);
     else
         SalvaFile(file_, byte_, modo);
 }
@@ -121,7 +121,7 @@ LetturaDati::LetturaDati(std::filesystem::path file) : nome_(file.string()) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
         errore("IMPOSSIBILE LEGGERE IL FILE");
-    testo_ = Cp1252InUtf8(TuttoIlFile(in, file));
+    testo_ = TestoDelFile(TuttoIlFile(in, file));
 }
 
 void LetturaDati::errore(const std::string& motivo) const { throw ErroreFile(nome_, motivo); }
@@ -152,7 +152,14 @@ void LetturaDati::separatore() {
         errore("IL FILE FINISCE PRIMA DEL DATO N. " + Numero(voce_) + " (RIGA " + Numero(riga_) + ")");
 }
 
-std::string LetturaDati::testo() { return std::string(voceTesto()); }
+std::string LetturaDati::testo() { return std::string(caratteriAmmessi(voceTesto())); }
+
+std::string_view LetturaDati::caratteriAmmessi(std::string_view voce) const {
+    const std::string_view fuori = FuoriCp1252(voce);
+    if (!fuori.empty())
+        rifiuta("CONTIENE IL CARATTERE \"" + std::string(fuori) + "\", CHE I FILE DEL PROGRAMMA NON POSSONO CONTENERE");
+    return voce;
+}
 
 // The text item in place, without a copy of what may be megabytes.
 std::string_view LetturaDati::voceTesto() {
@@ -177,7 +184,9 @@ std::string_view LetturaDati::voceTesto() {
     return tutto.substr(inizio, fine - inizio);
 }
 
-std::string LetturaDati::testoTraVirgolette() {
+std::string LetturaDati::testoTraVirgolette() { return std::string(caratteriAmmessi(voceTraVirgolette())); }
+
+std::string_view LetturaDati::voceTraVirgolette() {
     // A look at the item's first character, then back to read it whole.
     const std::size_t prima = pos_;
     const int rigaPrima = riga_;
@@ -186,16 +195,15 @@ std::string LetturaDati::testoTraVirgolette() {
     pos_ = prima;
     riga_ = rigaPrima;
     --voce_;
-    if (!virgolettato) {
-        const std::string_view voce = voceTesto();
+    const std::string_view voce = voceTesto();
+    if (!virgolettato)
         rifiuta("VALE \"" + VoceCitata(voce) + "\", MA DOVREBBE ESSERE UN TESTO TRA VIRGOLETTE");
-    }
-    return testo();
+    return voce;
 }
 
 void LetturaDati::commento() { esempio_ = DiEsempio(voceTesto()) || esempio_; }
 
-void LetturaDati::commentoTraVirgolette() { esempio_ = DiEsempio(testoTraVirgolette()) || esempio_; }
+void LetturaDati::commentoTraVirgolette() { esempio_ = DiEsempio(voceTraVirgolette()) || esempio_; }
 
 std::string_view LetturaDati::voceNumerica() {
     separatore();

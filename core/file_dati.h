@@ -48,7 +48,8 @@ class ScritturaDati {
 public:
     enum class Modo { Nuovo, Accoda };
     // Nuovo: the file is replaced. Accoda: the records follow its present
-    // bytes (a missing file counts as empty).
+    // text (a missing file counts as empty), which goes back to Windows-1252
+    // if an editor saved it as UTF-8: a file never mixes the two.
     explicit ScritturaDati(std::filesystem::path file, Modo modo = Modo::Nuovo);
 
     // One record line. Throws ErroreFile (Scrittura), leaving the record unwritten,
@@ -81,10 +82,13 @@ std::string VoceCitata(std::string_view voce);
 // by the program, and its figures would not fit a statement.
 inline constexpr double kImportoMassimo = 1e12;
 
-// Reads a whole file at construction and hands out its items in order.
-// Every failure is an ErroreFile naming the file: missing file (or a folder
-// or other non-file under its name, said as such), file ending before the
-// item asked for, item that does not convert, byte or integer out of range.
+// Reads a whole file at construction and hands out its items in order; a
+// file that an editor saved as UTF-8 reads as such (TestoDelFile in
+// cp1252.h). Every failure is an ErroreFile naming the file: missing file
+// (or a folder or other non-file under its name, said as such), file ending
+// before the item asked for, item that does not convert, byte or integer out
+// of range, a text holding a character that Windows-1252 lacks (a UTF-8 file
+// may hold one: the program could not save it again).
 class LetturaDati {
 public:
     explicit LetturaDati(std::filesystem::path file);
@@ -140,6 +144,8 @@ public:
 private:
     void separatore();
     std::string_view voceTesto();
+    std::string_view voceTraVirgolette();
+    std::string_view caratteriAmmessi(std::string_view voce) const;
     std::string_view voceNumerica();
     double numero(std::string_view voce);
     long long interoTra(long long minimo, long long massimo);

@@ -6,10 +6,12 @@
 // 100,000,000,000, 9 above); Lire fees cut to the lira, Euro fees to the cent.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "caso_parcella.h"
 #include "cp1252.h"
+#include "dati_professionista.h"
 #include "errore_file.h"
 #include "parcella_atteso.h"
 #include "parcella_coa.h"
@@ -180,6 +182,39 @@ TEST_F(ParcellaCOA, LaParcellaEInUtf8ConLaMarca) {
     for (std::size_t a_capo = byte.find('\n'); a_capo != std::string::npos; a_capo = byte.find('\n', a_capo + 1))
         EXPECT_EQ(byte[a_capo - 1], '\r') << "a bare line feed at byte " << a_capo;
     EXPECT_EQ(TestoLetto(byte), Soglia(committente, oggetto).Byte());
+}
+
+// CAC.CFG and UTENTE.DAG as a desktop editor saves them, in UTF-8 with or
+// without the byte-order mark, give the statement the same files give in
+// Windows-1252.
+TEST_F(ParcellaCOA, FileDatiInUtf8ComeInWindows1252) {
+    const std::string cac =
+        "1,\"Compensi accessori in €: la tabella più recente\"\r\n"
+        "1000000000,30,\"fino a un miliardo, oltre è uguale\"\r\n";
+    const std::string utente =
+        "\"Società Attività è Niccolò\"\r\n\"Via dell'Università 1\"\r\n\"47121\"\r\n\"Forlì\"\r\n\"FC\"\r\n"
+        "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"01234567890 (€)\"\r\n\"Forlì-Cesena\"\r\n\"143\"\r\n\"01/01/1990\"\r\n"
+        "\"Ingegnere\"\r\n";
+    const std::array<std::string (*)(const std::string&), 3> codifiche = {
+        [](const std::string& testo) { return Utf8InCp1252(testo); },
+        [](const std::string& testo) { return testo; },
+        [](const std::string& testo) { return "\xEF\xBB\xBF" + testo; },
+    };
+    std::array<std::string, 3> parcelle;
+    std::array<DatiProfessionista, 3> professionisti;
+    for (std::size_t i = 0; i < codifiche.size(); ++i) {
+        Prepara(false);
+        ScriviByte("CAC.CFG", codifiche[i](cac));
+        ScriviByte("UTENTE.DAG", codifiche[i](utente));
+        parcelle[i] = Calcola(kCasoSoglia);
+        professionisti[i] = LeggiDatiProfessionista();
+    }
+    EXPECT_NE(parcelle[0].find("\r\nall' Ingegnere Societ\xE0 Attivit\xE0 \xE8 Niccol\xF2\r\n"), std::string::npos);
+    EXPECT_EQ(professionisti[0][9], "01234567890 (€)");
+    for (std::size_t i = 1; i < codifiche.size(); ++i) {
+        EXPECT_EQ(parcelle[i], parcelle[0]) << i;
+        EXPECT_EQ(professionisti[i], professionisti[0]) << i;
+    }
 }
 
 // A certificate saved through the window: its own sentence, item 1 only.

@@ -86,6 +86,17 @@ TEST(Cp1252, TestoDelFileUtf8OWindows1252) {
     for (const auto& [byte, testo] : casi) EXPECT_EQ(velto::TestoDelFile(byte), testo) << byte;
 }
 
+TEST(Cp1252, PrimoCarattereFuoriDalCodice) {
+    // clang-format off
+    const std::vector<std::pair<std::string, std::string>> casi = {
+        {"Niccol\xC3\xB2 \xE2\x82\xAC \xC2\xAB\xC2\xBB", ""},           // ò € «»: all in the code page
+        {"Erd\xC5\x91s \xCE\xA9", "\xC5\x91"},                           // ő comes before Ω
+        {"a\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"}, {"x\xFFy", "\xFF"},     // four bytes; not UTF-8
+    };
+    // clang-format on
+    for (const auto& [testo, fuori] : casi) EXPECT_EQ(velto::FuoriCp1252(testo), fuori) << testo;
+}
+
 TEST(Cp1252, ContaCaratteri) {
     EXPECT_EQ(velto::ContaCaratteri(""), 0u);
     EXPECT_EQ(velto::ContaCaratteri("\xE2\x82\xAC 12,50"), 7u);

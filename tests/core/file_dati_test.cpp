@@ -165,6 +165,54 @@ std::vector<std::string> Testi(const char* nome, int n) {
     return voci;
 }
 
+// A file a desktop editor saved as UTF-8, with or without its byte-order
+// mark, reads as the same file in Windows-1252.
+TEST(LetturaDati, FileSalvatoInUtf8) {
+    velto::test::CartellaTemporanea cartella;
+    ScriviByte("1252.DAG", "\"Societ\xE0 Niccol\xF2\",\"\x80 5\",\"\xABG. Pascoli\xBB\"\r\n");
+    ScriviByte("utf8.DAG", "\"Societ\xC3\xA0 Niccol\xC3\xB2\",\"\xE2\x82\xAC 5\",\"\xC2\xABG. Pascoli\xC2\xBB\"\r\n");
+    ScriviByte("bom.DAG", "\xEF\xBB\xBF" + LeggiByte("utf8.DAG"));
+    const std::vector<std::string> attese = {"Società Niccolò", "€ 5", "«G. Pascoli»"};
+    for (const char* file : {"1252.DAG", "utf8.DAG", "bom.DAG"}) EXPECT_EQ(Testi(file, 3), attese) << file;
+}
+
+// A text the program could not save again (Windows-1252 lacks one of its
+// characters: only a UTF-8 file can hold it) is refused on reading, so that
+// no later save turns it into something else; a comment, never saved, may
+// hold it.
+TEST(LetturaDati, CarattereFuoriDaWindows1252Rifiutato) {
+    velto::test::CartellaTemporanea cartella;
+    ScriviByte("UTENTE.DAG", "\"Erd\xC5\x91s \xE2\x82\xAC\"\r\n");
+    ScriviByte("CAC.CFG", "1,\"\xE2\x89\xA5 esempio\"\r\n");
+    for (const auto& leggi : std::vector<std::function<void(LetturaDati&)>>{
+             [](LetturaDati& in) { in.testo(); }, [](LetturaDati& in) { in.testoTraVirgolette(); }}) {
+        try {
+            LetturaDati in("UTENTE.DAG");
+            leggi(in);
+            ADD_FAILURE() << "read";
+        } catch (const ErroreFile& e) {
+            EXPECT_EQ(e.motivo(),
+                      "IL DATO N. 1 (RIGA 1) CONTIENE IL CARATTERE \"\xC5\x91\", CHE I FILE DEL PROGRAMMA NON POSSONO "
+                      "CONTENERE");
+        }
+    }
+    LetturaDati in("CAC.CFG");
+    EXPECT_EQ(in.byte(), 1);
+    in.commentoTraVirgolette();
+    EXPECT_TRUE(in.esempio());
+}
+
+// Records appended to a file that an editor saved as UTF-8 leave it all in
+// Windows-1252, never half one encoding and half the other.
+TEST(ScritturaDati, AccodaAUnFileUtf8LoRiscriveInWindows1252) {
+    velto::test::CartellaTemporanea cartella;
+    ScriviByte("INP_PDL.DAP", "\xEF\xBB\xBF\"Citt\xC3\xA0\",\"\xE2\x82\xAC\"\r\n");
+    ScritturaDati accoda("INP_PDL.DAP", ScritturaDati::Modo::Accoda);
+    accoda.record({"Forlì"});
+    accoda.salva();
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), "\"Citt\xE0\",\"\x80\"\r\n\"Forl\xEC\"\r\n");
+}
+
 TEST(LetturaDati, VirgoleERigheSonoSeparatoriUguali) {
     velto::test::CartellaTemporanea cartella;
     ScriviByte("una.DAP", "1,\"b\",3,4\r\n5\r\n");
