@@ -99,11 +99,16 @@ public:
     // comment belongs, on a line with one value too many) is refused.
     std::string testoTraVirgolette();
     // The comment that ends a line of a configuration table, read and
-    // dropped as testo() or testoTraVirgolette() reads it. A comment that
-    // says "esempio", in any case, marks the table as one of the examples
-    // shipped with the program (see esempio()).
+    // dropped: any item, or only a text between double quotes; commentoIniziale
+    // the one that opens a line (IND.CFG). A comment that says "esempio", in
+    // any case, marks the table as one of the examples shipped with the
+    // program (see esempio()). A number in the comment's place, on a line
+    // that holds one item more than its format and two neighbouring items
+    // that read as one number with a decimal comma (15,5), is refused saying
+    // that the decimals are written with a point.
     void commento();
     void commentoTraVirgolette();
+    void commentoIniziale();
     double reale();  // an empty numeric item reads as 0
     // A money amount of a case or scratch file, read as reale() and refused
     // beyond kImportoMassimo in magnitude. Every reader of amounts uses it.
@@ -144,8 +149,9 @@ public:
 private:
     void separatore();
     std::string_view voceTesto();
-    std::string_view voceTraVirgolette();
+    std::string_view voceTraVirgolette(bool commento);
     std::string_view caratteriAmmessi(std::string_view voce) const;
+    void virgolaDecimale(std::string_view commento, bool apreLaRiga);
     std::string_view voceNumerica();
     double numero(std::string_view voce);
     long long interoTra(long long minimo, long long massimo);
@@ -155,6 +161,7 @@ private:
     std::string nome_;
     std::string testo_;  // the file as UTF-8
     std::size_t pos_ = 0;
+    std::size_t inizioVoce_ = 0;  // where the item just read starts
     int riga_ = 1;
     int voce_ = 0;  // items read so far
     bool esempio_ = false;

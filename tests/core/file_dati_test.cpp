@@ -441,6 +441,75 @@ TEST(LetturaDati, CommentoSoloTraVirgolette) {
     }
 }
 
+// A figure typed with a decimal comma (15,5) splits in two items: the line
+// holds one item more than its format, a number stands where the comment
+// belongs, and the message says how decimals are written, naming the line.
+// Each reader reads its lines as the table it mimics does.
+TEST(LetturaDati, VirgolaDecimaleNominaLaRiga) {
+    velto::test::CartellaTemporanea cartella;
+    const auto cac = [](LetturaDati& in) {  // CAC.CFG: the count, then amount, percentage, comment
+        const int righe = in.byte();
+        in.commento();
+        for (int k = 0; k < righe; ++k) {
+            in.reale();
+            in.reale();
+            in.commento();
+        }
+    };
+    const auto geo = [](LetturaDati& in) {  // GEO.CFG: three percentages a line, a quoted comment
+        for (int k = 0; k < 2; ++k) {
+            for (int p = 0; p < 3; ++p) in.reale();
+            in.commentoTraVirgolette();
+        }
+    };
+    const auto ind = [](LetturaDati& in) {  // IND.CFG: the year's label opens its line
+        in.commento();
+        for (int r = 0; r < 2; ++r) {
+            in.commentoIniziale();
+            in.intero();
+            in.reale();
+            in.reale();
+        }
+    };
+    const auto virgola = [](int riga) {
+        return "LA RIGA " + std::to_string(riga) +
+               " HA UN DATO IN PIU' DEL PREVISTO: I DECIMALI DEI FILE DI CONFIGURAZIONE SI SCRIVONO CON IL PUNTO "
+               "(15.5), NON CON LA VIRGOLA";
+    };
+    struct Caso {
+        std::string byte;
+        std::function<void(LetturaDati&)> leggi;
+        std::string motivo;  // empty: read whole
+    };
+    const std::vector<Caso> casi = {
+        {"2,\"t\"\r\n100000000,20,\"a\"\r\n500000000,15,5,\"esempio: b\"\r\n", cac, virgola(3)},
+        {"1,\"t\"\r\n100000000,-2,5,\"a\"\r\n", cac, virgola(2)},  // a negative figure
+        {"1,2,3,\"a\"\r\n4,5,6,7,\"b\"\r\n", geo, virgola(2)},     // which figure: the message says how
+        {"\"h\"\r\n\"1981\",1980,110,6,112.2\r\n\"1982\",1980,1,2\r\n", ind, virgola(2)},
+        {"\"h\"\r\n\"1981\",1980,110.6,112,2\r\n\"1982\",1980,1,2\r\n", ind, virgola(2)},
+        // A quoted comment that holds a number, figures all with a point: read as today.
+        {"1,\"t\"\r\n100000000,20,\"5\"\r\n", cac, ""},
+        {"\"h\"\r\n\"1981\",1980,110.6,112.2\r\n\"1982\",1980,1,2\r\n", ind, ""},
+        // Two items too many, or one too many with no figure to join: the
+        // reader goes on and refuses what follows, as it always has.
+        {"2,\"t\"\r\n100000000,15,5,7,\"a\"\r\n", cac, "IL DATO N. 7 (RIGA 2) \"\"a\"\" NON E' UN NUMERO"},
+        {"1,\"t\"\r\n1.5,2.5,3.5,\"a\"\r\n", cac, ""},
+        {"1,2,3,4\r\n5,6,7,\"b\"\r\n", geo,
+         "IL DATO N. 4 (RIGA 1) VALE \"4\", MA DOVREBBE ESSERE UN TESTO TRA VIRGOLETTE"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.byte);
+        ScriviByte("CAC.CFG", caso.byte);
+        try {
+            LetturaDati in("CAC.CFG");
+            caso.leggi(in);
+            EXPECT_EQ(caso.motivo, "") << "read whole";
+        } catch (const ErroreFile& e) {
+            EXPECT_EQ(e.motivo(), caso.motivo);
+        }
+    }
+}
+
 // A file that ends too soon says where it ends.
 TEST(LetturaDati, FineAnticipataNominaLaRiga) {
     velto::test::CartellaTemporanea cartella;
