@@ -69,6 +69,32 @@ std::size_t TrattoAscii(std::string_view s, std::size_t i) {
     return fine - i;
 }
 
+// The first character of a UTF-8 text for which `rifiuta` holds, as its
+// bytes; empty when there is none. A sequence that is not well-formed UTF-8
+// as the standard defines it (cut short, an overlong form, a surrogate,
+// beyond U+10FFFF) is one character kNonValido.
+template <class Rifiuta>
+std::string_view PrimoRifiutato(std::string_view s, Rifiuta rifiuta) {
+    for (std::size_t i = 0; i < s.size();) {
+        i += TrattoAscii(s, i);
+        if (i == s.size())
+            break;
+        const std::size_t inizio = i;
+        char32_t c = ProssimoCarattere(s, i);
+        const std::size_t lunghezza = i - inizio;
+        const char32_t minimo = lunghezza == 2 ? 0x80 : lunghezza == 3 ? 0x800 : 0x10000;
+        if (c < minimo || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            c = kNonValido;
+        if (rifiuta(c))
+            return s.substr(inizio, lunghezza);
+    }
+    return {};
+}
+
+bool Utf8Valido(std::string_view s) {
+    return PrimoRifiutato(s, [](char32_t c) { return c == kNonValido; }).empty();
+}
+
 }  // namespace
 
 std::string Cp1252InUtf8(std::string_view byte) {
@@ -113,6 +139,18 @@ std::string Utf8InCp1252(std::string_view testo) {
         out += b;
     }
     return out;
+}
+
+std::string TestoDelFile(std::string byte) {
+    if (byte.starts_with(kBomUtf8))
+        byte.erase(0, kBomUtf8.size());
+    if (Utf8Valido(byte))  // all ASCII too: the same text either way
+        return byte;
+    return Cp1252InUtf8(std::move(byte));
+}
+
+std::string_view FuoriCp1252(std::string_view testo) {
+    return PrimoRifiutato(testo, [](char32_t c) { return c == kNonValido || !InCp1252(c); });
 }
 
 std::size_t ContaCaratteri(std::string_view testo) {

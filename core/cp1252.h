@@ -1,5 +1,7 @@
 #pragma once
-// Disk files are Windows-1252, text inside the program is UTF-8.
+// Disk files are Windows-1252, text inside the program is UTF-8. A file saved
+// as UTF-8 by a desktop editor reads right too (TestoDelFile), and the
+// documents for the word processor are UTF-8 with a byte-order mark.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -40,6 +42,20 @@ std::string Cp1252InUtf8(std::string&& byte);
 // A character the code page lacks, and a byte that is not valid UTF-8,
 // is written as '?': the file stays one byte per character.
 std::string Utf8InCp1252(std::string_view testo);
+
+// The byte-order mark that opens a UTF-8 file: the word processors of Linux
+// and Windows both take a plain-text file that starts with it as UTF-8.
+inline constexpr std::string_view kBomUtf8 = "\xEF\xBB\xBF";
+
+// The text of a file's bytes. A file that starts with kBomUtf8, or that is
+// valid UTF-8 holding at least one multi-byte sequence (which Windows-1252
+// text in practice never is: its accented letters stand alone among ASCII
+// bytes), is taken as UTF-8, the mark dropped; any other as Windows-1252.
+std::string TestoDelFile(std::string byte);
+
+// The first character of a UTF-8 text that the code page lacks (a byte
+// that is not valid UTF-8 counts as one), empty when there is none.
+std::string_view FuoriCp1252(std::string_view testo);
 
 // Characters (code points) of a UTF-8 text: statement columns count these.
 std::size_t ContaCaratteri(std::string_view testo);

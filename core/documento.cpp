@@ -46,10 +46,20 @@ void Documento::riga(int n, std::string_view testo) {
     fineRiga();
 }
 
-std::string Documento::byte() const { return Utf8InCp1252(testo_); }
+namespace {
+
+// Characters that Windows-1252 lacks print as '?', as they always have.
+std::string TestoStampato(std::string_view testo) { return Cp1252InUtf8(Utf8InCp1252(testo)); }
+
+}  // namespace
+
+std::string Documento::byte() const { return std::string(kBomUtf8) + TestoStampato(testo_); }
 
 void Documento::salva(const std::filesystem::path& file) const { SalvaFile(file, byte(), Salvataggio::Rigenerabile); }
 
-void Documento::accoda(const std::filesystem::path& file) const { AccodaFile(file, byte(), Salvataggio::Rigenerabile); }
+void Documento::accoda(const std::filesystem::path& file) const {
+    const std::string prima = TestoDelFile(ByteDaAccodare(file));
+    SalvaFile(file, std::string(kBomUtf8) + prima + TestoStampato(testo_), Salvataggio::Rigenerabile);
+}
 
 }  // namespace velto

@@ -1,6 +1,8 @@
 #pragma once
-// A plain-text document (statements, letters, reports) built line by line
-// from left to right, saved whole in Windows-1252 with CR LF.
+// A plain-text document for the word processor (statements, letters,
+// reports) built line by line from left to right, saved whole as UTF-8 with
+// a byte-order mark and CR LF: the word processors of Linux and Windows both
+// read it so. Its characters are those of Windows-1252, as the data files'.
 //
 // Columns count from 1 and count characters. Placing text at column n pads
 // the line with blanks up to n; when the line already holds n characters or
@@ -30,8 +32,9 @@ public:
     // Characters already on the current line.
     int lunghezzaRiga() const { return lunghezza_; }
 
-    // The document as UTF-8 and as its Windows-1252 bytes; a line not yet
-    // ended stands as it is, without CR LF.
+    // The document as written and as the bytes of its file: the mark, then
+    // the text with any character that Windows-1252 lacks as '?'. A line not
+    // yet ended stands as it is, without CR LF.
     const std::string& testo() const { return testo_; }
     std::string byte() const;
 
@@ -39,8 +42,11 @@ public:
     // output the program can write again (Salvataggio::Rigenerabile);
     // throws ErroreFile (Scrittura), leaving any older file as it was.
     void salva(const std::filesystem::path& file) const;
-    // The same after the file's present bytes (a missing file counts as
-    // empty); a file that cannot be read throws ErroreFile and stays as it was.
+    // The same after the file's present text (a missing file counts as
+    // empty), read as TestoDelFile reads it: a document of an earlier
+    // installation (Windows-1252) becomes UTF-8 too, so that the file holds
+    // one encoding. A file that cannot be read throws ErroreFile and stays
+    // as it was.
     void accoda(const std::filesystem::path& file) const;
 
 private:

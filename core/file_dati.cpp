@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <vector>
 
 #include "cp1252.h"
 #include "errore_file.h"
@@ -49,6 +50,26 @@ bool DiEsempio(std::string_view commento) {
         return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
     };
     return std::search(commento.begin(), commento.end(), kParola.begin(), kParola.end(), uguale) != commento.end();
+}
+
+// A number as the files write it: decimal digits with "." as point, an
+// optional "-" and an optional exponent; nothing else (no "inf", no "nan",
+// no hexadecimal).
+bool Numerico(std::string_view voce, double& valore) {
+    const auto [fine, esito] = std::from_chars(voce.data(), voce.data() + voce.size(), valore);
+    return voce.find_first_of("0123456789") != std::string_view::npos &&
+           voce.find_first_not_of("0123456789.-+eE") == std::string_view::npos && esito == std::errc() &&
+           fine == voce.data() + voce.size();
+}
+
+bool Cifre(std::string_view voce) {
+    return !voce.empty() && voce.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Two neighbouring unquoted items that, joined by a comma, read as one
+// number with its decimals: "15" and "5" of "15,5".
+bool NumeroConVirgola(std::string_view intera, std::string_view decimali) {
+    return Cifre(intera.starts_with('-') ? intera.substr(1) : intera) && Cifre(decimali);
 }
 
 bool Spazio(char c) { return c == ' ' || c == '\t'; }
@@ -102,7 +123,7 @@ void ScritturaDati::record(std::initializer_list<Voce> voci) {
 
 void ScritturaDati::salva(Salvataggio modo) const {
     if (modo_ == Modo::Accoda)
-        AccodaFile(file_, byte_, modo);
+        SalvaFile(file_, Utf8InCp1252(TestoDelFile(ByteDaAccodare(file_))) + byte_, modo);
     else
         SalvaFile(file_, byte_, modo);
 }
@@ -121,7 +142,7 @@ LetturaDati::LetturaDati(std::filesystem::path file) : nome_(file.string()) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
         errore("IMPOSSIBILE LEGGERE IL FILE");
-    testo_ = Cp1252InUtf8(TuttoIlFile(in, file));
+    testo_ = TestoDelFile(TuttoIlFile(in, file));
 }
 
 void LetturaDati::errore(const std::string& motivo) const { throw ErroreFile(nome_, motivo); }
@@ -147,12 +168,20 @@ void LetturaDati::separatore() {
         }
         blanks();
     }
+    inizioVoce_ = pos_;
     ++voce_;
     if (pos_ >= testo_.size() && !virgola)
         errore("IL FILE FINISCE PRIMA DEL DATO N. " + Numero(voce_) + " (RIGA " + Numero(riga_) + ")");
 }
 
-std::string LetturaDati::testo() { return std::string(voceTesto()); }
+std::string LetturaDati::testo() { return std::string(caratteriAmmessi(voceTesto())); }
+
+std::string_view LetturaDati::caratteriAmmessi(std::string_view voce) const {
+    const std::string_view fuori = FuoriCp1252(voce);
+    if (!fuori.empty())
+        rifiuta("CONTIENE IL CARATTERE \"" + std::string(fuori) + "\", CHE I FILE DEL PROGRAMMA NON POSSONO CONTENERE");
+    return voce;
+}
 
 // The text item in place, without a copy of what may be megabytes.
 std::string_view LetturaDati::voceTesto() {
@@ -177,7 +206,9 @@ std::string_view LetturaDati::voceTesto() {
     return tutto.substr(inizio, fine - inizio);
 }
 
-std::string LetturaDati::testoTraVirgolette() {
+std::string LetturaDati::testoTraVirgolette() { return std::string(caratteriAmmessi(voceTraVirgolette(false))); }
+
+std::string_view LetturaDati::voceTraVirgolette(bool commento) {
     // A look at the item's first character, then back to read it whole.
     const std::size_t prima = pos_;
     const int rigaPrima = riga_;
@@ -186,16 +217,69 @@ std::string LetturaDati::testoTraVirgolette() {
     pos_ = prima;
     riga_ = rigaPrima;
     --voce_;
+    const std::string_view voce = voceTesto();
     if (!virgolettato) {
-        const std::string_view voce = voceTesto();
+        if (commento)
+            virgolaDecimale(voce, false);
         rifiuta("VALE \"" + VoceCitata(voce) + "\", MA DOVREBBE ESSERE UN TESTO TRA VIRGOLETTE");
     }
-    return testo();
+    return voce;
 }
 
-void LetturaDati::commento() { esempio_ = DiEsempio(voceTesto()) || esempio_; }
+void LetturaDati::commento() {
+    const std::string_view voce = voceTesto();
+    virgolaDecimale(voce, false);
+    esempio_ = DiEsempio(voce) || esempio_;
+}
 
-void LetturaDati::commentoTraVirgolette() { esempio_ = DiEsempio(testoTraVirgolette()) || esempio_; }
+void LetturaDati::commentoTraVirgolette() { esempio_ = DiEsempio(voceTraVirgolette(true)) || esempio_; }
+
+void LetturaDati::commentoIniziale() {
+    const std::string_view voce = voceTesto();
+    virgolaDecimale(voce, true);
+    esempio_ = DiEsempio(voce) || esempio_;
+}
+
+// A figure typed with a decimal comma splits in two items: a number then
+// stands where the comment belongs, and the line holds one item more than
+// its format. A comment that ends a line is then followed by one item more;
+// one that opens a line closes the line above.
+void LetturaDati::virgolaDecimale(std::string_view commento, bool apreLaRiga) {
+    double valore;
+    if (!Numerico(commento, valore) || testo_[inizioVoce_] == '"')
+        return;
+    // The items of the comment's line, read again from its start; then the
+    // reader goes on from where it stood.
+    const std::size_t pos = pos_, inizio = inizioVoce_;
+    const int riga = riga_, voce = voce_;
+    const std::size_t a_capo = inizio == 0 ? std::string::npos : testo_.find_last_of("\r\n", inizio - 1);
+    pos_ = a_capo == std::string::npos ? 0 : a_capo + 1;
+    voce_ = 0;
+    std::vector<std::size_t> inizi;
+    std::vector<std::string_view> voci;
+    try {
+        do {
+            voci.push_back(voceTesto());
+            inizi.push_back(inizioVoce_);
+        } while (pos_ < testo_.size() && testo_[pos_] == ',');
+    } catch (const ErroreFile&) {
+        inizi.clear();  // a text left open further on: its own error comes in its turn
+    }
+    pos_ = pos;
+    inizioVoce_ = inizio;
+    riga_ = riga;
+    voce_ = voce;
+
+    const std::size_t k = static_cast<std::size_t>(std::find(inizi.begin(), inizi.end(), inizio) - inizi.begin());
+    const bool unaInPiu = apreLaRiga ? k > 0 && k + 1 == inizi.size() : k + 2 == inizi.size();
+    if (!unaInPiu)
+        return;
+    for (std::size_t i = 0; i + 1 < voci.size(); ++i)
+        if (testo_[inizi[i]] != '"' && testo_[inizi[i + 1]] != '"' && NumeroConVirgola(voci[i], voci[i + 1]))
+            errore("LA RIGA " + Numero(riga) +
+                   " HA UN DATO IN PIU' DEL PREVISTO: I DECIMALI DEI FILE DI CONFIGURAZIONE SI SCRIVONO CON IL "
+                   "PUNTO (15.5), NON CON LA VIRGOLA");
+}
 
 std::string_view LetturaDati::voceNumerica() {
     separatore();
@@ -204,16 +288,9 @@ std::string_view LetturaDati::voceNumerica() {
     return std::string_view(testo_).substr(inizio, pos_ - inizio);
 }
 
-// Decimal digits with "." as point, an optional "-" and an optional
-// exponent; nothing else (no "inf", no "nan", no hexadecimal).
 double LetturaDati::numero(std::string_view voce) {
-    if (voce.empty())
-        return 0;
     double valore = 0;
-    const auto [fine, esito] = std::from_chars(voce.data(), voce.data() + voce.size(), valore);
-    if (voce.find_first_of("0123456789") == std::string_view::npos ||
-        voce.find_first_not_of("0123456789.-+eE") != std::string_view::npos || esito != std::errc() ||
-        fine != voce.data() + voce.size())
+    if (!voce.empty() && !Numerico(voce, valore))
         errore(posizione() + "\"" + VoceCitata(voce) + "\" NON E' UN NUMERO");
     return valore;
 }

@@ -48,7 +48,8 @@ class ScritturaDati {
 public:
     enum class Modo { Nuovo, Accoda };
     // Nuovo: the file is replaced. Accoda: the records follow its present
-    // bytes (a missing file counts as empty).
+    // text (a missing file counts as empty), which goes back to Windows-1252
+    // if an editor saved it as UTF-8: a file never mixes the two.
     explicit ScritturaDati(std::filesystem::path file, Modo modo = Modo::Nuovo);
 
     // One record line. Throws ErroreFile (Scrittura), leaving the record unwritten,
@@ -81,10 +82,13 @@ std::string VoceCitata(std::string_view voce);
 // by the program, and its figures would not fit a statement.
 inline constexpr double kImportoMassimo = 1e12;
 
-// Reads a whole file at construction and hands out its items in order.
-// Every failure is an ErroreFile naming the file: missing file (or a folder
-// or other non-file under its name, said as such), file ending before the
-// item asked for, item that does not convert, byte or integer out of range.
+// Reads a whole file at construction and hands out its items in order; a
+// file that an editor saved as UTF-8 reads as such (TestoDelFile in
+// cp1252.h). Every failure is an ErroreFile naming the file: missing file
+// (or a folder or other non-file under its name, said as such), file ending
+// before the item asked for, item that does not convert, byte or integer out
+// of range, a text holding a character that Windows-1252 lacks (a UTF-8 file
+// may hold one: the program could not save it again).
 class LetturaDati {
 public:
     explicit LetturaDati(std::filesystem::path file);
@@ -95,11 +99,16 @@ public:
     // comment belongs, on a line with one value too many) is refused.
     std::string testoTraVirgolette();
     // The comment that ends a line of a configuration table, read and
-    // dropped as testo() or testoTraVirgolette() reads it. A comment that
-    // says "esempio", in any case, marks the table as one of the examples
-    // shipped with the program (see esempio()).
+    // dropped: any item, or only a text between double quotes; commentoIniziale
+    // the one that opens a line (IND.CFG). A comment that says "esempio", in
+    // any case, marks the table as one of the examples shipped with the
+    // program (see esempio()). A number in the comment's place, on a line
+    // that holds one item more than its format and two neighbouring items
+    // that read as one number with a decimal comma (15,5), is refused saying
+    // that the decimals are written with a point.
     void commento();
     void commentoTraVirgolette();
+    void commentoIniziale();
     double reale();  // an empty numeric item reads as 0
     // A money amount of a case or scratch file, read as reale() and refused
     // beyond kImportoMassimo in magnitude. Every reader of amounts uses it.
@@ -140,6 +149,9 @@ public:
 private:
     void separatore();
     std::string_view voceTesto();
+    std::string_view voceTraVirgolette(bool commento);
+    std::string_view caratteriAmmessi(std::string_view voce) const;
+    void virgolaDecimale(std::string_view commento, bool apreLaRiga);
     std::string_view voceNumerica();
     double numero(std::string_view voce);
     long long interoTra(long long minimo, long long massimo);
@@ -149,6 +161,7 @@ private:
     std::string nome_;
     std::string testo_;  // the file as UTF-8
     std::size_t pos_ = 0;
+    std::size_t inizioVoce_ = 0;  // where the item just read starts
     int riga_ = 1;
     int voce_ = 0;  // items read so far
     bool esempio_ = false;

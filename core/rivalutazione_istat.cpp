@@ -43,9 +43,9 @@ struct Indici {
 Indici LeggiIndici() {
     LetturaDati file(kFileIndici);
     Indici indici;
-    file.commento();  // the header, then each year's label
+    file.commento();  // the header, then each year's label, which opens its line
     for (int r = 0; r < kAnni; ++r) {
-        file.commento();
+        file.commentoIniziale();
         indici.AnnoBase[r] = file.intero();
         for (double& indice : indici.IndiciMensili[r]) indice = file.reale();
     }

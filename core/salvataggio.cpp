@@ -108,7 +108,7 @@ void SalvaFile(const std::filesystem::path& file, std::string_view byte, Salvata
     }
 }
 
-void AccodaFile(const std::filesystem::path& file, std::string_view byte, Salvataggio modo) {
+std::string ByteDaAccodare(const std::filesystem::path& file) {
     std::string tutto;
     struct stat stato;
     if (DestinazioneEsistente(file, stato)) {
@@ -121,8 +121,7 @@ void AccodaFile(const std::filesystem::path& file, std::string_view byte, Salvat
         if (in.bad())
             NonSalvabile(file, "IMPOSSIBILE LEGGERE IL FILE ESISTENTE");
     }
-    tutto += byte;
-    SalvaFile(file, tutto, modo);
+    return tutto;
 }
 
 }  // namespace velto

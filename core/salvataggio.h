@@ -3,6 +3,7 @@
 // temporary name in the same folder and renamed over the target, so an
 // interrupted save leaves either the old file or the new one whole.
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace velto {
@@ -31,10 +32,10 @@ void SalvaFile(const std::filesystem::path& file, std::string_view byte, Salvata
 // for what changes meanwhile or only shows while writing (a full disk).
 void ControllaSalvabile(const std::filesystem::path& file);
 
-// SalvaFile of the file's present bytes followed by `byte` (a missing file
-// counts as empty). A file that exists but cannot be read whole (a folder
-// of that name, no read permission) throws ErroreFile (Scrittura) and is
-// never replaced by the new bytes alone.
-void AccodaFile(const std::filesystem::path& file, std::string_view byte, Salvataggio modo = Salvataggio::Durevole);
+// The present bytes of a file that a save extends, before SalvaFile of them
+// and what follows (a missing file counts as empty). A file that exists but
+// cannot be read whole (a folder of that name, no read permission) throws
+// ErroreFile (Scrittura), so that it is never replaced by the new bytes alone.
+std::string ByteDaAccodare(const std::filesystem::path& file);
 
 }  // namespace velto

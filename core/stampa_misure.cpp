@@ -6,6 +6,7 @@
 #include "allinea_destra.h"
 #include "decreti.h"
 #include "testo_numero.h"
+#include "tipi_lavori_edili.h"
 #include "velto_gen.h"
 
 namespace velto {
@@ -26,6 +27,7 @@ std::vector<RecordMisure> LeggiContemp() {
         r.Tariffa = lettura.intero();
         ControllaPeriodoTariffa(lettura, std::to_string(r.Tariffa));
         r.Coefficiente = lettura.reale();
+        ControllaCoefficienteTabE(lettura, r.Coefficiente);
         r.Importo = lettura.importo();
         record.push_back(r);
     }

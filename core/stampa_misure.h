@@ -37,7 +37,8 @@ private:
 // statement document from every record of contemp, sorted by tariff period
 // (stable) and merged by equal period and coefficient, and removes contemp,
 // also when it does not read (ErroreFile; also for a period other than 1 to
-// 5 or an amount beyond kImportoMassimo). `onorario` receives the Tab. E fee
+// 5, a coefficient that no type of works has or an amount beyond
+// kImportoMassimo). `onorario` receives the Tab. E fee
 // as shown on the totals line, `testoOnorario` its text.
 void StampaMisureContabilita(double& onorario, std::string& testoOnorario);
 

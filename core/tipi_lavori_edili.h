@@ -25,4 +25,14 @@ inline constexpr std::array<TipoLavoriEdili, 4> kTipiLavoriEdili = {{
 // Works of classes other than I, and every works that are not building works.
 inline constexpr double kCoefficienteAltriLavori = 0.70;
 
+class LetturaDati;
+
+// Refuses the coefficient just read from a case or from the statement's
+// scratch file (ErroreFile naming the file) unless it is one of the above or
+// 0, which a row without works accounting holds, and which a case entered by
+// an earlier installation may hold with works accounting whose dialog was
+// closed with no choice (its rows add no fee). Exact comparison: the files
+// write these figures as they are.
+void ControllaCoefficienteTabE(const LetturaDati& lettura, double coefficiente);
+
 }  // namespace velto

@@ -4,6 +4,7 @@
 
 #include "file_dati.h"
 #include "numeri_e_stringhe.h"
+#include "tipi_lavori_edili.h"
 
 namespace velto {
 
@@ -21,6 +22,7 @@ void LeggiLotto(LetturaDati& lettura, LottoESL& lotto) {
     lotto.AddettiESL = lettura.intero(0, kMassimoAddettiESL);
     lotto.MisureContabilitaESL = lettura.testo();
     lotto.CoefficienteTabEESL = lettura.reale();
+    ControllaCoefficienteTabE(lettura, lotto.CoefficienteTabEESL);
 }
 
 }  // namespace

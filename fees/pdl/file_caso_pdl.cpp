@@ -6,6 +6,7 @@
 #include "errore_file.h"
 #include "file_dati.h"
 #include "numeri_e_stringhe.h"
+#include "tipi_lavori_edili.h"
 
 namespace velto {
 
@@ -40,6 +41,7 @@ void LeggiRiga(LetturaDati& lettura, const std::filesystem::path& file, RigaPDL&
     riga.RevisionePrezzi = lettura.testo();
     riga.PerizieVariante = lettura.testo();
     riga.CoefficienteTabE = lettura.reale();
+    ControllaCoefficienteTabE(lettura, riga.CoefficienteTabE);
     riga.NumeroPerizie = Conteggio(lettura, file, kMassimoPeriziePDL, "NUMERO DI PERIZIE");
     for (int p = 1; p <= riga.NumeroPerizie; ++p) {
         PeriziaPDL& perizia = riga.Perizie[p];

@@ -4,6 +4,7 @@
 // items and button are there and enabled.)
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
+#include "documento_letto.h"
 #include "figlio.h"
 #include "frmGEN_Main.h"
 #include "parcella_atteso.h"
@@ -21,7 +22,7 @@ namespace {
 
 using velto::test::CatenaDialoghi;
 using velto::test::Figlio;
-using velto::test::LeggiByte;
+using velto::test::LeggiDocumento;
 using velto::test::ScriviByte;
 
 // "Calcolo" runs the whole path: criteria, statement written whole, word
@@ -49,8 +50,8 @@ TEST(MenuAGP, VoceCalcoloScriveLaParcellaEApreIlWordProcessor) {
                 "PERIODO DELL'AGGIORNAMENTO PREZZI (3, 4 O 5)");
         catena.EseguiCompleta([voce] { voce->trigger(); });
 
-        const std::string documento = LeggiByte("OUT_AGP.DOC");
         if (leggibile) {
+            const std::string documento = LeggiDocumento("OUT_AGP.DOC");
             registro.DocumentoAperto("OUT_AGP.DOC", "/usr/bin/xdg-open");
             EXPECT_NE(documento.find("Per l'aggiornamento prezzi relativo a :\r\n"), std::string::npos);
             // 1/a, 800,000,000 Lire: 4.5378043 x 800,000,000 x 0.1 x 0.2 / 100 x

@@ -2,6 +2,7 @@
 // statement from the fee menu, its button of the Euro conversion window.
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
+#include "documento_letto.h"
 #include "figlio.h"
 #include "frmGEN_Main.h"
 #include "parcella_atteso.h"
@@ -18,7 +19,7 @@ namespace {
 
 using velto::test::CatenaDialoghi;
 using velto::test::Figlio;
-using velto::test::LeggiByte;
+using velto::test::LeggiDocumento;
 using velto::test::ScriviByte;
 
 // "Calcolo" of the Lire menu runs the whole path: the criteria dialog
@@ -46,7 +47,7 @@ TEST(RegistraCOA, VoceCalcoloScriveLaParcella) {
     QAction* calcolo = Figlio<QAction>(principale, "PARCELLE_COA_VS");
     catena.EseguiCompleta([calcolo] { calcolo->trigger(); });
     registro.DocumentoAperto("OUT_COA.DOC", "/usr/bin/xdg-open");
-    const std::string documento = LeggiByte("OUT_COA.DOC");
+    const std::string documento = LeggiDocumento("OUT_COA.DOC");
     EXPECT_NE(documento.find("0,330029% x 50.000.000 x  1.6 "), std::string::npos);
     EXPECT_NE(documento.find("L.        264.023\r\n"), std::string::npos);
 }

@@ -6,6 +6,12 @@
 // 100,000,000,000, 9 above); Lire fees cut to the lira, Euro fees to the cent.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
+#include "caso_parcella.h"
+#include "cp1252.h"
+#include "dati_professionista.h"
 #include "errore_file.h"
 #include "parcella_atteso.h"
 #include "parcella_coa.h"
@@ -20,10 +26,27 @@ class ParcellaCOA : public ProvaParcella {
 protected:
     void Prepara(bool lire) { ProvaParcella::Prepara("COA", lire); }
     std::string Calcola(const std::string& caso) { return ProvaParcella::Calcola(caso, CalcoloParcellaCOA); }
-    // The heading with the sentence of the kind, and the works amount.
-    static Atteso& Importi(Atteso& atteso, const std::string& frase, const std::string& importo) {
-        return atteso.Intestazione(frase, kSpecifica)
+    // The heading with the sentence of the kind, and the works amount; a
+    // test that writes a header of its own gives its client and subject.
+    static Atteso& Importi(Atteso& atteso, const std::string& frase, const std::string& importo,
+                           const std::string& committente = kCommittente, const std::string& oggetto = kOggetto) {
+        return atteso.Intestazione(frase, kSpecifica, committente, oggetto)
             .colonne({{1, "IMPORTO TOTALE LAVORI   :"}, {48, atteso.Colonna(importo, 16)}});
+    }
+    // 2,582,284.50 Euro stands for 5,000,000,000 Lire: one fee at the
+    // percentage of 5,000,000,000, 0,15023811 (8 decimals);
+    // 2,582,284.50 x 0.15023811 x 1.3 = 504,344.80.. -> 504,344 / 100 = 5.043,44.
+    inline static const std::string kCasoSoglia = "5,2582284.5,1,0,0\r\n0,0,\"\",1\r\n";
+    static Atteso Soglia(const std::string& committente = kCommittente, const std::string& oggetto = kOggetto) {
+        Atteso atteso(false);
+        Importi(atteso, kCollaudo, "2.582.284,50", committente, oggetto)
+            .Compensi("30", "2.582.284,50")
+            .riga("Percentuale ( da Tabella C ) = 0,15023811  su 2.582.284,50")
+            .Onorari()
+            .riga("1 - ONORARIO  (D.M. 11-giugno-1987) ")
+            .voce("0,15023811% x 2.582.284,50 x 1,3 ", "5.043,44")
+            .Totali("5.043,44");
+        return atteso;
     }
 };
 
@@ -135,18 +158,63 @@ TEST_F(ParcellaCOA, DivisioneInEuro) {
 
 TEST_F(ParcellaCOA, SogliaEsattaInEuroNonDivide) {
     Prepara(false);
-    // 2,582,284.50 Euro stands for 5,000,000,000 Lire: one fee at the
-    // percentage of 5,000,000,000, 0,15023811 (8 decimals);
-    // 2,582,284.50 x 0.15023811 x 1.3 = 504,344.80.. -> 504,344 / 100 = 5.043,44.
-    Atteso atteso(false);
-    Importi(atteso, kCollaudo, "2.582.284,50")
-        .Compensi("30", "2.582.284,50")
-        .riga("Percentuale ( da Tabella C ) = 0,15023811  su 2.582.284,50")
-        .Onorari()
-        .riga("1 - ONORARIO  (D.M. 11-giugno-1987) ")
-        .voce("0,15023811% x 2.582.284,50 x 1,3 ", "5.043,44")
-        .Totali("5.043,44");
-    EXPECT_EQ(Calcola("5,2582284.5,1,0,0\r\n0,0,\"\",1\r\n"), atteso.Byte());
+    EXPECT_EQ(Calcola(kCasoSoglia), Soglia().Byte());
+}
+
+// "à", "€", "°" and "«»" in a Euro statement: the file starts with the
+// byte-order mark, is UTF-8 with CR LF, and reads as the Windows-1252
+// statement of before.
+TEST_F(ParcellaCOA, LaParcellaEInUtf8ConLaMarca) {
+    Prepara(false);
+    const std::string committente = "Comune di Forlì";
+    const std::string oggetto = "Scuola «G. Pascoli» di Città";
+    ScriviByte(Gen.NomeFileIntestazione, Utf8InCp1252(IntestazioneEuro({committente, oggetto, "", ""})));
+    ScriviByte(Gen.FileDati, kCasoSoglia);
+    CalcoloParcellaCOA();
+    Gen.CanaleDocumento.Chiudi();
+    const std::string byte = LeggiByte("OUT_COA_E.DOC");
+
+    EXPECT_TRUE(byte.starts_with("\xEF\xBB\xBF"));
+    for (const char* utf8 :
+         {"\r\ndovute da : Comune di Forl\xC3\xAC\r\n", "\r\nScuola \xC2\xABG. Pascoli\xC2\xBB di Citt\xC3\xA0\r\n",
+          "( Legge 2-marzo-1949 n.\xC2\xB0 143", " \xE2\x82\xAC      5.043,44\r\n"})
+        EXPECT_NE(byte.find(utf8), std::string::npos) << utf8;
+    for (std::size_t a_capo = byte.find('\n'); a_capo != std::string::npos; a_capo = byte.find('\n', a_capo + 1))
+        EXPECT_EQ(byte[a_capo - 1], '\r') << "a bare line feed at byte " << a_capo;
+    EXPECT_EQ(TestoLetto(byte), Soglia(committente, oggetto).Byte());
+}
+
+// CAC.CFG and UTENTE.DAG as a desktop editor saves them, in UTF-8 with or
+// without the byte-order mark, give the statement the same files give in
+// Windows-1252.
+TEST_F(ParcellaCOA, FileDatiInUtf8ComeInWindows1252) {
+    const std::string cac =
+        "1,\"Compensi accessori in €: la tabella più recente\"\r\n"
+        "1000000000,30,\"fino a un miliardo, oltre è uguale\"\r\n";
+    const std::string utente =
+        "\"Società Attività è Niccolò\"\r\n\"Via dell'Università 1\"\r\n\"47121\"\r\n\"Forlì\"\r\n\"FC\"\r\n"
+        "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"01234567890 (€)\"\r\n\"Forlì-Cesena\"\r\n\"143\"\r\n\"01/01/1990\"\r\n"
+        "\"Ingegnere\"\r\n";
+    const std::array<std::string (*)(const std::string&), 3> codifiche = {
+        [](const std::string& testo) { return Utf8InCp1252(testo); },
+        [](const std::string& testo) { return testo; },
+        [](const std::string& testo) { return "\xEF\xBB\xBF" + testo; },
+    };
+    std::array<std::string, 3> parcelle;
+    std::array<DatiProfessionista, 3> professionisti;
+    for (std::size_t i = 0; i < codifiche.size(); ++i) {
+        Prepara(false);
+        ScriviByte("CAC.CFG", codifiche[i](cac));
+        ScriviByte("UTENTE.DAG", codifiche[i](utente));
+        parcelle[i] = Calcola(kCasoSoglia);
+        professionisti[i] = LeggiDatiProfessionista();
+    }
+    EXPECT_NE(parcelle[0].find("\r\nall' Ingegnere Societ\xE0 Attivit\xE0 \xE8 Niccol\xF2\r\n"), std::string::npos);
+    EXPECT_EQ(professionisti[0][9], "01234567890 (€)");
+    for (std::size_t i = 1; i < codifiche.size(); ++i) {
+        EXPECT_EQ(parcelle[i], parcelle[0]) << i;
+        EXPECT_EQ(professionisti[i], professionisti[0]) << i;
+    }
 }
 
 // A certificate saved through the window: its own sentence, item 1 only.

@@ -7,6 +7,7 @@
 
 #include "cartella_temporanea.h"
 #include "compensi_accessori.h"
+#include "documento_letto.h"
 #include "errore_file.h"
 #include "tabelle_esempio.h"
 #include "velto_gen.h"
@@ -28,7 +29,7 @@ protected:
         Gen.ModoLire = -1;
         Gen.CanaleDocumento.Apri("OUT.DOC");
     }
-    std::string Documento() const { return Gen.CanaleDocumento.byte(); }
+    std::string Documento() const { return velto::test::TestoLetto(Gen.CanaleDocumento.byte()); }
 
     velto::test::CartellaTemporanea cartella_;
 };
@@ -88,6 +89,28 @@ TEST_F(CompensiAccessori, TabellaIllegibileFermaIlCalcolo) {
         }
         EXPECT_EQ(Documento(), "");
     }
+}
+
+// The shipped table with 15 typed the Italian way, 15,5: the message blames
+// the decimal comma of that line, not the comment the items shift onto.
+TEST_F(CompensiAccessori, VirgolaDecimaleNellaTabella) {
+    const std::string esempio = ",\"esempio: da sostituire con il valore in vigore\"\r\n";
+    ScriviByte("CAC.CFG",
+               "5,\"Tabella dei compensi accessori: importi in Lire e percentuali di ESEMPIO\"\r\n"
+               "100000000,20" +
+                   esempio + "500000000,15,5" + esempio + "1000000000,12" + esempio + "5000000000,8" + esempio +
+                   "10000000000,5" + esempio);
+    double importo = 300000000, coeff = -1;
+    std::string testo;
+    try {
+        velto::CompensiAccessori(1, importo, coeff, testo);
+        ADD_FAILURE() << "read";
+    } catch (const velto::ErroreFile& errore) {
+        EXPECT_EQ(errore.messaggio(),
+                  "IL FILE CAC.CFG NON E' LEGGIBILE:\n\nLA RIGA 3 HA UN DATO IN PIU' DEL PREVISTO: I DECIMALI DEI FILE "
+                  "DI CONFIGURAZIONE SI SCRIVONO CON IL PUNTO (15.5), NON CON LA VIRGOLA");
+    }
+    EXPECT_EQ(Documento(), "");
 }
 
 // Each case in Lire mode with the table above; decimals of the percentage by

@@ -64,6 +64,39 @@ TEST(Cp1252, CarattereMancanteDiventaPuntoInterrogativo) {
     for (const auto& [utf8, byte] : casi) EXPECT_EQ(velto::Utf8InCp1252(utf8), byte);
 }
 
+// A file saved by a desktop editor as UTF-8 reads as UTF-8; a file of the
+// code page, and any byte sequence that is not well-formed UTF-8, as
+// Windows-1252; the byte-order mark never reaches the text.
+TEST(Cp1252, TestoDelFileUtf8OWindows1252) {
+    const std::string bom = "\xEF\xBB\xBF";
+    // clang-format off
+    const std::vector<std::pair<std::string, std::string>> casi = {
+        {"Forl\xEC 5 \x80", "Forl\xC3\xAC 5 \xE2\x82\xAC"},                 // Windows-1252: Forlì 5 €
+        {"Forl\xC3\xAC 5 \xE2\x82\xAC", "Forl\xC3\xAC 5 \xE2\x82\xAC"},     // UTF-8: the same text
+        {bom + "Forl\xC3\xAC", "Forl\xC3\xAC"},                             // UTF-8 with its mark
+        {bom + "\"Rossi\"\r\n", "\"Rossi\"\r\n"}, {"\"Rossi\"\r\n", "\"Rossi\"\r\n"},  // ASCII
+        {"\xC3\xA0 \xE0", "\xC3\x83\xC2\xA0 \xC3\xA0"},                      // one byte not UTF-8: all Windows-1252
+        {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                                    // overlong form: À¯
+        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},                     // surrogate: í €
+        {"\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},       // beyond U+10FFFF
+        {"ab\xC3", "ab\xC3\x83"},                                            // cut short
+        {bom + "Forl\xEC", "Forl\xC3\xAC"},                                  // a mark before Windows-1252
+    };
+    // clang-format on
+    for (const auto& [byte, testo] : casi) EXPECT_EQ(velto::TestoDelFile(byte), testo) << byte;
+}
+
+TEST(Cp1252, PrimoCarattereFuoriDalCodice) {
+    // clang-format off
+    const std::vector<std::pair<std::string, std::string>> casi = {
+        {"Niccol\xC3\xB2 \xE2\x82\xAC \xC2\xAB\xC2\xBB", ""},           // ò € «»: all in the code page
+        {"Erd\xC5\x91s \xCE\xA9", "\xC5\x91"},                           // ő comes before Ω
+        {"a\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"}, {"x\xFFy", "\xFF"},     // four bytes; not UTF-8
+    };
+    // clang-format on
+    for (const auto& [testo, fuori] : casi) EXPECT_EQ(velto::FuoriCp1252(testo), fuori) << testo;
+}
+
 TEST(Cp1252, ContaCaratteri) {
     EXPECT_EQ(velto::ContaCaratteri(""), 0u);
     EXPECT_EQ(velto::ContaCaratteri("\xE2\x82\xAC 12,50"), 7u);

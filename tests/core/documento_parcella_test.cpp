@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "cartella_temporanea.h"
+#include "documento_letto.h"
 #include "documento_parcella.h"
 
 namespace {
 
 using velto::test::LeggiByte;
+using velto::test::LeggiDocumento;
 using velto::test::ScriviByte;
 
 TEST(DocumentoParcella, SalvatoSoloAllaChiusuraEScartabile) {
@@ -25,7 +27,7 @@ TEST(DocumentoParcella, SalvatoSoloAllaChiusuraEScartabile) {
     documento.riga(3, "€ 5");
     documento.Chiudi();
     EXPECT_FALSE(documento.Aperto());
-    EXPECT_EQ(LeggiByte("OUT_PDL.DOC"), "  \x80 5\r\n");
+    EXPECT_EQ(LeggiDocumento("OUT_PDL.DOC"), "  \x80 5\r\n");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "cartella_temporanea.h"
 #include "documento.h"
+#include "documento_letto.h"
 #include "errore_file.h"
 
 namespace {
@@ -21,9 +22,9 @@ TEST(Documento, ColonneDellaRiga) {
     d.scrivi(0, "a");   // a column below 1 counts as 1
     d.scrivi(-4, "b");  // ... and on a line already holding text it starts a new one
     d.riga();
-    d.riga(5, "\xE2\x82\xAC 1");  // the Euro sign is one character and one byte
+    d.riga(5, "\xE2\x82\xAC 1");  // the Euro sign is one character
     d.riga();
-    EXPECT_EQ(d.byte(),
+    EXPECT_EQ(velto::test::TestoLetto(d.byte()),
               "  abc    XY\r\n"
               "          Z\r\n"
               "a\r\n"
@@ -48,9 +49,10 @@ TEST(Documento, ImportoAllaColonna56) {
     d.scrivi("MISURE E CONTABILIT\xC3\x80");
     EXPECT_EQ(d.lunghezzaRiga(), 20);
     d.riga(25, "x");
-    EXPECT_EQ(d.byte(), "Per PROGETTAZIONE" + std::string(38, ' ') + "L.     12.345.678\r\n" + etichetta + "\r\n" +
-                            std::string(55, ' ') + "L.      2.000.000\r\n" + "MISURE E CONTABILIT\xC0" +
-                            std::string(4, ' ') + "x\r\n");
+    EXPECT_EQ(velto::test::TestoLetto(d.byte()), "Per PROGETTAZIONE" + std::string(38, ' ') + "L.     12.345.678\r\n" +
+                                                     etichetta + "\r\n" + std::string(55, ' ') +
+                                                     "L.      2.000.000\r\n" + "MISURE E CONTABILIT\xC0" +
+                                                     std::string(4, ' ') + "x\r\n");
 }
 
 TEST(Documento, TestoConInterruzioneDiRiga) {
@@ -68,22 +70,53 @@ TEST(Documento, SalvaIlFileIntero) {
     d.riga(15, "PARCELLA DELLE COMPETENZE PROFESSIONALI");
     d.scrivi("senza fine");
     d.salva("OUT_PDL.DOC");
-    EXPECT_EQ(velto::test::LeggiByte("OUT_PDL.DOC"),
+    EXPECT_EQ(velto::test::LeggiDocumento("OUT_PDL.DOC"),
               std::string(14, ' ') + "PARCELLA DELLE COMPETENZE PROFESSIONALI\r\nsenza fine");
     EXPECT_THROW(d.salva("manca/OUT_PDL.DOC"), velto::ErroreFile);
 }
 
-// An appended document follows the file's bytes as they are; a missing file
-// counts as empty, and a name that holds no readable file is left alone.
+// The bytes on disk: the UTF-8 byte-order mark, then UTF-8 with CR LF, the
+// characters and columns those of the Windows-1252 file the program wrote
+// before (a character the code page lacks still prints as '?').
+TEST(Documento, Utf8ConLaMarcaSulDisco) {
+    velto::test::CartellaTemporanea cartella;
+    Documento d;
+    d.riga("dovute da : Comune di Forl\xC3\xAC");            // Forlì
+    d.riga(3, "n.\xC2\xB0 143 \xC2\xABG. Pascoli\xC2\xBB");  // n.° 143 «G. Pascoli»
+    d.scrivi("Societ\xC3\xA0 \xCE\xA9");                     // Società Ω
+    d.riga(12, "\xE2\x82\xAC 5");                            // € at column 12
+    d.salva("OUT_PDL.DOC");
+    EXPECT_EQ(velto::test::LeggiByte("OUT_PDL.DOC"),
+              "\xEF\xBB\xBF"
+              "dovute da : Comune di Forl\xC3\xAC\r\n"
+              "  n.\xC2\xB0 143 \xC2\xABG. Pascoli\xC2\xBB\r\n"
+              "Societ\xC3\xA0 ?  \xE2\x82\xAC 5\r\n");
+    // What the user reads is the text of the Windows-1252 file of before.
+    EXPECT_EQ(velto::test::LeggiDocumento("OUT_PDL.DOC"),
+              "dovute da : Comune di Forl\xEC\r\n  n.\xB0 143 \xABG. Pascoli\xBB\r\nSociet\xE0 ?  \x80 5\r\n");
+}
+
+// An appended document follows the file's text: one the program wrote keeps
+// its single mark, a missing file counts as empty, a Windows-1252 document of
+// an earlier installation turns UTF-8 whole; a name that holds no readable
+// file is left alone.
 TEST(Documento, AccodaAlFile) {
     velto::test::CartellaTemporanea cartella;
     Documento d;
     d.riga("Caso \xC3\x81");  // "Caso Á"
     d.accoda("OUT.DOC");
-    velto::test::ScriviByte("VECCHIO.DOC", "prima\r\n");
+    EXPECT_EQ(velto::test::LeggiByte("OUT.DOC"),
+              "\xEF\xBB\xBF"
+              "Caso \xC3\x81\r\n");
+    d.accoda("OUT.DOC");
+    EXPECT_EQ(velto::test::LeggiByte("OUT.DOC"),
+              "\xEF\xBB\xBF"
+              "Caso \xC3\x81\r\nCaso \xC3\x81\r\n");
+    velto::test::ScriviByte("VECCHIO.DOC", "Citt\xE0 \x80\r\n");
     d.accoda("VECCHIO.DOC");
-    EXPECT_EQ(velto::test::LeggiByte("OUT.DOC"), "Caso \xC1\r\n");
-    EXPECT_EQ(velto::test::LeggiByte("VECCHIO.DOC"), "prima\r\nCaso \xC1\r\n");
+    EXPECT_EQ(velto::test::LeggiByte("VECCHIO.DOC"),
+              "\xEF\xBB\xBF"
+              "Citt\xC3\xA0 \xE2\x82\xAC\r\nCaso \xC3\x81\r\n");
     std::filesystem::create_directory("CARTELLA.DOC");
     EXPECT_THROW(d.accoda("CARTELLA.DOC"), velto::ErroreFile);
     EXPECT_TRUE(std::filesystem::is_directory("CARTELLA.DOC"));

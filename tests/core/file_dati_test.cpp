@@ -165,6 +165,54 @@ std::vector<std::string> Testi(const char* nome, int n) {
     return voci;
 }
 
+// A file a desktop editor saved as UTF-8, with or without its byte-order
+// mark, reads as the same file in Windows-1252.
+TEST(LetturaDati, FileSalvatoInUtf8) {
+    velto::test::CartellaTemporanea cartella;
+    ScriviByte("1252.DAG", "\"Societ\xE0 Niccol\xF2\",\"\x80 5\",\"\xABG. Pascoli\xBB\"\r\n");
+    ScriviByte("utf8.DAG", "\"Societ\xC3\xA0 Niccol\xC3\xB2\",\"\xE2\x82\xAC 5\",\"\xC2\xABG. Pascoli\xC2\xBB\"\r\n");
+    ScriviByte("bom.DAG", "\xEF\xBB\xBF" + LeggiByte("utf8.DAG"));
+    const std::vector<std::string> attese = {"Società Niccolò", "€ 5", "«G. Pascoli»"};
+    for (const char* file : {"1252.DAG", "utf8.DAG", "bom.DAG"}) EXPECT_EQ(Testi(file, 3), attese) << file;
+}
+
+// A text the program could not save again (Windows-1252 lacks one of its
+// characters: only a UTF-8 file can hold it) is refused on reading, so that
+// no later save turns it into something else; a comment, never saved, may
+// hold it.
+TEST(LetturaDati, CarattereFuoriDaWindows1252Rifiutato) {
+    velto::test::CartellaTemporanea cartella;
+    ScriviByte("UTENTE.DAG", "\"Erd\xC5\x91s \xE2\x82\xAC\"\r\n");
+    ScriviByte("CAC.CFG", "1,\"\xE2\x89\xA5 esempio\"\r\n");
+    for (const auto& leggi : std::vector<std::function<void(LetturaDati&)>>{
+             [](LetturaDati& in) { in.testo(); }, [](LetturaDati& in) { in.testoTraVirgolette(); }}) {
+        try {
+            LetturaDati in("UTENTE.DAG");
+            leggi(in);
+            ADD_FAILURE() << "read";
+        } catch (const ErroreFile& e) {
+            EXPECT_EQ(e.motivo(),
+                      "IL DATO N. 1 (RIGA 1) CONTIENE IL CARATTERE \"\xC5\x91\", CHE I FILE DEL PROGRAMMA NON POSSONO "
+                      "CONTENERE");
+        }
+    }
+    LetturaDati in("CAC.CFG");
+    EXPECT_EQ(in.byte(), 1);
+    in.commentoTraVirgolette();
+    EXPECT_TRUE(in.esempio());
+}
+
+// Records appended to a file that an editor saved as UTF-8 leave it all in
+// Windows-1252, never half one encoding and half the other.
+TEST(ScritturaDati, AccodaAUnFileUtf8LoRiscriveInWindows1252) {
+    velto::test::CartellaTemporanea cartella;
+    ScriviByte("INP_PDL.DAP", "\xEF\xBB\xBF\"Citt\xC3\xA0\",\"\xE2\x82\xAC\"\r\n");
+    ScritturaDati accoda("INP_PDL.DAP", ScritturaDati::Modo::Accoda);
+    accoda.record({"Forlì"});
+    accoda.salva();
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), "\"Citt\xE0\",\"\x80\"\r\n\"Forl\xEC\"\r\n");
+}
+
 TEST(LetturaDati, VirgoleERigheSonoSeparatoriUguali) {
     velto::test::CartellaTemporanea cartella;
     ScriviByte("una.DAP", "1,\"b\",3,4\r\n5\r\n");
@@ -390,6 +438,75 @@ TEST(LetturaDati, CommentoSoloTraVirgolette) {
         ADD_FAILURE() << "a number read as a comment";
     } catch (const ErroreFile& e) {
         EXPECT_EQ(e.motivo(), "IL DATO N. 8 (RIGA 3) VALE \"5\", MA DOVREBBE ESSERE UN TESTO TRA VIRGOLETTE");
+    }
+}
+
+// A figure typed with a decimal comma (15,5) splits in two items: the line
+// holds one item more than its format, a number stands where the comment
+// belongs, and the message says how decimals are written, naming the line.
+// Each reader reads its lines as the table it mimics does.
+TEST(LetturaDati, VirgolaDecimaleNominaLaRiga) {
+    velto::test::CartellaTemporanea cartella;
+    const auto cac = [](LetturaDati& in) {  // CAC.CFG: the count, then amount, percentage, comment
+        const int righe = in.byte();
+        in.commento();
+        for (int k = 0; k < righe; ++k) {
+            in.reale();
+            in.reale();
+            in.commento();
+        }
+    };
+    const auto geo = [](LetturaDati& in) {  // GEO.CFG: three percentages a line, a quoted comment
+        for (int k = 0; k < 2; ++k) {
+            for (int p = 0; p < 3; ++p) in.reale();
+            in.commentoTraVirgolette();
+        }
+    };
+    const auto ind = [](LetturaDati& in) {  // IND.CFG: the year's label opens its line
+        in.commento();
+        for (int r = 0; r < 2; ++r) {
+            in.commentoIniziale();
+            in.intero();
+            in.reale();
+            in.reale();
+        }
+    };
+    const auto virgola = [](int riga) {
+        return "LA RIGA " + std::to_string(riga) +
+               " HA UN DATO IN PIU' DEL PREVISTO: I DECIMALI DEI FILE DI CONFIGURAZIONE SI SCRIVONO CON IL PUNTO "
+               "(15.5), NON CON LA VIRGOLA";
+    };
+    struct Caso {
+        std::string byte;
+        std::function<void(LetturaDati&)> leggi;
+        std::string motivo;  // empty: read whole
+    };
+    const std::vector<Caso> casi = {
+        {"2,\"t\"\r\n100000000,20,\"a\"\r\n500000000,15,5,\"esempio: b\"\r\n", cac, virgola(3)},
+        {"1,\"t\"\r\n100000000,-2,5,\"a\"\r\n", cac, virgola(2)},  // a negative figure
+        {"1,2,3,\"a\"\r\n4,5,6,7,\"b\"\r\n", geo, virgola(2)},     // which figure: the message says how
+        {"\"h\"\r\n\"1981\",1980,110,6,112.2\r\n\"1982\",1980,1,2\r\n", ind, virgola(2)},
+        {"\"h\"\r\n\"1981\",1980,110.6,112,2\r\n\"1982\",1980,1,2\r\n", ind, virgola(2)},
+        // A quoted comment that holds a number, figures all with a point: read as today.
+        {"1,\"t\"\r\n100000000,20,\"5\"\r\n", cac, ""},
+        {"\"h\"\r\n\"1981\",1980,110.6,112.2\r\n\"1982\",1980,1,2\r\n", ind, ""},
+        // Two items too many, or one too many with no figure to join: the
+        // reader goes on and refuses what follows, as it always has.
+        {"2,\"t\"\r\n100000000,15,5,7,\"a\"\r\n", cac, "IL DATO N. 7 (RIGA 2) \"\"a\"\" NON E' UN NUMERO"},
+        {"1,\"t\"\r\n1.5,2.5,3.5,\"a\"\r\n", cac, ""},
+        {"1,2,3,4\r\n5,6,7,\"b\"\r\n", geo,
+         "IL DATO N. 4 (RIGA 1) VALE \"4\", MA DOVREBBE ESSERE UN TESTO TRA VIRGOLETTE"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.byte);
+        ScriviByte("CAC.CFG", caso.byte);
+        try {
+            LetturaDati in("CAC.CFG");
+            caso.leggi(in);
+            EXPECT_EQ(caso.motivo, "") << "read whole";
+        } catch (const ErroreFile& e) {
+            EXPECT_EQ(e.motivo(), caso.motivo);
+        }
     }
 }
 

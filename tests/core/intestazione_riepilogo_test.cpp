@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cartella_temporanea.h"
+#include "documento_letto.h"
 #include "errore_file.h"
 #include "stampa_intestazione.h"
 #include "stampa_riepilogo.h"
@@ -26,7 +27,7 @@ protected:
         Gen.CanaleDocumento.Apri("OUT.DOC");
         ScriviByte("UTENTE.DAG", kUtente);
     }
-    std::string Documento() const { return Gen.CanaleDocumento.byte(); }
+    std::string Documento() const { return velto::test::TestoLetto(Gen.CanaleDocumento.byte()); }
 
     velto::test::CartellaTemporanea cartella_;
 };
@@ -86,7 +87,7 @@ protected:
         Gen = velto::StatoGenerale{};
         Gen.CanaleDocumento.Apri("OUT.DOC");
     }
-    std::string Documento() const { return Gen.CanaleDocumento.byte(); }
+    std::string Documento() const { return velto::test::TestoLetto(Gen.CanaleDocumento.byte()); }
 };
 
 const std::string kRiepilogo = "============================== RIEPILOGO ===============================\r\n";

@@ -5,6 +5,7 @@
 
 #include "cartella_temporanea.h"
 #include "data_odierna.h"
+#include "documento_letto.h"
 #include "errore_file.h"
 #include "lettera_dag.h"
 #include "scrivi_professionista.h"
@@ -14,6 +15,7 @@ namespace {
 
 using velto::EsitoLettera;
 using velto::test::LeggiByte;
+using velto::test::LeggiDocumento;
 using velto::test::ScriviByte;
 
 class Lettera : public ::testing::Test {
@@ -62,7 +64,7 @@ TEST_F(Lettera, DocumentoCompleto) {
     ScriviByte("INT_RPA.DAP", "\"Comune di Roma\"\r\n\"Rilievo dell'area, lotto 2\"\r\n\"Delibera n. 5\"\r\n\"\"\r\n");
     EXPECT_EQ(velto::STAMPALETTERA(), EsitoLettera::Completa);
     const std::string a30(29, ' ');
-    EXPECT_EQ(LeggiByte("OUT_LET.DOC"),
+    EXPECT_EQ(LeggiDocumento("OUT_LET.DOC"),
               "\r\n\r\n"
               "Dott. Ing. Rossi Mario\r\n"
               "Via Roma 1\r\n"
@@ -108,7 +110,7 @@ TEST_F(Lettera, ArchitettoSenzaVociFacoltative) {
     ScriviByte("INT_SC1_E.DAP", "\"Comune di Bari\",\"Scuola\",\"\",\"\"\r\n");
     EXPECT_EQ(velto::STAMPALETTERA(), EsitoLettera::Completa);
     const std::string a30(29, ' ');
-    EXPECT_EQ(LeggiByte("OUT_LET.DOC"),
+    EXPECT_EQ(LeggiDocumento("OUT_LET.DOC"),
               "\r\n\r\nDott. Arch. Bon\r\n\r\n  ()\r\nTel. :   - Fax : \r\nE-mail : \r\nC.F. :   - Part. IVA : \r\n"
               "\r\n\r\n" +
                   a30 + "AL PRESIDENTE DELL'ORDINE DEGLI ARCHITETTI\r\n" + a30 +
@@ -136,7 +138,7 @@ TEST_F(Lettera, ProfessioneVuotaStampataComeIngegnere) {
     velto::ScriviLettera({"Roma", "si", "", "", "Altro", 5, "EURO", ""});
     ScriviByte("INT_PDL_E.DAP", "\"C\",\"O\",\"\",\"\"\r\n");
     velto::STAMPALETTERA();
-    const std::string documento = LeggiByte("OUT_LET.DOC");
+    const std::string documento = LeggiDocumento("OUT_LET.DOC");
     EXPECT_NE(documento.find("Dott. Ing. Rossi Mario\r\n"), std::string::npos);
     EXPECT_NE(documento.find("DEGLI INGEGNERI\r\n"), std::string::npos);
     EXPECT_NE(documento.find("non ha riferimento"), std::string::npos);  // only "SI" refers
@@ -149,7 +151,7 @@ TEST_F(Lettera, SenzaIntestazioneSoloIlMittente) {
     velto::ScriviLettera({});  // kind 5 in Euro: INT_PDL_E.DAP, missing
     ScriviByte("INT_PDL.DAP", "\"C\",\"O\",\"\",\"\"\r\n");
     EXPECT_EQ(velto::STAMPALETTERA(), EsitoLettera::MancaIntestazione);
-    EXPECT_EQ(LeggiByte("OUT_LET.DOC"),
+    EXPECT_EQ(LeggiDocumento("OUT_LET.DOC"),
               "\r\n\r\nDott. Ing. Rossi Mario\r\nVia Roma 1\r\n00100 Roma (RM)\r\nTel. : 1  - Fax : 2\r\n"
               "E-mail : e\r\nC.F. : cf  - Part. IVA : iva\r\n");
 }

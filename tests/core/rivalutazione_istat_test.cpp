@@ -131,6 +131,25 @@ TEST(PercentualeRivalutazione, DateFuoriTabellaDette) {
 
 // The file that comes with the program reads as the routine expects, and
 // is told as an example.
+// An index typed the Italian way in the 1990 line (line 11), 100,5 for
+// 100.5: that line holds one item more, and the year label that opens the
+// next line reads a number. The message names line 11 and the decimal point.
+TEST(PercentualeRivalutazione, VirgolaDecimaleNegliIndici) {
+    velto::test::CartellaTemporanea cartella;
+    velto::test::ScriviByte("IND.CFG", FileIndici(2001, [](int anno, std::string riga) {
+                                return anno == 1990 ? riga.replace(riga.find(",95,"), 4, ",95,5,") : riga;
+                            }));
+    double perc = 0;
+    try {
+        velto::PercentualeRivalutazione(1993, 1, 1995, 1, perc);
+        ADD_FAILURE() << "read";
+    } catch (const velto::ErroreFile& e) {
+        EXPECT_EQ(e.motivo(),
+                  "LA RIGA 11 HA UN DATO IN PIU' DEL PREVISTO: I DECIMALI DEI FILE DI CONFIGURAZIONE SI "
+                  "SCRIVONO CON IL PUNTO (15.5), NON CON LA VIRGOLA");
+    }
+}
+
 TEST(PercentualeRivalutazione, FileDiEsempioDelProgramma) {
     const auto esempio = std::filesystem::path(__FILE__).parent_path() / "../../config/IND.CFG";
     velto::test::CartellaTemporanea cartella;

@@ -55,6 +55,7 @@ TEST(Rtf, LeggeIlTestoDiUnFileDiUnWordProcessor) {
          "a\xc2\xa0"
          "b-cd—e\nf\tg"},
         {"file non RTF", "riga uno\r\nriga \xe8 due\rtre\n", "riga uno\nriga è due\ntre\n"},
+        {"file non RTF in UTF-8", "\xef\xbb\xbfriga \xc3\xa8 due\n\xe2\x82\xac 5\n", "riga è due\n€ 5\n"},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);

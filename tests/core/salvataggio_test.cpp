@@ -92,7 +92,7 @@ TEST(SalvaFile, CartellaAlPostoDelFile) {
     velto::test::CartellaTemporanea cartella;
     fs::create_directory("INP_GEO.DAP");
     EXPECT_EQ(Motivo("INP_GEO.DAP", [] { velto::SalvaFile("INP_GEO.DAP", "x\r\n"); }), kCartella);
-    EXPECT_EQ(Motivo("INP_GEO.DAP", [] { velto::AccodaFile("INP_GEO.DAP", "x\r\n"); }), kCartella);
+    EXPECT_EQ(Motivo("INP_GEO.DAP", [] { velto::ByteDaAccodare("INP_GEO.DAP"); }), kCartella);
     EXPECT_TRUE(fs::is_directory("INP_GEO.DAP"));
     EXPECT_EQ(Contenuto(), std::vector<std::string>{"INP_GEO.DAP"});
 }

@@ -70,6 +70,51 @@ TEST_F(StampaMisure, UnContempIlleggibileVieneRimosso) {
     }
 }
 
+// A damaged record whose coefficient has 200 digits would make the Tab. E
+// fee infinite, a figure no statement can print: the coefficients of the
+// types of works (and 0) are the only ones read, the error names the file
+// and the item, and nothing but that error leaves the section.
+TEST_F(StampaMisure, CoefficienteDiNessunTipoDiLavori) {
+    const std::string ammessi = ", CHE NON E' UN COEFFICIENTE DELLA TAB. E (1, 1.2, 1.1, 1.4, .7 O 0)";
+    const std::pair<std::string, std::string> casi[] = {
+        {std::string(200, '9'), "IL DATO N. 5 (RIGA 2) VALE 1E+200" + ammessi},
+        {"-1", "IL DATO N. 5 (RIGA 2) VALE -1" + ammessi},
+        {"1.3", "IL DATO N. 5 (RIGA 2) VALE 1.3" + ammessi},
+        {"1.20000001", "IL DATO N. 5 (RIGA 2) VALE 1.20000001" + ammessi},
+    };
+    for (const auto& [coefficiente, motivo] : casi) {
+        SCOPED_TRACE(coefficiente);
+        test::ScriviByte("contemp", "4,1.2,2000\r\n5," + coefficiente + ",1000000\r\n");
+        double onorario = 0;
+        std::string testo;
+        try {
+            StampaMisureContabilita(onorario, testo);
+            ADD_FAILURE() << "read";
+        } catch (const ErroreFile& e) {
+            EXPECT_EQ(e.file(), "contemp");
+            EXPECT_EQ(e.motivo(), motivo);
+        }
+        EXPECT_FALSE(std::filesystem::exists("contemp"));
+    }
+}
+
+// A case entered by an earlier installation may hold 0 for works accounting
+// whose dialog was closed with no choice: it still reads, and its fee is 0
+// (period 5, bracket 1: 0.966 x 1.9044 = 1.8396504 -> 1,83965 %; the line
+// names the coefficient as the statements always have for one of no type).
+TEST_F(StampaMisure, CoefficienteZeroNonDaOnorario) {
+    test::ScriviByte("contemp", "5,0,3000000\r\n");
+    double onorario = -1;
+    std::string testo;
+    StampaMisureContabilita(onorario, testo);
+    EXPECT_EQ(onorario, 0);
+    EXPECT_EQ(testo, "0");
+    EXPECT_EQ(Gen.CanaleDocumento.testo(),
+              "MISURE E CONTABILITÀ LAVORI ( tab. E )\n 1,83965% x 1,00 x " + Destra("3.000.000", 15) + " = " +
+                  Destra("0", 15) + "\r\n" + std::string(22, ' ') + "------------------------------ \r\n" +
+                  std::string(9, ' ') + "Totali  " + "  " + Destra("3.000.000", 15) + "   " + Destra("0", 15) + "\r\n");
+}
+
 TEST_F(StampaMisure, IlFileDiAppoggioNonSopravviveAllaParcella) {
     {
         FileContemp contemp;

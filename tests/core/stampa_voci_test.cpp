@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "documento_letto.h"
 #include "stampa_voci.h"
 #include "velto_gen.h"
 
@@ -16,7 +17,7 @@ protected:
         Gen.ModoLire = -1;
         Gen.CanaleDocumento.Apri("OUT.DOC");
     }
-    std::string Documento() const { return Gen.CanaleDocumento.byte(); }
+    std::string Documento() const { return velto::test::TestoLetto(Gen.CanaleDocumento.byte()); }
 };
 
 TEST_F(StampaVoci, BannerDi72Caratteri) {

@@ -5,6 +5,7 @@
 #include "cartella_temporanea.h"
 #include "cp1252.h"
 #include "data_odierna.h"
+#include "documento_letto.h"
 #include "errore_file.h"
 #include "stampa_totali.h"
 #include "velto_gen.h"
@@ -46,7 +47,7 @@ protected:
         velto::ImpostaOrologio([] { return velto::Data{13, 12, 2002}; });
     }
     void TearDown() override { velto::ImpostaOrologio({}); }
-    std::string Documento() const { return Gen.CanaleDocumento.byte(); }
+    std::string Documento() const { return velto::test::TestoLetto(Gen.CanaleDocumento.byte()); }
 
     velto::test::CartellaTemporanea cartella_;
 };

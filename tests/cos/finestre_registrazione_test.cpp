@@ -12,6 +12,7 @@
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
 #include "dispatch_parcelle.h"
+#include "documento_letto.h"
 #include "figlio.h"
 #include "frmGEN_Conversione.h"
 #include "frmGEN_Main.h"
@@ -25,6 +26,7 @@ namespace {
 using velto::test::CatenaDialoghi;
 using velto::test::Figlio;
 using velto::test::LeggiByte;
+using velto::test::LeggiDocumento;
 using velto::test::ScriviByte;
 
 class RegistraCOS : public ::testing::Test {
@@ -83,7 +85,7 @@ TEST_F(RegistraCOS, VoceCalcoloScriveLaParcella) {
     QAction* calcolo = Figlio<QAction>(principale, "PARCELLE_CS1_VS");
     catena.EseguiCompleta([calcolo] { calcolo->trigger(); });
     registro.DocumentoAperto("OUT_CS1.DOC", "/usr/bin/xdg-open");
-    const std::string documento = LeggiByte("OUT_CS1.DOC");
+    const std::string documento = LeggiDocumento("OUT_CS1.DOC");
     EXPECT_NE(documento.find("1 - Periodo tariffario n. Cinque\r\n"), std::string::npos);
     EXPECT_NE(documento.find(" 1% x 100.000.000 x 1,3 ="), std::string::npos);
     EXPECT_NE(documento.find("L.      1.300.000\r\n"), std::string::npos);
@@ -127,7 +129,7 @@ TEST_F(RegistraCOS, TabellaDiEsempioDettaUnaVoltaPerSessione) {
             catena.Messaggio(avviso);
         catena.EseguiCompleta([] { velto::CalcolaParcella(); });
         EXPECT_EQ(catena.Messaggi().size(), passo.avviso ? 1u : 0u);
-        EXPECT_NE(LeggiByte("OUT_CS1.DOC").find(passo.voce), std::string::npos);
+        EXPECT_NE(LeggiDocumento("OUT_CS1.DOC").find(passo.voce), std::string::npos);
     }
     EXPECT_EQ(registro.avvii.size(), 3u);
 }
@@ -140,7 +142,7 @@ TEST_F(RegistraCOS, CalcoloCS2DalDispatch) {
     CatenaDialoghi catena;
     catena.Criteri();
     catena.EseguiCompleta([] { velto::CalcolaParcella(); });
-    const std::string documento = LeggiByte("OUT_CS2.DOC");
+    const std::string documento = LeggiDocumento("OUT_CS2.DOC");
     EXPECT_NE(documento.find("1 - Periodo tariffario n. Uno\r\n"), std::string::npos);
     EXPECT_NE(documento.find("L.      1.300.000\r\n"), std::string::npos);
 }

@@ -77,6 +77,8 @@ TEST(FileCasoESL, UnFileIlleggibileDaUnErroreCheLoNomina) {
         Sostituito(kCaso, "\"l2+l4\",3", "\"l2+l4\",-1"),            // negative staff
         Sostituito(kCaso, "200000000", "1E300"),                     // beyond any amount box
         Sostituito(kCaso, "180000000", "-2E12"),                     // beyond any amount box
+        Sostituito(kCaso, "\"SI\",1.2", "\"SI\",1E200"),             // a coefficient of no type of works
+        Sostituito(kCaso, "\"NO\",0", "\"NO\",1.3"),
     };
     CartellaTemporanea cartella;
     for (const std::string& byte : casi) Rifiutato("INP_ESL_E.DAP", byte, LeggiCasoESL);

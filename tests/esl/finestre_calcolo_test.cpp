@@ -50,7 +50,7 @@ TEST_F(CalcoloESL, DocumentoAlWordProcessor) {
     EXPECT_EQ(registro.avvii[0].argomenti, QStringList{"OUT_ESL.DOC"});
     EXPECT_EQ(Gen.ValoreAppoggio, 4870877);  // the running total, the one fee
     const std::string voce = " 0,32 x 8,456384% x 180.000.000 =";
-    EXPECT_NE(LeggiByte("OUT_ESL.DOC").find(voce + std::string(55 - voce.size(), ' ') + "L.      4.870.877\r\n"),
+    EXPECT_NE(LeggiDocumento("OUT_ESL.DOC").find(voce + std::string(55 - voce.size(), ' ') + "L.      4.870.877\r\n"),
               std::string::npos);
 }
 

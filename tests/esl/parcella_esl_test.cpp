@@ -348,7 +348,7 @@ TEST_F(ParcellaESL, IlCasoConvertitoInEuro) {
         .Totali("10.957,19");
     CalcoloParcellaESL(totale_);
     Gen.CanaleDocumento.Chiudi();
-    EXPECT_EQ(LeggiByte("OUT_ESL_E.DOC"), atteso.Byte());
+    EXPECT_EQ(LeggiDocumento("OUT_ESL_E.DOC"), atteso.Byte());
 }
 
 // No lotti: no art. 13 section (its base is 0, k 0) and no fee; the split

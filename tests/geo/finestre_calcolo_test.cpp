@@ -17,7 +17,7 @@
 namespace velto {
 namespace {
 
-using test::LeggiByte;
+using test::LeggiDocumento;
 using test::ScriviByte;
 
 const std::string kCaso = "\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n1\r\n\"1\",\"1\",100000000,0,\"T\",\"\"\r\n0\r\n";
@@ -44,8 +44,9 @@ TEST_F(CalcoloGEO, DocumentoAlWordProcessor) {
     Calcola();
     EXPECT_TRUE(registro.messaggi.empty());
     registro.DocumentoAperto("OUT_GEO.DOC");
-    EXPECT_NE(LeggiByte("OUT_GEO.DOC").find(" 0,8 x 2% x 100.000.000 x 1,3 =                        L.      2.080.000"),
-              std::string::npos);
+    EXPECT_NE(
+        LeggiDocumento("OUT_GEO.DOC").find(" 0,8 x 2% x 100.000.000 x 1,3 =                        L.      2.080.000"),
+        std::string::npos);
 }
 
 // A case that does not read, GEO.CFG missing, a period GEO.CFG does not

@@ -125,7 +125,9 @@ TEST_F(TariffaGEOTest, FileMalformatiRifiutati) {
         {test::Sostituito(buono, "200,", "100,"), "(RIGA 8) NON E' MAGGIORE"},
         {test::Sostituito(buono, "100,", "-100,"), "(RIGA 7) E' UN IMPORTO NEGATIVO"},
         {test::Sostituito(buono, "2,1.5,1,\"p\"", "2,-1.5,1,\"p\""), "(RIGA 12) E' UNA PERCENTUALE NEGATIVA"},
-        {test::Sostituito(buono, "2,1.5,1,\"p\"", "2,1.5,1,0,\"p\""), "(RIGA 12) VALE \"0\""},
+        {test::Sostituito(buono, "2,1.5,1,\"p\"", "2,1.5,1,.5,\"p\""), "(RIGA 12) VALE \".5\""},
+        {test::Sostituito(buono, "2,1.5,1,\"p\"", "2,1.5,1,0,\"p\""),  // 1,0 typed for 1.0
+         "LA RIGA 12 HA UN DATO IN PIU' DEL PREVISTO: I DECIMALI DEI FILE DI CONFIGURAZIONE SI SCRIVONO CON IL PUNTO"},
         {test::Sostituito(buono, "2,1.5,1,\"p\"", "2,x,1,\"p\""), "(RIGA 12) \"x\" NON E' UN NUMERO"},
         {test::Sostituito(etichette, "\"\",\"c\"", "\"P2\",\"c\"") + importi + blocco,
          "MANCANO LE PERCENTUALI DEL PERIODO 2"},

@@ -97,7 +97,8 @@ TEST(FileCasoPDL, UnFileIlleggibileDaUnErroreCheLoNomina) {
 
 // What no dialog writes is refused as the file's error, naming the item: a
 // tariff period outside "1" to "5" (the dialog offers no other), an amount
-// beyond the amount boxes' 1E+12 either way. The limits themselves read.
+// beyond the amount boxes' 1E+12 either way, a Tab. E coefficient of no type
+// of works. The limits themselves read.
 TEST(FileCasoPDL, CioCheNessunaFinestraScriveVieneRifiutato) {
     struct Rifiuto {
         const char* cosa;
@@ -118,6 +119,10 @@ TEST(FileCasoPDL, CioCheNessunaFinestraScriveVieneRifiutato) {
         {"direzione lavori", "0,0,0,120000000", "0,0,0,1000000000000.5", "VALE 1000000000000.5, OLTRE"},
         {"perizia", "500000,1000000,250000", "500000,1E13,250000", "(RIGA 13) VALE 1E13, OLTRE"},
         {"acconti", "10,1234.56", "10,-2E12", "(RIGA 28) VALE -2E12, OLTRE"},
+        {"coefficiente di 200 cifre", "1.2,3", std::string(200, '9') + ",3",
+         "(RIGA 12) VALE 1E+200, CHE NON E' UN COEFFICIENTE DELLA TAB. E (1, 1.2, 1.1, 1.4, .7 O 0)"},
+        {"coefficiente 1.3", "1.2,3", "1.3,3", "IL DATO N. 30 (RIGA 12) VALE 1.3, CHE NON E' UN COEFFICIENTE"},
+        {"coefficiente 0 con le misure", "1.2,3", "0,3", ""},  // a dialog closed with no choice
         {"ai limiti", "100000000,0,0,0,120000000", "1E12,0,0,0,1000000000000", ""},
         {"ai limiti negativi", "-30000000,5000000", "-1E12,5000000", ""},
     };

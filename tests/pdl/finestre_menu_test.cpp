@@ -2,6 +2,7 @@
 // menus reach its case input with the case files of their currency.
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
+#include "documento_letto.h"
 #include "figlio.h"
 #include "frmGEN_Main.h"
 #include "parcella_atteso.h"
@@ -87,8 +88,8 @@ TEST(MenuPDL, VoceCalcoloScriveLaParcellaEApreIlWordProcessor) {
             catena.Messaggio(QString::fromUtf8(variante.messaggio));
         catena.EseguiCompleta([voce] { voce->trigger(); });
 
-        const std::string documento = velto::test::LeggiByte("OUT_PDL.DOC");
         if (leggibile) {
+            const std::string documento = velto::test::LeggiDocumento("OUT_PDL.DOC");
             registro.DocumentoAperto("OUT_PDL.DOC", "/usr/bin/xdg-open");
             EXPECT_NE(documento.find("PARCELLA DELLE COMPETENZE PROFESSIONALI\r\n"), std::string::npos);
             EXPECT_NE(documento.find("5.146,38"), std::string::npos);  // the amount due in Euro

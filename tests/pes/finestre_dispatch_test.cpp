@@ -13,7 +13,7 @@ namespace {
 
 using velto::Gen;
 using velto::test::CatenaDialoghi;
-using velto::test::LeggiByte;
+using velto::test::LeggiDocumento;
 using velto::test::ScriviByte;
 
 class DispatchPES : public ::testing::Test {
@@ -44,7 +44,7 @@ TEST_F(DispatchPES, CalcoloDalDispatch) {
         catena.EseguiCompleta(velto::CalcolaParcella);
         if (leggibile) {
             registro.DocumentoAperto("OUT_PES.DOC", "/usr/bin/xdg-open");
-            EXPECT_NE(LeggiByte("OUT_PES.DOC").find(" 0,5 x 1,1 x 2,7594% x 1.000.000"), std::string::npos);
+            EXPECT_NE(LeggiDocumento("OUT_PES.DOC").find(" 0,5 x 1,1 x 2,7594% x 1.000.000"), std::string::npos);
         } else {
             registro.NessunDocumento("OUT_PES.DOC");
         }

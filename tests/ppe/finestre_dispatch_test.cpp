@@ -13,7 +13,7 @@ namespace {
 
 using velto::Gen;
 using velto::test::CatenaDialoghi;
-using velto::test::LeggiByte;
+using velto::test::LeggiDocumento;
 using velto::test::ScriviByte;
 
 const std::string Intestazione = "\"Comune di Roma\"\r\n\"Variante SP 12\"\r\n\"\"\r\n\"\"\r\n";
@@ -47,7 +47,7 @@ TEST_F(DispatchPPE, CalcoloDalDispatch) {
         if (leggibile) {
             EXPECT_EQ(Gen.ValoreAppoggio, 4854000);
             registro.DocumentoAperto("OUT_PPE.DOC", "/usr/bin/xdg-open");
-            EXPECT_NE(LeggiByte("OUT_PPE.DOC").find("2.506,88"), std::string::npos);
+            EXPECT_NE(LeggiDocumento("OUT_PPE.DOC").find("2.506,88"), std::string::npos);
         } else {
             registro.NessunDocumento("OUT_PPE.DOC");
         }

@@ -16,7 +16,7 @@
 namespace velto {
 namespace {
 
-using test::LeggiByte;
+using test::LeggiDocumento;
 using test::ScriviByte;
 
 // 120.5 m2 of regular plan at 1:10: 120.5 x 770 = 92,785 Lire.
@@ -43,7 +43,7 @@ TEST_F(CalcoloRIM, DocumentoETotaleDellaParcella) {
     CalcolaParcella();
     EXPECT_TRUE(registro.messaggi.empty());
     EXPECT_EQ(Gen.ValoreAppoggio, 92785);
-    const std::string documento = LeggiByte("OUT_RIM.DOC");
+    const std::string documento = LeggiDocumento("OUT_RIM.DOC");
     EXPECT_NE(documento.find("Onorario Base :  mq. 120,5 x 770 ="), std::string::npos);
     registro.DocumentoAperto("OUT_RIM.DOC");
 }

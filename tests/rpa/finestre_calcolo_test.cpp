@@ -16,7 +16,7 @@
 namespace velto {
 namespace {
 
-using test::LeggiByte;
+using test::LeggiDocumento;
 using test::ScriviByte;
 
 // 10 hectares at 1:1.000: 10 x 865,000 = 8,650,000 Lire.
@@ -46,7 +46,7 @@ TEST_F(CalcoloRPA, DocumentoETotaleDellaParcella) {
     CalcolaParcella();
     EXPECT_TRUE(registro.messaggi.empty());
     EXPECT_EQ(Gen.ValoreAppoggio, 8650000);
-    const std::string documento = LeggiByte("OUT_RPA.DOC");
+    const std::string documento = LeggiDocumento("OUT_RPA.DOC");
     EXPECT_NE(documento.find("Onorario Base : Ettari 10 x 865.000 ="), std::string::npos);
     registro.DocumentoAperto("OUT_RPA.DOC");
 }

@@ -8,6 +8,7 @@
 
 #include "cartella_temporanea.h"
 #include "dispatch_parcelle.h"
+#include "documento_letto.h"
 #include "errore_file.h"
 #include "modale.h"
 #include "registro.h"
@@ -213,7 +214,7 @@ TEST_F(CalcoloCompleto, CodiceSenzaVoceDocumentoVuotoSenzaCriteri) {
     Gen.ModoLire = -1;
     velto::CalcolaParcella();
     EXPECT_TRUE(passi.empty());
-    EXPECT_EQ(LeggiByte("OUT_XYZ.DOC"), "");
+    EXPECT_EQ(velto::test::LeggiDocumento("OUT_XYZ.DOC"), "");
     EXPECT_TRUE(std::filesystem::exists("OUT_XYZ.DOC"));
     registro.DocumentoAperto("OUT_XYZ.DOC");
 }

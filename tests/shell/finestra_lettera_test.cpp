@@ -15,6 +15,7 @@
 
 #include "cartella_temporanea.h"
 #include "data_odierna.h"
+#include "documento_letto.h"
 #include "frmGEN_Lettera.h"
 #include "linefield.h"
 #include "prova_finestra.h"
@@ -25,6 +26,7 @@
 namespace {
 
 using velto::test::LeggiByte;
+using velto::test::LeggiDocumento;
 using velto::test::ScriviByte;
 
 const QString kFotocopia = "Fotocopia parcella già liquidata";
@@ -272,7 +274,7 @@ TEST_F(StampaLettera, SenzaIntestazioneAvvisaEApreIlSoloMittente) {
     ASSERT_EQ(registro_.avvii.size(), 1u);
     EXPECT_EQ(registro_.avvii[0].programma, "/usr/bin/wordpad");
     EXPECT_EQ(registro_.avvii[0].argomenti, QStringList{"OUT_LET.DOC"});
-    EXPECT_EQ(LeggiByte("OUT_LET.DOC"),
+    EXPECT_EQ(LeggiDocumento("OUT_LET.DOC"),
               "\r\n\r\nDott. Ing. Rossi Mario\r\n\r\n Roma ()\r\nTel. :   - Fax : \r\nE-mail : \r\n"
               "C.F. :   - Part. IVA : \r\n");
 }
@@ -284,7 +286,7 @@ TEST_F(StampaLettera, LetteraCompletaAlWordProcessorIlleggibileNo) {
     velto::StampaLetteraDaMenu();
     EXPECT_TRUE(registro_.messaggi.empty());
     ASSERT_EQ(registro_.avvii.size(), 1u);
-    const std::string lettera = LeggiByte("OUT_LET.DOC");
+    const std::string lettera = LeggiDocumento("OUT_LET.DOC");
     EXPECT_TRUE(lettera.ends_with("Roma, li 13/12/2002\r\n" + std::string(37, ' ') + "IL PROFESSIONISTA\r\n" +
                                   std::string(35, ' ') + "Dott. Ing. Rossi Mario\r\n"));
 
@@ -293,7 +295,7 @@ TEST_F(StampaLettera, LetteraCompletaAlWordProcessorIlleggibileNo) {
     ASSERT_EQ(registro_.messaggi.size(), 1u);
     EXPECT_TRUE(registro_.messaggi[0].testo.contains("INT_GEO.DAP"));
     EXPECT_EQ(registro_.avvii.size(), 1u);  // nothing more handed over
-    EXPECT_EQ(LeggiByte("OUT_LET.DOC"), lettera);
+    EXPECT_EQ(LeggiDocumento("OUT_LET.DOC"), lettera);
 }
 
 }  // namespace

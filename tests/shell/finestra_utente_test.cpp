@@ -97,6 +97,42 @@ TEST_F(FinestraUtente, InvioNonConferma) {
     EXPECT_FALSE(std::filesystem::exists("UTENTE.DAG"));
 }
 
+// UTENTE.DAG saved as UTF-8 by a desktop editor opens with its accented
+// letters and the Euro sign, and O.K. saves it in Windows-1252 as always.
+TEST_F(FinestraUtente, FileInUtf8SalvatoInWindows1252) {
+    std::string utf8 = "\xEF\xBB\xBF\"Niccol\xC3\xB2\"\r\n\"Via dell'Universit\xC3\xA0\"\r\n";
+    std::string cp1252 = "\"Niccol\xF2\"\r\n\"Via dell'Universit\xE0\"\r\n";
+    for (int i = 3; i <= 13; ++i) {
+        utf8 += "\"\xE2\x82\xAC\"\r\n";
+        cp1252 += "\"\x80\"\r\n";
+    }
+    ScriviByte("UTENTE.DAG", utf8 + "\"Ingegnere\"\r\n");
+    Apri([&] {
+        EXPECT_EQ(Box(1), "Niccolò");
+        EXPECT_EQ(Box(2), "Via dell'Università");
+        EXPECT_EQ(Box(13), "€");
+        C<QPushButton>("Command1")->click();
+    });
+    EXPECT_TRUE(registro_.messaggi.empty());
+    EXPECT_EQ(LeggiByte("UTENTE.DAG"), cp1252 + "\"Ingegnere\"\r\n");
+}
+
+// A character Windows-1252 lacks, which only a UTF-8 file can hold, could not
+// be saved again: the window refuses the file as one that does not read, and
+// leaves it as it is.
+TEST_F(FinestraUtente, CarattereFuoriDaWindows1252NonApre) {
+    std::string fuori = "\"Erd\xC5\x91s\"\r\n";
+    for (int i = 2; i <= 13; ++i) fuori += "\"\"\r\n";
+    fuori += "\"Ingegnere\"\r\n";
+    ScriviByte("UTENTE.DAG", fuori);
+    f.Mostra();
+    EXPECT_FALSE(f.Caricata());
+    ASSERT_EQ(registro_.messaggi.size(), 1u);
+    EXPECT_TRUE(registro_.messaggi[0].testo.contains("UTENTE.DAG"));
+    EXPECT_TRUE(registro_.messaggi[0].testo.contains("CONTIENE IL CARATTERE \"ő\""));
+    EXPECT_EQ(LeggiByte("UTENTE.DAG"), fuori);
+}
+
 TEST_F(FinestraUtente, FileIlleggibileNonApreENonSovrascrive) {
     const std::string corto = "\"Rossi\"\r\n\"Via\"\r\n";
     ScriviByte("UTENTE.DAG", corto);

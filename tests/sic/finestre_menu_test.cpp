@@ -11,6 +11,7 @@
 
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
+#include "documento_letto.h"
 #include "figlio.h"
 #include "frmGEN_Main.h"
 #include "parcella_atteso.h"
@@ -23,7 +24,7 @@ namespace {
 
 using test::CatenaDialoghi;
 using test::Figlio;
-using test::LeggiByte;
+using test::LeggiDocumento;
 using test::ScriviByte;
 
 // 1/a of 100,000,000 Lire, service 1 only: the fee is below its minimum.
@@ -59,7 +60,7 @@ TEST(MenuSIC, VoceCalcoloScriveLaParcellaEApreIlWordProcessor) {
             const std::string documento = std::string("OUT_") + codice + ".DOC";
             if (leggibile) {
                 registro.DocumentoAperto(documento, "/usr/bin/xdg-open");
-                EXPECT_NE(LeggiByte(documento).find("  ONORARIO MINIMO  400.000 x 1,3 ="), std::string::npos);
+                EXPECT_NE(LeggiDocumento(documento).find("  ONORARIO MINIMO  400.000 x 1,3 ="), std::string::npos);
             } else {
                 registro.NessunDocumento(documento);
             }

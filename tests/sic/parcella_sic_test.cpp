@@ -438,7 +438,7 @@ TEST_F(ParcellaSIC, EuroSC2DaConversione) {
     atteso.Totali("9.717,91");
     CalcoloParcellaSIC();
     Gen.CanaleDocumento.Chiudi();
-    EXPECT_EQ(LeggiByte(Gen.CanaleDocumento.Nome()), atteso.Byte());
+    EXPECT_EQ(LeggiDocumento(Gen.CanaleDocumento.Nome()), atteso.Byte());
 }
 
 // A case of no lotti: no amounts, no art. 13 section (coefficient 0, which

@@ -16,7 +16,7 @@
 namespace {
 
 using velto::Gen;
-using velto::test::LeggiByte;
+using velto::test::LeggiDocumento;
 using velto::test::ScriviByte;
 
 // IND.CFG of 21 years on one base, every index 100 but that of June 1999.
@@ -53,8 +53,9 @@ TEST_F(CalcoloSTC, DocumentoAlWordProcessor) {
     Calcola();
     EXPECT_TRUE(registro.messaggi.empty());
     registro.DocumentoAperto("OUT_STC.DOC");
-    EXPECT_NE(LeggiByte("OUT_STC.DOC").find("Rivalutazione monetaria Onorario                       L.         28.500"),
-              std::string::npos);
+    EXPECT_NE(
+        LeggiDocumento("OUT_STC.DOC").find("Rivalutazione monetaria Onorario                       L.         28.500"),
+        std::string::npos);
 }
 
 // June 1999 without its index: the message names IND.CFG, no document.

@@ -13,7 +13,7 @@ namespace {
 
 using velto::Gen;
 using velto::test::CatenaDialoghi;
-using velto::test::LeggiByte;
+using velto::test::LeggiDocumento;
 using velto::test::ScriviByte;
 
 class DispatchSUP : public ::testing::Test {
@@ -47,7 +47,7 @@ TEST_F(DispatchSUP, CalcoloDalDispatch) {
         catena.EseguiCompleta(velto::CalcolaParcella);
         if (leggibile) {
             registro.DocumentoAperto("OUT_SUP_E.DOC", "/usr/bin/xdg-open");
-            EXPECT_NE(LeggiByte("OUT_SUP_E.DOC")
+            EXPECT_NE(LeggiDocumento("OUT_SUP_E.DOC")
                           .find(" 25% x 20.000,00 x 75% x 1,3 =                         \x80      4.875,00"),
                       std::string::npos);
         } else {

@@ -27,6 +27,7 @@
 #include "cartella_temporanea.h"
 #include "caso_parcella.h"
 #include "cp1252.h"
+#include "documento_letto.h"
 #include "velto_gen.h"
 
 namespace velto::test {
@@ -74,12 +75,13 @@ protected:
         PreparaCartellaParcella(codice, lire);
         Gen.CanaleDocumento.Apri("OUT_" + codice + (lire ? ".DOC" : "_E.DOC"));
     }
-    // Writes the case file, runs the statement, gives the document's bytes.
+    // Writes the case file, runs the statement, gives the document as the
+    // user reads it (documento_letto.h).
     std::string Calcola(const std::string& caso, const std::function<void()>& calcolo) {
         ScriviByte(Gen.FileDati, caso);
         calcolo();
         Gen.CanaleDocumento.Chiudi();
-        return LeggiByte(Gen.CanaleDocumento.Nome());
+        return LeggiDocumento(Gen.CanaleDocumento.Nome());
     }
 
     CartellaTemporanea cartella;
@@ -132,14 +134,16 @@ public:
 
     // The heading of every statement from the files of PreparaCartellaParcella:
     // `frase`, the fee kind's sentence before the case subject, and `banner`,
-    // the line that opens its first section.
-    Atteso& Intestazione(const std::string& frase, const std::string& banner) {
+    // the line that opens its first section; a test that writes a header of
+    // its own gives its client and subject.
+    Atteso& Intestazione(const std::string& frase, const std::string& banner,
+                         const std::string& committente = kCommittente, const std::string& oggetto = kOggetto) {
         return colonne({{15, "PARCELLA DELLE COMPETENZE PROFESSIONALI"}})
             .colonne({{3, "( Legge 2-marzo-1949 n.° 143 e succes. modifiche ed integrazioni )"}})
-            .riga("dovute da : " + kCommittente)
+            .riga("dovute da : " + committente)
             .riga("all' Ingegnere " + kProfessionista)
             .riga(frase)
-            .riga(kOggetto)
+            .riga(oggetto)
             .riga(banner);
     }
     Atteso& Onorari() { return riga("========================== ONORARI E COMPENSI =========================="); }
@@ -167,7 +171,7 @@ public:
             .colonne({{42, "Dott. Ing. " + kProfessionista}});
     }
 
-    // The document's Windows-1252 bytes.
+    // The document as LeggiDocumento gives it: a Windows-1252 byte a character.
     std::string Byte() const { return Utf8InCp1252(testo_); }
 
 private:

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "cartella_temporanea.h"
+#include "documento_letto.h"
 
 #include "catena_dialoghi.h"
 #include "decifield.h"
@@ -75,7 +76,7 @@ protected:
         registro.messaggi.clear();
         this->Clic("cmdSTAMPA");
         EXPECT_TRUE(registro.messaggi.empty());
-        EXPECT_EQ(LeggiByte(file).rfind(" VERIFICA SICUREZZA", 0), 0u);
+        EXPECT_EQ(LeggiDocumento(file).rfind(" VERIFICA SICUREZZA", 0), 0u);
     }
 
     // The exit button unloads the fill dialog with the window; the close box

@@ -16,6 +16,7 @@
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
 #include "decifield.h"
+#include "documento_letto.h"
 #include "finestre_putrelle.h"
 #include "frmSTRUTTURE_CarichiRiempimento.h"
 #include "frmSTRUTTURE_CarichiSismici.h"
@@ -240,7 +241,7 @@ TEST_F(FinestraSbalzi, Stampe) {
     Clic("cmdSTAMPA");
     EXPECT_TRUE(registro_.messaggi.empty());
     EXPECT_EQ(f.NumeroSbalzo(), 1);
-    const std::string primo = velto::test::LeggiByte("OUT_SBALZIP.DOC");
+    const std::string primo = velto::test::LeggiDocumento("OUT_SBALZIP.DOC");
     EXPECT_EQ(primo.rfind(" VERIFICA SICUREZZA SBALZI A PUTRELLE E LATERIZI\r\n\r\n\r\nSbalzo n. : 1 \r\n", 0), 0u);
     EXPECT_NE(primo.find(" 2539,02 "), std::string::npos);
     ASSERT_EQ(registro_.avvii.size(), 1u);
@@ -251,7 +252,7 @@ TEST_F(FinestraSbalzi, Stampe) {
     EXPECT_EQ(registro_.messaggi[0].testo, "LA STAMPA SARÀ ACCODATA A QUELLA DELLO SBALZO PRECEDENTE");
     EXPECT_EQ(registro_.messaggi[0].titolo, kTitolo);
     EXPECT_EQ(registro_.messaggi[0].icona, Icona::Esclamativa);
-    const std::string secondo = velto::test::LeggiByte("OUT_SBALZIP.DOC");
+    const std::string secondo = velto::test::LeggiDocumento("OUT_SBALZIP.DOC");
     EXPECT_EQ(secondo.rfind(primo, 0), 0u);
     EXPECT_EQ(secondo.substr(primo.size()).rfind("\r\nSbalzo n. : 2 \r\n", 0), 0u);
     EXPECT_EQ(registro_.avvii.size(), 2u);
@@ -260,7 +261,7 @@ TEST_F(FinestraSbalzi, Stampe) {
     f.Carica();
     Scrivi("dfLunghezza", "2");
     Clic("cmdSTAMPA");
-    EXPECT_EQ(velto::test::LeggiByte("OUT_SBALZIP.DOC"), primo);
+    EXPECT_EQ(velto::test::LeggiDocumento("OUT_SBALZIP.DOC"), primo);
 }
 
 TEST_F(FinestraSbalzi, StampaNonScrivibile) {

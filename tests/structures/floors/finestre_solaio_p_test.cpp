@@ -20,6 +20,7 @@
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
 #include "decifield.h"
+#include "documento_letto.h"
 #include "finestre_putrelle.h"
 #include "frmSTRUTTURE_CarichiAccidentali.h"
 #include "frmSTRUTTURE_CarichiRiempimento.h"
@@ -403,7 +404,7 @@ TEST_F(FinestraSolaio, Stampe) {
     Clic("cmdSTAMPA");
     EXPECT_TRUE(registro_.messaggi.empty());
     EXPECT_EQ(f.NumeroSolaio(), 1);
-    const std::string primo = velto::test::LeggiByte("OUT_SOLAI.DOC");
+    const std::string primo = velto::test::LeggiDocumento("OUT_SOLAI.DOC");
     EXPECT_EQ(primo.rfind(" VERIFICA SICUREZZA SOLAIO PUTRELLE E LATERIZI\r\n\r\n\r\nSolaio n. : 1 \r\n", 0), 0u);
     const std::string sigma = "\r\nTensione normale max acciaio  [Kg/cmq]" + std::string(6, ' ') + " 1179,81 " +
                               std::string(6, ' ') + "Ammessa :  1600 " + std::string(4, ' ') + "Kg/cmq\r\n";
@@ -420,7 +421,7 @@ TEST_F(FinestraSolaio, Stampe) {
     EXPECT_EQ(registro_.messaggi[0].testo, "LA STAMPA SARÀ ACCODATA A QUELLA DEL SOLAIO PRECEDENTE");
     EXPECT_EQ(registro_.messaggi[0].titolo, kTitolo);
     EXPECT_EQ(registro_.messaggi[0].icona, Icona::Esclamativa);
-    const std::string secondo = velto::test::LeggiByte("OUT_SOLAI.DOC");
+    const std::string secondo = velto::test::LeggiDocumento("OUT_SOLAI.DOC");
     EXPECT_EQ(secondo.rfind(primo, 0), 0u);
     EXPECT_EQ(secondo.substr(primo.size()).rfind("\r\nSolaio n. : 2 \r\n", 0), 0u);
     EXPECT_EQ(registro_.avvii.size(), 2u);
@@ -433,7 +434,7 @@ TEST_F(FinestraSolaio, Stampe) {
     f.Carica();
     Esempio();
     Clic("cmdSTAMPA");
-    EXPECT_EQ(velto::test::LeggiByte("OUT_SOLAI.DOC"), primo);
+    EXPECT_EQ(velto::test::LeggiDocumento("OUT_SOLAI.DOC"), primo);
 }
 
 TEST_F(FinestraSolaio, StampaNonScrivibile) {

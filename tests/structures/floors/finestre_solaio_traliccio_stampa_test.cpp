@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cartella_temporanea.h"
+#include "documento_letto.h"
 #include "frmVER_SOLAIO_TRALIC.h"
 #include "prova_finestra.h"
 #include "stampa_solaio_traliccio.h"
@@ -51,7 +52,7 @@ TEST_F(StampaSolaioTraliccio, SolaioDiPartenza) {
     EXPECT_EQ(f.NumeroSolaio(), 1);
     EXPECT_EQ(Valore("dfRisultati(1)"), 938.96);
     EXPECT_TRUE(Scelta("optVisualizza(2)"));
-    const std::string testo = velto::test::LeggiByte(kFile);
+    const std::string testo = velto::test::LeggiDocumento(kFile);
     EXPECT_EQ(testo.rfind(Titolo() + kFine + "Solaio n. : 1 " + kFine + "Tipo   : MONOTRAVE " + kFine, 0), 0u);
     const std::string righe[] = {
         "Luce netta" + Spazi(28) + ":  4,90 ml",
@@ -75,13 +76,13 @@ TEST_F(StampaSolaioTraliccio, SolaioDiPartenza) {
 TEST_F(StampaSolaioTraliccio, SecondoSolaioEnuovaApertura) {
     velto::test::ScriviByte(kFile, "vecchio");
     Clic("comSTAMPA");
-    const std::string primo = velto::test::LeggiByte(kFile);
+    const std::string primo = velto::test::LeggiDocumento(kFile);
     EXPECT_EQ(primo.rfind(Titolo(), 0), 0u);
     Clic("optSchema(2)");
     Clic("comSTAMPA");
     EXPECT_TRUE(registro_.messaggi.empty());
     EXPECT_EQ(f.NumeroSolaio(), 2);
-    const std::string secondo = velto::test::LeggiByte(kFile);
+    const std::string secondo = velto::test::LeggiDocumento(kFile);
     ASSERT_EQ(secondo.rfind(primo, 0), 0u);
     EXPECT_EQ(secondo.substr(primo.size()).rfind(kFine + "Solaio n. : 2 " + kFine + "Tipo   : BITRAVE " + kFine, 0),
               0u);
@@ -89,7 +90,7 @@ TEST_F(StampaSolaioTraliccio, SecondoSolaioEnuovaApertura) {
     f.Scarica();
     f.Carica();
     Clic("comSTAMPA");
-    EXPECT_EQ(velto::test::LeggiByte(kFile), primo);
+    EXPECT_EQ(velto::test::LeggiDocumento(kFile), primo);
 }
 
 // Refused before or by the design: its message, nothing written, nothing
@@ -145,7 +146,7 @@ TEST_F(StampaSolaioTraliccio, StampaNonScrivibile) {
     registro_.messaggi.clear();
     Clic("comSTAMPA");
     EXPECT_TRUE(registro_.messaggi.empty());
-    EXPECT_EQ(velto::test::LeggiByte(kFile).rfind(Titolo() + kFine + "Solaio n. : 1 ", 0), 0u);
+    EXPECT_EQ(velto::test::LeggiDocumento(kFile).rfind(Titolo() + kFine + "Solaio n. : 1 ", 0), 0u);
     EXPECT_EQ(registro_.avvii.size(), 1u);
 }
 

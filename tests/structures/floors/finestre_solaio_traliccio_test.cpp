@@ -25,6 +25,7 @@
 
 #include "catena_dialoghi.h"
 #include "decifield.h"
+#include "documento_letto.h"
 #include "frmSTRUTTURE_CarichiAccidentali.h"
 #include "frmSTRUTTURE_CarichiPermanenti.h"
 #include "frmVER_SOLAIO_TRALIC.h"
@@ -437,7 +438,7 @@ TEST_F(FinestraSolaioTraliccio, ElencoNonScegliePrimaDiAvereIlFuoco) {
     EXPECT_EQ(Valore("dfCR(1)"), 390);
     EXPECT_EQ(Valore("dfRisultati(1)"), 1016.13);
     QTest::mouseClick(C("comSTAMPA"), Qt::LeftButton);
-    const std::string stampa = velto::test::LeggiByte("OUT_SOLAIOT.DOC");
+    const std::string stampa = velto::test::LeggiDocumento("OUT_SOLAIOT.DOC");
     for (const std::string& riga : {"Tipo di laterizio" + std::string(21, ' ') + ":  R 38 x 25",
                                     "Peso proprio" + std::string(24, ' ') + "390  Kg/mq"})
         EXPECT_NE(stampa.find("\r\n" + riga + "\r\n"), std::string::npos) << riga;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cartella_temporanea.h"
+#include "documento_letto.h"
 #include "errore_file.h"
 #include "stampa_apertura.h"
 
@@ -81,14 +82,14 @@ TEST(StampaSbalzo, PrimoCasoPoiAccodati) {
     velto::test::ScriviByte("OUT_SBALZIP.DOC", "vecchio");
     StampaApertura stampa = Rapporto();
     Stampa(stampa, CasoApertura());
-    EXPECT_EQ(velto::test::LeggiByte("OUT_SBALZIP.DOC"), kTitolo + CasoAtteso('1'));
+    EXPECT_EQ(velto::test::LeggiDocumento("OUT_SBALZIP.DOC"), kTitolo + CasoAtteso('1'));
     Stampa(stampa, CasoApertura());
     EXPECT_EQ(stampa.Numero(), 2);
-    EXPECT_EQ(velto::test::LeggiByte("OUT_SBALZIP.DOC"), kTitolo + CasoAtteso('1') + CasoAtteso('2'));
+    EXPECT_EQ(velto::test::LeggiDocumento("OUT_SBALZIP.DOC"), kTitolo + CasoAtteso('1') + CasoAtteso('2'));
     // A new opening replaces the file.
     stampa.Azzera();
     Stampa(stampa, CasoApertura());
-    EXPECT_EQ(velto::test::LeggiByte("OUT_SBALZIP.DOC"), kTitolo + CasoAtteso('1'));
+    EXPECT_EQ(velto::test::LeggiDocumento("OUT_SBALZIP.DOC"), kTitolo + CasoAtteso('1'));
 }
 
 // Zero loads drop their lines, never a heading; 2,5 puts its 2 in column 43.
@@ -122,7 +123,7 @@ TEST(StampaSbalzo, FileNonScrivibile) {
     EXPECT_EQ(stampa.Numero(), 0);
     std::filesystem::remove("OUT_SBALZIP.DOC");
     Stampa(stampa, CasoApertura());
-    EXPECT_EQ(velto::test::LeggiByte("OUT_SBALZIP.DOC"), kTitolo + CasoAtteso('1'));
+    EXPECT_EQ(velto::test::LeggiDocumento("OUT_SBALZIP.DOC"), kTitolo + CasoAtteso('1'));
     // The appending print of a file that turned into a folder.
     std::filesystem::remove("OUT_SBALZIP.DOC");
     std::filesystem::create_directory("OUT_SBALZIP.DOC");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cartella_temporanea.h"
+#include "documento_letto.h"
 #include "stampa_apertura.h"
 
 namespace {
@@ -90,12 +91,12 @@ TEST(StampaSolaio, PrimoCasoPoiAccodati) {
     velto::test::ScriviByte("OUT_SOLAI.DOC", "vecchio");
     StampaApertura stampa(velto::kFileSolai, {velto::kTitoloSolai, ""});
     Stampa(stampa, Esempio());
-    EXPECT_EQ(velto::test::LeggiByte("OUT_SOLAI.DOC"), kTitolo + Caso('1'));
+    EXPECT_EQ(velto::test::LeggiDocumento("OUT_SOLAI.DOC"), kTitolo + Caso('1'));
     Stampa(stampa, Esempio());
-    EXPECT_EQ(velto::test::LeggiByte("OUT_SOLAI.DOC"), kTitolo + Caso('1') + Caso('2'));
+    EXPECT_EQ(velto::test::LeggiDocumento("OUT_SOLAI.DOC"), kTitolo + Caso('1') + Caso('2'));
     stampa.Azzera();
     Stampa(stampa, Esempio());
-    EXPECT_EQ(velto::test::LeggiByte("OUT_SOLAI.DOC"), kTitolo + Caso('1'));
+    EXPECT_EQ(velto::test::LeggiDocumento("OUT_SOLAI.DOC"), kTitolo + Caso('1'));
 }
 
 // Six floor loads of 0: the two headings stand one under the other.

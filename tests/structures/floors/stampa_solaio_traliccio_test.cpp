@@ -12,6 +12,7 @@
 
 #include "cartella_temporanea.h"
 #include "didascalie_solaio_traliccio.h"
+#include "documento_letto.h"
 #include "solaio_traliccio.h"
 #include "stampa_apertura.h"
 
@@ -159,7 +160,7 @@ void Stampa(velto::StampaApertura& stampa, const SolaioTraliccioStampato& s) {
 std::string Rapporto(const SolaioTraliccioStampato& s, int numero = 1) {
     Documento d;
     velto::StampaSolaioTraliccio(d, s, numero);
-    return d.byte();
+    return velto::test::TestoLetto(d.byte());
 }
 
 TEST(StampaSolaioTraliccio, FinestraPredefinitaPerApertura) {
@@ -168,13 +169,13 @@ TEST(StampaSolaioTraliccio, FinestraPredefinitaPerApertura) {
     velto::StampaApertura stampa(velto::kFileSolaioTraliccio, velto::TitoloSolaioTraliccio());
     const SolaioTraliccioStampato s = FinestraPredefinita();
     Stampa(stampa, s);
-    EXPECT_EQ(velto::test::LeggiByte("OUT_SOLAIOT.DOC"), kTitolo + SolaioAtteso('1'));
+    EXPECT_EQ(velto::test::LeggiDocumento("OUT_SOLAIOT.DOC"), kTitolo + SolaioAtteso('1'));
     Stampa(stampa, s);
-    EXPECT_EQ(velto::test::LeggiByte("OUT_SOLAIOT.DOC"), kTitolo + SolaioAtteso('1') + SolaioAtteso('2'));
+    EXPECT_EQ(velto::test::LeggiDocumento("OUT_SOLAIOT.DOC"), kTitolo + SolaioAtteso('1') + SolaioAtteso('2'));
     // The window opened again: a new file under the title.
     stampa.Azzera();
     Stampa(stampa, s);
-    EXPECT_EQ(velto::test::LeggiByte("OUT_SOLAIOT.DOC"), kTitolo + SolaioAtteso('1'));
+    EXPECT_EQ(velto::test::LeggiDocumento("OUT_SOLAIOT.DOC"), kTitolo + SolaioAtteso('1'));
 }
 
 struct CasoRiga {
