@@ -1,9 +1,9 @@
 #include "rivalutazione_istat.h"
 
+#include "avvisi_esempio.h"
 #include "cartella_temporanea.h"
 #include "errore_calcolo.h"
 #include "errore_file.h"
-#include "tabelle_esempio.h"
 
 #include <gtest/gtest.h>
 
@@ -130,17 +130,16 @@ TEST(PercentualeRivalutazione, DateFuoriTabellaDette) {
 }
 
 // The file that comes with the program reads as the routine expects, and
-// is told as an example.
+// is told as an example read for the calculation.
 TEST(PercentualeRivalutazione, FileDiEsempioDelProgramma) {
     const auto esempio = std::filesystem::path(__FILE__).parent_path() / "../../config/IND.CFG";
     velto::test::CartellaTemporanea cartella;
     std::filesystem::copy_file(esempio, "IND.CFG");
-    std::vector<std::string> avvisi;
-    velto::ImpostaAvvisoEsempio([&avvisi](const std::string& file) { avvisi.push_back(file); });
+    velto::test::AvvisiEsempio avvisi;
     double perc = 0;
     velto::PercentualeRivalutazione(1993, 1, 2001, 3, perc);
     EXPECT_GT(perc, 0);
-    EXPECT_EQ(avvisi, std::vector<std::string>{"IND.CFG"});
+    EXPECT_EQ(avvisi.avvisi, std::vector<std::string>{"IND.CFG per il calcolo"});
 }
 
 }  // namespace
