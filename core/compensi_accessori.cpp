@@ -39,7 +39,7 @@ std::vector<RigaCAC> LeggiCAC() {
         file.commento();
         tabella.push_back(riga);
     }
-    SegnalaSeEsempio(file);
+    SegnalaSeEsempio(file, UsoTabella::Calcolo);
     return tabella;
 }
 

@@ -51,7 +51,7 @@ Indici LeggiIndici() {
     }
     if (!file.fineFile())
         throw ErroreFile(kFileIndici, "CONTIENE PIU' DATI DEI 21 ANNI DAL 1981 AL 2001");
-    SegnalaSeEsempio(file);
+    SegnalaSeEsempio(file, UsoTabella::Calcolo);
     return indici;
 }
 

@@ -111,6 +111,8 @@ void StampaTotali(double onorari, double compensi) {
     std::string testoQuota;
     FormattaNumero(quota, testoQuota, -2);
     testoQuota = "Euro " + testoQuota;
+    // The expenses' row and the opinion name the same rate.
+    const std::string percInarcassa = FormaGenerale(Gen.PercInarcassa);
 
     if (Gen.StampaSpeseAggiuntive == "SI") {
         documento.riga();
@@ -120,7 +122,7 @@ void StampaTotali(double onorari, double compensi) {
         double c1 = 0, c2 = 0, c3 = 0, c4 = 0;
         if (Gen.ContributoInarcassa == "SI" && Gen.PercInarcassa != 0) {
             c1 = Gen.PercInarcassa * t / 100;
-            blocco.VoceEuro("Contributo INARCASSA " + FormaGenerale(Gen.PercInarcassa) + "% ", c1);
+            blocco.VoceEuro("Contributo INARCASSA " + percInarcassa + "% ", c1);
         }
         if (Gen.ContributoINPS == "SI" && Gen.PercINPS != 0) {
             c2 = Gen.PercINPS * t / 100;
@@ -159,7 +161,7 @@ void StampaTotali(double onorari, double compensi) {
                  std::string("ed ammontano a :"),
                  "Compensi (Onorari e Spese) : Euro " + testoT,
                  "( Euro " + ImportoInLettere(t) + " )",
-                 std::string("Oltre 2% INARCASSA e I.V.A."),
+                 "Oltre " + percInarcassa + "% INARCASSA e I.V.A.",
                  "Tassa Rilascio parere Ordine " + testoQuota,
              })
             documento.riga(15, riga);

@@ -20,11 +20,11 @@ Avvisi& StatoAvvisi() {
 
 }  // namespace
 
-void SegnalaSeEsempio(const LetturaDati& tabella) {
+void SegnalaSeEsempio(const LetturaDati& tabella, UsoTabella uso) {
     Avvisi& avvisi = StatoAvvisi();
     if (!tabella.esempio() || !avvisi.avviso || !avvisi.dati.insert(tabella.nome()).second)
         return;
-    avvisi.avviso(tabella.nome());
+    avvisi.avviso(tabella.nome(), uso);
 }
 
 void ImpostaAvvisoEsempio(AvvisoEsempio avviso) { StatoAvvisi() = Avvisi{std::move(avviso), {}}; }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QPointer>
 #include <QWidget>
@@ -48,7 +49,10 @@ void NonRiuscito(const QObject* destinatario, const QString& perche) {
 
 }  // namespace
 
-Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv) {}
+Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv) {
+    if (traduzioneQt_.load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&traduzioneQt_);
+}
 
 bool Applicazione::notify(QObject* destinatario, QEvent* evento) {
     // The handler may have destroyed the control it ran for.

@@ -13,7 +13,14 @@
 //     on).
 // The command is the button, menu item or shortcut the event went to, when
 // it went to one, and the window is the one it belongs to.
+//
+// Qt's own texts (a text box's context menu, the standard dialogs) are
+// Italian, whatever the machine's language, where Qt's Italian translation
+// is installed: qtbase_it.qm in Qt's translations folder, from the Debian
+// package qt6-translations-l10n. Without it they stay English. The message
+// boxes name their buttons themselves (messaggio.h).
 #include <QApplication>
+#include <QTranslator>
 
 namespace velto {
 
@@ -22,6 +29,9 @@ public:
     Applicazione(int& argc, char** argv);
 
     bool notify(QObject* destinatario, QEvent* evento) override;
+
+private:
+    QTranslator traduzioneQt_;
 };
 
 }  // namespace velto

@@ -2,6 +2,7 @@
 
 #include "finestra.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
@@ -10,6 +11,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 namespace velto {
 
@@ -39,6 +41,22 @@ QMessageBox::StandardButtons pulsantiQt(Pulsanti pulsanti) {
     case Pulsanti::OK: break;
     }
     return QMessageBox::Ok;
+}
+
+// Qt names the buttons in the language of the translations the machine has,
+// English without one: the program's boxes speak Italian all the same. "S"
+// and "N" answer as Qt's own "Y" and "N" do.
+void PulsantiInItaliano(QMessageBox& box) {
+    const std::pair<QMessageBox::StandardButton, const char*> didascalie[] = {
+        {QMessageBox::Ok, "OK"},
+        {QMessageBox::Cancel, "Annulla"},
+        {QMessageBox::Yes, "&Sì"},
+        {QMessageBox::No, "&No"},
+    };
+    for (const auto& [pulsante, didascalia] : didascalie) {
+        if (QAbstractButton* b = box.button(pulsante))
+            b->setText(didascalia);
+    }
 }
 
 // The platform's box wraps a text wider than 500 pixels wherever a word
@@ -90,6 +108,7 @@ Risposta Messaggio(const QString& testo, Pulsanti pulsanti, Icona icona, const Q
     const RiattivaSotto riattiva;
     QMessageBox box(iconaQt(icona), titolo.isEmpty() ? QApplication::applicationName() : titolo, testo,
                     pulsantiQt(pulsanti), QApplication::activeWindow());
+    PulsantiInItaliano(box);
     TieniLeRighe(box, testo);
     switch (box.exec()) {
     case QMessageBox::Yes: return Risposta::Si;

@@ -1,7 +1,8 @@
 #pragma once
 // The program's one message box. Titles and texts are shown exactly as given
-// (blanks and line feeds included). Tests install a responder that records
-// every box and answers it instead of the user.
+// (blanks and line feeds included); the buttons say "OK", "Annulla", "Sì" and
+// "No", whatever translations the machine has. Tests install a responder
+// that records every box and answers it instead of the user.
 #include <QString>
 #include <functional>
 

@@ -101,7 +101,7 @@ std::vector<PeriodoTUS> LeggiTUS(const std::filesystem::path& file, sys_days ogg
         periodi.push_back(periodo);
     }
     periodi.back().fine = oggi;
-    SegnalaSeEsempio(dati);
+    SegnalaSeEsempio(dati, UsoTabella::Inserimento);  // read as the window opens
     return periodi;
 }
 

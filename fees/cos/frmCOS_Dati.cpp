@@ -85,7 +85,7 @@ void frmCOS_Dati::AlCaricamento() {
     CentraForm(*this);
     TariffaCOS tariffa;
     try {
-        tariffa = LeggiTariffaCOS(FileTariffaCOS(Gen.CodiceParcella));
+        tariffa = LeggiTariffaCOS(FileTariffaCOS(Gen.CodiceParcella), UsoTabella::Inserimento);
     } catch (const ErroreFile&) {
     }
     for (int p = 1; p <= 5; ++p) {

@@ -49,7 +49,7 @@ bool InputCOS::Esegui() {
     // The data window names its groups from the tariff file: one that does
     // not read ends the entry before it.
     try {
-        LeggiTariffaCOS(FileTariffaCOS(Gen.CodiceParcella));
+        LeggiTariffaCOS(FileTariffaCOS(Gen.CodiceParcella), UsoTabella::Inserimento);
     } catch (const ErroreFile& errore) {
         AvvisoErroreFile(errore);
         return false;

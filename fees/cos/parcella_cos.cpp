@@ -190,7 +190,7 @@ void CalcoloParcellaCOS() {
     // Case and tariff are read whole, and every table the case prices found,
     // before anything is printed.
     const CasoCOS caso = LeggiCasoCOS(Gen.FileDati);
-    const TariffaCOS tariffa = LeggiTariffaCOS(FileTariffaCOS(Gen.CodiceParcella));
+    const TariffaCOS tariffa = LeggiTariffaCOS(FileTariffaCOS(Gen.CodiceParcella), UsoTabella::Calcolo);
     for (int p = 1; p <= 5; ++p)
         if (caso.ImportiPeriodo[p] > 0)
             tariffa.Tabella(p);

@@ -2,7 +2,6 @@
 
 #include "errore_file.h"
 #include "file_dati.h"
-#include "tabelle_esempio.h"
 
 namespace velto {
 
@@ -51,7 +50,7 @@ const TabellaCOS& TariffaCOS::Tabella(int periodo) const {
     return Tabelle[periodo - 1];
 }
 
-TariffaCOS LeggiTariffaCOS(const std::filesystem::path& file) {
+TariffaCOS LeggiTariffaCOS(const std::filesystem::path& file, UsoTabella uso) {
     LetturaDati lettura(file);
     TariffaCOS tariffa;
     tariffa.File = file.string();
@@ -66,7 +65,7 @@ TariffaCOS LeggiTariffaCOS(const std::filesystem::path& file) {
             lettura.rifiuta("SEGUE LA TABELLA DEL QUINTO PERIODO, CHE E' L'ULTIMO");
         tariffa.Tabelle.push_back(LeggiTabella(lettura));
     }
-    SegnalaSeEsempio(lettura);
+    SegnalaSeEsempio(lettura, uso);
     return tariffa;
 }
 

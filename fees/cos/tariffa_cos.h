@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "tabelle_esempio.h"
+
 namespace velto {
 
 struct TabellaCOS {
@@ -50,6 +52,7 @@ std::filesystem::path FileTariffaCOS(const std::string& codice);
 // it is missing, ends before its rounding step or inside a table, holds an
 // item of the wrong kind, a negative step or minimum, a point count outside
 // 2 to 20, amounts that do not rise, or anything after a fifth table.
-TariffaCOS LeggiTariffaCOS(const std::filesystem::path& file);
+// `uso`: what the table is read for, as its example notice says.
+TariffaCOS LeggiTariffaCOS(const std::filesystem::path& file, UsoTabella uso);
 
 }  // namespace velto

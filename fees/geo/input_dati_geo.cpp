@@ -53,7 +53,7 @@ private:
 bool InputGEO::Esegui() {
     // The whole table is checked before the first window.
     try {
-        tariffa_ = LeggiTariffaGEO();
+        tariffa_ = LeggiTariffaGEO(UsoTabella::Inserimento);
     } catch (const ErroreFile& errore) {
         AvvisoErroreFile(errore);
         return false;

@@ -304,7 +304,7 @@ void StampaImportiLavoriGEO(double& progetto, double& diretti, const std::string
 
 void CalcoloParcellaGEO() {
     // Everything is read and checked before the first line is printed.
-    const TariffaGEO tariffa = LeggiTariffaGEO();
+    const TariffaGEO tariffa = LeggiTariffaGEO(UsoTabella::Calcolo);
     const CasoGEO caso = LeggiCasoGEO(Gen.FileDati);
     ImpostaAcconti(Gen, caso.Acconti);
     ParcellaGEO(tariffa, caso).Stampa();

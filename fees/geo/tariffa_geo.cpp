@@ -5,7 +5,6 @@
 #include "decimali_percentuale.h"
 #include "errore_file.h"
 #include "file_dati.h"
-#include "tabelle_esempio.h"
 #include "testo_numero.h"
 #include "velto_gen.h"
 
@@ -52,7 +51,7 @@ int TariffaGEO::PeriodiConfigurati() const {
     return n;
 }
 
-TariffaGEO LeggiTariffaGEO(const std::filesystem::path& file) {
+TariffaGEO LeggiTariffaGEO(UsoTabella uso, const std::filesystem::path& file) {
     LetturaDati lettura(file);
     TariffaGEO tariffa;
     int ultimaEtichetta = 0;
@@ -92,7 +91,7 @@ TariffaGEO LeggiTariffaGEO(const std::filesystem::path& file) {
         lettura.rifiuta("CHIUDE IL FILE, MA MANCANO LE PERCENTUALI DEL PERIODO " +
                         Numero(static_cast<int>(tariffa.Percentuali.size()) + 1) + " (\"" +
                         VoceCitata(tariffa.Etichette[tariffa.Percentuali.size() + 1]) + "\")");
-    SegnalaSeEsempio(lettura);
+    SegnalaSeEsempio(lettura, uso);
     return tariffa;
 }
 

@@ -14,12 +14,14 @@
 // The file is read and checked whole once per entry or statement; the
 // lookups then work on the table read:
 //
-//   const TariffaGEO tariffa = LeggiTariffaGEO();
+//   const TariffaGEO tariffa = LeggiTariffaGEO(UsoTabella::Calcolo);
 //   PercentualeProgettazioneGEO(tariffa, sottoclasse, periodo, base, perc, testo);
 #include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "tabelle_esempio.h"
 
 namespace velto {
 
@@ -42,8 +44,9 @@ struct TariffaGEO {
 // is not a quoted text, every label is empty, n is out of its limits, a
 // breakpoint is negative or not above the one before, a percentage is not a
 // number or is negative, the blocks do not reach the last period with a
-// label, or anything follows the fifth block.
-TariffaGEO LeggiTariffaGEO(const std::filesystem::path& file = kFileGEO);
+// label, or anything follows the fifth block. `uso`: what the table is read
+// for, as its example notice says.
+TariffaGEO LeggiTariffaGEO(UsoTabella uso, const std::filesystem::path& file = kFileGEO);
 
 // The percentage of subclass `s` (1..4) and period `periodo` for `importo`
 // Lire: a ramp from 0 up to A(1), the percentage at A(2) from A(1) to A(2)

@@ -32,7 +32,7 @@ TabellaINC LeggiTabellaINC(const std::filesystem::path& file) {
         lettura.commentoTraVirgolette();
         tabella.Prestazioni.push_back(riga);
     }
-    SegnalaSeEsempio(lettura);
+    SegnalaSeEsempio(lettura, UsoTabella::Calcolo);  // read by the statement alone
     return tabella;
 }
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "avvisi_esempio.h"
 #include "cartella_temporanea.h"
 #include "compensi_accessori.h"
 #include "documento_letto.h"
 #include "errore_file.h"
-#include "tabelle_esempio.h"
 #include "velto_gen.h"
 
 namespace {
@@ -280,20 +280,20 @@ TEST_F(CompensiAccessori, NienteCompensiONienteLavori) {
     EXPECT_EQ(velto::DividiPerCoefficiente(1500, 1.5), 1000);
 }
 
-// It reads, and is told as an example once, however often it is read.
+// It reads, and is told as an example read for the calculation once, however
+// often it is read.
 TEST(CompensiAccessoriEsempio, IlFileDiEsempioSiLegge) {
     velto::test::CartellaTemporanea cartella;
     const auto esempio = std::filesystem::path(__FILE__).parent_path() / "../../config/CAC.CFG";
     std::filesystem::copy_file(esempio, "CAC.CFG");
-    std::vector<std::string> avvisi;
-    velto::ImpostaAvvisoEsempio([&avvisi](const std::string& file) { avvisi.push_back(file); });
+    velto::test::AvvisiEsempio avvisi;
     // Example rows 100,000,000 -> 20 and 500,000,000 -> 15: half way, 17.5.
     for (int volta = 0; volta < 2; ++volta) {
         double importo = 300000000, perc = 0;
         velto::PercentualeCAC(importo, perc);
         EXPECT_DOUBLE_EQ(perc, 17.5);
     }
-    EXPECT_EQ(avvisi, std::vector<std::string>{"CAC.CFG"});
+    EXPECT_EQ(avvisi.avvisi, std::vector<std::string>{"CAC.CFG per il calcolo"});
 }
 
 }  // namespace

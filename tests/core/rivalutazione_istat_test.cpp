@@ -1,9 +1,9 @@
 #include "rivalutazione_istat.h"
 
+#include "avvisi_esempio.h"
 #include "cartella_temporanea.h"
 #include "errore_calcolo.h"
 #include "errore_file.h"
-#include "tabelle_esempio.h"
 
 #include <gtest/gtest.h>
 
@@ -129,8 +129,6 @@ TEST(PercentualeRivalutazione, DateFuoriTabellaDette) {
     }
 }
 
-// The file that comes with the program reads as the routine expects, and
-// is told as an example.
 // An index typed the Italian way in the 1990 line (line 11), 100,5 for
 // 100.5: that line holds one item more, and the year label that opens the
 // next line reads a number. The message names line 11 and the decimal point.
@@ -150,16 +148,17 @@ TEST(PercentualeRivalutazione, VirgolaDecimaleNegliIndici) {
     }
 }
 
+// The file that comes with the program reads as the routine expects, and
+// is told as an example read for the calculation.
 TEST(PercentualeRivalutazione, FileDiEsempioDelProgramma) {
     const auto esempio = std::filesystem::path(__FILE__).parent_path() / "../../config/IND.CFG";
     velto::test::CartellaTemporanea cartella;
     std::filesystem::copy_file(esempio, "IND.CFG");
-    std::vector<std::string> avvisi;
-    velto::ImpostaAvvisoEsempio([&avvisi](const std::string& file) { avvisi.push_back(file); });
+    velto::test::AvvisiEsempio avvisi;
     double perc = 0;
     velto::PercentualeRivalutazione(1993, 1, 2001, 3, perc);
     EXPECT_GT(perc, 0);
-    EXPECT_EQ(avvisi, std::vector<std::string>{"IND.CFG"});
+    EXPECT_EQ(avvisi.avvisi, std::vector<std::string>{"IND.CFG per il calcolo"});
 }
 
 }  // namespace

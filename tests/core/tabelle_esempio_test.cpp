@@ -7,22 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "avvisi_esempio.h"
 #include "cartella_temporanea.h"
 #include "file_dati.h"
 
 namespace {
 
 using velto::LetturaDati;
+using velto::UsoTabella;
 using velto::test::ScriviByte;
 
 class TabelleEsempio : public ::testing::Test {
 protected:
-    void SetUp() override {
-        velto::ImpostaAvvisoEsempio([this](const std::string& file) { avvisi.push_back(file); });
-    }
     // Reads `file` as a table of one value and its comment a line, the
     // comments quoted or not, and notifies.
-    static void Leggi(const std::string& file, bool traVirgolette) {
+    static void Leggi(const std::string& file, bool traVirgolette, UsoTabella uso = UsoTabella::Calcolo) {
         LetturaDati tabella(file);
         while (!tabella.fineFile()) {
             tabella.reale();
@@ -31,10 +30,10 @@ protected:
             else
                 tabella.commento();
         }
-        velto::SegnalaSeEsempio(tabella);
+        velto::SegnalaSeEsempio(tabella, uso);
     }
     velto::test::CartellaTemporanea cartella_;
-    std::vector<std::string> avvisi;
+    velto::test::AvvisiEsempio avvisi_;
 };
 
 // The word in any case, anywhere in any comment, quoted or not; never in a
@@ -53,8 +52,7 @@ TEST_F(TabelleEsempio, RiconosciuteDaiCommenti) {
         {"1,\"\"\r\n", false},
     };
     for (const Caso& caso : casi) {
-        avvisi.clear();
-        velto::ImpostaAvvisoEsempio([this](const std::string& file) { avvisi.push_back(file); });
+        velto::test::AvvisiEsempio avvisi;
         ScriviByte("CAC.CFG", caso.byte);
         LetturaDati tabella("CAC.CFG");
         while (!tabella.fineFile()) {
@@ -62,8 +60,10 @@ TEST_F(TabelleEsempio, RiconosciuteDaiCommenti) {
             tabella.commento();
         }
         EXPECT_EQ(tabella.esempio(), caso.esempio) << caso.byte;
-        velto::SegnalaSeEsempio(tabella);
-        EXPECT_EQ(avvisi, caso.esempio ? std::vector<std::string>{"CAC.CFG"} : std::vector<std::string>{}) << caso.byte;
+        velto::SegnalaSeEsempio(tabella, UsoTabella::Calcolo);
+        EXPECT_EQ(avvisi.avvisi,
+                  caso.esempio ? std::vector<std::string>{"CAC.CFG per il calcolo"} : std::vector<std::string>{})
+            << caso.byte;
     }
     ScriviByte("GEO.CFG", "\"ESEMPIO periodo 1\",\"etichetta\"\r\n");
     LetturaDati etichetta("GEO.CFG");
@@ -72,19 +72,21 @@ TEST_F(TabelleEsempio, RiconosciuteDaiCommenti) {
     EXPECT_FALSE(etichetta.esempio());
 }
 
-// Once per run and file: a second reading, of this file or of a second copy,
-// says nothing; another file is told; a new notice starts a new run.
+// Once per run and file, told as read the first time: a second reading, of
+// this file or of a second copy, for input or calculation, says nothing;
+// another file is told; a new notice starts a new run.
 TEST_F(TabelleEsempio, UnaVoltaPerFile) {
     ScriviByte("CAC.CFG", "1,\"esempio\"\r\n");
     ScriviByte("TUS.CFG", "1,\"esempio\"\r\n");
     Leggi("CAC.CFG", false);
-    Leggi("CAC.CFG", true);
+    Leggi("CAC.CFG", true, UsoTabella::Inserimento);
+    Leggi("TUS.CFG", true, UsoTabella::Inserimento);
     Leggi("TUS.CFG", true);
     Leggi("CAC.CFG", false);
-    EXPECT_EQ(avvisi, (std::vector<std::string>{"CAC.CFG", "TUS.CFG"}));
-    velto::ImpostaAvvisoEsempio([this](const std::string& file) { avvisi.push_back("nuovo " + file); });
-    Leggi("CAC.CFG", false);
-    EXPECT_EQ(avvisi.back(), "nuovo CAC.CFG");
+    EXPECT_EQ(avvisi_.avvisi, (std::vector<std::string>{"CAC.CFG per il calcolo", "TUS.CFG per l'inserimento"}));
+    velto::test::AvvisiEsempio nuovo;
+    Leggi("CAC.CFG", false, UsoTabella::Inserimento);
+    EXPECT_EQ(nuovo.avvisi, std::vector<std::string>{"CAC.CFG per l'inserimento"});
 }
 
 }  // namespace

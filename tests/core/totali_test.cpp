@@ -216,10 +216,46 @@ TEST_F(Totali, LireSoloIVAEParereDiIngegnere) {
                   p + "ed ammontano a :\r\n" +
                   p + "Compensi (Onorari e Spese) : Euro 5.164,57\r\n" +
                   p + "( Euro cinquemilacentosessantaquattro/57 )\r\n" +
-                  p + "Oltre 2% INARCASSA e I.V.A.\r\n" +
+                  p + "Oltre 0% INARCASSA e I.V.A.\r\n" +
                   p + "Tassa Rilascio parere Ordine Euro 0\r\n" +
                   Col(17, "Roma, li 13/12/2002") + Col(51, "IL  PRESIDENTE") + Col(53, "Dott. Ing. "));
     // clang-format on
+}
+
+// The opinion names the pension-fund rate of the criteria, in the number text
+// of the expenses' row, on a line of its own at column 15. Euro, 1,000 + 200
+// = 1,200 due: 2 % is 24, 4 % is 48, 4.5 % is 54, 12.25 % is 147.
+TEST_F(Totali, IlParereNominaLAliquotaInarcassa) {
+    struct Caso {
+        double perc;
+        const char* testo;
+        const char* importo;
+    };
+    const Caso casi[] = {
+        {2, "2", "\x80         24,00"},
+        {4, "4", "\x80         48,00"},
+        {4.5, "4,5", "\x80         54,00"},
+        {12.25, "12,25", "\x80        147,00"},
+    };
+    const std::string p = std::string(14, ' ');
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.testo);
+        Gen.CanaleDocumento.Apri("OUT.DOC");
+        Gen.ModoLire = 0;
+        Gen.StampaSpeseAggiuntive = "SI";
+        Gen.ContributoInarcassa = "SI";
+        Gen.PercInarcassa = caso.perc;
+        Gen.StampaParere = "SI";
+        velto::StampaTotali(1000, 200);
+        const std::string documento = Documento();
+        const std::string aliquota = caso.testo;
+        EXPECT_NE(documento.find("ALTRE SPESE PER IL COMMITTENTE\r\n" +
+                                 A56("Contributo INARCASSA " + aliquota + "% ", caso.importo)),
+                  std::string::npos);
+        EXPECT_NE(documento.find("\r\n" + p + "( Euro milleduecento/00 )\r\n" + p + "Oltre " + aliquota +
+                                 "% INARCASSA e I.V.A.\r\n" + p + "Tassa Rilascio parere Ordine Euro 0\r\n"),
+                  std::string::npos);
+    }
 }
 
 // Advances above the total: -1,000,000 Lire due, -516.46 Euro (1936.27 x 516

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "avviso_tabelle_esempio.h"
 #include "figlio.h"
 #include "prova_input.h"
 #include "tariffa_prova.h"
@@ -318,6 +319,26 @@ TEST_F(InputCOS, ChiusuraDiOgniDialogoLasciaIFileComErano) {
         },
         [] { ScriviByte("INP_CS1.DAP", kSalvato); },
         [](std::size_t) { EXPECT_EQ(LeggiByte("INP_CS1.DAP"), kSalvato); });
+}
+
+// CS1.CFG as shipped: the entry tells it as an example once, worded for an
+// input (no calculation runs), though the data window reads it again.
+TEST_F(InputCOS, TabellaDiEsempioDettaPerLInserimento) {
+    std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / "../../config/CS1.CFG", "CS1.CFG",
+                               std::filesystem::copy_options::overwrite_existing);
+    InstallaAvvisoEsempio();
+    CatenaDialoghi catena;
+    catena.Intestazione()
+        .Messaggio("I VALORI DEL FILE CS1.CFG SONO QUELLI DI ESEMPIO")
+        .Premi("frmCOS_Dati", {}, "Command1")
+        .Premi("frmGEN_SiNo", {}, "Command1")
+        .Acconti();
+    Esegui(catena);
+    ASSERT_EQ(catena.Messaggi().size(), 1u);
+    const QString testo = catena.Messaggi()[0].testo;
+    EXPECT_TRUE(testo.contains("FINCHÉ NON SARANNO SOSTITUITI, I CALCOLI USERANNO I VALORI DI ESEMPIO."));
+    EXPECT_FALSE(testo.contains("IL CALCOLO PROSEGUE"));
+    EXPECT_EQ(LeggiByte("INP_CS1.DAP"), kSenzaImporti + "\"NO\"\r\n0,0\r\n" + kAccontiNuovi);
 }
 
 // A tariff file that does not read: the message names it and the entry

@@ -106,7 +106,7 @@ TEST_F(RegistraCOS, TabellaDiEsempioDettaUnaVoltaPerSessione) {
         "VANNO SOSTITUITI CON LE TABELLE IN VIGORE.\n\n"
         "IL CALCOLO PROSEGUE CON I VALORI DI ESEMPIO.\n\n"
         "IL FILE SI TROVA NELLA CARTELLA DI LAVORO\n" +
-        QDir::currentPath() + "\n(SOSTITUITI I VALORI, TOGLIERE DAI SUOI COMMENTI LA PAROLA \"ESEMPIO\")";
+        QDir::currentPath() + "\n(SOSTITUITI I VALORI, TOGLIERE LA PAROLA \"ESEMPIO\" DAL COMMENTO DI OGNI RIGA)";
     struct Passo {
         bool esempio;  // CAC.CFG as shipped
         bool avviso;

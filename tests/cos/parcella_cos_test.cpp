@@ -10,6 +10,7 @@
 
 #include <filesystem>
 
+#include "avvisi_esempio.h"
 #include "errore_file.h"
 #include "parcella_atteso.h"
 #include "tariffa_prova.h"
@@ -405,6 +406,18 @@ TEST_F(ParcellaCOS, TotaleZero) {
     EXPECT_EQ(Calcola("0\r\n0,0,0,0,0\r\n10,0,0,0,0\r\n\"SI\"\r\n1,1\r\n1,1\r\n5\r\n"
                       "\"1\",\"a\",\"5\",1000000\r\n0,0,\"\",1\r\n"),
               atteso.Byte());
+}
+
+// The statement on CS2.CFG as shipped tells it as an example read for the
+// calculation, and is written.
+TEST_F(ParcellaCOS, TabellaDiEsempioDettaPerIlCalcolo) {
+    Prepara(true, "CS2");
+    std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / "../../config/CS2.CFG", "CS2.CFG",
+                               std::filesystem::copy_options::overwrite_existing);
+    AvvisiEsempio avvisi;
+    const std::string documento = Calcola(Caso("100000000", "100000000,0,0,0,0"));
+    EXPECT_EQ(avvisi.avvisi, std::vector<std::string>{"CS2.CFG per il calcolo"});
+    EXPECT_NE(documento.find("1 - Periodo tariffario n. D.M. 4-aprile-2001"), std::string::npos);
 }
 
 // A priced period whose table the file lacks, a malformed tariff file, a

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "avvisi_esempio.h"
 #include "cartella_temporanea.h"
 #include "errore_file.h"
-#include "tabelle_esempio.h"
 
 namespace velto {
 namespace {
@@ -24,13 +24,13 @@ const std::string kTabella =
     "\"PERCENTUALE\",\"c\",3,\"c\",50000,\"c\",0.5,\"c\"\r\n"
     "0,\"c\"\r\n100000000,\"c\"\r\n200000000,\"c\"\r\n9,\"c\"\r\n5,\"c\"\r\n3,\"c\"\r\n";
 
-// Both read, and each is told as an example once.
+// Both read, and each is told as an example once, for what its first reading
+// was for.
 TEST(TariffaCOS, EsempiDistribuitiSiLeggono) {
     const auto cartella = std::filesystem::path(__FILE__).parent_path() / "../../config";
-    std::vector<std::string> avvisi;
-    velto::ImpostaAvvisoEsempio([&avvisi](const std::string& file) { avvisi.push_back(file); });
-    LeggiTariffaCOS(cartella / "CS1.CFG");
-    const TariffaCOS cs1 = LeggiTariffaCOS(cartella / "CS1.CFG");
+    velto::test::AvvisiEsempio avvisi;
+    LeggiTariffaCOS(cartella / "CS1.CFG", UsoTabella::Inserimento);
+    const TariffaCOS cs1 = LeggiTariffaCOS(cartella / "CS1.CFG", UsoTabella::Calcolo);
     ASSERT_EQ(cs1.Tabelle.size(), 5u);
     EXPECT_EQ(cs1.NomiPeriodi[5], "D.M. 11-giugno-1987");
     EXPECT_EQ(cs1.Passo, 0);
@@ -38,19 +38,20 @@ TEST(TariffaCOS, EsempiDistribuitiSiLeggono) {
     EXPECT_GT(cs1.Tabella(5).Eccedenza, 0);
     EXPECT_GT(cs1.Tabella(5).Minimo, 0);
     for (int v = 1; v <= 5; ++v) EXPECT_FALSE(cs1.Titoli[v].empty());
-    const TariffaCOS cs2 = LeggiTariffaCOS(cartella / "CS2.CFG");
+    const TariffaCOS cs2 = LeggiTariffaCOS(cartella / "CS2.CFG", UsoTabella::Calcolo);
     ASSERT_EQ(cs2.Tabelle.size(), 1u);
     EXPECT_EQ(cs2.NomiPeriodi[1], "D.M. 4-aprile-2001");
     EXPECT_EQ(cs2.NomiPeriodi[2], "");
-    EXPECT_EQ(avvisi, (std::vector<std::string>{(cartella / "CS1.CFG").string(), (cartella / "CS2.CFG").string()}));
+    EXPECT_EQ(avvisi.avvisi, (std::vector<std::string>{(cartella / "CS1.CFG").string() + " per l'inserimento",
+                                                       (cartella / "CS2.CFG").string() + " per il calcolo"}));
 }
 
 TEST(TariffaCOS, FinisceDopoUnaTabellaIntera) {
     test::CartellaTemporanea cartella;
     test::ScriviByte("CS1.CFG", kTesta);
-    EXPECT_TRUE(LeggiTariffaCOS("CS1.CFG").Tabelle.empty());
+    EXPECT_TRUE(LeggiTariffaCOS("CS1.CFG", UsoTabella::Calcolo).Tabelle.empty());
     test::ScriviByte("CS1.CFG", kTesta + kTabella + kTabella);
-    const TariffaCOS tariffa = LeggiTariffaCOS("CS1.CFG");
+    const TariffaCOS tariffa = LeggiTariffaCOS("CS1.CFG", UsoTabella::Calcolo);
     EXPECT_EQ(tariffa.NomiPeriodi[1], "Periodo uno");
     EXPECT_EQ(tariffa.Titoli[1], "Var1");
     EXPECT_EQ(tariffa.Descrizioni[1], "Descr1");
@@ -93,7 +94,7 @@ TEST(TariffaCOS, FileMalformatoRifiutato) {
     for (const Caso& caso : casi) {
         test::ScriviByte("CS2.CFG", caso.byte);
         try {
-            LeggiTariffaCOS("CS2.CFG");
+            LeggiTariffaCOS("CS2.CFG", UsoTabella::Calcolo);
             ADD_FAILURE() << "read: " << caso.byte;
         } catch (const ErroreFile& errore) {
             EXPECT_EQ(errore.file(), "CS2.CFG");
@@ -101,7 +102,7 @@ TEST(TariffaCOS, FileMalformatoRifiutato) {
         }
     }
     std::filesystem::remove("CS2.CFG");
-    EXPECT_THROW(LeggiTariffaCOS("CS2.CFG"), ErroreFile);
+    EXPECT_THROW(LeggiTariffaCOS("CS2.CFG", UsoTabella::Calcolo), ErroreFile);
 }
 
 }  // namespace

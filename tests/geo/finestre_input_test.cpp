@@ -1,5 +1,6 @@
 // Whole entries of a geotechnical case through the real dialogs, each checked
 // against the case file it must leave.
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "avviso_tabelle_esempio.h"
 #include "figlio.h"
 #include "input_dati_geo.h"
 #include "modale.h"
@@ -121,6 +123,27 @@ TEST_F(InputGEO, PrimoInserimentoConLeProposte) {
               "\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n5\r\n"
               "\"1\",\"5\",100000000,0,\"T\",\"\"\r\n0\r\n" +
                   kAccontiNuovi);
+}
+
+// GEO.CFG as shipped: "Input Dati" tells it as an example before the first
+// window, worded for an input: no calculation runs.
+TEST_F(InputGEO, TabellaDiEsempioDettaPerLInserimento) {
+    std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / "../../config/GEO.CFG", "GEO.CFG",
+                               std::filesystem::copy_options::overwrite_existing);
+    InstallaAvvisoEsempio();
+    CatenaDialoghi catena;
+    Fine(Inizio(catena.Messaggio("GEO.CFG")));
+    Esegui(catena);
+    ASSERT_EQ(catena.Messaggi().size(), 1u);
+    EXPECT_EQ(catena.Messaggi()[0].titolo, "  ATTENZIONE !! ");
+    EXPECT_EQ(catena.Messaggi()[0].testo,
+              "I VALORI DEL FILE GEO.CFG SONO QUELLI DI ESEMPIO FORNITI CON IL PROGRAMMA:\n"
+              "VANNO SOSTITUITI CON LE TABELLE IN VIGORE.\n\n"
+              "FINCHÉ NON SARANNO SOSTITUITI, I CALCOLI USERANNO I VALORI DI ESEMPIO.\n\n"
+              "IL FILE SI TROVA NELLA CARTELLA DI LAVORO\n" +
+                  QDir::currentPath() +
+                  "\n(SOSTITUITI I VALORI, TOGLIERE LA PAROLA \"ESEMPIO\" DAL COMMENTO DI OGNI RIGA)");
+    EXPECT_EQ(LeggiByte("INP_GEO.DAP"), "\"NORMALE\",\"NO\"\r\n0,0\r\n0\r\n" + kAccontiNuovi);
 }
 
 TEST_F(InputGEO, FineAllaPrimaSottoclasse) {

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 
+#include "avvisi_esempio.h"
 #include "errore_file.h"
 #include "parcella_atteso.h"
 #include "tariffa_geo_prova.h"
@@ -323,6 +324,19 @@ TEST_F(ParcellaGEO, CasoInEuro) {
     EXPECT_EQ(Calcola("\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n1\r\n\"1\",\"1\",100000,0,\"T\",\"\"\r\n"
                       "1000\r\n0,0,\"\",1\r\n"),
               atteso.Byte());
+}
+
+// The statement on GEO.CFG as shipped tells it as an example read for the
+// calculation, and is written.
+TEST_F(ParcellaGEO, TabellaDiEsempioDettaPerIlCalcolo) {
+    Prepara(true);
+    std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / "../../config/GEO.CFG", "GEO.CFG",
+                               std::filesystem::copy_options::overwrite_existing);
+    AvvisiEsempio avvisi;
+    const std::string documento =
+        Calcola("\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n1\r\n\"1\",\"1\",100000000,0,\"T\",\"\"\r\n0\r\n0,0,\"\",1\r\n");
+    EXPECT_EQ(avvisi.avvisi, std::vector<std::string>{"GEO.CFG per il calcolo"});
+    EXPECT_NE(documento.find("SOTTOCLASSE a( tariffa ESEMPIO periodo 1 )"), std::string::npos);
 }
 
 // No statement from what cannot be priced: a case file that does not read, a

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "avvisi_esempio.h"
 #include "cartella_temporanea.h"
 #include "caso_parcella.h"
 #include "errore_file.h"
-#include "tabelle_esempio.h"
 #include "tariffa_geo_prova.h"
 #include "velto_gen.h"
 
@@ -26,7 +26,7 @@ protected:
 
 TEST_F(TariffaGEOTest, LetturaDellaTabella) {
     test::ScriviByte("GEO.CFG", test::TariffaGEOProva());
-    const TariffaGEO tariffa = LeggiTariffaGEO();
+    const TariffaGEO tariffa = LeggiTariffaGEO(UsoTabella::Calcolo);
     EXPECT_EQ(tariffa.Etichette[1], "P1");
     EXPECT_EQ(tariffa.Etichette[2], "");
     EXPECT_EQ(tariffa.PeriodiConfigurati(), 1);
@@ -43,7 +43,7 @@ TEST_F(TariffaGEOTest, LetturaDellaTabella) {
 // 0.5 x 13000/4000 = -0.125, refused.
 TEST_F(TariffaGEOTest, Interpolazione) {
     test::ScriviByte("GEO.CFG", test::TariffaGEOProva(3));
-    const TariffaGEO tariffa = LeggiTariffaGEO();
+    const TariffaGEO tariffa = LeggiTariffaGEO(UsoTabella::Calcolo);
     const struct {
         int s, periodo;
         double importo, attesa;
@@ -95,7 +95,7 @@ TEST_F(TariffaGEOTest, PercentualiStampate) {
                      "100000000,\"\"\r\n200000000,\"\"\r\n300000000,\"\"\r\n400000000,\"\"\r\n"
                      "3,\"\"\r\n1.7333339,1.6,1.5,\"\"\r\n3,\"\"\r\n3,2,1,\"\"\r\n3,\"\"\r\n3,2,1,\"\"\r\n"
                      "3,\"\"\r\n3,2,1,\"\"\r\n");
-    const TariffaGEO tariffa = LeggiTariffaGEO();
+    const TariffaGEO tariffa = LeggiTariffaGEO(UsoTabella::Calcolo);
     PercentualeProgettazioneGEO(tariffa, 1, 1, 250000000, p, testo);
     EXPECT_EQ(testo, "1,666666%");
     EXPECT_EQ(p, 1.666666);
@@ -137,7 +137,7 @@ TEST_F(TariffaGEOTest, FileMalformatiRifiutati) {
         SCOPED_TRACE(c.motivo);
         test::ScriviByte("GEO.CFG", c.byte);
         try {
-            LeggiTariffaGEO();
+            LeggiTariffaGEO(UsoTabella::Calcolo);
             ADD_FAILURE() << "read";
         } catch (const ErroreFile& errore) {
             EXPECT_EQ(errore.file(), "GEO.CFG");
@@ -145,19 +145,18 @@ TEST_F(TariffaGEOTest, FileMalformatiRifiutati) {
         }
     }
     test::ScriviByte("GEO.CFG", buono + blocco);  // a block without its label is allowed
-    EXPECT_EQ(LeggiTariffaGEO().Percentuali.size(), 2u);
+    EXPECT_EQ(LeggiTariffaGEO(UsoTabella::Calcolo).Percentuali.size(), 2u);
     std::filesystem::remove("GEO.CFG");
-    EXPECT_THROW(LeggiTariffaGEO(), ErroreFile);
+    EXPECT_THROW(LeggiTariffaGEO(UsoTabella::Calcolo), ErroreFile);
 }
 
 // The example shipped with the program reads whole and serves every label;
-// it is told as an example.
+// it is told as an example, read for what its reader was asked.
 TEST_F(TariffaGEOTest, EsempioDelProgramma) {
     const auto esempio = std::filesystem::path(__FILE__).parent_path() / "../../config/GEO.CFG";
-    std::vector<std::string> avvisi;
-    velto::ImpostaAvvisoEsempio([&avvisi](const std::string& file) { avvisi.push_back(file); });
-    const TariffaGEO tariffa = LeggiTariffaGEO(esempio);
-    EXPECT_EQ(avvisi, std::vector<std::string>{esempio.string()});
+    velto::test::AvvisiEsempio avvisi;
+    const TariffaGEO tariffa = LeggiTariffaGEO(UsoTabella::Inserimento, esempio);
+    EXPECT_EQ(avvisi.avvisi, std::vector<std::string>{esempio.string() + " per l'inserimento"});
     EXPECT_EQ(tariffa.PeriodiConfigurati(), 5);
     for (int p = 1; p <= 5; ++p) {
         EXPECT_EQ(tariffa.Etichette[p], "ESEMPIO periodo " + std::to_string(p));

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "avvisi_esempio.h"
 #include "cartella_temporanea.h"
 #include "errore_file.h"
 #include "prestazioni_inc.h"
-#include "tabelle_esempio.h"
 
 namespace velto {
 namespace {
@@ -114,13 +114,12 @@ TEST(PrestazioniINC, UnaTabellaMalformataERifiutataNominandoLa) {
 }
 
 // The example shipped with the program reads as the example rows, and is
-// told as an example.
+// told as an example read for the statement.
 TEST(PrestazioniINC, LEsempioDistribuitoSiLegge) {
     const auto file = std::filesystem::path(__FILE__).parent_path() / "../../config/INC.CFG";
-    std::vector<std::string> avvisi;
-    velto::ImpostaAvvisoEsempio([&avvisi](const std::string& file) { avvisi.push_back(file); });
+    velto::test::AvvisiEsempio avvisi;
     const TabellaINC tabella = LeggiTabellaINC(file);
-    EXPECT_EQ(avvisi, std::vector<std::string>{file.string()});
+    EXPECT_EQ(avvisi.avvisi, std::vector<std::string>{file.string() + " per il calcolo"});
     EXPECT_EQ(tabella.RigaNota, (std::array<std::string, 4>{}));
     EXPECT_EQ(TestoPrestazioniINC(tabella).PrestazioniRiconosciute, "a + b + (1/2)c");
 }

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "avviso_tabelle_esempio.h"
 #include "data_odierna.h"
 #include "messaggio.h"
 #include "prova_finestra.h"
@@ -126,6 +127,25 @@ TEST_F(FinestraInteressi, OnorarioRifiutato) {
         f.Scarica();
     });
     EXPECT_FALSE(registro_.messaggi.empty());
+}
+
+// TUS.CFG as shipped: the window tells it as an example as it opens, worded
+// for an input (nothing is calculated yet), and not again at its calculation.
+TEST_F(FinestraInteressi, TabellaDiEsempioDettaAllApertura) {
+    std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / "../../config/TUS.CFG", "TUS.CFG",
+                               std::filesystem::copy_options::overwrite_existing);
+    velto::InstallaAvvisoEsempio();
+    Apri([this] {
+        ASSERT_EQ(registro_.messaggi.size(), 1u);
+        const QString testo = registro_.messaggi[0].testo;
+        EXPECT_TRUE(testo.startsWith("I VALORI DEL FILE TUS.CFG SONO QUELLI DI ESEMPIO")) << testo.toStdString();
+        EXPECT_TRUE(testo.contains("FINCHÉ NON SARANNO SOSTITUITI, I CALCOLI USERANNO I VALORI DI ESEMPIO."));
+        EXPECT_FALSE(testo.contains("IL CALCOLO PROSEGUE"));
+        Calcola(1000000, QDate(2000, 7, 1), QDate(2002, 6, 30));
+        EXPECT_FALSE(Testo("Text5").isEmpty());
+        f.Scarica();
+    });
+    EXPECT_EQ(registro_.messaggi.size(), 1u);
 }
 
 // Missing or malformed: the warning names the file and the window does not open.

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "avvisi_esempio.h"
 #include "cartella_temporanea.h"
 #include "data_odierna.h"
 #include "errore_calcolo.h"
 #include "errore_file.h"
-#include "tabelle_esempio.h"
 
 namespace {
 
@@ -186,13 +186,12 @@ TEST_F(InteressiMora, FormeDelleDate) {
 }
 
 // The example shipped with the program reads, says its rates are examples,
-// and is told as one.
+// and is told as one, read for the input of the window that reads it.
 TEST_F(InteressiMora, EsempioDelProgramma) {
     const auto esempio = std::filesystem::path(__FILE__).parent_path() / "../../config/TUS.CFG";
-    std::vector<std::string> avvisi;
-    velto::ImpostaAvvisoEsempio([&avvisi](const std::string& file) { avvisi.push_back(file); });
+    velto::test::AvvisiEsempio avvisi;
     const auto periodi = LeggiTUS(esempio, G(1, 1, 2020));
-    EXPECT_EQ(avvisi, std::vector<std::string>{esempio.string()});
+    EXPECT_EQ(avvisi.avvisi, std::vector<std::string>{esempio.string() + " per l'inserimento"});
     EXPECT_EQ(periodi.front().inizio, G(1, 1, 1990));
     const std::string byte = velto::test::LeggiByte(esempio);
     EXPECT_NE(byte.find("ESEMPIO"), std::string::npos);
