@@ -4,12 +4,13 @@
 // and every module registered (RegistraModuli).
 #include <filesystem>
 
+#include "esempi_distribuiti.h"
 #include "registra_moduli.h"
 
 namespace velto::test {
 
 inline void PreparaProgramma() {
-    const auto esempi = std::filesystem::path(__FILE__).parent_path() / "../../config";
+    const auto esempi = velto::test::CartellaEsempi();
     for (const auto& file : std::filesystem::directory_iterator(esempi))
         if (file.path().extension() == ".CFG")
             std::filesystem::copy_file(file.path(), file.path().filename());

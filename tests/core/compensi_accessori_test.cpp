@@ -10,6 +10,7 @@
 #include "compensi_accessori.h"
 #include "documento_letto.h"
 #include "errore_file.h"
+#include "esempi_distribuiti.h"
 #include "velto_gen.h"
 
 namespace {
@@ -284,7 +285,7 @@ TEST_F(CompensiAccessori, NienteCompensiONienteLavori) {
 // often it is read.
 TEST(CompensiAccessoriEsempio, IlFileDiEsempioSiLegge) {
     velto::test::CartellaTemporanea cartella;
-    const auto esempio = std::filesystem::path(__FILE__).parent_path() / "../../config/CAC.CFG";
+    const auto esempio = velto::test::CartellaEsempi() / "CAC.CFG";
     std::filesystem::copy_file(esempio, "CAC.CFG");
     velto::test::AvvisiEsempio avvisi;
     // Example rows 100,000,000 -> 20 and 500,000,000 -> 15: half way, 17.5.

@@ -4,6 +4,7 @@
 #include "cartella_temporanea.h"
 #include "errore_calcolo.h"
 #include "errore_file.h"
+#include "esempi_distribuiti.h"
 
 #include <gtest/gtest.h>
 
@@ -151,7 +152,7 @@ TEST(PercentualeRivalutazione, VirgolaDecimaleNegliIndici) {
 // The file that comes with the program reads as the routine expects, and
 // is told as an example read for the calculation.
 TEST(PercentualeRivalutazione, FileDiEsempioDelProgramma) {
-    const auto esempio = std::filesystem::path(__FILE__).parent_path() / "../../config/IND.CFG";
+    const auto esempio = velto::test::CartellaEsempi() / "IND.CFG";
     velto::test::CartellaTemporanea cartella;
     std::filesystem::copy_file(esempio, "IND.CFG");
     velto::test::AvvisiEsempio avvisi;

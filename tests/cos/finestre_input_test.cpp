@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "avviso_tabelle_esempio.h"
+#include "esempi_distribuiti.h"
 #include "figlio.h"
 #include "prova_input.h"
 #include "tariffa_prova.h"
@@ -324,7 +325,7 @@ TEST_F(InputCOS, ChiusuraDiOgniDialogoLasciaIFileComErano) {
 // CS1.CFG as shipped: the entry tells it as an example once, worded for an
 // input (no calculation runs), though the data window reads it again.
 TEST_F(InputCOS, TabellaDiEsempioDettaPerLInserimento) {
-    std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / "../../config/CS1.CFG", "CS1.CFG",
+    std::filesystem::copy_file(velto::test::CartellaEsempi() / "CS1.CFG", "CS1.CFG",
                                std::filesystem::copy_options::overwrite_existing);
     InstallaAvvisoEsempio();
     CatenaDialoghi catena;

@@ -13,6 +13,7 @@
 #include "catena_dialoghi.h"
 #include "dispatch_parcelle.h"
 #include "documento_letto.h"
+#include "esempi_distribuiti.h"
 #include "figlio.h"
 #include "frmGEN_Conversione.h"
 #include "frmGEN_Main.h"
@@ -120,8 +121,8 @@ TEST_F(RegistraCOS, TabellaDiEsempioDettaUnaVoltaPerSessione) {
     for (const Passo& passo : passi) {
         SCOPED_TRACE(passo.voce);
         if (passo.esempio)
-            std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / "../../config/CAC.CFG",
-                                       "CAC.CFG", std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_file(velto::test::CartellaEsempi() / "CAC.CFG", "CAC.CFG",
+                                       std::filesystem::copy_options::overwrite_existing);
         std::filesystem::remove("OUT_CS1.DOC");
         CatenaDialoghi catena;
         catena.Criteri();

@@ -12,6 +12,7 @@
 
 #include "avvisi_esempio.h"
 #include "errore_file.h"
+#include "esempi_distribuiti.h"
 #include "parcella_atteso.h"
 #include "tariffa_prova.h"
 
@@ -412,7 +413,7 @@ TEST_F(ParcellaCOS, TotaleZero) {
 // calculation, and is written.
 TEST_F(ParcellaCOS, TabellaDiEsempioDettaPerIlCalcolo) {
     Prepara(true, "CS2");
-    std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / "../../config/CS2.CFG", "CS2.CFG",
+    std::filesystem::copy_file(velto::test::CartellaEsempi() / "CS2.CFG", "CS2.CFG",
                                std::filesystem::copy_options::overwrite_existing);
     AvvisiEsempio avvisi;
     const std::string documento = Calcola(Caso("100000000", "100000000,0,0,0,0"));

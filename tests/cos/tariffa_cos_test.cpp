@@ -12,6 +12,7 @@
 #include "avvisi_esempio.h"
 #include "cartella_temporanea.h"
 #include "errore_file.h"
+#include "esempi_distribuiti.h"
 
 namespace velto {
 namespace {
@@ -27,7 +28,7 @@ const std::string kTabella =
 // Both read, and each is told as an example once, for what its first reading
 // was for.
 TEST(TariffaCOS, EsempiDistribuitiSiLeggono) {
-    const auto cartella = std::filesystem::path(__FILE__).parent_path() / "../../config";
+    const auto cartella = velto::test::CartellaEsempi();
     velto::test::AvvisiEsempio avvisi;
     LeggiTariffaCOS(cartella / "CS1.CFG", UsoTabella::Inserimento);
     const TariffaCOS cs1 = LeggiTariffaCOS(cartella / "CS1.CFG", UsoTabella::Calcolo);

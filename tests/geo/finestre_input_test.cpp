@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "avviso_tabelle_esempio.h"
+#include "esempi_distribuiti.h"
 #include "figlio.h"
 #include "input_dati_geo.h"
 #include "modale.h"
@@ -128,7 +129,7 @@ TEST_F(InputGEO, PrimoInserimentoConLeProposte) {
 // GEO.CFG as shipped: "Input Dati" tells it as an example before the first
 // window, worded for an input: no calculation runs.
 TEST_F(InputGEO, TabellaDiEsempioDettaPerLInserimento) {
-    std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / "../../config/GEO.CFG", "GEO.CFG",
+    std::filesystem::copy_file(velto::test::CartellaEsempi() / "GEO.CFG", "GEO.CFG",
                                std::filesystem::copy_options::overwrite_existing);
     InstallaAvvisoEsempio();
     CatenaDialoghi catena;

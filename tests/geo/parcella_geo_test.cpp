@@ -12,6 +12,7 @@
 
 #include "avvisi_esempio.h"
 #include "errore_file.h"
+#include "esempi_distribuiti.h"
 #include "parcella_atteso.h"
 #include "tariffa_geo_prova.h"
 
@@ -330,7 +331,7 @@ TEST_F(ParcellaGEO, CasoInEuro) {
 // calculation, and is written.
 TEST_F(ParcellaGEO, TabellaDiEsempioDettaPerIlCalcolo) {
     Prepara(true);
-    std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / "../../config/GEO.CFG", "GEO.CFG",
+    std::filesystem::copy_file(velto::test::CartellaEsempi() / "GEO.CFG", "GEO.CFG",
                                std::filesystem::copy_options::overwrite_existing);
     AvvisiEsempio avvisi;
     const std::string documento =

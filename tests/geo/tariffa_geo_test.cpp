@@ -12,6 +12,7 @@
 #include "cartella_temporanea.h"
 #include "caso_parcella.h"
 #include "errore_file.h"
+#include "esempi_distribuiti.h"
 #include "tariffa_geo_prova.h"
 #include "velto_gen.h"
 
@@ -153,7 +154,7 @@ TEST_F(TariffaGEOTest, FileMalformatiRifiutati) {
 // The example shipped with the program reads whole and serves every label;
 // it is told as an example, read for what its reader was asked.
 TEST_F(TariffaGEOTest, EsempioDelProgramma) {
-    const auto esempio = std::filesystem::path(__FILE__).parent_path() / "../../config/GEO.CFG";
+    const auto esempio = velto::test::CartellaEsempi() / "GEO.CFG";
     velto::test::AvvisiEsempio avvisi;
     const TariffaGEO tariffa = LeggiTariffaGEO(UsoTabella::Inserimento, esempio);
     EXPECT_EQ(avvisi.avvisi, std::vector<std::string>{esempio.string() + " per l'inserimento"});

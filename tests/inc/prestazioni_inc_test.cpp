@@ -10,6 +10,7 @@
 #include "avvisi_esempio.h"
 #include "cartella_temporanea.h"
 #include "errore_file.h"
+#include "esempi_distribuiti.h"
 #include "prestazioni_inc.h"
 
 namespace velto {
@@ -116,7 +117,7 @@ TEST(PrestazioniINC, UnaTabellaMalformataERifiutataNominandoLa) {
 // The example shipped with the program reads as the example rows, and is
 // told as an example read for the statement.
 TEST(PrestazioniINC, LEsempioDistribuitoSiLegge) {
-    const auto file = std::filesystem::path(__FILE__).parent_path() / "../../config/INC.CFG";
+    const auto file = velto::test::CartellaEsempi() / "INC.CFG";
     velto::test::AvvisiEsempio avvisi;
     const TabellaINC tabella = LeggiTabellaINC(file);
     EXPECT_EQ(avvisi.avvisi, std::vector<std::string>{file.string() + " per il calcolo"});

@@ -11,6 +11,7 @@
 
 #include "avviso_tabelle_esempio.h"
 #include "data_odierna.h"
+#include "esempi_distribuiti.h"
 #include "messaggio.h"
 #include "prova_finestra.h"
 #include "selettore_data.h"
@@ -132,7 +133,7 @@ TEST_F(FinestraInteressi, OnorarioRifiutato) {
 // TUS.CFG as shipped: the window tells it as an example as it opens, worded
 // for an input (nothing is calculated yet), and not again at its calculation.
 TEST_F(FinestraInteressi, TabellaDiEsempioDettaAllApertura) {
-    std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / "../../config/TUS.CFG", "TUS.CFG",
+    std::filesystem::copy_file(velto::test::CartellaEsempi() / "TUS.CFG", "TUS.CFG",
                                std::filesystem::copy_options::overwrite_existing);
     velto::InstallaAvvisoEsempio();
     Apri([this] {

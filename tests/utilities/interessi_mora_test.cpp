@@ -9,6 +9,7 @@
 #include "data_odierna.h"
 #include "errore_calcolo.h"
 #include "errore_file.h"
+#include "esempi_distribuiti.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ TEST_F(InteressiMora, FormeDelleDate) {
 // The example shipped with the program reads, says its rates are examples,
 // and is told as one, read for the input of the window that reads it.
 TEST_F(InteressiMora, EsempioDelProgramma) {
-    const auto esempio = std::filesystem::path(__FILE__).parent_path() / "../../config/TUS.CFG";
+    const auto esempio = velto::test::CartellaEsempi() / "TUS.CFG";
     velto::test::AvvisiEsempio avvisi;
     const auto periodi = LeggiTUS(esempio, G(1, 1, 2020));
     EXPECT_EQ(avvisi.avvisi, std::vector<std::string>{esempio.string() + " per l'inserimento"});
