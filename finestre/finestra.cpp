@@ -91,6 +91,11 @@ void Finestra::Scarica() {
     AlloScaricamento();
     Nascondi();
     distruggiControlli();
+    // The next load sizes the window afresh for what its caller shows: no
+    // size, minimum or maximum of an earlier caller stays behind.
+    setAttribute(Qt::WA_Resized, false);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     caricata_ = false;
 }
 

@@ -11,8 +11,9 @@
 //                 has been hidden or unloaded.
 //   Nascondi()    hide: the modal show ends, controls keep their values.
 //   Scarica()     unload by code: the modal show ends and the controls are
-//                 destroyed, so the next load starts them afresh. The
-//                 window's own members (its public properties) stay as they
+//                 destroyed, so the next load starts them afresh, and the
+//                 window's size with them (no size, minimum or maximum
+//                 stays for the next caller). The window's own members (its public properties) stay as they
 //                 are: what a dialog collected outlives its unload.
 //
 // A close from the close box and the Esc key on the window are the same

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPathStroker>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
@@ -51,6 +52,7 @@ void Lavagna::setFontSize(double punti) {
 
 void Lavagna::Cls() {
     immagine_.fill(backColor_);
+    segni_.clear();
     update();
 }
 
@@ -59,6 +61,27 @@ QPointF Lavagna::Pixel(double x, double y) const {
 }
 
 double Lavagna::PixelPerUnita() const { return immagine_.width() / std::fabs(x2_ - x1_); }
+
+// The font in the surface's own resolution, as a painter on it uses it.
+QFont Lavagna::Carattere() const {
+    QFont carattere = font();
+    carattere.setPointSizeF(fontSize_);
+    return QFont(carattere, &immagine_);
+}
+
+QSizeF Lavagna::DimensioniTesto(const QString& testo) const {
+    const QFontMetricsF misure(Carattere(), &immagine_);
+    return {misure.horizontalAdvance(testo) / PixelPerUnita(),
+            misure.height() * std::fabs(y2_ - y1_) / immagine_.height()};
+}
+
+void Lavagna::Annota(const QPen& penna, const QPainterPath& tratto, bool pieno) {
+    QPainterPathStroker contorno(penna);
+    QPainterPath sagoma = contorno.createStroke(tratto);
+    if (pieno)
+        sagoma = sagoma.united(tratto);
+    segni_.push_back({QString(), sagoma, QLineF(), penna.style() == Qt::SolidLine});
+}
 
 QPen Lavagna::Penna(QRgb colore, int larghezza) const {
     QPen penna{QColor(colore)};
@@ -76,9 +99,15 @@ QPen Lavagna::Penna(QRgb colore, int larghezza) const {
 void Lavagna::Linea(double x1, double y1, double x2, double y2) { Linea(x1, y1, x2, y2, foreColor_); }
 
 void Lavagna::Linea(double x1, double y1, double x2, double y2, QRgb colore) {
+    const QLineF linea(Pixel(x1, y1), Pixel(x2, y2));
+    const QPen penna = Penna(colore, drawWidth_);
     QPainter pittore(&immagine_);
-    pittore.setPen(Penna(colore, drawWidth_));
-    pittore.drawLine(Pixel(x1, y1), Pixel(x2, y2));
+    pittore.setPen(penna);
+    pittore.drawLine(linea);
+    QPainterPath tratto(linea.p1());
+    tratto.lineTo(linea.p2());
+    Annota(penna, tratto);
+    segni_.back().linea = linea;
     ultimoX_ = x2;
     ultimoY_ = y2;
     update();
@@ -92,11 +121,15 @@ void Lavagna::Cerchio(double x, double y, double raggio) { Cerchio(x, y, raggio,
 
 void Lavagna::Cerchio(double x, double y, double raggio, QRgb colore) {
     const double r = std::fabs(raggio) * PixelPerUnita();
+    const QPen penna = Penna(colore, drawWidth_);
     QPainter pittore(&immagine_);
-    pittore.setPen(Penna(colore, drawWidth_));
+    pittore.setPen(penna);
     if (fillStyle_ == Riempimento::Pieno)
         pittore.setBrush(QColor(fillColor_));
     pittore.drawEllipse(Pixel(x, y), r, r);
+    QPainterPath cerchio;
+    cerchio.addEllipse(Pixel(x, y), r, r);
+    Annota(penna, cerchio, fillStyle_ == Riempimento::Pieno);
     update();
 }
 
@@ -108,22 +141,31 @@ void Lavagna::ArcoConRaggi(double x, double y, double raggio, double inizio, dou
     double ampiezza = std::fmod(fine - inizio, 2 * std::numbers::pi);
     if (ampiezza < 0)
         ampiezza += 2 * std::numbers::pi;
+    const QPen penna = Penna(colore, drawWidth_);
     QPainter pittore(&immagine_);
-    pittore.setPen(Penna(colore, drawWidth_));
+    pittore.setPen(penna);
     // Qt's angles are sixteenths of a degree, anticlockwise on screen.
-    pittore.drawPie(quadro, static_cast<int>(std::lround(inizio * gradi * 16)),
-                    static_cast<int>(std::lround(ampiezza * gradi * 16)));
+    const int partenza = static_cast<int>(std::lround(inizio * gradi * 16));
+    const int arco = static_cast<int>(std::lround(ampiezza * gradi * 16));
+    pittore.drawPie(quadro, partenza, arco);
+    QPainterPath spicchio(centro);
+    spicchio.arcTo(quadro, partenza / 16.0, arco / 16.0);
+    spicchio.closeSubpath();
+    Annota(penna, spicchio);
     update();
 }
 
 void Lavagna::Scrivi(double x, double y, const QString& testo) {
-    QFont carattere = font();
-    carattere.setPointSizeF(fontSize_);
+    const QFont carattere = Carattere();
     QPainter pittore(&immagine_);
     pittore.setFont(carattere);
     pittore.setPen(QColor(foreColor_));
     const QPointF angolo = Pixel(x, y);
-    pittore.drawText(QPointF(angolo.x(), angolo.y() + QFontMetricsF(carattere, &immagine_).ascent()), testo);
+    const QPointF linea(angolo.x(), angolo.y() + QFontMetricsF(carattere, &immagine_).ascent());
+    pittore.drawText(linea, testo);
+    QPainterPath glifi;
+    glifi.addText(linea, carattere, testo);
+    segni_.push_back({testo, glifi, QLineF(), true});
     update();
 }
 
@@ -134,6 +176,9 @@ void Lavagna::Punto(double x, double y) {
     penna.setStyle(Qt::SolidLine);
     pittore.setPen(penna);
     pittore.drawPoint(Pixel(x, y));
+    QPainterPath punto;
+    punto.addEllipse(Pixel(x, y), 1.5, 1.5);
+    segni_.push_back({QString(), punto, QLineF(), true});
     update();
 }
 

@@ -16,10 +16,18 @@
 // Nothing is anti-aliased, so a colour drawn is the colour read back from
 // `Immagine`. Pen width, line style, colours and point size stay as set,
 // across calls and across `Cls`.
+//
+// Beside the picture the surface keeps where it put each text and stroke
+// (`Segni`), so that a check can tell whether a text is covered or cut.
 #include <QImage>
+#include <QLineF>
+#include <QPainterPath>
 #include <QRgb>
+#include <QSizeF>
 #include <QString>
 #include <QWidget>
+
+#include <vector>
 
 namespace velto {
 
@@ -38,6 +46,16 @@ public:
     enum class Stile { Continua, Punteggiata, Tratteggiata };
     // Circles are filled with `FillColor` or left transparent.
     enum class Riempimento { Trasparente, Pieno };
+
+    // A text or a stroke as painted, in pixels of the surface: the outline
+    // of a text's glyphs, or the area a line, circle or arc covers with its
+    // pen (and its fill); a line also has its two ends.
+    struct Segno {
+        QString testo;  // empty for a stroke
+        QPainterPath sagoma;
+        QLineF linea;          // null but for a line
+        bool continuo = true;  // a stroke drawn solid, not dashed or dotted
+    };
 
     explicit Lavagna(QWidget* genitore = nullptr);
 
@@ -86,6 +104,11 @@ public:
     const QImage& Immagine() const { return immagine_; }
     // Pixel of a point in drawing units.
     QPointF Pixel(double x, double y) const;
+    // What the picture holds since it was last cleared, in drawing order.
+    const std::vector<Segno>& Segni() const { return segni_; }
+    // The room a text takes at `FontSize` (its advance and its line's
+    // height), in drawing units, both positive.
+    QSizeF DimensioniTesto(const QString& testo) const;
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -93,8 +116,11 @@ protected:
 private:
     QPen Penna(QRgb colore, int larghezza) const;
     double PixelPerUnita() const;
+    QFont Carattere() const;
+    void Annota(const QPen& penna, const QPainterPath& tratto, bool pieno = false);
 
     QImage immagine_;
+    std::vector<Segno> segni_;
     double x1_ = 0, y1_ = 0, x2_ = 1, y2_ = 1;
     double ultimoX_ = 0, ultimoY_ = 0;
     QRgb foreColor_ = qRgb(0, 0, 0);

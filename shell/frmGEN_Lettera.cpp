@@ -52,6 +52,7 @@ void frmGEN_Lettera::CreaControlli() {
 
     griglia->addWidget(Etichetta(this, "ORDINE di"), 0, 0);
     lfOrdine_ = Casella(this, "lfOrdine");
+    lfOrdine_->setTestoPiuLargo("Barletta-Andria-Trani");  // the longest name of a provincial order
     griglia->addWidget(lfOrdine_, 0, 1);
     griglia->addWidget(Etichetta(this, "Riferimento con altra parcella"), 1, 0);
     cmbRiferimento_ = new QComboBox(this);

@@ -92,63 +92,50 @@ void frmRPA_DATI::AlCaricamento() {
     opzioni_[0]->setChecked(true);
 }
 
-// Page 0: the scales beside the grid, the legend under them.
+// Page 0: the grid of the scales, the legend under it.
 QGroupBox* frmRPA_DATI::Rilievi() {
     auto* pagina = new QGroupBox("RILIEVI PLANO-ALTIMETRICI", this);
     pagina->setObjectName("fraFRAME_INPUT(0)");
-    auto* fila = new QHBoxLayout;
-    fila->addWidget(Scale());
-    fila->addWidget(Griglia(), 1);
     auto* colonna = new QVBoxLayout(pagina);
-    colonna->addLayout(fila);
+    colonna->addWidget(Griglia());
     colonna->addWidget(Legenda());
     colonna->addStretch();
     return pagina;
 }
 
-QGroupBox* frmRPA_DATI::Scale() {
-    auto* scale = new QGroupBox(this);
-    scale->setObjectName("frm_INPUT0_1");
-    auto* griglia = new QGridLayout(scale);
-    griglia->addWidget(Testata(scale, "lblSCALA_TITOLO", "SCALA"), 1, 0);
+// A row per scale, in one grid so that each scale stands on its row: the
+// scale, its hectares, slope a and the checks b to f.
+QGroupBox* frmRPA_DATI::Griglia() {
+    auto* riquadro = new QGroupBox(this);
+    riquadro->setObjectName("frm_INPUT0_2");
+    auto* griglia = new QGridLayout(riquadro);
+    griglia->addWidget(Testata(riquadro, "lblSCALA_TITOLO", "SCALA"), 1, 0);
+    griglia->addWidget(Testata(riquadro, "lblETTARI", "ETTARI"), 1, 1);
+    griglia->addWidget(Testata(riquadro, "lblMAGGIORAZIONI", "MAGGIORAZIONI"), 0, 2, 1, 6);
+    for (int k = 0; k < 6; ++k)
+        griglia->addWidget(Testata(riquadro, Indice("lblLETTERA", k), QString(QChar('a' + k))), 1, 2 + k);
     const char* const testi[ScaleRPA] = {"1 : 200", "1 : 500", "1 : 1.000", "1 : 2.000", "1 : 5.000", "1 : 10.000"};
     const char* const suggerimenti[ScaleRPA] = {
         "100 punti per ettaro ed equidistanza di 20 cm.",   "70 punti per ettaro ed equidistanza di 50 cm.",
         "30 punti per ettaro ed equidistanza di 100 cm.",   "20 punti per ettaro ed equidistanza di 100 cm.",
         "14 punti per ettaro ed equidistanza di 2.500 cm.", "8 punti per ettaro ed equidistanza di 2.500 cm."};
     for (int i = 0; i < ScaleRPA; ++i) {
-        QLabel* etichetta = Etichetta(scale, Indice("lblSCALA", i), testi[i]);
+        QLabel* etichetta = Etichetta(riquadro, Indice("lblSCALA", i), testi[i]);
         etichetta->setToolTip(suggerimenti[i]);
-        etichetta->setFixedHeight(kAltezzaRiga);
         griglia->addWidget(etichetta, 2 + i, 0);
-    }
-    griglia->setRowStretch(2 + ScaleRPA, 1);
-    return scale;
-}
-
-// Hectares, slope a and the checks b to f, a row per scale.
-QGroupBox* frmRPA_DATI::Griglia() {
-    auto* riquadro = new QGroupBox(this);
-    riquadro->setObjectName("frm_INPUT0_2");
-    auto* griglia = new QGridLayout(riquadro);
-    griglia->addWidget(Testata(riquadro, "lblETTARI", "ETTARI"), 1, 0);
-    griglia->addWidget(Testata(riquadro, "lblMAGGIORAZIONI", "MAGGIORAZIONI"), 0, 1, 1, 6);
-    for (int k = 0; k < 6; ++k)
-        griglia->addWidget(Testata(riquadro, Indice("lblLETTERA", k), QString(QChar('a' + k))), 1, 1 + k);
-    for (int i = 0; i < ScaleRPA; ++i) {
         dfETTARI_[i] = Casella(riquadro, Indice("dfETTARI", i), 0);
         dfMAGG_A_[i] = Casella(riquadro, Indice("dfMAGG_A", i), 3);
         dfMAGG_A_[i]->setFixedWidth(70);
-        griglia->addWidget(dfETTARI_[i], 2 + i, 0);
-        griglia->addWidget(dfMAGG_A_[i], 2 + i, 1);
+        griglia->addWidget(dfETTARI_[i], 2 + i, 1);
+        griglia->addWidget(dfMAGG_A_[i], 2 + i, 2);
         for (int k = 0; k < 5; ++k) {
             auto* casella = new QCheckBox(riquadro);
             casella->setObjectName(Indice(QString("chkMAGG_") + QChar(kLettere[k]).toUpper(), i));
             chkMAGG_[k][i] = casella;
-            griglia->addWidget(casella, 2 + i, 2 + k, Qt::AlignCenter);
+            griglia->addWidget(casella, 2 + i, 3 + k, Qt::AlignCenter);
         }
     }
-    griglia->setColumnMinimumWidth(0, 120);
+    griglia->setColumnMinimumWidth(1, 120);
     griglia->setRowStretch(2 + ScaleRPA, 1);
     return riquadro;
 }

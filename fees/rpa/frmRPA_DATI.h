@@ -62,7 +62,6 @@ protected:
 
 private:
     QGroupBox* Rilievi();
-    QGroupBox* Scale();
     QGroupBox* Griglia();
     QGroupBox* Legenda();
     QGroupBox* Altri();

@@ -96,6 +96,9 @@ bool Lotti(CasoSIC& caso) {
         if (!ImportiLotto(voce) || !ServiziLotto(voce))
             return false;
     }
+    // Left through its end button, the class window would come back to the
+    // next entry, of another kind or currency, as this one left it.
+    Istanza<frmGEN_Classe>().Scarica();
     caso.NumeroLottiSIC = static_cast<std::int16_t>(v);
     caso.NumeroVociSIC = static_cast<std::int16_t>(v);
     return true;

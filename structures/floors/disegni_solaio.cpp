@@ -1,5 +1,6 @@
 #include "disegni_solaio.h"
 
+#include <algorithm>
 #include <array>
 
 #include "formato_migliaia.h"
@@ -59,6 +60,18 @@ QString Diametro(double diametro) {
 QString Lunghezza(double metri) { return "(" + QString::fromStdString(FormatoSchema(metri, "###0.00")) + " ml)"; }
 
 QString Centimetri(double metri) { return QString::fromStdString(FormatoSchema(metri * 100, "###0")); }
+
+// Over the bar at `y`, a bar's diameter at `x` and its length at
+// `xLunghezza`, or a little after the diameter where the font makes that one
+// wider; 30 units over the bar, or higher where the font's lines are taller.
+void ScriviFerro(Lavagna& lavagna, double x, double xLunghezza, double y, double diametro, double metri) {
+    constexpr double kStacco = 10;
+    const QString testo = Diametro(diametro);
+    const QString lunghezza = Lunghezza(metri);
+    const double sopra = y + std::max(30.0, lavagna.DimensioniTesto(lunghezza).height() + 4);
+    lavagna.Scrivi(x, sopra, testo);
+    lavagna.Scrivi(std::max(xLunghezza, x + lavagna.DimensioniTesto(testo).width() + kStacco), sopra, lunghezza);
+}
 
 }  // namespace
 
@@ -133,8 +146,7 @@ QString DisegnaArmature(const EsitoSolaioTraliccio* progetto, Lavagna& lavagna) 
         const double meta = armature.lunghezze[i] / armature.luce * kScalaLuce / 2;
         lavagna.Linea(kCentro - meta, y, kCentro + meta, y);
         Scrivi(lavagna, kInferiori[i]);
-        lavagna.Scrivi(400, y + 30, Diametro(armature.diametri[i]));
-        lavagna.Scrivi(kCentro, y + 30, Lunghezza(armature.lunghezze[i]));
+        ScriviFerro(lavagna, 400, kCentro, y, armature.diametri[i], armature.lunghezze[i]);
     }
 
     // Rows 4 to 7: short left, short right, long left, long right, each with
@@ -169,8 +181,7 @@ QString DisegnaArmature(const EsitoSolaioTraliccio* progetto, Lavagna& lavagna) 
         lavagna.Scrivi(m.sinistro ? 120 : 860, m.y, Centimetri(m.incastro));
         lavagna.Scrivi(m.sinistro ? 170 : 790, m.y, Centimetri(lunghezza - m.incastro));
         lavagna.setFontSize(8);
-        lavagna.Scrivi(m.sinistro ? 160 : 625, m.y + 30, Diametro(diametro));
-        lavagna.Scrivi(m.sinistro ? 260 : 725, m.y + 30, Lunghezza(lunghezza));
+        ScriviFerro(lavagna, m.sinistro ? 160 : 625, m.sinistro ? 260 : 725, m.y, diametro, lunghezza);
     }
     return "DISEGNO ARMATURE";
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "estremi_ordinamento.h"
@@ -38,25 +39,25 @@ struct Schizzo {
 
 // clang-format off
 const Schizzo kSchizzi[] = {
-    {"RETTANGOLARE", {{1, 1}, {5, 1}, {5, 8}, {1, 8}}, 3.0, 6, 1.0, {},
+    {"RETTANGOLARE", {{1, 1}, {5, 1}, {5, 8}, {1, 8}}, 3.0, 6, 1.2, {},
      {{6.1, 4.7, "Altezza totale"}, {2.5, 0.8, "Base"}}},
     {"AT", {{4, 1}, {5, 1}, {5, 7}, {8, 7}, {8, 8}, {1, 8}, {1, 7}, {4, 7}}, 4.5, 12, 2.1,
      {{{3.8, 4}, {5.2, 4}}, {{6, 6.8}, {6, 8.2}}, {{6, 7.5}, {7, 6.5}}, {{4.5, 4}, {5.5, 4.8}}},
-     {{12.2, 4.5, "Altezza totale"}, {1, 9.2, "Larghezza ala superiore"}, {4.5, 5.5, "Spessore anima"},
+     {{12.2, 4.5, "Altezza totale"}, {1, 9.2, "Larghezza ala superiore"}, {5.3, 5.5, "Spessore anima"},
       {7, 6.5, "Spessore ala superiore"}}},
     {"ATROVESCIA", {{1, 1}, {8, 1}, {8, 2}, {5, 2}, {5, 8}, {4, 8}, {4, 2}, {1, 2}}, 4.5, 12, 2.1,
      {{{3.8, 4}, {5.2, 4}}, {{6.5, 0.8}, {6.5, 2.2}}, {{6.5, 1.5}, {7.5, 2.5}}, {{4.5, 4}, {5.5, 4.8}}},
-     {{12.2, 4.5, "Altezza totale"}, {1.5, 0.8, "Larghezza ala inferiore"}, {5.5, 5.5, "Spessore anima"},
+     {{12.2, 4.5, "Altezza totale"}, {1.5, 0.95, "Larghezza ala inferiore"}, {5.5, 5.5, "Spessore anima"},
       {7.5, 3.0, "Spessore ala inferiore"}}},
     {"DOPPIAT", {{4, 1}, {7, 1}, {7, 2}, {6, 2}, {6, 7}, {10, 7}, {10, 8}, {1, 8}, {1, 7}, {5, 7}, {5, 2}, {4, 2}},
      5.5, 12, 2.1,
      {{{4.8, 4}, {6.2, 4}}, {{6.5, 0.8}, {6.5, 2.2}}, {{8, 6.8}, {8, 8.2}}, {{8, 7.5}, {9, 6.5}},
       {{6.5, 1.5}, {7.5, 2.5}}, {{5.5, 4}, {6.5, 4.8}}},
-     {{12.2, 4.5, "Altezza totale"}, {2, 9.2, "Larghezza ala superiore"}, {3, 0.8, "Larghezza ala inferiore"},
+     {{12.2, 4.5, "Altezza totale"}, {2, 9.2, "Larghezza ala superiore"}, {3, 0.95, "Larghezza ala inferiore"},
       {6.5, 5.5, "Spessore anima"}, {9, 6.5, "Spessore ala superiore"}, {7.5, 3.0, "Spessore ala inferiore"}}},
 };
-const double kLivelliStrati[] = {7.8, 7.2, 6.8, 6.1, 3.1, 2.4, 1.8, 1.2};
-const double kLivelliNomiStrati[] = {8.2, 7.6, 7.1, 6.5, 3.5, 2.8, 2.2, 1.6};
+// Half a unit apart at least: their names stand level with them, apart.
+const double kLivelliStrati[] = {7.75, 7.25, 6.6, 6.0, 3.1, 2.4, 1.75, 1.25};
 // clang-format on
 
 // Half the width of the section at `livello`, in drawing units, by the rules
@@ -94,14 +95,24 @@ void DisegnaSezione(const StatoSezioneT& stato, Lavagna& lavagna) {
     lavagna.setDrawWidth(3);
     for (const double y : kLivelliStrati) lavagna.Linea(schizzo->xm - 0.2, y, schizzo->xm + 0.2, y);
     lavagna.setDrawWidth(1);
-    lavagna.Linea(schizzo->xh, 1, schizzo->xh, 8);
-    lavagna.Punto(schizzo->xh, 1);
-    lavagna.Punto(schizzo->xh, 8);
     for (const Tratto& t : schizzo->tratti) lavagna.Linea(t.da.x, t.da.y, t.a.x, t.a.y);
     lavagna.setFontSize(10);
-    for (const Nome& n : schizzo->nomi) lavagna.Scrivi(n.x, n.y, n.testo);
+    // The height's dimension stands clear of the names beside the section,
+    // "Altezza totale" beside it.
+    const auto altezza = [](const Nome& n) { return std::string_view(n.testo) == "Altezza totale"; };
+    double xh = schizzo->xh;
+    for (const Nome& n : schizzo->nomi)
+        if (!altezza(n) && n.y < 8.5 && n.y > 1)
+            xh = std::max(xh, n.x + lavagna.DimensioniTesto(n.testo).width() + 0.5);
+    lavagna.Linea(xh, 1, xh, 8);
+    lavagna.Punto(xh, 1);
+    lavagna.Punto(xh, 8);
+    for (const Nome& n : schizzo->nomi) lavagna.Scrivi(altezza(n) ? xh + n.x - schizzo->xh : n.x, n.y, n.testo);
+    // Each layer's name level with its mark.
     lavagna.setFontSize(6);
-    for (int i = 0; i < 8; ++i) lavagna.Scrivi(schizzo->xl, kLivelliNomiStrati[i], QString("strato %1").arg(i + 1));
+    const double mezzaRiga = lavagna.DimensioniTesto("strato 8").height() / 2;
+    for (int i = 0; i < 8; ++i)
+        lavagna.Scrivi(schizzo->xl, kLivelliStrati[i] + mezzaRiga, QString("strato %1").arg(i + 1));
     lavagna.setDrawWidth(1);
 }
 
@@ -160,7 +171,7 @@ void DisegnaTensioni(StatoSezioneT& stato, Lavagna& lavagna) {
     lavagna.Cls();
     lavagna.setDrawWidth(1);
     lavagna.Linea(0.5, yN, 26, yN, kBlu);
-    lavagna.Scrivi(13, yN + 0.8, "asse neutro");
+    const double fontAsse = lavagna.FontSize();
 
     // Compressed zone: levels counted from the edge, so none drifts.
     lavagna.setDrawWidth(2);
@@ -192,15 +203,33 @@ void DisegnaTensioni(StatoSezioneT& stato, Lavagna& lavagna) {
     for (int i = 0; i < 8; ++i)
         if (aree[i] != 0)
             lavagna.Linea(xc - 0.2, yTop - profondita[i] / s, xc + 0.2, yTop - profondita[i] / s);
+    // Each area at the end of a leader from its bar, clear of the outline, in
+    // two columns by turns so that near bars keep their texts apart; a text
+    // that would cross the neutral axis stands on its bar's side of it, and
+    // the axis's name after them all.
     lavagna.setDrawWidth(1);
-    for (int i = 0; i < 8; ++i)
-        if (aree[i] != 0)
-            lavagna.Linea(xc, yTop - profondita[i] / s, xc + (i % 2 == 0 ? 4 : 1), yTop - profondita[i] / s);
     lavagna.setFontSize(8);
-    for (int i = 0; i < 8; ++i)
-        if (aree[i] != 0)
-            lavagna.Scrivi(xc + (i % 2 == 0 ? 4 : 1), yTop - profondita[i] / s + 0.2,
-                           QString::fromStdString(FormatoSchema(aree[i], "####.00")) + " cmq.");
+    double xFuori = xc;
+    for (int i = 1; i <= vertici; ++i) xFuori = std::max(xFuori, stato.VerticeX[i]);
+    xFuori += 0.5;
+    double xAsse = 13;  // "asse neutro", after the areas
+    for (int i = 0; i < 8; ++i) {
+        if (aree[i] == 0)
+            continue;
+        const double livello = yTop - profondita[i] / s;
+        const double x = xFuori + (i % 2 == 0 ? 3 : 0);
+        const QString area = QString::fromStdString(FormatoSchema(aree[i], "####.00")) + " cmq.";
+        const double altezza = lavagna.DimensioniTesto(area).height();
+        double y = livello + altezza / 2;
+        if (y > yN && y - altezza < yN)
+            y = livello < yN ? yN - 0.1 : yN + 0.1 + altezza;
+        lavagna.Linea(xc, livello, x, livello);
+        lavagna.Scrivi(x, y, area);
+        xAsse = std::max(xAsse, x + lavagna.DimensioniTesto(area).width() + 0.5);
+    }
+    lavagna.setFontSize(fontAsse);
+    lavagna.Scrivi(xAsse, yN + 0.8, "asse neutro");
+    lavagna.setFontSize(8);
 
     // The allowable stresses are drawn 4 (concrete) and 8 (steel) units long;
     // a stress beyond its allowable is red at that length. An allowable of 0
@@ -216,7 +245,7 @@ void DisegnaTensioni(StatoSezioneT& stato, Lavagna& lavagna) {
     lavagna.setDrawWidth(1);
     lavagna.LineaContinua(kAsseDiagramma, yN, kNero);
     lavagna.setFontSize(positivo ? 6 : 10);
-    lavagna.Scrivi(kAsseDiagramma, positivo ? yTop + 0.8 : 0.8,
+    lavagna.Scrivi(kAsseDiagramma, positivo ? yTop + 0.8 : 0.95,
                    QString::fromStdString(FormatoSchema(v, "####.0")) + " kg/cmq.");
 
     lavagna.setDrawWidth(2);

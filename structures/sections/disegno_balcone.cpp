@@ -107,7 +107,7 @@ const Schema& SchemaDelTipo(int tipo) {
             Quota(Segmento(1, 17, 7, 17, 6), TacchePerY({7, 6}, 16.8, 17.2), {{16.2, 6.9, "Hi"}}),
             Quota(Segmento(1, 27, 7, 27, 6.5), TacchePerY({7, 6.5}, 26.8, 27.2), {{27.2, 7.1, "He"}}),
             Quota(Segmento(1, 18, 5, 20, 5), {Segmento(1, 18, 4.8, 18, 5.2)}, {{18.5, 4.9, "Pm"}}),
-            Quota(Segmento(1, 20, 8, 26, 8), {Segmento(1, 26, 7.8, 26, 8.2)}, {{22.1, 8.1, "La"}}),
+            Quota(Segmento(1, 20, 8, 26, 8), {Segmento(1, 26, 7.8, 26, 8.2)}, {{22.1, 7.9, "La"}}),
         },
         {kMuro, kLastraDavanti, kLastraSezione}};
     static const Schema mensole = {
@@ -118,7 +118,7 @@ const Schema& SchemaDelTipo(int tipo) {
             kLunghezzeLungoIlMuro,
             {{Segmento(1, 4, 3, 5, 3), Segmento(1, 9, 3, 10, 3), Segmento(1, 4, 2.8, 4, 3.2),
               Segmento(1, 5, 2.8, 5, 3.2), Segmento(1, 9, 2.8, 9, 3.2), Segmento(1, 10, 2.8, 10, 3.2)},
-             {{4.5, 3.6, "B"}, {9.5, 3.6, "B"}}},
+             {{4.5, 3.85, "B"}, {9.5, 3.85, "B"}}},
             kSpessoreLastra,
             Muro(6.5, 4),
             {{{2, {{18, 6.5}, {26, 6.5}, {26, 5}, {20, 4}, {18, 4}, {18, 6.5}}}}, {}},

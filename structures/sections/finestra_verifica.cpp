@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -10,6 +11,9 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 #include "controlli_carichi.h"
 #include "controlli_nominati.h"
@@ -171,6 +175,10 @@ void FinestraVerifica::CreaPiede(QVBoxLayout* colonna) {
     note->setContentsMargins(4, 2, 4, 2);
     Label_NOTA_ = Etichetta(NOTE, "Label_NOTA", "");
     Label_NOTA_->setWordWrap(true);
+    double legenda = 0;  // a fraction of a pixel short, the line wraps
+    for (const QString& riga : schema_.legenda.split('\n'))
+        legenda = std::max(legenda, QFontMetricsF(Label_NOTA_->font()).horizontalAdvance(riga));
+    Label_NOTA_->setMinimumWidth(static_cast<int>(std::ceil(legenda)));
     note->addWidget(Label_NOTA_);
     centro->addWidget(NOTE, 1);
     auto* pulsanti = new QVBoxLayout;
@@ -221,9 +229,9 @@ void FinestraVerifica::MostraRisultati(double asse, double clsSuperiore, double 
     dfOUT_[5]->setValore(ValoreMostrato(acciaioInferiore, "###0.0"));
 }
 
-void FinestraVerifica::MostraEsito(bool verificata, const QString& legenda, const QString& giallo) {
+void FinestraVerifica::MostraEsito(bool verificata, const QString& giallo) {
     Lavagna_->setBackColor(verificata ? kBianco : kGiallo);
-    MostraNota(verificata ? legenda : legenda + "\n\n\n" + giallo);
+    MostraNota(verificata ? schema_.legenda : schema_.legenda + "\n\n\n" + giallo);
     Lavagna_->setDrawStyle(Lavagna::Stile::Continua);
 }
 

@@ -49,6 +49,9 @@ struct SchemaVerifica {
     bool numeriPerGruppo = false;
     int pesoRisultati = 1;  // shares of the width of the results, the note one
     QString istruzione;     // the note at load
+    // The signs of the stresses, a line each, set out in columns: the note
+    // is wide enough for each line whole.
+    QString legenda;
 };
 
 class FinestraVerifica : public Finestra {
@@ -78,7 +81,7 @@ protected:
     // The surface white for a verified section, else yellow, and the note
     // with the legend, followed for yellow by two empty lines and
     // `giallo`; then solid lines for the drawing of the result.
-    void MostraEsito(bool verificata, const QString& legenda, const QString& giallo);
+    void MostraEsito(bool verificata, const QString& giallo);
 
     std::array<QRadioButton*, 5> Option_{};    // 1 to the number of types
     std::array<Decifield*, 14> DF_{};          // DF_01 to DF_13 by number, those the window has

@@ -1,6 +1,7 @@
 #include "frmVER_BALCONE.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "controlli_carichi.h"
 #include "controlli_nominati.h"
@@ -29,6 +31,7 @@ namespace {
 
 const QString kTitolo = "   ATTENZIONE    ";
 const QString kSimbolo = "►";  // the glyph of the buttons that open a dialog
+const QString kNonSicuro = "IL BALCONE NON RISULTA SICURO.";
 
 struct Casella {
     const char* didascalia;
@@ -151,9 +154,11 @@ void frmVER_BALCONE::CreaControlli() {
     Label_NOTA_ = Etichetta(NOTE, "Label_NOTA", "");
     Label_NOTA_->setWordWrap(true);
     Label_NOTA_->setStyleSheet("color: rgb(0, 0, 255)");
-    // The note takes the room left beside the results: what it says never
-    // moves them.
+    // The note takes the room left beside the results, at least a line of
+    // the verdict: what it says never moves them, and reads whole.
     Label_NOTA_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    Label_NOTA_->setMinimumWidth(
+        static_cast<int>(std::ceil(QFontMetricsF(Label_NOTA_->font()).horizontalAdvance(kNonSicuro))));
     note->addWidget(Label_NOTA_);
     basso->addWidget(NOTE, 1);
     auto* pulsanti = new QVBoxLayout;
@@ -372,7 +377,7 @@ void frmVER_BALCONE::ComCalcola_Click() {
         return;
     }
     const bool sicuro = BalconeSicuro(d, esito);
-    Label_NOTA_->setText(sicuro ? "" : "IL BALCONE NON RISULTA SICURO.");
+    Label_NOTA_->setText(sicuro ? "" : kNonSicuro);
     Lavagna_->setBackColor(sicuro ? kBianco : kGiallo);
     Disegna();
     for (int i = 1; i <= 7; ++i) dfOUT_[i]->setValore(ValoreMostrato(esito.Risultati[i], "###0.0"));

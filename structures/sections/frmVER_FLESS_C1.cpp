@@ -40,7 +40,8 @@ const SchemaVerifica kSchema{"VERIFICA a FLESSIONE SEMPLICE di SEZIONI in C.A. :
                              true,
                              true,
                              1,
-                             kIstruzione};
+                             kIstruzione,
+                             kNotaTensioni};
 
 }  // namespace
 
@@ -128,7 +129,7 @@ void frmVER_FLESS_C1::ComCalcola_Click() {
     }
     const bool positivo = z.MomentoFlettente > 0;
     MostraRisultati(r[1], r[2], r[3], positivo ? r[11] : r[10], positivo ? r[10] : r[11]);
-    MostraEsito(SezioneCircolareVerificata(r, z.TensAmmCls, z.TensAmmAcciaio), kNotaTensioni,
+    MostraEsito(SezioneCircolareVerificata(r, z.TensAmmCls, z.TensAmmAcciaio),
                 "Lo sfondo giallo indica che la sezione non è verificata");
     DisegnaTensioni(z, *Lavagna_);
 }

@@ -48,7 +48,8 @@ const SchemaVerifica kSchema{
     false,
     false,
     2,
-    "È NECESSARIO SCEGLIERE PER PRIMA COSA IL TIPO DI SEZIONE DA VERIFICARE"};
+    "È NECESSARIO SCEGLIERE PER PRIMA COSA IL TIPO DI SEZIONE DA VERIFICARE",
+    kNotaTensioni};
 
 int IndiceTipo(const QString& tipo) {
     for (int i = 0; i < 4; ++i)
@@ -186,7 +187,7 @@ void frmVER_FLESS_T1::ComCalcola_Click() {
     const bool positivo = d[23] > 0;
     MostraRisultati(r[1], r[2], r[3], positivo ? Sezione.TensMaxCompressione : Sezione.TensMaxTrazione,
                     positivo ? Sezione.TensMaxTrazione : Sezione.TensMaxCompressione);
-    MostraEsito(SezioneTVerificata(r, Sezione.TensAmmCls, Sezione.TensAmmAcciaio), kNotaTensioni,
+    MostraEsito(SezioneTVerificata(r, Sezione.TensAmmCls, Sezione.TensAmmAcciaio),
                 "Lo sfondo giallo indica sezione non verificata");
     CalcolaScalaDisegno(Sezione, *Lavagna_);
 }

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 #include <tuple>
 
@@ -42,10 +43,28 @@ void ProvaMisure::TearDown() {
     EXPECT_TRUE(difetti.isEmpty()) << difetti.size() << " faults:\n" << difetti.join('\n').toStdString();
 }
 
+void ProvaMisure::Misura(const QWidget& finestra) {
+    QStringList chiave{finestra.objectName(), finestra.windowTitle()};
+    for (const auto& [controllo, posto] : PostiDeiControlli(finestra))
+        if (controllo != &finestra)
+            chiave << posto.descrizione;
+    std::sort(chiave.begin() + 2, chiave.end());
+    const auto [prima, nuova] = misure_.emplace(chiave.join('\n'), finestra.size());
+    if (!nuova && prima->second != finestra.size())
+        AggiungiDifetti(difetti, finestra,
+                        {QString("\"%1\" opened again at %2 x %3, the first time at %4 x %5")
+                             .arg(finestra.windowTitle())
+                             .arg(finestra.width())
+                             .arg(finestra.height())
+                             .arg(prima->second.width())
+                             .arg(prima->second.height())});
+}
+
 bool ProvaMisure::EsploraModale(const std::function<void()>& apri, const Mosse& mosse) {
     bool vista = false;
     AlProssimoModale([&](QWidget* finestra) {
         vista = true;
+        Misura(*finestra);
         const auto proprie = mosse.find(finestra->objectName());
         AggiungiDifetti(difetti, *finestra,
                         Esplora(*finestra, proprie == mosse.end() ? QStringList() : proprie->second));

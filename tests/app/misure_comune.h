@@ -4,12 +4,17 @@
 // boxes and program starts recorded. Each test gathers the faults of the
 // windows it tries in `difetti`; at its end every message box raised
 // meanwhile is shown for real and measured too, and the faults, one a line,
-// are the test's failure.
+// are the test's failure. A window that opens again with the same title and
+// the same controls in sight opens at the size it had the first time in the
+// test (Misura): a kept window keeps nothing of an earlier caller.
+#include <QSize>
 #include <QStringList>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+
+class QWidget;
 
 #include "cartella_temporanea.h"
 #include "registro_messaggi.h"
@@ -30,10 +35,15 @@ protected:
     bool EsploraModale(const std::function<void()>& apri, const Mosse& mosse = {});
     // A message box shown for real, measured and closed.
     void MisuraMessaggio(const MessaggioMostrato& messaggio);
+    // The window as it opens, against its first opening in the test.
+    void Misura(const QWidget& finestra);
 
     CartellaTemporanea cartella_;
     RegistroMessaggi registro_;
     QStringList difetti;
+
+private:
+    std::map<QString, QSize> misure_;  // by window, title and controls in sight
 };
 
 }  // namespace velto::test

@@ -47,33 +47,36 @@ bool DelleParcelle(const QAction& voce) {
 
 class MisureMenu : public ProvaMisure {};
 
+// Twice round the menus: every window opens again after the other tools.
 TEST_F(MisureMenu, FinestreDeiMenu) {
     velto::frmGEN_Main principale;
     int aperte = 0;
-    for (QAction* voce : principale.findChildren<QAction*>()) {
-        if (voce->menu() || !voce->isEnabled() || voce->isSeparator() || voce->objectName() == "File_Esci" ||
-            voce->objectName().isEmpty() || DelleParcelle(*voce))
-            continue;
-        SCOPED_TRACE(voce->objectName().toStdString());
-        velto::Gen.ModoLire = -1;
-        if (EsploraModale([voce] { voce->trigger(); }, kMosse)) {
-            ++aperte;
-            continue;
-        }
-        // The calculator stays beside the main window, where the system puts it.
-        for (QWidget* finestra : QApplication::topLevelWidgets()) {
-            auto* propria = qobject_cast<velto::Finestra*>(finestra);
-            if (!propria || !propria->isVisible())
+    for (int giro = 0; giro < 2; ++giro)
+        for (QAction* voce : principale.findChildren<QAction*>()) {
+            if (voce->menu() || !voce->isEnabled() || voce->isSeparator() || voce->objectName() == "File_Esci" ||
+                voce->objectName().isEmpty() || DelleParcelle(*voce))
                 continue;
-            ++aperte;
-            const auto mosse = kMosse.find(propria->objectName());
-            velto::test::AggiungiDifetti(
-                difetti, *propria,
-                velto::test::Esplora(*propria, mosse == kMosse.end() ? QStringList() : mosse->second, false));
-            propria->Scarica();
+            SCOPED_TRACE(voce->objectName().toStdString());
+            velto::Gen.ModoLire = -1;
+            if (EsploraModale([voce] { voce->trigger(); }, kMosse)) {
+                ++aperte;
+                continue;
+            }
+            // The calculator stays beside the main window, where the system puts it.
+            for (QWidget* finestra : QApplication::topLevelWidgets()) {
+                auto* propria = qobject_cast<velto::Finestra*>(finestra);
+                if (!propria || !propria->isVisible())
+                    continue;
+                ++aperte;
+                Misura(*propria);
+                const auto mosse = kMosse.find(propria->objectName());
+                velto::test::AggiungiDifetti(
+                    difetti, *propria,
+                    velto::test::Esplora(*propria, mosse == kMosse.end() ? QStringList() : mosse->second, false));
+                propria->Scarica();
+            }
         }
-    }
-    EXPECT_GT(aperte, 10);
+    EXPECT_GT(aperte, 20);
 }
 
 }  // namespace

@@ -34,8 +34,25 @@ struct Entrata {
 CatenaDialoghi& Classe(CatenaDialoghi& c) { return c.Premi("frmGEN_Classe", {}, "cmdCONFERMA"); }
 CatenaDialoghi& Fine(CatenaDialoghi& c) { return c.Premi("frmGEN_Classe", {}, "cmdFINE").Acconti(); }
 
+// PDL first: the yes/no dialog opens first with its warning, before the
+// kinds that ask it without one.
 // clang-format off
 const Entrata kEntrate[] = {
+    {"PDL", [](CatenaDialoghi& c) {
+        c.Premi("frmGEN_Tipologia", {}, "OKButton").Premi("frmGEN_SiNo", {}, "Command1");
+        Classe(c).Premi("frmPDL_Tariffe", {}, "Command1")
+            .Premi("frmPDL_Importi", {{Imp("wfImporto1"), 100000000.0}, {Imp("wfImporto3"), 10000000.0},
+                                      {Imp("wfImporto5"), 90000000.0}}, "Command1")
+            .Premi("frmPDL_Prestazio", {}, "Command1")
+            .Premi("frmPDL_Altri", {{"Check2", true}, {"Check4", true}}, "cmdOK")
+            .Premi("frmPDL_Cont", {}, "Command1")
+            .Premi("frmPDL_Perizie", {{"wfNumeroPerizie", 1.0}}, "Command1")
+            .Premi("frmPDL_ImpPer", {{Imp("wfImportoLavVar"), 5000000.0}}, "Command1")
+            .Premi("frmPDL_Prestazio", {}, "Command1")
+            .Premi("frmGEN_Classe", {}, "cmdFINE")
+            .Premi("frmGEN_SiNo", {}, "Command1")
+            .Acconti();
+    }},
     {"AGP", [](CatenaDialoghi& c) {
         c.Premi("frmAGP_Datig", {}, "Command1").Premi("frmGEN_Classe", {{Imp("wfImporto"), 2500000.0}}, "cmdCONFERMA");
         Fine(c);
@@ -55,21 +72,6 @@ const Entrata kEntrate[] = {
             .Premi("frmPDL_Tariffe", {}, "Command1")
             .Premi("frmSIC_Importi", {{Imp("wfImporto1"), 100000000.0}}, "Command1");
         Fine(c);
-    }},
-    {"PDL", [](CatenaDialoghi& c) {
-        c.Premi("frmGEN_Tipologia", {}, "OKButton").Premi("frmGEN_SiNo", {}, "Command1");
-        Classe(c).Premi("frmPDL_Tariffe", {}, "Command1")
-            .Premi("frmPDL_Importi", {{Imp("wfImporto1"), 100000000.0}, {Imp("wfImporto3"), 10000000.0},
-                                      {Imp("wfImporto5"), 90000000.0}}, "Command1")
-            .Premi("frmPDL_Prestazio", {}, "Command1")
-            .Premi("frmPDL_Altri", {{"Check2", true}, {"Check4", true}}, "cmdOK")
-            .Premi("frmPDL_Cont", {}, "Command1")
-            .Premi("frmPDL_Perizie", {{"wfNumeroPerizie", 1.0}}, "Command1")
-            .Premi("frmPDL_ImpPer", {{Imp("wfImportoLavVar"), 5000000.0}}, "Command1")
-            .Premi("frmPDL_Prestazio", {}, "Command1")
-            .Premi("frmGEN_Classe", {}, "cmdFINE")
-            .Premi("frmGEN_SiNo", {}, "Command1")
-            .Acconti();
     }},
     {"ESL", [](CatenaDialoghi& c) {
         Classe(c.Premi("frmGEN_Tipologia", {}, "OKButton"))
@@ -138,10 +140,11 @@ const Entrata kEntrate[] = {
 class MisureParcelle : public velto::test::ProvaMisure {};
 
 // Each kind and currency once in the same folder: every entry starts a new
-// case.
+// case. Every kind in Lire first, then every kind in Euro: the shared
+// dialogs open again after the other kinds' entries.
 TEST_F(MisureParcelle, DialoghiDegliInserimenti) {
-    for (const Entrata& entrata : kEntrate) {
-        for (const bool lire : {true, false}) {
+    for (const bool lire : {true, false}) {
+        for (const Entrata& entrata : kEntrate) {
             if (lire && std::string(entrata.codice) == "SUP")
                 continue;  // the support to the procedure manager is in Euro only
             SCOPED_TRACE(std::string(entrata.codice) + (lire ? " Lire" : " Euro"));
@@ -149,6 +152,7 @@ TEST_F(MisureParcelle, DialoghiDegliInserimenti) {
             Gen.CodiceParcella = entrata.codice;
             CatenaDialoghi catena;
             catena.OgniFinestra([this](QWidget& finestra) {
+                Misura(finestra);
                 velto::test::AggiungiDifetti(difetti, finestra, velto::test::Esplora(finestra));
             });
             catena.Intestazione({{"txtCommittente", "Comune di Roma"}});

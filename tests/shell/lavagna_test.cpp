@@ -141,4 +141,43 @@ TEST_F(LavagnaSezioni, PuntoConPennaDiTrePixelSenzaCambiarla) {
     EXPECT_EQ(lavagna_.DrawWidth(), 1);
 }
 
+// What the surface says it painted is what the picture holds: every pixel of
+// a text's ink inside the outline it keeps for the text, every pixel of a line
+// inside its stroke; a dashed line is known as such; Cls forgets them all.
+TEST_F(LavagnaSezioni, SegniComeDipinti) {
+    lavagna_.setFontSize(10);
+    lavagna_.Scrivi(5, 8, "Altezza totale");
+    lavagna_.setDrawWidth(2);
+    lavagna_.Linea(1, 2, 20, 2, kRosso);
+    lavagna_.setDrawWidth(1);
+    lavagna_.setDrawStyle(velto::Lavagna::Stile::Tratteggiata);
+    lavagna_.Linea(22, 1, 22, 9, kBlu);
+    const auto& segni = lavagna_.Segni();
+    ASSERT_EQ(segni.size(), 3u);
+    EXPECT_EQ(segni[0].testo, "Altezza totale");
+    EXPECT_TRUE(segni[1].continuo);
+    EXPECT_EQ(segni[1].linea.p1(), lavagna_.Pixel(1, 2));
+    EXPECT_FALSE(segni[2].continuo);
+    const QRectF testo = segni[0].sagoma.boundingRect().adjusted(-1, -1, 1, 1);
+    int inchiostro = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 633; ++x) {
+            const QRgb colore = Colore(x, y);
+            const QPointF centro(x + 0.5, y + 0.5);
+            if (colore != kBianco && colore != kRosso && colore != kBlu) {  // the text, its edges softened
+                ++inchiostro;
+                EXPECT_TRUE(testo.contains(centro)) << x << "," << y;
+            } else if (colore == kRosso) {
+                EXPECT_TRUE(segni[1].sagoma.boundingRect().adjusted(-1, -1, 1, 1).contains(centro)) << x << "," << y;
+            }
+        }
+    EXPECT_GT(inchiostro, 50);
+    // The text's room in drawing units: its advance, its line's height.
+    const QSizeF dimensioni = lavagna_.DimensioniTesto("Altezza totale");
+    EXPECT_NEAR(dimensioni.width() * 633 / 30, segni[0].sagoma.boundingRect().width(), 4);
+    EXPECT_GT(dimensioni.height() * 200 / 10, segni[0].sagoma.boundingRect().height());
+    lavagna_.Cls();
+    EXPECT_TRUE(lavagna_.Segni().empty());
+}
+
 }  // namespace

@@ -4,23 +4,37 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QWidget>
+#include <QtMath>
+
+#include <algorithm>
+#include <tuple>
 
 #include "finestra.h"
+#include "lavagna.h"
 
 namespace velto::test {
 
@@ -105,16 +119,67 @@ void ControllaElenco(const QComboBox& elenco, const QString& nome, QStringList& 
     }
 }
 
+// The room a label lays its text out in, as it paints it: its contents
+// within its margin and indent.
+QRect SpazioDelTesto(const QLabel& etichetta) {
+    const int margine = etichetta.margin();
+    QRect spazio = etichetta.contentsRect().adjusted(margine, margine, -margine, -margine);
+    int rientro = etichetta.indent();
+    if (rientro < 0 && etichetta.frameWidth())
+        rientro = etichetta.fontMetrics().horizontalAdvance(u'x') / 2 - margine;
+    if (rientro > 0) {
+        const Qt::Alignment allineamento = etichetta.alignment();
+        if (allineamento & Qt::AlignLeft)
+            spazio.setLeft(spazio.left() + rientro);
+        if (allineamento & Qt::AlignRight)
+            spazio.setRight(spazio.right() - rientro);
+        if (allineamento & Qt::AlignTop)
+            spazio.setTop(spazio.top() + rientro);
+        if (allineamento & Qt::AlignBottom)
+            spazio.setBottom(spazio.bottom() - rientro);
+    }
+    return spazio;
+}
+
+// A label that wraps its text: laid out in its room as it paints it, no word
+// wider than the room (a word that does not fit is cut, not broken), no line
+// below it, and in a text of several lines each line that the program set
+// out in columns with runs of blanks ("TENS. COMPRESSIONE  --- NEGATIVE")
+// shown whole.
+void ControllaEtichettaACapo(const QLabel& etichetta, const QString& nome, QStringList& tagli) {
+    const QRect spazio = SpazioDelTesto(etichetta);
+    const QFontMetrics misure = etichetta.fontMetrics();
+    const QRect testo = misure.boundingRect(spazio, int(etichetta.alignment()) | Qt::TextWordWrap, etichetta.text());
+    if (testo.width() > spazio.width()) {
+        QString parola;
+        for (const QString& p : etichetta.text().split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+            if (misure.horizontalAdvance(p) > spazio.width() && parola.isEmpty())
+                parola = p;
+        tagli << nome + QString(": \"%1\": the word \"%2\" takes %3 px in %4")
+                            .arg(etichetta.text(), parola)
+                            .arg(misure.horizontalAdvance(parola))
+                            .arg(spazio.width());
+    }
+    if (testo.height() > spazio.height())
+        tagli
+            << nome +
+                   QString(": \"%1\": %2 px high in %3").arg(etichetta.text()).arg(testo.height()).arg(spazio.height());
+    // A line wraps as soon as its advance, fractions of a pixel included,
+    // passes the room.
+    static const QRegularExpression kColonne("\\S {2,}\\S");
+    const QFontMetricsF precise(etichetta.font(), &etichetta);
+    const QStringList righe = etichetta.text().split('\n');
+    for (const QString& riga : righe)
+        if (righe.size() > 1 && riga.contains(kColonne) && precise.horizontalAdvance(riga) > spazio.width())
+            tagli << nome + ": a line set out in columns wraps: " +
+                         Misura(riga, qCeil(precise.horizontalAdvance(riga)), spazio.width());
+}
+
 void ControllaEtichetta(const QLabel& etichetta, const QString& nome, QStringList& tagli) {
     if (etichetta.text().isEmpty())
         return;
     if (etichetta.wordWrap()) {
-        const int necessari = etichetta.heightForWidth(etichetta.width());
-        if (necessari > etichetta.height())
-            tagli << nome + QString(": \"%1\": %2 px high in %3")
-                                .arg(etichetta.text())
-                                .arg(necessari)
-                                .arg(etichetta.height());
+        ControllaEtichettaACapo(etichetta, nome, tagli);
         return;
     }
     const QSize necessari = etichetta.sizeHint();
@@ -125,6 +190,34 @@ void ControllaEtichetta(const QLabel& etichetta, const QString& nome, QStringLis
                             .arg(etichetta.text())
                             .arg(necessari.height())
                             .arg(etichetta.height());
+}
+
+// A text the program writes in a read-only box: every line laid out in the
+// box as it shows it, broken only between words, and the whole text in
+// sight without a scroll bar.
+void ControllaTestoFisso(const QAbstractScrollArea& area, const QTextDocument& documento, const QString& nome,
+                         QStringList& tagli) {
+    const QString testo = documento.toPlainText();
+    if (testo.isEmpty())
+        return;
+    for (QTextBlock blocco = documento.begin(); blocco.isValid(); blocco = blocco.next()) {
+        documento.documentLayout()->blockBoundingRect(blocco);  // lays the block out
+        const QTextLayout* righe = blocco.layout();
+        for (int i = 1; righe && i < righe->lineCount(); ++i) {
+            const int inizio = righe->lineAt(i).textStart();
+            if (inizio > 0 && !blocco.text().at(inizio - 1).isSpace() && !blocco.text().at(inizio).isSpace())
+                tagli << nome + QString(": \"%1\" breaks a word at \"%2\"")
+                                    .arg(blocco.text(), blocco.text().mid(inizio, 12));
+        }
+    }
+    if (area.verticalScrollBar()->maximum() > 0)
+        tagli << nome + QString(": \"%1\" needs a vertical scroll bar in %2 px")
+                            .arg(testo.left(60))
+                            .arg(area.viewport()->height());
+    if (area.horizontalScrollBar()->maximum() > 0)
+        tagli << nome + QString(": \"%1\" needs a horizontal scroll bar in %2 px")
+                            .arg(testo.left(60))
+                            .arg(area.viewport()->width());
 }
 
 // A push button's caption with the style's button margins and frame; a
@@ -221,6 +314,108 @@ void ControllaSovrapposti(const std::vector<const QWidget*>& controlli, QStringL
         }
 }
 
+// A box the user writes a name in: a place name of fifteen letters, or as
+// many as the box takes, shows whole.
+void ControllaNome(const QLineEdit& riga, const QString& nome, QStringList& tagli) {
+    const int lunghezza = riga.parentWidget()->property("LunghezzaMax").toInt();
+    const QString campione = QString("Reggio Calabria").left(std::max(0, lunghezza));
+    if (!campione.isEmpty())
+        ControllaRiga(riga, {campione}, nome, tagli);
+}
+
+bool CasellaDelRigo(const QWidget& w) {
+    return w.inherits("velto::ControlloBase") || qobject_cast<const QLineEdit*>(&w) ||
+           qobject_cast<const QComboBox*>(&w) || qobject_cast<const QCheckBox*>(&w) ||
+           qobject_cast<const QAbstractSpinBox*>(&w);
+}
+
+// A caption of one line and the box of its row, the nearest on its right that
+// shares some of its height: the caption's text stands level with the box,
+// within a quarter of the box's height. Two captions of one frame may share a
+// box of their frame that stands between them.
+void ControllaRighe(const std::vector<const QWidget*>& controlli, const QWidget& finestra, QStringList& tagli) {
+    const auto posto = [&finestra](const QWidget* w) { return QRect(w->mapTo(&finestra, QPoint()), w->size()); };
+    std::vector<std::tuple<const QLabel*, QRect, const QWidget*>> coppie;
+    for (const QWidget* w : controlli) {
+        const auto* etichetta = qobject_cast<const QLabel*>(w);
+        if (!etichetta || etichetta->text().trimmed().isEmpty() || etichetta->wordWrap() ||
+            etichetta->text().contains('\n'))
+            continue;
+        const QRect testo = etichetta->style()
+                                ->itemTextRect(etichetta->fontMetrics(), SpazioDelTesto(*etichetta),
+                                               int(etichetta->alignment()), true, etichetta->text())
+                                .translated(posto(etichetta).topLeft());
+        const QWidget* accanto = nullptr;
+        int distanza = 0;
+        for (const QWidget* c : controlli) {
+            const QRect r = posto(c);
+            const int scarto = r.left() - testo.right();
+            if (!CasellaDelRigo(*c) || scarto < 0 || scarto > 4 * testo.height() || r.bottom() < testo.top() ||
+                r.top() > testo.bottom())
+                continue;
+            if (!accanto || scarto < distanza) {
+                accanto = c;
+                distanza = scarto;
+            }
+        }
+        if (accanto)
+            coppie.emplace_back(etichetta, testo, accanto);
+    }
+    for (const auto& [etichetta, testo, casella] : coppie) {
+        const auto condivisa = [&](const auto& altra) {
+            return std::get<0>(altra) != etichetta && std::get<2>(altra) == casella &&
+                   std::get<0>(altra)->parentWidget() == etichetta->parentWidget() &&
+                   casella->parentWidget() == etichetta->parentWidget();
+        };
+        const QRect r = posto(casella);
+        if (std::abs(testo.center().y() - r.center().y()) > r.height() / 4 &&
+            std::none_of(coppie.begin(), coppie.end(), condivisa))
+            tagli << Descrizione(*etichetta) + QString(" \"%1\" stands at y %2, its row's %3 at y %4")
+                                                   .arg(etichetta->text())
+                                                   .arg(testo.center().y())
+                                                   .arg(Descrizione(*casella))
+                                                   .arg(r.center().y());
+    }
+}
+
+// A drawing's texts as painted: inside the surface, a few pixels clear of each
+// other, and no line across the ink of their glyphs but a dashed one or a
+// leader, a line that ends at the text.
+void ControllaDisegno(const Lavagna& lavagna, const QString& nome, QStringList& tagli) {
+    const std::vector<Lavagna::Segno>& segni = lavagna.Segni();
+    const QRectF superficie(QPointF(), lavagna.Immagine().size());
+    constexpr double kStacco = 2;
+    for (std::size_t i = 0; i < segni.size(); ++i) {
+        const Lavagna::Segno& testo = segni[i];
+        if (testo.testo.isEmpty())
+            continue;
+        const QRectF inchiostro = testo.sagoma.boundingRect();
+        if (!superficie.contains(inchiostro))
+            tagli << nome + QString(": \"%1\" runs off the drawing").arg(testo.testo);
+        for (std::size_t j = 0; j < segni.size(); ++j) {
+            const Lavagna::Segno& altro = segni[j];
+            if (!altro.testo.isEmpty()) {
+                if (j > i &&
+                    inchiostro.adjusted(-kStacco, -kStacco, kStacco, kStacco).intersects(altro.sagoma.boundingRect()))
+                    tagli << nome + QString(": \"%1\" and \"%2\" run into each other").arg(testo.testo, altro.testo);
+                continue;
+            }
+            const QRectF vicino = inchiostro.adjusted(-kStacco, -kStacco, kStacco, kStacco);
+            const bool richiamo =
+                !altro.linea.isNull() && (vicino.contains(altro.linea.p1()) || vicino.contains(altro.linea.p2()));
+            if (!altro.continuo || richiamo || !altro.sagoma.intersects(inchiostro))
+                continue;
+            const QRectF r = altro.sagoma.boundingRect();
+            tagli << nome + QString(": \"%1\" stands over a line of the drawing at %2,%3 %4x%5")
+                                .arg(testo.testo)
+                                .arg(qRound(r.x()))
+                                .arg(qRound(r.y()))
+                                .arg(qRound(r.width()))
+                                .arg(qRound(r.height()));
+        }
+    }
+}
+
 QString Rettangolo(const QRect& r) {
     return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
@@ -260,10 +455,19 @@ QStringList TestiTagliati(const QWidget& finestra) {
 
     const std::vector<const QWidget*> controlli = Controlli(finestra);
     ControllaSovrapposti(controlli, tagli);
+    ControllaRighe(controlli, finestra, tagli);
     for (const QWidget* w : controlli) {
         const QString nome = Descrizione(*w);
         ControllaDentro(*w, nome, tagli);
-        if (const auto* riga = qobject_cast<const QLineEdit*>(w)) {
+        if (const auto* lavagna = qobject_cast<const Lavagna*>(w))
+            ControllaDisegno(*lavagna, nome, tagli);
+        if (const auto* testo = qobject_cast<const QPlainTextEdit*>(w)) {
+            if (testo->isReadOnly())
+                ControllaTestoFisso(*testo, *testo->document(), nome, tagli);
+        } else if (const auto* testo = qobject_cast<const QTextEdit*>(w)) {
+            if (testo->isReadOnly())
+                ControllaTestoFisso(*testo, *testo->document(), nome, tagli);
+        } else if (const auto* riga = qobject_cast<const QLineEdit*>(w)) {
             if (CasellaDiCifre(*riga) && !qobject_cast<const QComboBox*>(riga->parentWidget()))
                 ControllaRiga(*riga, {riga->displayText()}, nome, tagli);
         } else if (const auto* elenco = qobject_cast<const QComboBox*>(w)) {
@@ -282,9 +486,12 @@ QStringList TestiTagliati(const QWidget& finestra) {
     for (const QWidget* w : finestra.findChildren<QWidget*>()) {
         const auto* riga = qobject_cast<const QLineEdit*>(w);
         if (!riga || !riga->isVisibleTo(&finestra) || DellaFinestra(*riga, finestra) ||
-            !riga->parentWidget()->inherits("velto::ControlloBase") || !CasellaDiCifre(*riga))
+            !riga->parentWidget()->inherits("velto::ControlloBase"))
             continue;
-        ControllaRiga(*riga, {riga->displayText()}, Descrizione(*riga->parentWidget()), tagli);
+        if (CasellaDiCifre(*riga))
+            ControllaRiga(*riga, {riga->displayText()}, Descrizione(*riga->parentWidget()), tagli);
+        else if (riga->parentWidget()->inherits("velto::Linefield"))
+            ControllaNome(*riga, Descrizione(*riga->parentWidget()), tagli);
     }
     return tagli;
 }

@@ -11,10 +11,16 @@
 // boxes and of the read-only boxes, every item of a list (the value it can
 // show), the captions of labels, buttons, check boxes, option buttons and
 // frames, the rows of a list or table, and the window's title against the
-// room a title bar leaves (LarghezzaPerTitolo). A control must also stand
-// inside its frame, clear of the other controls of its frame, and the window
-// inside the screen. Boxes where the user
-// types free text (names, notes) scroll and are not checked.
+// room a title bar leaves (LarghezzaPerTitolo). A label that wraps its text
+// is laid out as it paints it: no word wider than its room, no line below
+// it, and a line set out in columns not broken. A read-only text box shows
+// its whole text with no scroll bar and no word broken across lines. A
+// caption stands level with the box of its row. A drawing (Lavagna) keeps
+// its texts inside it, apart, and clear of its solid lines but their
+// leaders. A control must also stand inside its frame, clear of the other
+// controls of its frame, and the window inside the screen. Boxes where the
+// user types free text scroll; a box for a name must show a place name of
+// fifteen letters ("Reggio Calabria") whole.
 //
 // PostiDeiControlli records the place and size of every control visible on
 // the window (the parts that a box or a list draws inside itself left out)
