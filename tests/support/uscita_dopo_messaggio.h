@@ -51,13 +51,16 @@ inline void ClicDopoIlMessaggio(QWidget& controllo) {
         elenco->hidePopup();
 }
 
-// Clicks `casella`, types `prima`, whose last key the box refuses with its
-// message, closes the message, types `dopo` and clicks `altro`. Returns the
-// texts of the messages shown.
+// Clicks `casella` (unless it opened with the focus), types `prima` over its
+// whole text, whose last key the box refuses with its message, closes the
+// message, types `dopo` and clicks `altro`. Returns the texts of the
+// messages shown.
 inline std::vector<QString> RifiutoPoiClic(QLineEdit& casella, const QString& prima, const QString& dopo,
                                            QWidget& altro) {
     ChiudiMessaggi chiudi;
-    QTest::mouseClick(&casella, Qt::LeftButton);
+    if (!casella.hasFocus())
+        QTest::mouseClick(&casella, Qt::LeftButton);
+    EXPECT_EQ(casella.selectedText(), casella.text()) << "the box took the focus without selecting its text";
     QTest::keyClicks(&casella, prima);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == casella.window(); }))
         << "the window never got the keyboard back";
