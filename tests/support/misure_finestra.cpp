@@ -361,7 +361,11 @@ void ControllaRighe(const std::vector<const QWidget*>& controlli, const QWidget&
         if (accanto)
             coppie.emplace_back(etichetta, testo, accanto);
     }
-    for (const auto& [etichetta, testo, casella] : coppie) {
+    for (const auto& coppia : coppie) {
+        // Named copies, not a structured binding: Clang 14 cannot capture those.
+        const QLabel* etichetta = std::get<0>(coppia);
+        const QRect& testo = std::get<1>(coppia);
+        const QWidget* casella = std::get<2>(coppia);
         const auto condivisa = [&](const auto& altra) {
             return std::get<0>(altra) != etichetta && std::get<2>(altra) == casella &&
                    std::get<0>(altra)->parentWidget() == etichetta->parentWidget() &&
