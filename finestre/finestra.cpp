@@ -60,8 +60,7 @@ void Finestra::Mostra() {
         return;          // unloaded by its own load handler, or already on screen
     tipodiUscita_ = -1;  // a dialog that only hides keeps no end of an earlier show
     setWindowModality(Qt::ApplicationModal);
-    show();
-    AllAttivazione();
+    compari();
     if (isVisible())
         exec();  // returns when the window is hidden or unloaded
 }
@@ -72,10 +71,7 @@ void Finestra::MostraNonModale() {
         return;
     if (!isVisible())
         setWindowModality(Qt::NonModal);
-    show();
-    raise();
-    activateWindow();
-    AllAttivazione();
+    compari();
 }
 
 void Finestra::Nascondi() {
@@ -133,6 +129,25 @@ void Finestra::keyPressEvent(QKeyEvent* evento) {
 }
 
 void Finestra::reject() { chiusuraDallUtente(); }
+
+void Finestra::compari() {
+    if (!isVisible()) {
+        // The window in use is the caller: a window manager keeps a window
+        // above the one it is transient for, and shows it again there.
+        QWidget* chiamante = QApplication::activeModalWidget();
+        if (!chiamante)
+            chiamante = QApplication::activeWindow();
+        create();  // the native window, whose owner the window manager reads at the show
+        windowHandle()->setTransientParent(
+            chiamante && chiamante != this && chiamante->isVisible() ? chiamante->windowHandle() : nullptr);
+        show();
+    }
+    // Shown again, a window stands where it stood among the others: it
+    // comes in front of them.
+    raise();
+    activateWindow();
+    AllAttivazione();
+}
 
 void Finestra::chiusuraDallUtente() {
     if (AllaChiusuraDallUtente()) {

@@ -15,6 +15,11 @@
 //                 window's own members (its public properties) stay as they
 //                 are: what a dialog collected outlives its unload.
 //
+// Every show, and every show again of a window that only hid, puts the
+// window in front of the window in use (the one it is shown for: its
+// transient parent, above which a window manager keeps it) and makes it the
+// active window.
+//
 // A close from the close box and the Esc key on the window are the same
 // user action: the handler AllaChiusuraDallUtente runs (it may refuse, and
 // then the window stays open), `TipodiUscita` becomes 0 and the window
@@ -107,6 +112,9 @@ public slots:
     void reject() override;  // Esc and the close box end up here
 
 private:
+    // Shows the window, or brings it forward when it is on screen already,
+    // and runs the activation handler.
+    void compari();
     void chiusuraDallUtente();
     void distruggiControlli();
 
