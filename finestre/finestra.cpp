@@ -1,6 +1,7 @@
 #include "finestra.h"
 
 #include "controllo_base.h"
+#include "ordine_tab.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -118,6 +119,14 @@ void Finestra::showEvent(QShowEvent* evento) {
         CentraForm(*this);
 }
 
+bool Finestra::focusNextPrevChild(bool avanti) {
+    QWidget* prossimo = FermataDopo(*this, avanti);
+    if (!prossimo)
+        return QDialog::focusNextPrevChild(avanti);
+    prossimo->setFocus(avanti ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void Finestra::keyPressEvent(QKeyEvent* evento) {
     // A key that reaches the window went first to the control with the
     // focus, which did not take it.
@@ -131,7 +140,8 @@ void Finestra::keyPressEvent(QKeyEvent* evento) {
 void Finestra::reject() { chiusuraDallUtente(); }
 
 void Finestra::compari() {
-    if (!isVisible()) {
+    const bool nascosta = !isVisible();
+    if (nascosta) {
         // The window in use is the caller: a window manager keeps a window
         // above the one it is transient for, and shows it again there.
         QWidget* chiamante = QApplication::activeModalWidget();
@@ -146,7 +156,23 @@ void Finestra::compari() {
     // comes in front of them.
     raise();
     activateWindow();
+    const QWidget* primo = nascosta ? focusSulPrimo() : nullptr;
     AllAttivazione();
+    // The handler may show, hide or choose the controls: the first one is
+    // found again, unless the handler gave the focus to a control of its own.
+    const QWidget* fuoco = focusWidget();
+    if (nascosta && isVisible() && (fuoco == primo || !fuoco || !fuoco->isVisible() || !fuoco->isEnabled()))
+        focusSulPrimo();
+}
+
+const QWidget* Finestra::focusSulPrimo() {
+    const std::vector<QWidget*> fermate = FermateTab(*this);
+    if (fermate.empty())
+        return nullptr;
+    fermate.front()->setFocus(Qt::TabFocusReason);
+    // The focus shows where it is, as after a Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    return fermate.front();
 }
 
 void Finestra::chiusuraDallUtente() {

@@ -18,7 +18,10 @@
 // Every show, and every show again of a window that only hid, puts the
 // window in front of the window in use (the one it is shown for: its
 // transient parent, above which a window manager keeps it) and makes it the
-// active window.
+// active window, with the focus shown on its first control (ordine_tab.h)
+// unless its activation handler gives the focus to a control of its own.
+// Tab and Shift+Tab go through the controls in the order the window shows
+// them at that moment.
 //
 // A close from the close box and the Esc key on the window are the same
 // user action: the handler AllaChiusuraDallUtente runs (it may refuse, and
@@ -107,6 +110,8 @@ protected:
     // hidden is centred again with the size and frame it shows.
     void showEvent(QShowEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    // Tab and Shift+Tab: the next stop in reading order (FermataDopo).
+    bool focusNextPrevChild(bool avanti) override;
 
 public slots:
     void reject() override;  // Esc and the close box end up here
@@ -115,6 +120,8 @@ private:
     // Shows the window, or brings it forward when it is on screen already,
     // and runs the activation handler.
     void compari();
+    // The first control in reading order takes the focus, shown.
+    const QWidget* focusSulPrimo();
     void chiusuraDallUtente();
     void distruggiControlli();
 

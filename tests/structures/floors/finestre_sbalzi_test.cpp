@@ -24,6 +24,7 @@
 #include "frmSTRUTTURE_CarichiSismici.h"
 #include "frmVER_SBALZI_P.h"
 #include "frmVER_SOLAIO_P.h"
+#include "ordine_tab.h"
 
 namespace {
 
@@ -230,8 +231,9 @@ TEST_F(FinestraSbalzi, DialogoChiusoSenzaOK) {
 // A load dialog shown again comes in front of the window that shows it, as
 // the first time, also when that window opened after the dialog's last show
 // (the floor shows the live loads first, the cantilever later): the dialog
-// belongs to that window, it is the modal and the active window, and on an X
-// display it is the window seen at its own middle.
+// belongs to that window, it is the modal and the active window, with the
+// focus on its first control, and on an X display it is the window seen at
+// its own middle.
 TEST_F(FinestraSbalzi, DialogoMostratoDiNuovoDavanti) {
     const auto mostra = [](velto::Finestra& chiamante, const char* pulsante, const QString& nome) {
         bool visto = false;
@@ -242,6 +244,7 @@ TEST_F(FinestraSbalzi, DialogoMostratoDiNuovoDavanti) {
                 EXPECT_EQ(QApplication::activeModalWidget(), dialogo);
                 EXPECT_EQ(dialogo->windowHandle()->transientParent(), chiamante.windowHandle());
                 EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialogo; }));
+                EXPECT_EQ(dialogo->focusWidget(), velto::FermateTab(*dialogo).front());
                 if (QGuiApplication::platformName() == "xcb") {
                     EXPECT_EQ(QApplication::topLevelAt(dialogo->geometry().center()), dialogo);
                 }
