@@ -23,4 +23,6 @@ bool SelettoreData::setValore(QDate data) {
     return true;
 }
 
+bool SelettoreData::focusNextPrevChild(bool avanti) { return QWidget::focusNextPrevChild(avanti); }
+
 }  // namespace velto

@@ -27,6 +27,12 @@ public:
     bool setValore(QDate data);
     QDate PrimaData() const { return minimumDate(); }
     QDate UltimaData() const { return maximumDate(); }
+
+protected:
+    // Tab leaves the box, as it leaves every other one: the day, the month
+    // and the year are typed in a row (the box goes on by itself) or reached
+    // with the arrows.
+    bool focusNextPrevChild(bool avanti) override;
 };
 
 }  // namespace velto

@@ -20,6 +20,7 @@
 
 #include "finestra.h"
 #include "modale.h"
+#include "selettore_data.h"
 
 namespace {
 
@@ -290,6 +291,25 @@ TEST(OrdineTab, DopoLAttivazione) {
         });
         f.Mostra();
     }
+}
+
+// Tab leaves a date box at once, from whichever of its parts, as it leaves
+// every other box.
+TEST(OrdineTab, TabEsceDallaData) {
+    QWidget finestra;
+    auto* data = new velto::SelettoreData(QDate(2000, 1, 1), QDate(2030, 12, 31), &finestra);
+    auto* dopo = new QLineEdit(&finestra);
+    auto* colonna = new QVBoxLayout(&finestra);
+    colonna->addWidget(data);
+    colonna->addWidget(dopo);
+    finestra.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    data->setFocus(Qt::TabFocusReason);
+    data->setCurrentSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(data, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), dopo);
+    QTest::keyClick(dopo, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), data);
 }
 
 }  // namespace
