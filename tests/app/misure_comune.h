@@ -14,6 +14,8 @@
 #include "cartella_temporanea.h"
 #include "registro_messaggi.h"
 
+class QWidget;
+
 namespace velto::test {
 
 // What a user does first in a window, by the window's name (see Esplora).
@@ -28,6 +30,13 @@ protected:
     // (Esplora with its `mosse`), then unloaded by code. False when no modal
     // window appeared.
     bool EsploraModale(const std::function<void()>& apri, const Mosse& mosse = {});
+    // The same with `prova` run on the window.
+    bool ProvaModale(const std::function<void()>& apri, const std::function<void(QWidget&)>& prova);
+    // Every window an item of the main window's menus opens (the fee menus
+    // aside: their windows come through the fee entries), `prova` run on it
+    // and the window unloaded: a modal one as its item shows it, the
+    // calculator beside the main window (`modale` false). Returns how many.
+    int ProvaFinestreDeiMenu(const std::function<void(QWidget& finestra, bool modale)>& prova);
     // A message box shown for real, measured and closed.
     void MisuraMessaggio(const MessaggioMostrato& messaggio);
 
