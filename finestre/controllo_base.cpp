@@ -55,6 +55,10 @@ protected:
         // key filter: a stray Esc neither closes the window nor throws away a
         // case entry. Esc on the window itself still closes it.
         if (evento->key() == Qt::Key_Escape) {
+            if (isReadOnly()) {
+                evento->ignore();  // a locked box is not written in: the window's, as on a button
+                return;
+            }
             controllo_->TastoPremuto(evento);
             evento->accept();
             return;

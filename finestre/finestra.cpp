@@ -1,6 +1,7 @@
 #include "finestra.h"
 
 #include "controllo_base.h"
+#include "ordine_tab.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -61,8 +62,7 @@ void Finestra::Mostra() {
         return;          // unloaded by its own load handler, or already on screen
     tipodiUscita_ = -1;  // a dialog that only hides keeps no end of an earlier show
     setWindowModality(Qt::ApplicationModal);
-    show();
-    AllAttivazione();
+    compari();
     if (isVisible())
         exec();  // returns when the window is hidden or unloaded
 }
@@ -73,10 +73,7 @@ void Finestra::MostraNonModale() {
         return;
     if (!isVisible())
         setWindowModality(Qt::NonModal);
-    show();
-    raise();
-    activateWindow();
-    AllAttivazione();
+    compari();
 }
 
 void Finestra::Nascondi() {
@@ -128,6 +125,14 @@ void Finestra::showEvent(QShowEvent* evento) {
         CentraForm(*this);
 }
 
+bool Finestra::focusNextPrevChild(bool avanti) {
+    QWidget* prossimo = FermataDopo(*this, avanti);
+    if (!prossimo)
+        return QDialog::focusNextPrevChild(avanti);
+    prossimo->setFocus(avanti ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void Finestra::keyPressEvent(QKeyEvent* evento) {
     // A key that reaches the window went first to the control with the
     // focus, which did not take it.
@@ -149,6 +154,42 @@ void Finestra::keyPressEvent(QKeyEvent* evento) {
 }
 
 void Finestra::reject() { chiusuraDallUtente(); }
+
+void Finestra::compari() {
+    const bool nascosta = !isVisible();
+    if (nascosta) {
+        // The window in use is the caller: a window manager keeps a window
+        // above the one it is transient for, and shows it again there.
+        QWidget* chiamante = QApplication::activeModalWidget();
+        if (!chiamante)
+            chiamante = QApplication::activeWindow();
+        create();  // the native window, whose owner the window manager reads at the show
+        windowHandle()->setTransientParent(
+            chiamante && chiamante != this && chiamante->isVisible() ? chiamante->windowHandle() : nullptr);
+        show();
+    }
+    // Shown again, a window stands where it stood among the others: it
+    // comes in front of them.
+    raise();
+    activateWindow();
+    const QWidget* primo = nascosta ? focusSulPrimo() : nullptr;
+    AllAttivazione();
+    // The handler may show, hide or choose the controls: the first one is
+    // found again, unless the handler gave the focus to a control of its own.
+    const QWidget* fuoco = focusWidget();
+    if (nascosta && isVisible() && (fuoco == primo || !fuoco || !fuoco->isVisible() || !fuoco->isEnabled()))
+        focusSulPrimo();
+}
+
+const QWidget* Finestra::focusSulPrimo() {
+    const std::vector<QWidget*> fermate = FermateTab(*this);
+    if (fermate.empty())
+        return nullptr;
+    fermate.front()->setFocus(Qt::TabFocusReason);
+    // The focus shows where it is, as after a Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    return fermate.front();
+}
 
 void Finestra::chiusuraDallUtente() {
     if (AllaChiusuraDallUtente()) {

@@ -16,6 +16,14 @@
 //                 stays for the next caller). The window's own members (its public properties) stay as they
 //                 are: what a dialog collected outlives its unload.
 //
+// Every show, and every show again of a window that only hid, puts the
+// window in front of the window in use (the one it is shown for: its
+// transient parent, above which a window manager keeps it) and makes it the
+// active window, with the focus shown on its first control (ordine_tab.h)
+// unless its activation handler gives the focus to a control of its own.
+// Tab and Shift+Tab go through the controls in the order the window shows
+// them at that moment.
+//
 // A close from the close box and the Esc key on the window are the same
 // user action: the handler AllaChiusuraDallUtente runs (it may refuse, and
 // then the window stays open), `TipodiUscita` becomes 0 and the window
@@ -104,11 +112,18 @@ protected:
     // hidden is centred again with the size and frame it shows.
     void showEvent(QShowEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    // Tab and Shift+Tab: the next stop in reading order (FermataDopo).
+    bool focusNextPrevChild(bool avanti) override;
 
 public slots:
     void reject() override;  // Esc and the close box end up here
 
 private:
+    // Shows the window, or brings it forward when it is on screen already,
+    // and runs the activation handler.
+    void compari();
+    // The first control in reading order takes the focus, shown.
+    const QWidget* focusSulPrimo();
     void chiusuraDallUtente();
     void distruggiControlli();
 

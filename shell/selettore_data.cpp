@@ -135,4 +135,6 @@ bool SelettoreData::DataEsistente() {
     return false;
 }
 
+bool SelettoreData::focusNextPrevChild(bool avanti) { return QWidget::focusNextPrevChild(avanti); }
+
 }  // namespace velto

@@ -41,6 +41,10 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
+    // Tab leaves the box, as it leaves every other one: the day, the month
+    // and the year are typed in a row (the box goes on by itself) or reached
+    // with the arrows.
+    bool focusNextPrevChild(bool avanti) override;
 
 private:
     // The day typed, once the month and year shown have it.

@@ -1,18 +1,23 @@
 #include "misure_comune.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 
 #include <algorithm>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "esplora_finestra.h"
 #include "finestra.h"
+#include "frmGEN_Main.h"
 #include "misure_finestra.h"
 #include "modale.h"
 #include "programma_pronto.h"
+#include "velto_gen.h"
 
 namespace velto::test {
 
@@ -26,6 +31,19 @@ void Chiudi(QWidget& finestra) {
         finestra.close();
     if (finestra.isVisible())
         finestra.hide();
+}
+
+// Whether an item of the menus opens a window or a program: not a submenu,
+// a separator, a disabled item or ESCI, nor an item of the fee menus.
+bool VoceDaProvare(const QAction& voce) {
+    if (voce.menu() || !voce.isEnabled() || voce.isSeparator() || voce.objectName() == "File_Esci" ||
+        voce.objectName().isEmpty())
+        return false;
+    for (QObject* oggetto : voce.associatedObjects())
+        for (QObject* menu = oggetto; menu; menu = menu->parent())
+            if (menu->objectName() == "mnu_Parcelle_Item" || menu->objectName() == "mnu_Parcelle_E_Item")
+                return false;
+    return true;
 }
 
 }  // namespace
@@ -61,19 +79,52 @@ void ProvaMisure::Misura(const QWidget& finestra) {
 }
 
 bool ProvaMisure::EsploraModale(const std::function<void()>& apri, const Mosse& mosse) {
+    return ProvaModale(apri, [&](QWidget& finestra) {
+        Misura(finestra);
+        const auto proprie = mosse.find(finestra.objectName());
+        AggiungiDifetti(difetti, finestra, Esplora(finestra, proprie == mosse.end() ? QStringList() : proprie->second));
+    });
+}
+
+bool ProvaMisure::ProvaModale(const std::function<void()>& apri, const std::function<void(QWidget&)>& prova) {
     bool vista = false;
     AlProssimoModale([&](QWidget* finestra) {
         vista = true;
-        Misura(*finestra);
-        const auto proprie = mosse.find(finestra->objectName());
-        AggiungiDifetti(difetti, *finestra,
-                        Esplora(*finestra, proprie == mosse.end() ? QStringList() : proprie->second));
+        prova(*finestra);
         Chiudi(*finestra);
     });
     apri();
     if (!vista)
         AnnullaAttesaModali();
     return vista;
+}
+
+int ProvaMisure::ProvaFinestreDeiMenu(const std::function<void(QWidget&, bool)>& prova) {
+    frmGEN_Main principale;
+    int aperte = 0;
+    for (QAction* voce : principale.findChildren<QAction*>()) {
+        if (!VoceDaProvare(*voce))
+            continue;
+        SCOPED_TRACE(voce->objectName().toStdString());
+        Gen.ModoLire = -1;
+        if (ProvaModale([voce] { voce->trigger(); }, [&](QWidget& finestra) { prova(finestra, true); })) {
+            ++aperte;
+            continue;
+        }
+        // The calculator stays beside the main window, where the system puts
+        // it. Found first: a try may delete the controls that unloaded windows
+        // left among the top-level widgets.
+        std::vector<Finestra*> accanto;
+        for (QWidget* finestra : QApplication::topLevelWidgets())
+            if (auto* propria = qobject_cast<Finestra*>(finestra); propria && propria->isVisible())
+                accanto.push_back(propria);
+        for (Finestra* propria : accanto) {
+            ++aperte;
+            prova(*propria, false);
+            propria->Scarica();
+        }
+    }
+    return aperte;
 }
 
 void ProvaMisure::MisuraMessaggio(const MessaggioMostrato& m) {

@@ -33,6 +33,13 @@ protected:
     // (Esplora with its `mosse`), then unloaded by code. False when no modal
     // window appeared.
     bool EsploraModale(const std::function<void()>& apri, const Mosse& mosse = {});
+    // The same with `prova` run on the window.
+    bool ProvaModale(const std::function<void()>& apri, const std::function<void(QWidget&)>& prova);
+    // Every window an item of the main window's menus opens (the fee menus
+    // aside: their windows come through the fee entries), `prova` run on it
+    // and the window unloaded: a modal one as its item shows it, the
+    // calculator beside the main window (`modale` false). Returns how many.
+    int ProvaFinestreDeiMenu(const std::function<void(QWidget& finestra, bool modale)>& prova);
     // A message box shown for real, measured and closed.
     void MisuraMessaggio(const MessaggioMostrato& messaggio);
     // The window as it opens, against its first opening in the test.

@@ -1,16 +1,11 @@
 // Every window that an item of the menus opens (the fee menus aside: their
 // dialogs come through the fee entries), tried out at 1024 x 768 after its
 // example values and a calculation where it has one.
-#include <QAction>
-#include <QApplication>
-#include <QMenu>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "esplora_finestra.h"
-#include "finestra.h"
-#include "frmGEN_Main.h"
 #include "misure_comune.h"
-#include "velto_gen.h"
 
 namespace {
 
@@ -36,46 +31,19 @@ const velto::test::Mosse kMosse = {
 };
 // clang-format on
 
-// Whether the item lies under one of the fee menus.
-bool DelleParcelle(const QAction& voce) {
-    for (QObject* oggetto : voce.associatedObjects())
-        for (QObject* menu = oggetto; menu; menu = menu->parent())
-            if (menu->objectName() == "mnu_Parcelle_Item" || menu->objectName() == "mnu_Parcelle_E_Item")
-                return true;
-    return false;
-}
-
 class MisureMenu : public ProvaMisure {};
 
 // Twice round the menus: every window opens again after the other tools.
 TEST_F(MisureMenu, FinestreDeiMenu) {
-    velto::frmGEN_Main principale;
     int aperte = 0;
     for (int giro = 0; giro < 2; ++giro)
-        for (QAction* voce : principale.findChildren<QAction*>()) {
-            if (voce->menu() || !voce->isEnabled() || voce->isSeparator() || voce->objectName() == "File_Esci" ||
-                voce->objectName().isEmpty() || DelleParcelle(*voce))
-                continue;
-            SCOPED_TRACE(voce->objectName().toStdString());
-            velto::Gen.ModoLire = -1;
-            if (EsploraModale([voce] { voce->trigger(); }, kMosse)) {
-                ++aperte;
-                continue;
-            }
-            // The calculator stays beside the main window, where the system puts it.
-            for (QWidget* finestra : QApplication::topLevelWidgets()) {
-                auto* propria = qobject_cast<velto::Finestra*>(finestra);
-                if (!propria || !propria->isVisible())
-                    continue;
-                ++aperte;
-                Misura(*propria);
-                const auto mosse = kMosse.find(propria->objectName());
-                velto::test::AggiungiDifetti(
-                    difetti, *propria,
-                    velto::test::Esplora(*propria, mosse == kMosse.end() ? QStringList() : mosse->second, false));
-                propria->Scarica();
-            }
-        }
+        aperte += ProvaFinestreDeiMenu([this](QWidget& finestra, bool modale) {
+            Misura(finestra);
+            const auto mosse = kMosse.find(finestra.objectName());
+            velto::test::AggiungiDifetti(
+                difetti, finestra,
+                velto::test::Esplora(finestra, mosse == kMosse.end() ? QStringList() : mosse->second, modale));
+        });
     EXPECT_GT(aperte, 20);
 }
 

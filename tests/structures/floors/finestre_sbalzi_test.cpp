@@ -1,6 +1,7 @@
 // The cantilever window on real widgets: its opening values, the beam,
 // plank and fill rules, the load dialogs, the check and its markers, and the
 // report with its append notice and the word processor.
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,9 +20,12 @@
 #include "decifield.h"
 #include "documento_letto.h"
 #include "finestre_putrelle.h"
+#include "frmSTRUTTURE_CarichiAccidentali.h"
 #include "frmSTRUTTURE_CarichiRiempimento.h"
 #include "frmSTRUTTURE_CarichiSismici.h"
 #include "frmVER_SBALZI_P.h"
+#include "frmVER_SOLAIO_P.h"
+#include "ordine_tab.h"
 #include "uscita_dopo_messaggio.h"
 
 namespace {
@@ -223,6 +228,51 @@ TEST_F(FinestraSbalzi, DialogoChiusoSenzaOK) {
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
     EXPECT_EQ(Valore("dfCR(1)"), 400);
     EXPECT_EQ(Valore("dfCE(2)"), 120);
+}
+
+// A load dialog shown again comes in front of the window that shows it, as
+// the first time, also when that window opened after the dialog's last show
+// (the floor shows the live loads first, the cantilever later): the dialog
+// belongs to that window, it is the modal and the active window, with the
+// focus on its first control, and on an X display it is the window seen at
+// its own middle.
+TEST_F(FinestraSbalzi, DialogoMostratoDiNuovoDavanti) {
+    const auto mostra = [](velto::Finestra& chiamante, const char* pulsante, const QString& nome) {
+        bool visto = false;
+        velto::test::AlProssimoModale(
+            [&](QWidget* dialogo) {
+                visto = true;
+                EXPECT_EQ(dialogo->objectName(), nome);
+                EXPECT_EQ(QApplication::activeModalWidget(), dialogo);
+                EXPECT_EQ(dialogo->windowHandle()->transientParent(), chiamante.windowHandle());
+                EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == dialogo; }));
+                EXPECT_EQ(dialogo->focusWidget(), velto::FermateTab(*dialogo).front());
+                if (QGuiApplication::platformName() == "xcb") {
+                    EXPECT_EQ(QApplication::topLevelAt(dialogo->geometry().center()), dialogo);
+                }
+                Figlio<QPushButton>(dialogo, "OKButton")->click();
+            },
+            &chiamante);
+        Figlio<QPushButton>(&chiamante, pulsante)->click();
+        EXPECT_TRUE(visto) << pulsante;
+        velto::test::AttendiAttiva(chiamante);  // as the desktop does when a dialog goes
+    };
+    auto& solaio = velto::Istanza<velto::frmVER_SOLAIO_P>();
+    velto::test::AlProssimoModale([&](QWidget*) {
+        velto::test::AttendiAttiva(solaio);
+        mostra(solaio, "cmdCalc_Acc", "frmSTRUTTURE_CarichiAccidentali");
+        solaio.Scarica();
+    });
+    solaio.Mostra();
+    Apri([&] {
+        velto::test::AttendiAttiva(f);
+        for (int volta = 1; volta <= 2; ++volta) {
+            SCOPED_TRACE(volta);
+            mostra(f, "cmdCalc_Acc", "frmSTRUTTURE_CarichiAccidentali");
+            mostra(f, "cmdCAR_SISMICHE", "frmSTRUTTURE_CarichiSismici");
+        }
+        f.Nascondi();
+    });
 }
 
 // A box holding a value it refuses stops CALCOLA.

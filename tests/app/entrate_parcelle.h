@@ -1,0 +1,23 @@
+#pragma once
+// The fee entries as a user goes through them: for every fee kind, in Lire
+// and in Euro (SUP in Euro only), the real input routine, its dialogs
+// answered as a user answers them, each with the captions and titles its
+// routine gives it. Every entry starts a new case in the same folder. The
+// window tests try every dialog of the entries this way.
+//
+//   PercorriInserimenti([&](QWidget& finestra) { ... }, registro.messaggi);
+#include <functional>
+#include <vector>
+
+#include "messaggio.h"
+
+class QWidget;
+
+namespace velto::test {
+
+// Runs every entry, `osserva` on each dialog as it appears (before the
+// script's values go in); the message boxes shown meanwhile are added to
+// `messaggi`. A chain that does not go as written fails the test.
+void PercorriInserimenti(const std::function<void(QWidget&)>& osserva, std::vector<MessaggioMostrato>& messaggi);
+
+}  // namespace velto::test
