@@ -344,6 +344,8 @@ TEST_F(PickerPietre, CursoriEOrdine) {
 
 TEST_F(PickerPietre, PrimaAperturaNonScegliePietra) {
     Apri([this] {
+        // The window becomes the active one on its own, the focus on the first stone.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
         EXPECT_EQ(QApplication::focusWidget(), C("optPietra(1)"));
         EXPECT_FALSE(Scelta("optPietra(1)"));
         Clic("OKButton");
