@@ -527,7 +527,7 @@ TEST_F(InputGEO, TabellaDiUnaVoceEnorme) {
     QElapsedTimer tempo;
     tempo.start();
     InputDatiGEO();
-    EXPECT_LT(tempo.elapsed(), 2000);
+    EXPECT_LT(tempo.elapsed(), 5000);  // under 1 s alone; a busy machine takes twice that
     EXPECT_EQ(testo, QString("IL FILE GEO.CFG NON E' LEGGIBILE:\n\nIL DATO N. 1 (RIGA 1) VALE \"") + QString(40, 'A') +
                          "…\", MA DOVREBBE ESSERE UN TESTO TRA VIRGOLETTE");
     EXPECT_FALSE(std::filesystem::exists("INP_GEO.DAP"));

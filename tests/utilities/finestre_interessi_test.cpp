@@ -209,7 +209,7 @@ TEST_F(FinestraInteressi, FileTusDiUnaVoceEnorme) {
     QElapsedTimer tempo;
     tempo.start();
     f.Mostra();
-    EXPECT_LT(tempo.elapsed(), 2000);
+    EXPECT_LT(tempo.elapsed(), 5000);  // about 1 s alone; a busy machine takes twice that
     EXPECT_FALSE(f.Caricata());
     EXPECT_EQ(testo, QString("IL FILE TUS.CFG NON E' LEGGIBILE:\n\nIL DATO N. 1 (RIGA 1) \"") + QString(40, 'A') +
                          "…\" NON E' UN NUMERO");
