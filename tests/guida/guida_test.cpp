@@ -3,10 +3,14 @@
 // menu's caption, every link of its contents list lands on an anchor of the
 // page and none leaves it; the window's own buttons page back and close it;
 // each technical note the menu names is a whole PDF of at least one page;
-// the pages give the figures the program computes with and name no product.
+// the pages give the figures the program computes with, quote the program's
+// own texts and name no product.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -15,6 +19,10 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QUrl>
+#include <elf.h>
+
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -242,6 +250,79 @@ TEST(Guida, LePagineRiportanoLeCifreDelProgramma) {
     const QString inarcassa = Testo(kAiuto / "inarcassa.html");
     const QString minima = QString::fromStdString(Numero(velto::kPensioneMinima, 0));
     EXPECT_TRUE(inarcassa.contains("non supera " + minima + " Lire")) << minima.toStdString();
+}
+
+// The read-only data of an ELF file (where the compiler puts the string
+// literals), empty when the file is not one.
+QByteArray DatiDiSolaLettura(const QByteArray& elf) {
+    if (elf.size() < qsizetype(sizeof(Elf64_Ehdr)) || !elf.startsWith(ELFMAG))
+        return {};
+    Elf64_Ehdr testa;
+    std::memcpy(&testa, elf.constData(), sizeof testa);
+    const auto sezione = [&](std::size_t i) {
+        Elf64_Shdr s{};
+        const std::size_t dove = testa.e_shoff + i * sizeof(Elf64_Shdr);
+        if (dove + sizeof s <= std::size_t(elf.size()))
+            std::memcpy(&s, elf.constData() + dove, sizeof s);
+        return s;
+    };
+    const Elf64_Shdr nomi = sezione(testa.e_shstrndx);
+    for (std::size_t i = 0; i < testa.e_shnum; ++i) {
+        const Elf64_Shdr s = sezione(i);
+        if (nomi.sh_offset + s.sh_name < std::size_t(elf.size()) &&
+            std::strcmp(elf.constData() + nomi.sh_offset + s.sh_name, ".rodata") == 0)
+            return elf.mid(qsizetype(s.sh_offset), qsizetype(s.sh_size));
+    }
+    return {};
+}
+
+// Every text the built program holds (its own and its libraries'), each
+// with its whitespace runs as one blank and without the '&' of the
+// shortcuts.
+QString TestiDelProgramma() {
+    const QFileInfo programma(VELTO_PROGRAMMA);
+    QStringList file{programma.absoluteFilePath()};
+    for (const QFileInfo& libreria : programma.dir().entryInfoList({"lib*.so"}, QDir::Files))
+        file << libreria.absoluteFilePath();
+    QStringList testi;
+    for (const QString& nome : file) {
+        QFile binario(nome);
+        EXPECT_TRUE(binario.open(QIODevice::ReadOnly)) << nome.toStdString();
+        const QByteArray dati = DatiDiSolaLettura(binario.readAll());
+        EXPECT_FALSE(dati.isEmpty()) << nome.toStdString();
+        for (const QByteArray& pezzo : dati.split('\0'))
+            if (pezzo.size() >= 3)
+                testi << QString::fromUtf8(pezzo).simplified().remove('&');
+    }
+    return testi.join(QChar(1));
+}
+
+// What the pages quote in capitals (a message, a caption, a title, a
+// statement line) is what the program shows: each quotation, where "..."
+// stands for a part the program fills in (a file name, a rate), is found in
+// the program's texts.
+TEST(Guida, LePagineCitanoITestiDelProgramma) {
+    const QString programma = TestiDelProgramma();
+    ASSERT_GT(programma.size(), 100000);
+    static const QRegularExpression citazione("\"([^\"]{3,120})\"");
+    static const QRegularExpression lacuna("\\.\\.\\.|\u2026|\\d+%");
+    int citate = 0;
+    for (const char* file : {"avvertenze.html", "NORME.html", "inarcassa.html", "manuale.html"}) {
+        const QString testo = Testo(kAiuto / file);
+        for (const QRegularExpressionMatch& m : citazione.globalMatch(testo)) {
+            const QString citata = m.captured(1);
+            const auto maiuscole = std::count_if(citata.begin(), citata.end(), [](QChar c) { return c.isUpper(); });
+            if (maiuscole <= citata.size() / 3)
+                continue;  // words of the page, not a text of the program
+            ++citate;
+            for (const QString& parte : QString(citata).remove('&').split(lacuna, Qt::SkipEmptyParts))
+                if (!parte.trimmed().isEmpty()) {
+                    EXPECT_TRUE(programma.contains(parte.trimmed()))
+                        << file << ": \"" << citata.toStdString() << "\" is not a text of the program";
+                }
+        }
+    }
+    EXPECT_GT(citate, 100);
 }
 
 // The help speaks of what the program does, never of a commercial product:
