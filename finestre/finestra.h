@@ -13,8 +13,9 @@
 //   Scarica()     unload by code: the modal show ends and the controls are
 //                 destroyed, so the next load starts them afresh, and the
 //                 window's size with them (no size, minimum or maximum
-//                 stays for the next caller). The window's own members (its public properties) stay as they
-//                 are: what a dialog collected outlives its unload.
+//                 stays for the next caller). The window's own members
+//                 (its public properties) stay as they are: what a dialog
+//                 collected outlives its unload.
 //
 // Every show, and every show again of a window that only hid, puts the
 // window in front of the window in use (the one it is shown for: its
