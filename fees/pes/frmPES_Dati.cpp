@@ -139,7 +139,7 @@ void frmPES_Dati::Command1_Click() {
     if (importo.Valore() == 0) {
         Attenzione(
             "VALORE NON ACCETTABILE : zero !\n\nPer finire l'introduzione dati premere\n"
-            "                    FINE",
+            "FINE DEI LOTTI NEL PERIODO",
             Icona::Critica);
         return;
     }

@@ -238,7 +238,7 @@ TEST(frmPES_Dati, ImportoZeroRifiutatoConIlSuoMessaggio) {
         const velto::MessaggioMostrato& messaggio = catena.Messaggi()[0];
         EXPECT_EQ(messaggio.testo,
                   "VALORE NON ACCETTABILE : zero !\n\nPer finire l'introduzione dati premere\n"
-                  "                    FINE");
+                  "FINE DEI LOTTI NEL PERIODO");
         EXPECT_EQ(messaggio.titolo, "  ATTENZIONE !! ");
         EXPECT_EQ(messaggio.icona, velto::Icona::Critica);
         EXPECT_EQ(messaggio.pulsanti, velto::Pulsanti::OK);
