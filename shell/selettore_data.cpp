@@ -110,6 +110,10 @@ void SelettoreData::focusInEvent(QFocusEvent* evento) {
         giornoDigitato_ = 0;
     }
     QDateEdit::focusInEvent(evento);
+    // Qt enters a box from the next control at its year: come back with
+    // Shift+Tab, the user types a whole date from the day too.
+    if (evento->reason() == Qt::BacktabFocusReason)
+        setSelectedSection(DaySection);
 }
 
 void SelettoreData::focusOutEvent(QFocusEvent* evento) {

@@ -77,8 +77,9 @@ TEST(SelettoreData, DataECalendarioInItaliano) {
     EXPECT_EQ(data.calendarWidget()->firstDayOfWeek(), Qt::Monday);
 }
 
-// Tab into the box showing 15/12/2026 and type a whole date: it is the date
-// typed (29022008 is 29/02/2008, though 2026 has no 29 February). A date
+// Tab (or Shift+Tab, from the control after it) into the box showing
+// 15/12/2026 and type a whole date: it is the date typed (29022008 is
+// 29/02/2008, though 2026 has no 29 February). A date
 // that does not exist is refused with a message as the box is left, or
 // Enter pressed, and the box keeps the date it had.
 TEST(SelettoreData, DataDigitataIntera) {
@@ -87,6 +88,7 @@ TEST(SelettoreData, DataDigitataIntera) {
         bool invio;  // Enter, else the box is left
         QDate data;
         QString messaggio;
+        bool indietro = false;  // Shift+Tab from the box after it, else Tab
     };
     const QDate oggi(2026, 12, 15);
     const Caso casi[] = {
@@ -95,9 +97,11 @@ TEST(SelettoreData, DataDigitataIntera) {
         {"29022007", false, oggi, "DATA NON ACCETTABILE : \nil giorno 29/02/2007 non esiste"},
         {"31042008", false, oggi, "DATA NON ACCETTABILE : \nil giorno 31/04/2008 non esiste"},
         {"31042008", true, oggi, "DATA NON ACCETTABILE : \nil giorno 31/04/2008 non esiste"},
+        {"29022008", false, {2008, 2, 29}, "", true},
+        {"29022007", false, oggi, "DATA NON ACCETTABILE : \nil giorno 29/02/2007 non esiste", true},
     };
     for (const Caso& caso : casi) {
-        SCOPED_TRACE(std::string(caso.tasti) + (caso.invio ? " Invio" : ""));
+        SCOPED_TRACE(std::string(caso.tasti) + (caso.invio ? " Invio" : "") + (caso.indietro ? " Maiusc+Tab" : ""));
         velto::test::RegistroMessaggi registro;
         QWidget finestra;
         auto* data = new SelettoreData(QDate(1990, 1, 1), QDate(2030, 12, 31), &finestra);
@@ -108,7 +112,12 @@ TEST(SelettoreData, DataDigitataIntera) {
         ASSERT_TRUE(data->setValore(oggi));
         finestra.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
-        data->setFocus(Qt::TabFocusReason);
+        if (caso.indietro) {  // the key itself: Qt enters the box at the year
+            altro->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(altro, Qt::Key_Backtab, Qt::ShiftModifier);
+        } else {
+            data->setFocus(Qt::TabFocusReason);
+        }
         QTest::keyClicks(data, caso.tasti);
         if (caso.invio)
             QTest::keyClick(data, Qt::Key_Return);
