@@ -7,7 +7,6 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -511,10 +510,8 @@ TEST_F(InputGEO, FileNonSalvabiliDettiPrimaDiOgniDialogo) {
         }
         const bool intestazione = caso.file == std::string("INT_GEO.DAP");
         EXPECT_EQ(LeggiByte(intestazione ? "INP_GEO.DAP" : "INT_GEO.DAP"), intestazione ? kSalvato : kIntestazione);
-        std::vector<std::string> presenti;
-        for (const auto& voce : fs::directory_iterator(".")) presenti.push_back(voce.path().filename().string());
-        std::sort(presenti.begin(), presenti.end());
-        EXPECT_EQ(presenti, (std::vector<std::string>{"GEO.CFG", "INP_GEO.DAP", "INT_GEO.DAP"}));
+        EXPECT_EQ(velto::test::FileNellaCartella(),
+                  (std::vector<std::string>{"GEO.CFG", "INP_GEO.DAP", "INT_GEO.DAP"}));
     }
 }
 
