@@ -128,8 +128,7 @@ TEST_F(InputGEO, PrimoInserimentoConLeProposte) {
 // GEO.CFG as shipped: "Input Dati" tells it as an example before the first
 // window, worded for an input: no calculation runs.
 TEST_F(InputGEO, TabellaDiEsempioDettaPerLInserimento) {
-    std::filesystem::copy_file(velto::test::CartellaEsempi() / "GEO.CFG", "GEO.CFG",
-                               std::filesystem::copy_options::overwrite_existing);
+    velto::test::CopiaEsempio("GEO.CFG");
     InstallaAvvisoEsempio();
     CatenaDialoghi catena;
     Fine(Inizio(catena.Messaggio("GEO.CFG")));
