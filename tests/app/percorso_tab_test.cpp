@@ -3,26 +3,20 @@
 // each opens with the focus on its first control, and Tab goes through its
 // controls in the order the window shows them (PercorriTab).
 #include <QEvent>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 #include <set>
 
+#include "dialoghi_carichi.h"
 #include "entrate_parcelle.h"
 #include "esplora_finestra.h"
-#include "frmSTRUTTURE_CarichiAccidentali.h"
-#include "frmSTRUTTURE_CarichiEstremita.h"
-#include "frmSTRUTTURE_CarichiPermanenti.h"
-#include "frmSTRUTTURE_CarichiRiempimento.h"
-#include "frmSTRUTTURE_CarichiSismici.h"
-#include "frmVER_PIETRE.h"
 #include "misure_comune.h"
 #include "percorso_tab.h"
 
 namespace {
-
-using velto::Istanza;
 
 // The windows whose activation gives the focus to a control of their choice,
 // not to the first one.
@@ -77,23 +71,8 @@ TEST_F(PercorsoTab, FinestreDeiMenu) {
 }
 
 TEST_F(PercorsoTab, DialoghiDeiCarichi) {
-    auto& estremita = Istanza<velto::frmSTRUTTURE_CarichiEstremita>();
-    const std::function<void()> aperture[] = {
-        [] { Istanza<velto::frmSTRUTTURE_CarichiPermanenti>().Mostra(); },
-        [] { Istanza<velto::frmSTRUTTURE_CarichiAccidentali>().Mostra(); },
-        [] { Istanza<velto::frmSTRUTTURE_CarichiSismici>().Mostra(); },
-        [] { Istanza<velto::frmSTRUTTURE_CarichiRiempimento>().Mostra(); },
-        [&] {
-            estremita.Tipo(true);
-            estremita.Mostra();
-        },
-        [&] {
-            estremita.Tipo(false);
-            estremita.Mostra();
-        },
-        [] { Istanza<velto::frmVER_PIETRE>().Mostra(); },
-    };
-    for (const auto& apri : aperture) EXPECT_TRUE(ProvaModale(apri, percorri));
+    for (const velto::test::DialogoDeiCarichi& dialogo : velto::test::DialoghiDeiCarichi())
+        EXPECT_TRUE(ProvaModale(dialogo.apri, percorri));
 }
 
 TEST_F(PercorsoTab, DialoghiDegliInserimenti) { velto::test::PercorriInserimenti(percorri, registro_.messaggi); }

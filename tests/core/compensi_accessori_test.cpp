@@ -285,8 +285,7 @@ TEST_F(CompensiAccessori, NienteCompensiONienteLavori) {
 // often it is read.
 TEST(CompensiAccessoriEsempio, IlFileDiEsempioSiLegge) {
     velto::test::CartellaTemporanea cartella;
-    const auto esempio = velto::test::CartellaEsempi() / "CAC.CFG";
-    std::filesystem::copy_file(esempio, "CAC.CFG");
+    velto::test::CopiaEsempio("CAC.CFG");
     velto::test::AvvisiEsempio avvisi;
     // Example rows 100,000,000 -> 20 and 500,000,000 -> 15: half way, 17.5.
     for (int volta = 0; volta < 2; ++volta) {

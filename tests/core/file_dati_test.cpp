@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -22,13 +21,7 @@ using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
 // Only the files named remain in the folder: no temporary left behind.
-void SoloFile(const std::vector<std::string>& attesi) {
-    std::vector<std::string> presenti;
-    for (const auto& voce : std::filesystem::directory_iterator("."))
-        presenti.push_back(voce.path().filename().string());
-    std::sort(presenti.begin(), presenti.end());
-    EXPECT_EQ(presenti, attesi);
-}
+void SoloFile(const std::vector<std::string>& attesi) { EXPECT_EQ(velto::test::FileNellaCartella(), attesi); }
 
 TEST(ScritturaDati, RecordByteAByte) {
     velto::test::CartellaTemporanea cartella;

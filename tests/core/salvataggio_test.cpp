@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -22,19 +21,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using velto::ErroreFile;
+using velto::test::FileNellaCartella;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
 const std::string kCartella = "IL NOME E' QUELLO DI UNA CARTELLA, NON DI UN FILE";
 const std::string kSolaLettura = "IL FILE E' IN SOLA LETTURA: TOGLIERE LA PROTEZIONE DA SCRITTURA PER SALVARLO";
-
-// The names in the folder, sorted: a temporary file left behind shows here.
-std::vector<std::string> Contenuto(const fs::path& cartella = ".") {
-    std::vector<std::string> nomi;
-    for (const auto& voce : fs::directory_iterator(cartella)) nomi.push_back(voce.path().filename().string());
-    std::sort(nomi.begin(), nomi.end());
-    return nomi;
-}
 
 // The reason of the ErroreFile that `azione` throws for `file`, "" when it
 // throws none.
@@ -94,7 +86,7 @@ TEST(SalvaFile, CartellaAlPostoDelFile) {
     EXPECT_EQ(Motivo("INP_GEO.DAP", [] { velto::SalvaFile("INP_GEO.DAP", "x\r\n"); }), kCartella);
     EXPECT_EQ(Motivo("INP_GEO.DAP", [] { velto::ByteDaAccodare("INP_GEO.DAP"); }), kCartella);
     EXPECT_TRUE(fs::is_directory("INP_GEO.DAP"));
-    EXPECT_EQ(Contenuto(), std::vector<std::string>{"INP_GEO.DAP"});
+    EXPECT_EQ(FileNellaCartella(), std::vector<std::string>{"INP_GEO.DAP"});
 }
 
 // The check says what the save would say, for every kind of name, and
@@ -110,7 +102,7 @@ TEST(ControllaSalvabile, DiceCioCheIlSalvataggioDirebbeSenzaScrivere) {
     fs::last_write_time("SALVATO.DAP", fs::last_write_time("SALVATO.DAP") - std::chrono::hours(1));
     const auto tempoSalvato = fs::last_write_time("SALVATO.DAP");
     const auto permessiSalvato = fs::status("SALVATO.DAP").permissions();
-    const std::vector<std::string> prima = Contenuto();
+    const std::vector<std::string> prima = FileNellaCartella();
 
     struct Caso {
         const char* file;
@@ -130,7 +122,7 @@ TEST(ControllaSalvabile, DiceCioCheIlSalvataggioDirebbeSenzaScrivere) {
             EXPECT_EQ(Motivo(caso.file, [&] { velto::SalvaFile(caso.file, "x\r\n"); }), caso.motivo) << caso.file;
         }
     }
-    EXPECT_EQ(Contenuto(), prima);
+    EXPECT_EQ(FileNellaCartella(), prima);
     EXPECT_EQ(LeggiByte("SALVATO.DAP"), "\"salvato\"\r\n");
     EXPECT_EQ(fs::last_write_time("SALVATO.DAP"), tempoSalvato);
     EXPECT_EQ(fs::status("SALVATO.DAP").permissions(), permessiSalvato);
@@ -182,7 +174,7 @@ TEST(ControllaSalvabile, CartellaSenzaPermessoDiScrittura) {
             GTEST_SKIP() << "the superuser cannot become an ordinary user here (setuid refused)";
         EXPECT_EQ(esito, atteso);
     }
-    EXPECT_TRUE(Contenuto("chiusa").empty());
+    EXPECT_TRUE(FileNellaCartella("chiusa").empty());
 }
 
 }  // namespace

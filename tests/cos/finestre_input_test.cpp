@@ -325,8 +325,7 @@ TEST_F(InputCOS, ChiusuraDiOgniDialogoLasciaIFileComErano) {
 // CS1.CFG as shipped: the entry tells it as an example once, worded for an
 // input (no calculation runs), though the data window reads it again.
 TEST_F(InputCOS, TabellaDiEsempioDettaPerLInserimento) {
-    std::filesystem::copy_file(velto::test::CartellaEsempi() / "CS1.CFG", "CS1.CFG",
-                               std::filesystem::copy_options::overwrite_existing);
+    velto::test::CopiaEsempio("CS1.CFG");
     InstallaAvvisoEsempio();
     CatenaDialoghi catena;
     catena.Intestazione()

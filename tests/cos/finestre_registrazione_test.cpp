@@ -121,8 +121,7 @@ TEST_F(RegistraCOS, TabellaDiEsempioDettaUnaVoltaPerSessione) {
     for (const Passo& passo : passi) {
         SCOPED_TRACE(passo.voce);
         if (passo.esempio)
-            std::filesystem::copy_file(velto::test::CartellaEsempi() / "CAC.CFG", "CAC.CFG",
-                                       std::filesystem::copy_options::overwrite_existing);
+            velto::test::CopiaEsempio("CAC.CFG");
         std::filesystem::remove("OUT_CS1.DOC");
         CatenaDialoghi catena;
         catena.Criteri();

@@ -413,8 +413,7 @@ TEST_F(ParcellaCOS, TotaleZero) {
 // calculation, and is written.
 TEST_F(ParcellaCOS, TabellaDiEsempioDettaPerIlCalcolo) {
     Prepara(true, "CS2");
-    std::filesystem::copy_file(velto::test::CartellaEsempi() / "CS2.CFG", "CS2.CFG",
-                               std::filesystem::copy_options::overwrite_existing);
+    velto::test::CopiaEsempio("CS2.CFG");
     AvvisiEsempio avvisi;
     const std::string documento = Calcola(Caso("100000000", "100000000,0,0,0,0"));
     EXPECT_EQ(avvisi.avvisi, std::vector<std::string>{"CS2.CFG per il calcolo"});

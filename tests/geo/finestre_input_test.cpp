@@ -7,7 +7,6 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -129,8 +128,7 @@ TEST_F(InputGEO, PrimoInserimentoConLeProposte) {
 // GEO.CFG as shipped: "Input Dati" tells it as an example before the first
 // window, worded for an input: no calculation runs.
 TEST_F(InputGEO, TabellaDiEsempioDettaPerLInserimento) {
-    std::filesystem::copy_file(velto::test::CartellaEsempi() / "GEO.CFG", "GEO.CFG",
-                               std::filesystem::copy_options::overwrite_existing);
+    velto::test::CopiaEsempio("GEO.CFG");
     InstallaAvvisoEsempio();
     CatenaDialoghi catena;
     Fine(Inizio(catena.Messaggio("GEO.CFG")));
@@ -511,10 +509,8 @@ TEST_F(InputGEO, FileNonSalvabiliDettiPrimaDiOgniDialogo) {
         }
         const bool intestazione = caso.file == std::string("INT_GEO.DAP");
         EXPECT_EQ(LeggiByte(intestazione ? "INP_GEO.DAP" : "INT_GEO.DAP"), intestazione ? kSalvato : kIntestazione);
-        std::vector<std::string> presenti;
-        for (const auto& voce : fs::directory_iterator(".")) presenti.push_back(voce.path().filename().string());
-        std::sort(presenti.begin(), presenti.end());
-        EXPECT_EQ(presenti, (std::vector<std::string>{"GEO.CFG", "INP_GEO.DAP", "INT_GEO.DAP"}));
+        EXPECT_EQ(velto::test::FileNellaCartella(),
+                  (std::vector<std::string>{"GEO.CFG", "INP_GEO.DAP", "INT_GEO.DAP"}));
     }
 }
 

@@ -331,8 +331,7 @@ TEST_F(ParcellaGEO, CasoInEuro) {
 // calculation, and is written.
 TEST_F(ParcellaGEO, TabellaDiEsempioDettaPerIlCalcolo) {
     Prepara(true);
-    std::filesystem::copy_file(velto::test::CartellaEsempi() / "GEO.CFG", "GEO.CFG",
-                               std::filesystem::copy_options::overwrite_existing);
+    velto::test::CopiaEsempio("GEO.CFG");
     AvvisiEsempio avvisi;
     const std::string documento =
         Calcola("\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n1\r\n\"1\",\"1\",100000000,0,\"T\",\"\"\r\n0\r\n0,0,\"\",1\r\n");

@@ -8,7 +8,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTest>
-#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <vector>
@@ -27,6 +26,7 @@ namespace {
 
 using velto::Gen;
 using velto::test::Figlio;
+using velto::test::FileNellaCartella;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
@@ -37,13 +37,6 @@ const std::string kUtente =
     "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
     "\"\",\"\",\"\",\"Ingegnere\"\r\n";
 
-std::vector<std::string> FileDellaCartella() {
-    std::vector<std::string> nomi;
-    for (const auto& voce : std::filesystem::directory_iterator(".")) nomi.push_back(voce.path().filename().string());
-    std::sort(nomi.begin(), nomi.end());
-    return nomi;
-}
-
 TEST(Avvio, PrimoAvvioInUnaCartellaVuota) {
     velto::test::CartellaTemporanea cartella;
     velto::test::RegistroMessaggi registro;
@@ -51,7 +44,7 @@ TEST(Avvio, PrimoAvvioInUnaCartellaVuota) {
     ASSERT_TRUE(finestra.Carica());
 
     EXPECT_TRUE(registro.messaggi.empty());
-    EXPECT_EQ(FileDellaCartella(), (std::vector<std::string>{"REDDITI.PER", "UTENTE.DAG"}));
+    EXPECT_EQ(FileNellaCartella(), (std::vector<std::string>{"REDDITI.PER", "UTENTE.DAG"}));
     EXPECT_EQ(LeggiByte("REDDITI.PER"), kRedditi);
     EXPECT_EQ(LeggiByte("UTENTE.DAG"), kUtente);
 

@@ -1,5 +1,6 @@
 #include "cartella_temporanea.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -27,6 +28,14 @@ std::string LeggiByte(const std::filesystem::path& file) {
 void ScriviByte(const std::filesystem::path& file, const std::string& byte) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out << byte;
+}
+
+std::vector<std::string> FileNellaCartella(const std::filesystem::path& cartella) {
+    std::vector<std::string> nomi;
+    for (const auto& voce : std::filesystem::directory_iterator(cartella))
+        nomi.push_back(voce.path().filename().string());
+    std::sort(nomi.begin(), nomi.end());
+    return nomi;
 }
 
 }  // namespace velto::test

@@ -3,6 +3,7 @@
 // touches files runs in a fresh folder of its own, removed afterwards.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace velto::test {
 
@@ -22,5 +23,8 @@ private:
 // Whole file as bytes (empty when missing), and writing raw bytes.
 std::string LeggiByte(const std::filesystem::path& file);
 void ScriviByte(const std::filesystem::path& file, const std::string& byte);
+
+// The names in `cartella`, sorted: a temporary file left behind shows here.
+std::vector<std::string> FileNellaCartella(const std::filesystem::path& cartella = ".");
 
 }  // namespace velto::test

@@ -133,8 +133,7 @@ TEST_F(FinestraInteressi, OnorarioRifiutato) {
 // TUS.CFG as shipped: the window tells it as an example as it opens, worded
 // for an input (nothing is calculated yet), and not again at its calculation.
 TEST_F(FinestraInteressi, TabellaDiEsempioDettaAllApertura) {
-    std::filesystem::copy_file(velto::test::CartellaEsempi() / "TUS.CFG", "TUS.CFG",
-                               std::filesystem::copy_options::overwrite_existing);
+    velto::test::CopiaEsempio("TUS.CFG");
     velto::InstallaAvvisoEsempio();
     Apri([this] {
         ASSERT_EQ(registro_.messaggi.size(), 1u);
