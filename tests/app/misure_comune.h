@@ -14,10 +14,10 @@
 #include <functional>
 #include <map>
 
-class QWidget;
-
 #include "cartella_temporanea.h"
 #include "registro_messaggi.h"
+
+class QWidget;
 
 namespace velto::test {
 
