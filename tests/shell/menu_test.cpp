@@ -300,6 +300,7 @@ TEST(Menu, VociAttiveSoloConFinestraORoutineRegistrata) {
 }
 
 TEST(Menu, FileDiConfigurazioneEMemoNelProgrammaScelto) {
+    velto::test::CartellaTemporanea cartella;  // the memo item creates MEMO.RTF when missing
     velto::test::RegistroMessaggi registro;
     Gen.PercorsoEditor = "/opt/editor di testo";
     Gen.PercorsoWordProcessor = "/usr/bin/wp";
