@@ -228,7 +228,7 @@ void frmGEN_Main::creaMenu() {
     pers->addSeparator();
     Voce(pers, "PERS_EDITMEMO", "Edita MEMO", &EditaMemo);
 
-    QMenu* utilita = titolo("Mnu_Utilita_Item", "UTILITA'");
+    QMenu* utilita = titolo("Mnu_Utilita_Item", "UTILITÀ");
     connect(utilita, &QMenu::aboutToShow, this, [] { Gen.ModoLire = -1; });
     VoceRegistrata(utilita, "UTIL_CALCOLATRICE", "CALCOLATRICE - CONVERTITORE ", "frmUTI_CALCOLATRI");
     utilita->addSeparator();

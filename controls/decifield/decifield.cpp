@@ -13,7 +13,7 @@ const TestiInforma kInforma{
     "Vers. 1.0.0",
     "CASELLA PER L'INTRODUZIONE DI NUMERI DECIMALI\n"
     "\n"
-    "LE NUOVE PROPRIETA' DEL CONTROLLO sono :\n"
+    "LE NUOVE PROPRIETÀ DEL CONTROLLO sono :\n"
     "Valore     : il valore del numero immesso\n"
     "ValoreMax  : valore max del numero\n"
     "ValoreMin  : valore min del numero\n"

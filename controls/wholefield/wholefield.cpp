@@ -14,7 +14,7 @@ const TestiInforma kInforma{
     "CASELLA PER L'INTRODUZIONE DI NUMERI INTERI\n"
     "Il controllo inserisce automaticamente il punto come separatore delle migliaia\n"
     "\n"
-    "LE NUOVE PROPRIETA' DEL CONTROLLO sono :\n"
+    "LE NUOVE PROPRIETÀ DEL CONTROLLO sono :\n"
     "Valore     : il valore del numero immesso\n"
     "ValoreMax  : valore max del numero\n"
     "ValoreMin  : valore min del numero\n"
