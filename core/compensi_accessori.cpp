@@ -29,7 +29,7 @@ std::vector<RigaCAC> LeggiCAC() {
     LetturaDati file(kFileCAC);
     const int righe = file.byte();
     if (righe > kRigheCAC)
-        throw ErroreFile(kFileCAC, "LA TABELLA HA PIU' DI 28 RIGHE");
+        throw ErroreFile(kFileCAC, "LA TABELLA HA PIÙ DI 28 RIGHE");
     file.commento();
     std::vector<RigaCAC> tabella;
     for (int k = 0; k < righe; ++k) {

@@ -15,7 +15,7 @@ double FattoreDecreto(int decreto, double k4) {
 
 void ControllaPeriodoTariffa(const LetturaDati& lettura, std::string_view codice) {
     if (codice.size() != 1 || codice[0] < '1' || codice[0] > '5')
-        lettura.rifiuta("VALE \"" + VoceCitata(codice) + "\", CHE NON E' UN PERIODO DI TARIFFA (DA 1 A 5)");
+        lettura.rifiuta("VALE \"" + VoceCitata(codice) + "\", CHE NON È UN PERIODO DI TARIFFA (DA 1 A 5)");
 }
 
 std::string NomeDecreto(std::string_view codice) {

@@ -24,7 +24,7 @@ public:
     // Text for the user: names the file and says what was wrong (UTF-8).
     std::string messaggio() const {
         return "IL FILE " + file_ +
-               (operazione_ == Operazione::Lettura ? " NON E' LEGGIBILE:\n\n" : " NON PUO' ESSERE SALVATO:\n\n") +
+               (operazione_ == Operazione::Lettura ? " NON È LEGGIBILE:\n\n" : " NON PUÒ ESSERE SALVATO:\n\n") +
                motivo_;
     }
 

@@ -107,13 +107,13 @@ void ScritturaDati::record(std::initializer_list<Voce> voci) {
         case Voce::Tipo::Testo:
             if (voce.testo_.find('"') != std::string_view::npos)
                 NonSalvabile(file_, "IL TESTO \"" + VoceCitata(voce.testo_) +
-                                        "\" CONTIENE LE VIRGOLETTE, CHE IL FILE NON PUO' CONTENERE");
+                                        "\" CONTIENE LE VIRGOLETTE, CHE IL FILE NON PUÒ CONTENERE");
             riga += '"' + Utf8InCp1252(voce.testo_) + '"';
             break;
         case Voce::Tipo::Intero: riga += Numero(voce.intero_); break;
         case Voce::Tipo::Reale:
             if (!std::isfinite(voce.reale_))
-                NonSalvabile(file_, "UN VALORE NUMERICO NON E' VALIDO");
+                NonSalvabile(file_, "UN VALORE NUMERICO NON È VALIDO");
             riga += TestoInvariante(voce.reale_);
             break;
         }
@@ -134,9 +134,9 @@ LetturaDati::LetturaDati(std::filesystem::path file) : nome_(file.string()) {
     std::error_code ec;
     const std::filesystem::file_status stato = std::filesystem::status(file, ec);
     if (std::filesystem::is_directory(stato))
-        errore("IL NOME E' QUELLO DI UNA CARTELLA, NON DI UN FILE");
+        errore("IL NOME È QUELLO DI UNA CARTELLA, NON DI UN FILE");
     if (std::filesystem::exists(stato) && !std::filesystem::is_regular_file(stato))
-        errore("IL NOME NON E' QUELLO DI UN FILE ORDINARIO");
+        errore("IL NOME NON È QUELLO DI UN FILE ORDINARIO");
     if (!std::filesystem::is_regular_file(stato))
         errore("IL FILE NON ESISTE");
     std::ifstream in(file, std::ios::binary);
@@ -277,7 +277,7 @@ void LetturaDati::virgolaDecimale(std::string_view commento, bool apreLaRiga) {
     for (std::size_t i = 0; i + 1 < voci.size(); ++i)
         if (testo_[inizi[i]] != '"' && testo_[inizi[i + 1]] != '"' && NumeroConVirgola(voci[i], voci[i + 1]))
             errore("LA RIGA " + Numero(riga) +
-                   " HA UN DATO IN PIU' DEL PREVISTO: I DECIMALI DEI FILE DI CONFIGURAZIONE SI SCRIVONO CON IL "
+                   " HA UN DATO IN PIÙ DEL PREVISTO: I DECIMALI DEI FILE DI CONFIGURAZIONE SI SCRIVONO CON IL "
                    "PUNTO (15.5), NON CON LA VIRGOLA");
 }
 
@@ -291,7 +291,7 @@ std::string_view LetturaDati::voceNumerica() {
 double LetturaDati::numero(std::string_view voce) {
     double valore = 0;
     if (!voce.empty() && !Numerico(voce, valore))
-        errore(posizione() + "\"" + VoceCitata(voce) + "\" NON E' UN NUMERO");
+        errore(posizione() + "\"" + VoceCitata(voce) + "\" NON È UN NUMERO");
     return valore;
 }
 

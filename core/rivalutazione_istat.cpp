@@ -50,7 +50,7 @@ Indici LeggiIndici() {
         for (double& indice : indici.IndiciMensili[r]) indice = file.reale();
     }
     if (!file.fineFile())
-        throw ErroreFile(kFileIndici, "CONTIENE PIU' DATI DEI 21 ANNI DAL 1981 AL 2001");
+        throw ErroreFile(kFileIndici, "CONTIENE PIÙ DATI DEI 21 ANNI DAL 1981 AL 2001");
     SegnalaSeEsempio(file, UsoTabella::Calcolo);
     return indici;
 }
@@ -62,7 +62,7 @@ std::string Data(int anno, int mese) {
 void ControllaMese(int anno, int mese) {
     if (anno < kPrimoAnno || anno >= kPrimoAnno + kAnni)
         throw ErroreCalcolo("L'ANNO " + std::to_string(anno) +
-                            " NON E' NELLA TABELLA DEGLI INDICI ISTAT (IND.CFG), CHE VA DAL 1981 AL 2001");
+                            " NON È NELLA TABELLA DEGLI INDICI ISTAT (IND.CFG), CHE VA DAL 1981 AL 2001");
     if (mese < 1 || mese > 12)
         throw ErroreCalcolo("IL MESE " + std::to_string(mese) + " DEL " + std::to_string(anno) + " NON ESISTE");
 }
@@ -71,7 +71,7 @@ double Indice(const Indici& indici, int anno, int mese) {
     const double valore = indici.IndiciMensili[anno - kPrimoAnno][mese - 1];
     if (valore <= 0)
         throw ErroreFile(kFileIndici,
-                         "L'INDICE DEL MESE " + std::to_string(mese) + "/" + std::to_string(anno) + " NON E' POSITIVO");
+                         "L'INDICE DEL MESE " + std::to_string(mese) + "/" + std::to_string(anno) + " NON È POSITIVO");
     return valore;
 }
 
@@ -82,7 +82,7 @@ void PercentualeRivalutazione(int anno1, int mese1, int anno2, int mese2, double
     ControllaMese(anno2, mese2);
     if (anno1 * 12 + mese1 > anno2 * 12 + mese2)
         throw ErroreCalcolo("LA DATA INIZIALE DELLA RIVALUTAZIONE ISTAT (" + Data(anno1, mese1) +
-                            ") E' SUCCESSIVA ALLA DATA FINALE (" + Data(anno2, mese2) + ")");
+                            ") È SUCCESSIVA ALLA DATA FINALE (" + Data(anno2, mese2) + ")");
     const Indici indici = LeggiIndici();
     const double I1 = Indice(indici, anno1, mese1);
     const double I2 = Indice(indici, anno2, mese2);

@@ -48,9 +48,9 @@ bool DestinazioneEsistente(const std::filesystem::path& file, struct stat& stato
     if (S_ISDIR(stato.st_mode))
         NonSalvabile(file, MotivoErroreSistema(EISDIR));
     if (!S_ISREG(stato.st_mode))
-        NonSalvabile(file, "IL NOME NON E' QUELLO DI UN FILE ORDINARIO");
+        NonSalvabile(file, "IL NOME NON È QUELLO DI UN FILE ORDINARIO");
     if (!ScrivibileSecondoIPermessi(stato))
-        NonSalvabile(file, "IL FILE E' IN SOLA LETTURA: TOGLIERE LA PROTEZIONE DA SCRITTURA PER SALVARLO");
+        NonSalvabile(file, "IL FILE È IN SOLA LETTURA: TOGLIERE LA PROTEZIONE DA SCRITTURA PER SALVARLO");
     return true;
 }
 

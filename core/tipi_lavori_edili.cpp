@@ -16,7 +16,7 @@ void ControllaCoefficienteTabE(const LetturaDati& lettura, double coefficiente) 
     }
     if (coefficiente == kCoefficienteAltriLavori || coefficiente == 0)
         return;
-    lettura.rifiuta("VALE " + TestoInvariante(coefficiente) + ", CHE NON E' UN COEFFICIENTE DELLA TAB. E (" + ammessi +
+    lettura.rifiuta("VALE " + TestoInvariante(coefficiente) + ", CHE NON È UN COEFFICIENTE DELLA TAB. E (" + ammessi +
                     TestoInvariante(kCoefficienteAltriLavori) + " O 0)");
 }
 

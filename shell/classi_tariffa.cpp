@@ -16,7 +16,7 @@ struct Classe {
 const std::array<Classe, 9> kClassi = {{
     {"1 - COSTRUZIONI RURALI , INDUSTRIALI , CIVILI , ARTISTICHE E DECORATIVE.",
      {
-         "a - Costruzioni  informate a grande semplicita', fabbricati rurali, magazzini , edifici industriali semplici e senza particolari esigenze tecniche, capannoni, baracche , edifici provvisori senza importanza e simili. Solai in  cemento armato o solettoni in laterizi per case di abitazione appoggiate su murature ordinarie per portate normali fino a 5 metri.",
+         "a - Costruzioni  informate a grande semplicità, fabbricati rurali, magazzini , edifici industriali semplici e senza particolari esigenze tecniche, capannoni, baracche , edifici provvisori senza importanza e simili. Solai in  cemento armato o solettoni in laterizi per case di abitazione appoggiate su murature ordinarie per portate normali fino a 5 metri.",
          "b - Edifici industriali di importanza costruttiva corrente. Edifici rurali di importanza speciale. Scuole, piccoli ospedali, case popolari prigioni, macelli,cimiteri,mercati, stazioni e simili qualora siano di media importanza, organismi costruttivi in metallo.",
          "c - Edifici di cui alla lettera b) quando siano di importanza maggiore, scuole importanti ed istituti superiori, bagni e costruzioni di carattere  sportivo, edifici di abitazione civile e di commercio, villini semplici e simili.",
          "d - Palazzi e case signorili , ville e villini signorili, giardini, palazzi pubblici importanti, teatri, cinema, chiese, banche,alberghi, edifici provvisori di carattere decorativo , serre ornamentali, ed in genere tutti gli edifici di  rilevante importanza tecnica ed architettonica. Costruzioni industriali con caratteristiche speciali e di peculiare importanza tecnica. Restauri artistici e piani regolatori parziali.",
@@ -30,7 +30,7 @@ const std::array<Classe, 9> kClassi = {{
          "b - Impianti dell'industria chimica inorganica, della preparazione e distillazione  dei combustibili, impianti siderurgici, officine meccaniche , cantieri navali , fabbriche di cemento, calce, laterizi, vetrerie e ceramiche, impianti per l'industria della fermentazione, chimico alimentari , tintorie.",
          "c - Impianti  dell'industria chimica  organica , della piccola industria chimica speciale, impianti di metallurgia ( esclusi  quelli relativi al ferro ), impianti per la preparazione ed il trattamento dei minerali per la sistemazione e coltivazione di cave e miniere.",
      }},
-    {"3 - IMPIANTI DI SERVIZI GENERALI interni a stabilimenti industriali od a costruzioni o gruppi di costruzioni civili, e cioe' macchinario, apparecchi ed annessi non strettamente legati al diagramma tecnico e non facenti parti di opere complessivamente considerate nelle precedenti classi.",
+    {"3 - IMPIANTI DI SERVIZI GENERALI interni a stabilimenti industriali od a costruzioni o gruppi di costruzioni civili, e cioè macchinario, apparecchi ed annessi non strettamente legati al diagramma tecnico e non facenti parti di opere complessivamente considerate nelle precedenti classi.",
      {
          "a - Impianti  per la produzione e distribuzione del vapore, dell'energia elettrica e della forza motrice, per l'approvvigionamento, la preparazione e la distribuzione di acqua  nell'interno di edifici o per scopi industriali, impianti sanitari, impianti di fognatura domestica od industriale ed opere relative al trattamento delle acque di rifiuto.",
          "b - Impianti per la produzione e la  distribuzione del freddo , dell' aria compressa, del vuoto impianti di riscaldamento, di inumidimento e ventilazione , trasporti meccanici.",
@@ -46,7 +46,7 @@ const std::array<Classe, 9> kClassi = {{
     {"6 - FERROVIE E STRADE.",
      {
          "a - Strade ordinarie , linee tramviarie e strade ferrate in pianura e collina, escluse le opere d'arte di importanza da compensarsi a parte.",
-         "b - Strade ordinarie, linee tramviarie e ferrovie di montagna o comunque con  particolari difficolta' di studio, escluse le opere d'arte di importanza e le stazioni di tipi speciali, da compensarsi a parte. Impianti teleferici e funicolari.",
+         "b - Strade ordinarie, linee tramviarie e ferrovie di montagna o comunque con  particolari difficoltà di studio, escluse le opere d'arte di importanza e le stazioni di tipi speciali, da compensarsi a parte. Impianti teleferici e funicolari.",
      }},
     {"7 - BONIFICHE, IRRIGAZIONI, IMPIANTI IDRAULICI per  produzione  di energia elettrica e per forza motrice, OPERE PORTUALI E DI NAVIGAZIONE INTERNA SISTEMAZIONE  DI CORSI  D'ACQUA E DI BACINI MONTANI , opere analoghe , escluse le opere d'arte di importanza da computarsi a parte.",
      {

@@ -54,7 +54,7 @@ void frmGEN_Classe::CreaControlli() {
     importo_ = CaselleImporto(this, "wfImporto", "dfImporto");
     emblema_ = new EmblemaEuro(this);
     emblema_->setObjectName("Image1");
-    cmdCONFERMA_ = velto::Pulsante(this, "cmdCONFERMA", "&O.K");
+    cmdCONFERMA_ = velto::Pulsante(this, "cmdCONFERMA", "&O.K.");
     cmdFINE_ = velto::Pulsante(this, "cmdFINE", "&FINE INPUT CLASSI E CATEGORIE");
 
     // Classes without categories hide the category row; its room stays, so

@@ -118,8 +118,8 @@ const VoceParcella kParcelle[] = {
      "COA"},
     {3, "PARCELLE_COS", " 3 - COLLAUDO STATICO ( £ )", "PARCELLE_COS_E", " 3 - COLLAUDO STATICO ( € )", nullptr},
     {3, "PARCELLE_CS1", "    1  Versione con Tabelle ante D.M. 4-4-01", "PARCELLE_CS1_E",
-     "    1  Versione con Tabelle ante D.M 4-4-01", "CS1"},
-    {4, "PARCELLE_INC", " 4 - INGEGNERE CAPO ( £)", "PARCELLE_INC_E", " 4 - INGEGNERE CAPO ( € )", "INC"},
+     "    1  Versione con Tabelle ante D.M. 4-4-01", "CS1"},
+    {4, "PARCELLE_INC", " 4 - INGEGNERE CAPO ( £ )", "PARCELLE_INC_E", " 4 - INGEGNERE CAPO ( € )", "INC"},
     {5, "MnuSeparatore432", " 5 - PROGETTAZIONE e DIREZIONE LAVORI ( £ )", "mnuseparatore897",
      " 5 - PROGETTAZIONE e DIREZIONE LAVORI ( € )", nullptr},
     {5, "PARCELLE_PDL", "    1  LL.PP. ante D.M. 4-4-01 e Lavori Privati", "PARCELLE_PDL_E",
@@ -140,7 +140,7 @@ const VoceParcella kParcelle[] = {
      "PARCELLE_STC_ID", "Parcelle_STC_VS"},
     {11, "PARCELLE_RIM", "11 - RILIEVI MANUFATTI ( £ )", "PARCELLE_RIM_E", "11 - RILIEVI MANUFATTI ( € )", "RIM"},
     {12, "PARCELLE_RPA", "12 - RILIEVI PLANO ALTIMETRICI ( £ )", "PARCELLE_RPA_E",
-     "12 -RILIEVI PLANO ALTIMETRICI ( € )", "RPA"},
+     "12 - RILIEVI PLANO ALTIMETRICI ( € )", "RPA"},
     {13, nullptr, nullptr, "PARCELLE_SUP_E", "13 - SUPPORTO RESPONSABILE PROCEDIMENTO ( € )", "SUP"},
 };
 
@@ -211,7 +211,7 @@ void frmGEN_Main::creaMenu() {
     QMenu* configurazioni = Sottomenu(conf, "CONF_FILE", "I FILE di CONFIGURAZIONE");
     Voce(configurazioni, "CONFIG_COMPACCES", "Compensi Accessori", [] { ApriConEditor("CAC.CFG"); });
     Voce(configurazioni, "CONFIG_TUS", "Tasso Ufficiale di Sconto", [] { ApriConEditor("TUS.CFG"); });
-    Voce(configurazioni, "CONFIG_CS1", "Collaudo Statico con tabelle Revisione Calcoli ante D.M 4-4-01",
+    Voce(configurazioni, "CONFIG_CS1", "Collaudo Statico con tabelle Revisione Calcoli ante D.M. 4-4-01",
          [] { ApriConEditor("CS1.CFG"); });
     Voce(configurazioni, "CONFIG_CS2", "Collaudo Statico con tabelle Revisione Calcoli D.M. 4-4-01",
          [] { ApriConEditor("CS2.CFG"); });
@@ -228,7 +228,7 @@ void frmGEN_Main::creaMenu() {
     pers->addSeparator();
     Voce(pers, "PERS_EDITMEMO", "Edita MEMO", &EditaMemo);
 
-    QMenu* utilita = titolo("Mnu_Utilita_Item", "UTILITA'");
+    QMenu* utilita = titolo("Mnu_Utilita_Item", "UTILITÀ");
     connect(utilita, &QMenu::aboutToShow, this, [] { Gen.ModoLire = -1; });
     VoceRegistrata(utilita, "UTIL_CALCOLATRICE", "CALCOLATRICE - CONVERTITORE ", "frmUTI_CALCOLATRI");
     utilita->addSeparator();
@@ -258,9 +258,9 @@ void frmGEN_Main::creaMenu() {
 
     QMenu* gadget = titolo("GADGETS", "GADGET");
     QMenu* sezioni = Sottomenu(gadget, "VERIFICHE_SEZIONI", "VERIFICHE SEZIONI in c.a.");
-    VoceRegistrata(sezioni, "VER_ST1", "a FLESSIONE sez. Rett., a T e doppia T(armatura pluristrato)",
+    VoceRegistrata(sezioni, "VER_ST1", "a FLESSIONE sez. Rett., a T e doppia T (armatura pluristrato)",
                    "frmVER_FLESS_T1");
-    VoceRegistrata(sezioni, "ver_SC1", "a FLESSIONE sez CIRC. e ANULARI", "frmVER_FLESS_C1");
+    VoceRegistrata(sezioni, "ver_SC1", "a FLESSIONE sez. CIRC. e ANULARI", "frmVER_FLESS_C1");
     QMenu* pietra = Sottomenu(gadget, "ELEMENTIPIETRA", "STRUTTURE in PIETRA");
     VoceRegistrata(pietra, "VER_BALCONE", "BALCONE in PIETRA", "frmVER_BALCONE");
     QMenu* solai = Sottomenu(gadget, "SOLAI", "SOLAI");

@@ -36,7 +36,7 @@ void frmGEN_VisualizzaRTF::AlCaricamento() {
     const std::string byte(std::istreambuf_iterator<char>(in), {});
     if (in.bad() || !in.is_open()) {
         // Not readable: shown empty, and left alone unless the user writes.
-        Attenzione(QString("IL FILE ") + NomeFile + " NON E' LEGGIBILE");
+        Attenzione(QString("IL FILE ") + NomeFile + " NON È LEGGIBILE");
         daFile_ = true;
         caricato_.clear();
         return;

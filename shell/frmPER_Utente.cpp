@@ -24,7 +24,7 @@ void frmPER_Utente::CreaControlli() {
                                "Cognome e Nome",
                                "Indirizzo",
                                "Cap",
-                               "Citta'",
+                               "Città",
                                "Provincia",
                                "Tel.",
                                "FAX",

@@ -27,7 +27,7 @@ bool ApriInserimento(const std::function<RecordAcconti()>& leggiCaso) {
             ControllaSalvabile(file);
         } catch (const ErroreFile& errore) {
             AvvisoErroreFile(errore,
-                             "I DATI DELLA PARCELLA NON POTREBBERO ESSERE SALVATI: L'INSERIMENTO NON PUO' INIZIARE");
+                             "I DATI DELLA PARCELLA NON POTREBBERO ESSERE SALVATI: L'INSERIMENTO NON PUÒ INIZIARE");
             return false;
         }
     }

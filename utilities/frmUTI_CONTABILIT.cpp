@@ -30,7 +30,7 @@ const char* const kDefinizione =
     "L'importo totale di contabilità, ovvero l'importo su cui calcolare l'onorario, è ottenuto\n"
     "come somma di più LOTTI CONTABILI\n"
     "\n"
-    "Per LOTTO CONTABILE o di CONTABILITA' si intende un Importo Lavori caratterizzato \n"
+    "Per LOTTO CONTABILE o di CONTABILITÀ si intende un Importo Lavori caratterizzato \n"
     "\n"
     "1 - dall'appartenere ad un unico Periodo Tariffario\n"
     "2 - dall'avere un determinato e distinto coefficiente di contabilità\n"
@@ -53,7 +53,7 @@ QComboBox* Lista(QWidget* genitore, const char* nome, const Voci& voci) {
 }  // namespace
 
 void frmUTI_CONTABILIT::CreaControlli() {
-    setWindowTitle("ONORARIO PER CONTABILITA' LAVORI");
+    setWindowTitle("ONORARIO PER CONTABILITÀ LAVORI");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* colonna = new QVBoxLayout(this);
     auto* menu = new QMenuBar(this);
@@ -84,7 +84,7 @@ void frmUTI_CONTABILIT::CreaControlli() {
     auto* lotto = new QGridLayout(Frame1_);
     lotto->addWidget(Etichetta(Frame1_, "Label1", "PERIODO TARIFFARIO"), 0, 0);
     lotto->addWidget(Combo1_, 0, 1);
-    lotto->addWidget(Etichetta(Frame1_, "Label2", "COEFFICIENTE DI CONTABILITA'"), 1, 0);
+    lotto->addWidget(Etichetta(Frame1_, "Label2", "COEFFICIENTE DI CONTABILITÀ"), 1, 0);
     lotto->addWidget(Combo2_, 1, 1);
     lotto->addWidget(Etichetta(Frame1_, "Label3", "IMPORTO LAVORI DEL LOTTO"), 2, 0);
     auto* importo = new QHBoxLayout;

@@ -1,7 +1,7 @@
 #pragma once
 // The works-accounting fee on screen: lotti entered one at a time, their
 // list, and the Tab. E table of the fee with its totals. Modal, opened from
-// the menu "UTILITA'"; its exit button unloads it, so every opening starts
+// the menu "UTILITÀ"; its exit button unloads it, so every opening starts
 // with an empty list.
 #include "contabilita_lavori.h"
 #include "finestra.h"

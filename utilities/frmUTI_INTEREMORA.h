@@ -1,6 +1,6 @@
 #pragma once
 // Late-payment interest on a fee between two dates, at the rates of TUS.CFG.
-// Modal, opened from the menu "UTILITA'"; its exit button unloads it, so
+// Modal, opened from the menu "UTILITÀ"; its exit button unloads it, so
 // TUS.CFG is read again at every opening.
 #include <vector>
 

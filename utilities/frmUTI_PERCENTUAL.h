@@ -1,7 +1,7 @@
 #pragma once
 // The tariff percentages on screen: the percentage of Tab. A for a period,
 // class and category, or of the accessory compensations, for an amount in
-// Lire or in Euro. Modal, opened from the menu "UTILITA'"; its exit button
+// Lire or in Euro. Modal, opened from the menu "UTILITÀ"; its exit button
 // unloads it, so every opening starts from the loading state.
 #include "finestra.h"
 

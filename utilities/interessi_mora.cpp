@@ -135,7 +135,7 @@ InteressiMora CalcolaInteressiMora(const std::vector<PeriodoTUS>& periodi, sys_d
     else
         r.interessi = onorario * r.tassoMedio / 100 * static_cast<double>(r.giorni) / 365;
     if (!std::isfinite(r.interessi))
-        throw ErroreCalcolo("GLI INTERESSI DI MORA SUPERANO OGNI IMPORTO CHE IL PROGRAMMA PUO' SCRIVERE");
+        throw ErroreCalcolo("GLI INTERESSI DI MORA SUPERANO OGNI IMPORTO CHE IL PROGRAMMA PUÒ SCRIVERE");
     r.testoTasso = FormatoSchema(r.tassoMedio, "##0.000000000");
     r.testoInteressi = FormatoSchema(r.interessi, "###,###,###,###,###");
     return r;

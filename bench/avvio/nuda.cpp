@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     traccia.Tappa("applicazione");
     QMainWindow finestra;
     finestra.setWindowTitle("NUDA");
-    for (const char* menu : {"FILE", "CONFIGURAZIONE", "PERSONALIZZAZIONE", "UTILITA'", "PARCELLE ( £ )",
+    for (const char* menu : {"FILE", "CONFIGURAZIONE", "PERSONALIZZAZIONE", "UTILITÀ", "PARCELLE ( £ )",
                              "PARCELLE ( € )", "INARCASSA", "GADGET", "AIUTO"})
         finestra.menuBar()->addMenu(menu)->addAction("voce");
     traccia.Tappa("finestra");

@@ -13,7 +13,7 @@ const TestiInforma kInforma{
     "Vers. 1.0.0",
     "CASELLA PER L'INTRODUZIONE DI NUMERI DECIMALI\n"
     "\n"
-    "LE NUOVE PROPRIETA' DEL CONTROLLO sono :\n"
+    "LE NUOVE PROPRIETÀ DEL CONTROLLO sono :\n"
     "Valore     : il valore del numero immesso\n"
     "ValoreMax  : valore max del numero\n"
     "ValoreMin  : valore min del numero\n"
@@ -146,9 +146,9 @@ void Decifield::Ciclo() {
 QString Decifield::TestoTasto(int codice) const {
     switch (codice) {
     case 1: return "INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 ,";
-    case 2: return "IL SEGNO - PUO' ESSERE INSERITO SOLO ALL'INIZIO ! ";
-    case 3: return "IL SEGNO - ESISTE GIA' ! ";
-    case 4: return "LA VIRGOLA E' GIA' STATA INSERITA ! ";
+    case 2: return "IL SEGNO - PUÒ ESSERE INSERITO SOLO ALL'INIZIO ! ";
+    case 3: return "IL SEGNO - ESISTE GIÀ ! ";
+    case 4: return "LA VIRGOLA È GIÀ STATA INSERITA ! ";
     default: return "PER LASCIARE LA CASELLA PREMERE TAB ! ";
     }
 }

@@ -15,7 +15,7 @@ const TestiInforma kInforma{
     "CASELLA PER L'INTRODUZIONE DI STRINGHE DI TESTO\n"
     "Il controllo differisce di poco da TextBox\n"
     "\n"
-    "LE NUOVE PROPRIETA' DEL CONTROLLO sono :\n"
+    "LE NUOVE PROPRIETÀ DEL CONTROLLO sono :\n"
     "Testo      : il testo della stringa immessa\n"
     "LunghezzaMax  : il numero max dei caratteri della stringa",
     "Testo",

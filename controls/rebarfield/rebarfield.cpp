@@ -22,7 +22,7 @@ const TestiInforma kInforma{
     "   Se il testo della casella viene invece passato tramite costante o variabile"
     " la casella riporterà tale testo solo se corrisponde ad una stringa accettabile"
     " altrimenti verrà riportata la stringa 0.\n"
-    "LE NUOVE ED ULTERIORI PROPRIETA' DEL CONTROLLO sono :\n"
+    "LE NUOVE ED ULTERIORI PROPRIETÀ DEL CONTROLLO sono :\n"
     "TESTO    : la stringa immessa.\n"
     "AREA     : l'area ferri espressa in cmq.\n"
     "DIAMETRI : una stringa del tipo nn-mm-tt... \n"

@@ -14,7 +14,7 @@ const TestiInforma kInforma{
     "CASELLA PER L'INTRODUZIONE DI NUMERI INTERI\n"
     "Il controllo inserisce automaticamente il punto come separatore delle migliaia\n"
     "\n"
-    "LE NUOVE PROPRIETA' DEL CONTROLLO sono :\n"
+    "LE NUOVE PROPRIETÀ DEL CONTROLLO sono :\n"
     "Valore     : il valore del numero immesso\n"
     "ValoreMax  : valore max del numero\n"
     "ValoreMin  : valore min del numero\n"
@@ -80,7 +80,7 @@ void Wholefield::Ciclo() {
 QString Wholefield::TestoTasto(int codice) const {
     switch (codice) {
     case 1: return "INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 ";
-    case 2: return "IL SEGNO - PUO' ESSERE INSERITO SOLO ALL'INIZIO ! ";
+    case 2: return "IL SEGNO - PUÒ ESSERE INSERITO SOLO ALL'INIZIO ! ";
     default: return "PER LASCIARE LA CASELLA PREMERE TAB !";
     }
 }

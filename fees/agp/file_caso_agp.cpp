@@ -20,7 +20,7 @@ void LeggiLotto(LetturaDati& lettura, LottoAGP& lotto) {
     }
     lotto.ImportoLotto = lettura.importo();
     if (lotto.ImportoLotto < 0)
-        lettura.rifiuta("E' UN IMPORTO NEGATIVO");
+        lettura.rifiuta("È UN IMPORTO NEGATIVO");
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ CasoAGP LeggiCasoAGP(LetturaDati& lettura) {
     caso.PeriodoTariffario = lettura.testo();
     if (caso.PeriodoTariffario != "3" && caso.PeriodoTariffario != "4" && caso.PeriodoTariffario != "5") {
         lettura.rifiuta("VALE \"" + VoceCitata(caso.PeriodoTariffario) +
-                        "\", CHE NON E' UN PERIODO DELL'AGGIORNAMENTO PREZZI (3, 4 O 5)");
+                        "\", CHE NON È UN PERIODO DELL'AGGIORNAMENTO PREZZI (3, 4 O 5)");
     }
     caso.NumeroLotti = lettura.intero();
     if (caso.NumeroLotti < 0 || caso.NumeroLotti > MassimoLottiAGP) {

@@ -46,7 +46,7 @@ void frmAGP_Datig::CreaControlli() {
     QGroupBox* Frame2 = Cornice(this, "Frame2", "AGGIORNAMENTO ESEGUITO DALLO STESSO PROGETTISTA");
     Option3_ = Opzione(Frame2, "Option3", "SI");
     Option4_ = Opzione(Frame2, "Option4", "NO");
-    QGroupBox* Frame3 = Cornice(this, "Frame3", "PRESTAZIONE ESEGUITA NEL PERIODO DI VALIDITA' DEL");
+    QGroupBox* Frame3 = Cornice(this, "Frame3", "PRESTAZIONE ESEGUITA NEL PERIODO DI VALIDITÀ DEL");
     for (int i = 0; i < 3; ++i) Decreti_[i] = Opzione(Frame3, QString("Decreti(%1)").arg(i), "");
     Command1_ = PiedeOK(this, colonna, "Command1", Qt::AlignHCenter);
 

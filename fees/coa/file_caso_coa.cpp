@@ -14,7 +14,7 @@ CasoCOA LeggiCasoCOA(LetturaDati& lettura) {
     caso.PeriodoCOA = lettura.intero(3, 5);
     caso.ImportoCOA = lettura.importo();
     if (caso.ImportoCOA < 0)
-        lettura.rifiuta("E' UN IMPORTO NEGATIVO, CHE LA FINESTRA DEI DATI NON ACCETTA");
+        lettura.rifiuta("È UN IMPORTO NEGATIVO, CHE LA FINESTRA DEI DATI NON ACCETTA");
     caso.TipoCOA = lettura.intero(1, 2);
     caso.MaggiorazioneCOA = lettura.reale(0, 30);
     caso.PagineCOA = lettura.intero(0, 32767);

@@ -20,7 +20,7 @@ constexpr double kScartoTotaleEuro = 0.035;
 double ImportoNonNegativo(LetturaDati& lettura) {
     const double importo = lettura.importo();
     if (importo < 0)
-        lettura.rifiuta("E' UN IMPORTO NEGATIVO, CHE LE FINESTRE DEI DATI NON ACCETTANO");
+        lettura.rifiuta("È UN IMPORTO NEGATIVO, CHE LE FINESTRE DEI DATI NON ACCETTANO");
     return importo;
 }
 
@@ -48,7 +48,7 @@ void LeggiVoce(LetturaDati& lettura, VoceCOS& voce, std::int16_t codiceSlot) {
     voce.Codice = lettura.testo();
     ControllaPeriodoTariffa(lettura, voce.Codice);
     if (voce.Codice != std::to_string(codiceSlot))
-        lettura.rifiuta("VALE \"" + voce.Codice + "\", MA IL SUO PERIODO NEL LOTTO E' " + std::to_string(codiceSlot));
+        lettura.rifiuta("VALE \"" + voce.Codice + "\", MA IL SUO PERIODO NEL LOTTO È " + std::to_string(codiceSlot));
     voce.Importo = ImportoNonNegativo(lettura);
 }
 

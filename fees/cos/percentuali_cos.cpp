@@ -56,7 +56,7 @@ void PercentualeApplicazioneTestoCOS(const TariffaCOS& tariffa, int periodo, dou
     perc = ValoreTabella(tariffa.Tabella(periodo), importo);
     if (perc < 0)
         throw ErroreFile(tariffa.File, "LA TABELLA DEL PERIODO TARIFFARIO " + std::to_string(periodo) +
-                                           " DA' UNA PERCENTUALE NEGATIVA OLTRE IL SUO ULTIMO IMPORTO");
+                                           " DÀ UNA PERCENTUALE NEGATIVA OLTRE IL SUO ULTIMO IMPORTO");
     Percentuale(importo, perc, testo);
 }
 

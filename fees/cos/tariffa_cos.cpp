@@ -17,7 +17,7 @@ std::string Testo(LetturaDati& lettura) {
 double Numero(LetturaDati& lettura, bool nonNegativo = false) {
     const double numero = lettura.reale();
     if (nonNegativo && numero < 0)
-        lettura.rifiuta("E' NEGATIVO");
+        lettura.rifiuta("È NEGATIVO");
     lettura.commento();
     return numero;
 }
@@ -33,7 +33,7 @@ TabellaCOS LeggiTabella(LetturaDati& lettura) {
         tabella.Importi.push_back(lettura.reale());
         // Equal amounts would leave no line between them.
         if (j > 0 && !(tabella.Importi[j] > tabella.Importi[j - 1]))
-            lettura.rifiuta("NON E' MAGGIORE DELL'IMPORTO CHE LO PRECEDE NELLA TABELLA");
+            lettura.rifiuta("NON È MAGGIORE DELL'IMPORTO CHE LO PRECEDE NELLA TABELLA");
         lettura.commento();
     }
     for (int j = 0; j < punti; ++j) tabella.Valori.push_back(Numero(lettura));
@@ -62,7 +62,7 @@ TariffaCOS LeggiTariffaCOS(const std::filesystem::path& file, UsoTabella uso) {
     tariffa.Passo = Numero(lettura, true);
     while (!lettura.fineFile()) {
         if (tariffa.Tabelle.size() == 5)
-            lettura.rifiuta("SEGUE LA TABELLA DEL QUINTO PERIODO, CHE E' L'ULTIMO");
+            lettura.rifiuta("SEGUE LA TABELLA DEL QUINTO PERIODO, CHE È L'ULTIMO");
         tariffa.Tabelle.push_back(LeggiTabella(lettura));
     }
     SegnalaSeEsempio(lettura, uso);

@@ -13,7 +13,7 @@ namespace {
 void LeggiLotto(LetturaDati& lettura, LottoESL& lotto) {
     lotto.ClasseESL = CarattereSingolo(lettura.testo());
     if (lotto.ClasseESL < "1" || lotto.ClasseESL > "9")
-        lettura.rifiuta("VALE \"" + lotto.ClasseESL + "\", CHE NON E' UNA CLASSE DELLA TARIFFA (DA 1 A 9)");
+        lettura.rifiuta("VALE \"" + lotto.ClasseESL + "\", CHE NON È UNA CLASSE DELLA TARIFFA (DA 1 A 9)");
     lotto.CategoriaESL = CarattereSingolo(lettura.testo());
     lotto.ImportoProgettazioneESL = lettura.importo();
     lotto.ImportoDirezioneLavoriESL = lettura.importo();

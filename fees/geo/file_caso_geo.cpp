@@ -25,14 +25,14 @@ void LeggiRiga(LetturaDati& lettura, RigaGEO& riga, bool periodo) {
     riga.Sottoclasse = lettura.testo();
     if (riga.Sottoclasse.size() != 1 || riga.Sottoclasse[0] < '1' || riga.Sottoclasse[0] > '4')
         lettura.rifiuta("VALE \"" + VoceCitata(riga.Sottoclasse) +
-                        "\", CHE NON E' UNA SOTTOCLASSE GEOTECNICA (DA 1 A 4)");
+                        "\", CHE NON È UNA SOTTOCLASSE GEOTECNICA (DA 1 A 4)");
     riga.PeriodoRiga = lettura.testo();
     if (periodo || !riga.PeriodoRiga.empty())
         ControllaPeriodoTariffa(lettura, riga.PeriodoRiga);
     riga.ImportoProgetto = lettura.importo();
     riga.ImportoDiretto = lettura.importo();
     if (riga.ImportoDiretto < 0)
-        lettura.rifiuta("E' UN IMPORTO DI LAVORI DIRETTI NEGATIVO");
+        lettura.rifiuta("È UN IMPORTO DI LAVORI DIRETTI NEGATIVO");
     riga.TipoPrestazione = lettura.testo();
     riga.ElencoPrestazioni = lettura.testo();
 }
@@ -49,7 +49,7 @@ CasoGEO LeggiCasoGEO(LetturaDati& lettura) {
     caso.TipologiaParcella = lettura.testo();
     const std::string& tipo = caso.TipologiaParcella;
     if (tipo != "NORMALE" && tipo != "CONSUNTIVA" && tipo != "INTERROTTA" && tipo != "SCISSA")
-        lettura.rifiuta("VALE \"" + VoceCitata(tipo) + "\", CHE NON E' UN TIPO DI PARCELLA");
+        lettura.rifiuta("VALE \"" + VoceCitata(tipo) + "\", CHE NON È UN TIPO DI PARCELLA");
     caso.IncaricoParziale = lettura.testo();
     caso.NumeroLotti = Conteggio(lettura, kMassimoLottiGEO, "DEI LOTTI");
     caso.NumeroRighe = Conteggio(lettura, kMassimoRigheGEO, "DELLE RIGHE");
@@ -79,7 +79,7 @@ CasoGEO LeggiCasoGEO(LetturaDati& lettura) {
     }
     caso.CostoIndagini = lettura.importo();
     if (caso.CostoIndagini < 0)
-        lettura.rifiuta("E' UN COSTO NEGATIVO");
+        lettura.rifiuta("È UN COSTO NEGATIVO");
     caso.Acconti = LeggiRecordAcconti(lettura);
     return caso;
 }

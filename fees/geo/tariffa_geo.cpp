@@ -21,7 +21,7 @@ std::string Numero(int n) { return std::to_string(n); }
 double Percentuale(LetturaDati& file) {
     const double p = file.reale();
     if (p < 0)
-        file.rifiuta("E' UNA PERCENTUALE NEGATIVA");
+        file.rifiuta("È UNA PERCENTUALE NEGATIVA");
     return p;
 }
 
@@ -74,9 +74,9 @@ TariffaGEO LeggiTariffaGEO(UsoTabella uso, const std::filesystem::path& file) {
     for (int i = 1; i <= n; ++i) {
         const double a = lettura.reale();
         if (a < 0)
-            lettura.rifiuta("E' UN IMPORTO NEGATIVO");
+            lettura.rifiuta("È UN IMPORTO NEGATIVO");
         if (i > 1 && a <= tariffa.Importi[i - 1])
-            lettura.rifiuta("NON E' MAGGIORE DELL'IMPORTO CHE LO PRECEDE");
+            lettura.rifiuta("NON È MAGGIORE DELL'IMPORTO CHE LO PRECEDE");
         tariffa.Importi[i] = a;
         lettura.commentoTraVirgolette();
     }
@@ -99,7 +99,7 @@ double PercentualeTariffaGEO(const TariffaGEO& tariffa, int s, int periodo, doub
     if (periodo < 1 || periodo > static_cast<int>(tariffa.Percentuali.size()))
         Rifiuta("IL PERIODO TARIFFARIO " + Numero(periodo) + " NON HA LE SUE PERCENTUALI");
     if (s < 1 || s > 4)
-        Rifiuta("LA SOTTOCLASSE " + Numero(s) + " NON E' NELLA TABELLA");
+        Rifiuta("LA SOTTOCLASSE " + Numero(s) + " NON È NELLA TABELLA");
     if (importo <= 0)
         return 0;
     const std::vector<double>& a = tariffa.Importi;

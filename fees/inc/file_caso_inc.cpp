@@ -25,12 +25,12 @@ void LeggiVoce(LetturaDati& lettura, VoceINC& voce, int tariffaPeriodo) {
                             ? voce.TariffaVoce == " " || voce.TariffaVoce == "4" || voce.TariffaVoce == "5"
                             : voce.TariffaVoce == Numero(tariffaPeriodo);
     if (!valida)
-        lettura.rifiuta("VALE \"" + voce.TariffaVoce + "\", MA IL PERIODO DELLA VOCE E' " +
+        lettura.rifiuta("VALE \"" + voce.TariffaVoce + "\", MA IL PERIODO DELLA VOCE È " +
                         (tariffaPeriodo == 0 ? std::string("4 O 5") : Numero(tariffaPeriodo)));
     for (double* importo : {&voce.ImportoProgetto, &voce.ImportoEseguito}) {
         *importo = lettura.importo();
         if (*importo < 0)
-            lettura.rifiuta("E' NEGATIVO, MA GLI IMPORTI DEI LAVORI NON LO SONO MAI");
+            lettura.rifiuta("È NEGATIVO, MA GLI IMPORTI DEI LAVORI NON LO SONO MAI");
     }
 }
 
@@ -46,7 +46,7 @@ CasoINC LeggiCasoINC(LetturaDati& lettura) {
     caso.TipoParcella = lettura.testo();
     if (caso.TipoParcella != "NORMALE" && caso.TipoParcella != "CONSUNTIVA" && caso.TipoParcella != "INTERROTTA")
         lettura.rifiuta("VALE \"" + VoceCitata(caso.TipoParcella) +
-                        "\", CHE NON E' UN TIPO DI PARCELLA DI QUESTA PRESTAZIONE");
+                        "\", CHE NON È UN TIPO DI PARCELLA DI QUESTA PRESTAZIONE");
     caso.NumeroLotti = lettura.intero(0, kMassimoVociINC);
     caso.NumeroVoci = lettura.intero(0, kMassimoVociINC);
     for (int lotto = 1; lotto <= caso.NumeroLotti; ++lotto) {
@@ -54,7 +54,7 @@ CasoINC LeggiCasoINC(LetturaDati& lettura) {
         caso.UltimaVoce[lotto] = lettura.intero(0, kMassimoVociINC);
         const int voci = caso.UltimaVoce[lotto] - caso.UltimaVoce[lotto - 1];
         if (voci < 1)
-            lettura.rifiuta("VALE " + Numero(caso.UltimaVoce[lotto]) + ", MA L'ULTIMA VOCE DEL LOTTO PRECEDENTE E' " +
+            lettura.rifiuta("VALE " + Numero(caso.UltimaVoce[lotto]) + ", MA L'ULTIMA VOCE DEL LOTTO PRECEDENTE È " +
                             Numero(caso.UltimaVoce[lotto - 1]));
         if (caso.NumeroPeriodi[lotto] > voci)
             lettura.rifiuta("VALE " + Numero(caso.UltimaVoce[lotto]) + ", MA IL LOTTO HA " +

@@ -28,7 +28,7 @@ TabellaINC LeggiTabellaINC(const std::filesystem::path& file) {
         riga.SiglaPrestazione = lettura.testo();
         riga.DivisorePrestazione = lettura.reale();
         if (riga.DivisorePrestazione < 0)
-            lettura.rifiuta("E' NEGATIVO");
+            lettura.rifiuta("È NEGATIVO");
         lettura.commentoTraVirgolette();
         tabella.Prestazioni.push_back(riga);
     }

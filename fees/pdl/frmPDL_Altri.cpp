@@ -18,7 +18,7 @@ void frmPDL_Altri::CreaControlli() {
     auto* Frame2 = new QGroupBox("PRESTAZIONI AGGIUNTIVE", this);
     Frame2->setObjectName("Frame2");
     auto* caselle = new QGridLayout(Frame2);
-    const char* const servizi[] = {"SORVEGLIANZA", "MISURE e CONTABILITA'", "REVISIONE PREZZI", "PERIZIE DI VARIANTE"};
+    const char* const servizi[] = {"SORVEGLIANZA", "MISURE e CONTABILITÀ", "REVISIONE PREZZI", "PERIZIE DI VARIANTE"};
     for (int i = 0; i < 4; ++i) {
         Check_[i] = new QCheckBox(Frame2);
         Check_[i]->setObjectName(QString("Check%1").arg(i + 1));

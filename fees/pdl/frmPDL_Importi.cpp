@@ -17,7 +17,7 @@
 namespace velto {
 
 void frmPDL_Importi::CreaControlli() {
-    setWindowTitle("PARCELLA PROGETTAZIONE E D.L.ante D.M. 4-4-01 : IMPORTI DEI LAVORI NEL LOTTO ");
+    setWindowTitle("PARCELLA PROGETTAZIONE E D.L. ante D.M. 4-4-01 : IMPORTI DEI LAVORI NEL LOTTO ");
     auto* colonna = new QVBoxLayout(this);
 
     auto* intestazione = new QGridLayout;

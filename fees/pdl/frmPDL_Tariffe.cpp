@@ -24,7 +24,7 @@ void frmPDL_Tariffe::CreaControlli() {
     intestazione->setColumnStretch(1, 1);
     colonna->addLayout(intestazione);
 
-    CreaOpzioni(colonna, "PERIODO DI VALIDITA' DEL", 5, "Option1(%1)");
+    CreaOpzioni(colonna, "PERIODO DI VALIDITÀ DEL", 5, "Option1(%1)");
     for (int i = 1; i <= 5; ++i) Option_[i]->setText(QString::fromStdString(DecretoConValidita(std::to_string(i))));
     CreaPulsanti(colonna, "FINE INPUT PERIODI");
 }

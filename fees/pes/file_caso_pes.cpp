@@ -16,11 +16,11 @@ void LeggiLotto(LetturaDati& lettura, LottoPES& lotto) {
     lotto.ClasseLotto = CarattereSingolo(lettura.testo());
     const std::string& classe = lotto.ClasseLotto;
     if (classe.size() != 1 || classe[0] < '1' || classe[0] > '9')
-        lettura.rifiuta("VALE \"" + lotto.ClasseLotto + "\", CHE NON E' UNA CLASSE DELLA TABELLA F (DA 1 A 9)");
+        lettura.rifiuta("VALE \"" + lotto.ClasseLotto + "\", CHE NON È UNA CLASSE DELLA TABELLA F (DA 1 A 9)");
     lotto.TipoPeriziaLotto = lettura.testo();
     lotto.ImportoLotto = lettura.importo();
     if (lotto.ImportoLotto < 0)
-        lettura.rifiuta("E' UN IMPORTO NEGATIVO");
+        lettura.rifiuta("È UN IMPORTO NEGATIVO");
     lotto.DifficoltaLotto = lettura.reale(0, 25);
 }
 

@@ -58,7 +58,7 @@ void frmPES_Dati::CreaControlli() {
     importo_ = CaselleImporto(this, "wfImportoPerizia", "dfImportoPerizia");
     Image1_ = new EmblemaEuro(this);
     Image1_->setObjectName("Image1");
-    auto* Label1 = Etichetta(this, "Label1", "COEFFICIENTE DI DIFFICOLTA'");
+    auto* Label1 = Etichetta(this, "Label1", "COEFFICIENTE DI DIFFICOLTÀ");
     difficolta_ = new Decifield(this);
     difficolta_->setObjectName("difficolta");
     difficolta_->setValoreMin(0);

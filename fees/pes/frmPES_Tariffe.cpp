@@ -11,7 +11,7 @@ namespace velto {
 void frmPES_Tariffe::CreaControlli() {
     setWindowTitle("PERIZIE ESTIMATIVE : ESECUZIONE DELLA PRESTAZIONE");
     auto* colonna = new QVBoxLayout(this);
-    CreaOpzioni(colonna, "PERIODO DI VALIDITA' DEL", 5);
+    CreaOpzioni(colonna, "PERIODO DI VALIDITÀ DEL", 5);
     for (int i = 1; i <= 5; ++i) Option_[i]->setText(QString::fromStdString(" " + NomeDecreto(std::to_string(i))));
 
     auto* Spiegazione = new QPlainTextEdit(this);

@@ -14,7 +14,7 @@ namespace {
 double Quantita(LetturaDati& lettura) {
     const double quantita = lettura.importo();
     if (quantita < 0)
-        lettura.rifiuta("VALE " + TestoInvariante(quantita) + ", MA UNA SUPERFICIE O UN VOLUME NON E' NEGATIVO");
+        lettura.rifiuta("VALE " + TestoInvariante(quantita) + ", MA UNA SUPERFICIE O UN VOLUME NON È NEGATIVO");
     return quantita;
 }
 
@@ -30,7 +30,7 @@ std::int16_t Spunta(LetturaDati& lettura) {
 double Impianti(LetturaDati& lettura) {
     const double impianti = lettura.reale();
     if (!(impianti >= 0 && impianti <= MassimoImpiantiRIM) || impianti != std::floor(impianti))
-        lettura.rifiuta("VALE " + TestoInvariante(impianti) + ", MA IL NUMERO DI IMPIANTI E' UN NUMERO INTERO DA 0 A " +
+        lettura.rifiuta("VALE " + TestoInvariante(impianti) + ", MA IL NUMERO DI IMPIANTI È UN NUMERO INTERO DA 0 A " +
                         std::to_string(MassimoImpiantiRIM));
     return impianti;
 }
@@ -39,7 +39,7 @@ double Impianti(LetturaDati& lettura) {
 std::int16_t Conteggio(LetturaDati& lettura) {
     const std::int16_t numero = lettura.intero();
     if (numero < 0)
-        lettura.rifiuta("VALE " + std::to_string(numero) + ", MA UN NUMERO DI PIANI O DI PROSPETTI NON E' NEGATIVO");
+        lettura.rifiuta("VALE " + std::to_string(numero) + ", MA UN NUMERO DI PIANI O DI PROSPETTI NON È NEGATIVO");
     return numero;
 }
 

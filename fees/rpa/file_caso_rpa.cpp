@@ -14,7 +14,7 @@ double Misura(LetturaDati& lettura) { return lettura.reale(0, kImportoMassimo); 
 std::int32_t Numero(LetturaDati& lettura) {
     const std::int32_t numero = lettura.lungo();
     if (numero < 0)
-        lettura.rifiuta("VALE " + std::to_string(numero) + ", MA UN NUMERO DI SEZIONI O DI PUNTI NON E' NEGATIVO");
+        lettura.rifiuta("VALE " + std::to_string(numero) + ", MA UN NUMERO DI SEZIONI O DI PUNTI NON È NEGATIVO");
     return numero;
 }
 

@@ -178,7 +178,7 @@ QGroupBox* frmRPA_DATI::Capisaldi() {
     riquadro->setObjectName("Frame1");
     auto* colonna = new QVBoxLayout(riquadro);
     auto* fila = new QHBoxLayout;
-    fila->addWidget(Etichetta(riquadro, "lblPUNTI", "n°di punti"));
+    fila->addWidget(Etichetta(riquadro, "lblPUNTI", "n° di punti"));
     wfCapisaldi_ = Conteggio(riquadro, "wfCapisaldi");
     wfCapisaldi_->setFixedWidth(110);
     fila->addWidget(wfCapisaldi_);

@@ -20,7 +20,7 @@ void LeggiFlag(LetturaDati& lettura, std::string& flag, std::size_t lunghezza, b
                         Numero(static_cast<int>(lunghezza)));
     for (const char c : flag)
         if (c != '0' && c != '1' && !(conDue && c == '2'))
-            lettura.rifiuta(std::string("HA IL CARATTERE \"") + c + "\", CHE NON E' UN'INDICAZIONE (0, 1" +
+            lettura.rifiuta(std::string("HA IL CARATTERE \"") + c + "\", CHE NON È UN'INDICAZIONE (0, 1" +
                             (conDue ? " O 2)" : ")"));
 }
 
@@ -33,7 +33,7 @@ void LeggiVoce(LetturaDati& lettura, VoceCasoSIC& voce, std::string_view codice)
     voce.CodiceTariffaVoceSIC = CarattereSingolo(lettura.testo());
     const std::string tariffa = VersioneSC2(codice) ? "6" : "5";
     if (voce.CodiceTariffaVoceSIC != tariffa)
-        lettura.rifiuta("VALE \"" + voce.CodiceTariffaVoceSIC + "\", MA LA TARIFFA DI QUESTA VERSIONE E' " + tariffa);
+        lettura.rifiuta("VALE \"" + voce.CodiceTariffaVoceSIC + "\", MA LA TARIFFA DI QUESTA VERSIONE È " + tariffa);
     voce.ImportoProgettoVoceSIC = lettura.importo();
     voce.ImportoEseguitoVoceSIC = lettura.importo();
     LeggiFlag(lettura, voce.PrestazioniVoceSIC, kLunghezzaPrestazioniSIC, false);
@@ -54,7 +54,7 @@ CasoSIC LeggiCasoSIC(LetturaDati& lettura, std::string_view codice) {
     if (caso.TipoParcellaSIC != "NORMALE" && caso.TipoParcellaSIC != "CONSUNTIVA" &&
         caso.TipoParcellaSIC != "INTERROTTA")
         lettura.rifiuta("VALE \"" + VoceCitata(caso.TipoParcellaSIC) +
-                        "\", CHE NON E' UN TIPO DI PARCELLA DI QUESTA PRESTAZIONE");
+                        "\", CHE NON È UN TIPO DI PARCELLA DI QUESTA PRESTAZIONE");
     caso.NumeroLottiSIC = lettura.intero(0, kMassimoLottiSIC);
     caso.NumeroVociSIC = lettura.intero(0, kMassimoLottiSIC);
     if (caso.NumeroVociSIC != caso.NumeroLottiSIC)
@@ -71,7 +71,7 @@ CasoSIC LeggiCasoSIC(LetturaDati& lettura, std::string_view codice) {
         caso.CodiceTariffaPeriodoSIC[lotto] = lettura.intero();
         if (caso.CodiceTariffaPeriodoSIC[lotto] != tariffa)
             lettura.rifiuta("VALE " + Numero(caso.CodiceTariffaPeriodoSIC[lotto]) +
-                            ", MA LA TARIFFA DI QUESTA VERSIONE E' " + Numero(tariffa));
+                            ", MA LA TARIFFA DI QUESTA VERSIONE È " + Numero(tariffa));
     }
     for (int voce = 1; voce <= caso.NumeroVociSIC; ++voce) LeggiVoce(lettura, caso.Voci[voce], codice);
     caso.Acconti = LeggiRecordAcconti(lettura);

@@ -33,7 +33,7 @@ CasoSTC LeggiCasoSTC(LetturaDati& lettura) {
     caso.AnnoPrestazione = lettura.intero();
     caso.MesePrestazione = lettura.intero();
     if (caso.MesePrestazione < 1 || caso.MesePrestazione > 12)
-        lettura.rifiuta("VALE " + std::to_string(caso.MesePrestazione) + ", CHE NON E' UN MESE (DA 1 A 12)");
+        lettura.rifiuta("VALE " + std::to_string(caso.MesePrestazione) + ", CHE NON È UN MESE (DA 1 A 12)");
     caso.MaggiorazioneFronti = lettura.reale();
     caso.Acconti = LeggiRecordAcconti(lettura);
     return caso;

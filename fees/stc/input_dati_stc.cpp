@@ -51,7 +51,7 @@ RecordAcconti InputSTC::LeggiCasoSalvato() {
         const auto mese = [](int m, int a) { return std::to_string(m) + "-" + std::to_string(a); };
         throw ErroreFile(Gen.FileDati, "LA DATA DELLA PRESTAZIONE, " +
                                            mese(caso_.MesePrestazione, caso_.AnnoPrestazione) +
-                                           ", NON E' TRA QUELLE AMMESSE (DA " + mese(prima.month(), prima.year()) +
+                                           ", NON È TRA QUELLE AMMESSE (DA " + mese(prima.month(), prima.year()) +
                                            " A " + mese(ultima.month(), ultima.year()) + ")");
     }
     return caso_.Acconti;

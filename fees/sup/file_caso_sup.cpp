@@ -11,7 +11,7 @@ double Importo(LetturaDati& lettura) { return lettura.reale(0, kImportoMassimo);
 std::string Flag(LetturaDati& lettura) {
     std::string flag = lettura.testo();
     if (!FlagServiziValidi(flag))
-        lettura.rifiuta("LE ATTIVITA' SONO SEI CARATTERI \"0\" O \"1\"");
+        lettura.rifiuta("LE ATTIVITÀ SONO SEI CARATTERI \"0\" O \"1\"");
     return flag;
 }
 

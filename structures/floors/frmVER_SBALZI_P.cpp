@@ -80,7 +80,7 @@ void frmVER_SBALZI_P::CreaControlli() {
     materiali->addWidget(cmbTavellone_, 2, 1);
 
     auto [SISMICA, sismica] = riquadro("ZONA SISMICA", sinistra);
-    Option1_ = new QRadioButton("Si", SISMICA);
+    Option1_ = new QRadioButton("Sì", SISMICA);
     Option1_->setObjectName("Option1");
     Option2_ = new QRadioButton("No", SISMICA);
     Option2_->setObjectName("Option2");

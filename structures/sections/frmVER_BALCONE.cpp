@@ -119,7 +119,7 @@ void frmVER_BALCONE::CreaControlli() {
     alto->addWidget(riquadri, 1);
     auto* ZONA = new QGroupBox("ZONA SISMICA", this);
     auto* zona = new QVBoxLayout(ZONA);
-    const char* zone[] = {"Si", "No"};
+    const char* zone[] = {"Sì", "No"};
     for (int i = 1; i <= 2; ++i) {
         optZona_[i] = new QRadioButton(zone[i - 1], ZONA);
         optZona_[i]->setObjectName(Indice("optZona", i));

@@ -14,7 +14,7 @@ namespace velto {
 namespace {
 
 const QString kTitolo = "   ATTENZIONE    ";
-const QString kIstruzione = "E' NECESSARIO SCEGLIERE PER PRIMA COSA IL TIPO DI SEZIONE DA VERIFICARE";
+const QString kIstruzione = "È NECESSARIO SCEGLIERE PER PRIMA COSA IL TIPO DI SEZIONE DA VERIFICARE";
 const QString kNotaTensioni = "Tensioni di COMPRESSIONE  --- NEGATIVE\nTensioni di TRAZIONE      --- POSITIVE";
 
 struct Esempio {

@@ -46,7 +46,7 @@ TEST(MenuAGP, VoceCalcoloScriveLaParcellaEApreIlWordProcessor) {
         catena.Criteri();
         if (!leggibile)
             catena.Messaggio(
-                "IL FILE INP_AGP.DAP NON E' LEGGIBILE:\n\nIL DATO N. 3 (RIGA 1) VALE \"6\", CHE NON E' UN "
+                "IL FILE INP_AGP.DAP NON È LEGGIBILE:\n\nIL DATO N. 3 (RIGA 1) VALE \"6\", CHE NON È UN "
                 "PERIODO DELL'AGGIORNAMENTO PREZZI (3, 4 O 5)");
         catena.EseguiCompleta([voce] { voce->trigger(); });
 

@@ -128,14 +128,14 @@ TEST_F(ModuliRegistrati, VociInputDatiConCasoNonSalvabile) {
             std::filesystem::create_directory(std::string("INP_") + codice + fine);
     ProvaVoci("Input Dati", true, [](QAction& voce, bool) {
         velto::test::CatenaDialoghi catena;
-        catena.Messaggio("IL NOME E' QUELLO DI UNA CARTELLA, NON DI UN FILE");
+        catena.Messaggio("IL NOME È QUELLO DI UNA CARTELLA, NON DI UN FILE");
         catena.Esegui([&voce] { voce.trigger(); });
         if (Gen.CodiceParcella.empty())
             return;
         EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
         ASSERT_EQ(catena.Messaggi().size(), 1u);
         EXPECT_TRUE(catena.Messaggi()[0].testo.startsWith(
-            QString::fromStdString("IL FILE " + Gen.FileDati + " NON PUO' ESSERE SALVATO:")))
+            QString::fromStdString("IL FILE " + Gen.FileDati + " NON PUÒ ESSERE SALVATO:")))
             << catena.Messaggi()[0].testo.toStdString();
         EXPECT_TRUE(std::filesystem::is_directory(Gen.FileDati));
         EXPECT_FALSE(std::filesystem::exists(Gen.NomeFileIntestazione));

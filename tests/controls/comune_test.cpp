@@ -543,13 +543,13 @@ TEST_F(ProvaComune, FinestraInformazioni) {
     };
     const std::vector<Atteso> attesi = {
         {"Informazioni sul controllo Decifield", "CASELLA DI INTRODUZIONE  NUMERI DECIMALI", "Vers. 1.0.0",
-         "CASELLA PER L'INTRODUZIONE DI NUMERI DECIMALI\n\nLE NUOVE PROPRIETA' DEL CONTROLLO sono :\n"
+         "CASELLA PER L'INTRODUZIONE DI NUMERI DECIMALI\n\nLE NUOVE PROPRIETÀ DEL CONTROLLO sono :\n"
          "Valore     : il valore del numero immesso\nValoreMax  : valore max del numero\n"
          "ValoreMin  : valore min del numero\nViene esposta la proprietà Locked del controllo costituente TextBox"},
         {"Informazioni sul controllo Wholefield", "CASELLA DI INTRODUZIONE  NUMERI INTERI", "Vers. 1.0.0",
          "CASELLA PER L'INTRODUZIONE DI NUMERI INTERI\n"
          "Il controllo inserisce automaticamente il punto come separatore delle migliaia\n\n"
-         "LE NUOVE PROPRIETA' DEL CONTROLLO sono :\nValore     : il valore del numero immesso\n"
+         "LE NUOVE PROPRIETÀ DEL CONTROLLO sono :\nValore     : il valore del numero immesso\n"
          "ValoreMax  : valore max del numero\nValoreMin  : valore min del numero\n"
          "Viene esposta la proprietà Locked del controllo costituente TextBox"},
         {"Informazioni sul controllo Rebarfield", "CASELLA DI INTRODUZIONE  AREA FERRI", "Vers. 1.00",
@@ -563,14 +563,14 @@ TEST_F(ProvaComune, FinestraInformazioni) {
          "   Se il testo della casella viene invece passato tramite costante o variabile la casella "
          "riporterà tale testo solo se corrisponde ad una stringa accettabile altrimenti verrà riportata "
          "la stringa 0.\n"
-         "LE NUOVE ED ULTERIORI PROPRIETA' DEL CONTROLLO sono :\n"
+         "LE NUOVE ED ULTERIORI PROPRIETÀ DEL CONTROLLO sono :\n"
          "TESTO    : la stringa immessa.\n"
          "AREA     : l'area ferri espressa in cmq.\n"
          "DIAMETRI : una stringa del tipo nn-mm-tt... \n"
          "            con i diametri accettabili.\n"},
         {"Informazioni sul controllo Linefield", "CASELLA DI INTRODUZIONE  STRINGHE DI TESTO", "Vers. 1.0.0",
          "CASELLA PER L'INTRODUZIONE DI STRINGHE DI TESTO\nIl controllo differisce di poco da TextBox\n\n"
-         "LE NUOVE PROPRIETA' DEL CONTROLLO sono :\nTesto      : il testo della stringa immessa\n"
+         "LE NUOVE PROPRIETÀ DEL CONTROLLO sono :\nTesto      : il testo della stringa immessa\n"
          "LunghezzaMax  : il numero max dei caratteri della stringa"},
     };
     for (size_t i = 0; i < kTipi.size(); ++i) {

@@ -19,9 +19,9 @@ namespace velto::test {
 namespace {
 
 const QString kNonAmmesso = "INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 ,";
-const QString kSoloInizio = "IL SEGNO - PUO' ESSERE INSERITO SOLO ALL'INIZIO ! ";
-const QString kSegnoGia = "IL SEGNO - ESISTE GIA' ! ";
-const QString kVirgolaGia = "LA VIRGOLA E' GIA' STATA INSERITA ! ";
+const QString kSoloInizio = "IL SEGNO - PUÒ ESSERE INSERITO SOLO ALL'INIZIO ! ";
+const QString kSegnoGia = "IL SEGNO - ESISTE GIÀ ! ";
+const QString kVirgolaGia = "LA VIRGOLA È GIÀ STATA INSERITA ! ";
 const QString kTab = "PER LASCIARE LA CASELLA PREMERE TAB ! ";
 const QString kTroppeCifre = "Troppe cifre dopo la virgola !";
 

@@ -9,7 +9,7 @@ namespace velto::test {
 namespace {
 
 const QString kNonAmmesso = "INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 ";
-const QString kSoloInizio = "IL SEGNO - PUO' ESSERE INSERITO SOLO ALL'INIZIO ! ";
+const QString kSoloInizio = "IL SEGNO - PUÒ ESSERE INSERITO SOLO ALL'INIZIO ! ";
 const QString kTab = "PER LASCIARE LA CASELLA PREMERE TAB !";
 
 using ProvaWholefield = ProvaControllo;

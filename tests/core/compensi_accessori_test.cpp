@@ -108,7 +108,7 @@ TEST_F(CompensiAccessori, VirgolaDecimaleNellaTabella) {
         ADD_FAILURE() << "read";
     } catch (const velto::ErroreFile& errore) {
         EXPECT_EQ(errore.messaggio(),
-                  "IL FILE CAC.CFG NON E' LEGGIBILE:\n\nLA RIGA 3 HA UN DATO IN PIU' DEL PREVISTO: I DECIMALI DEI FILE "
+                  "IL FILE CAC.CFG NON È LEGGIBILE:\n\nLA RIGA 3 HA UN DATO IN PIÙ DEL PREVISTO: I DECIMALI DEI FILE "
                   "DI CONFIGURAZIONE SI SCRIVONO CON IL PUNTO (15.5), NON CON LA VIRGOLA");
     }
     EXPECT_EQ(Documento(), "");

@@ -98,8 +98,8 @@ TEST(ScritturaDati, PermessiDelFileRispettati) {
             ADD_FAILURE() << "a read-only file was replaced";
         } catch (const ErroreFile& e) {
             EXPECT_EQ(e.messaggio(),
-                      "IL FILE UTENTE.DAG NON PUO' ESSERE SALVATO:\n\n"
-                      "IL FILE E' IN SOLA LETTURA: TOGLIERE LA PROTEZIONE DA SCRITTURA PER SALVARLO");
+                      "IL FILE UTENTE.DAG NON PUÒ ESSERE SALVATO:\n\n"
+                      "IL FILE È IN SOLA LETTURA: TOGLIERE LA PROTEZIONE DA SCRITTURA PER SALVARLO");
         }
     }
     EXPECT_EQ(LeggiByte("UTENTE.DAG"), "\"prima\"\r\n");
@@ -383,9 +383,9 @@ TEST(LetturaDati, NomeDiUnaCartellaONonFile) {
         const char* motivo;
     };
     const Caso casi[] = {
-        {"CAC.CFG", "IL NOME E' QUELLO DI UNA CARTELLA, NON DI UN FILE"},
-        {"IND.CFG", "IL NOME E' QUELLO DI UNA CARTELLA, NON DI UN FILE"},
-        {"TUS.CFG", "IL NOME NON E' QUELLO DI UN FILE ORDINARIO"},
+        {"CAC.CFG", "IL NOME È QUELLO DI UNA CARTELLA, NON DI UN FILE"},
+        {"IND.CFG", "IL NOME È QUELLO DI UNA CARTELLA, NON DI UN FILE"},
+        {"TUS.CFG", "IL NOME NON È QUELLO DI UN FILE ORDINARIO"},
         {"GEO.CFG", "IL FILE NON ESISTE"},
     };
     for (const Caso& caso : casi) {
@@ -395,7 +395,7 @@ TEST(LetturaDati, NomeDiUnaCartellaONonFile) {
         } catch (const ErroreFile& e) {
             EXPECT_EQ(e.file(), caso.nome);
             EXPECT_EQ(e.motivo(), caso.motivo) << caso.nome;
-            EXPECT_EQ(e.messaggio(), std::string("IL FILE ") + caso.nome + " NON E' LEGGIBILE:\n\n" + caso.motivo);
+            EXPECT_EQ(e.messaggio(), std::string("IL FILE ") + caso.nome + " NON È LEGGIBILE:\n\n" + caso.motivo);
         }
     }
 }
@@ -466,7 +466,7 @@ TEST(LetturaDati, VirgolaDecimaleNominaLaRiga) {
     };
     const auto virgola = [](int riga) {
         return "LA RIGA " + std::to_string(riga) +
-               " HA UN DATO IN PIU' DEL PREVISTO: I DECIMALI DEI FILE DI CONFIGURAZIONE SI SCRIVONO CON IL PUNTO "
+               " HA UN DATO IN PIÙ DEL PREVISTO: I DECIMALI DEI FILE DI CONFIGURAZIONE SI SCRIVONO CON IL PUNTO "
                "(15.5), NON CON LA VIRGOLA";
     };
     struct Caso {
@@ -485,7 +485,7 @@ TEST(LetturaDati, VirgolaDecimaleNominaLaRiga) {
         {"\"h\"\r\n\"1981\",1980,110.6,112.2\r\n\"1982\",1980,1,2\r\n", ind, ""},
         // Two items too many, or one too many with no figure to join: the
         // reader goes on and refuses what follows, as it always has.
-        {"2,\"t\"\r\n100000000,15,5,7,\"a\"\r\n", cac, "IL DATO N. 7 (RIGA 2) \"\"a\"\" NON E' UN NUMERO"},
+        {"2,\"t\"\r\n100000000,15,5,7,\"a\"\r\n", cac, "IL DATO N. 7 (RIGA 2) \"\"a\"\" NON È UN NUMERO"},
         {"1,\"t\"\r\n1.5,2.5,3.5,\"a\"\r\n", cac, ""},
         {"1,2,3,4\r\n5,6,7,\"b\"\r\n", geo,
          "IL DATO N. 4 (RIGA 1) VALE \"4\", MA DOVREBBE ESSERE UN TESTO TRA VIRGOLETTE"},
@@ -559,7 +559,7 @@ TEST(LetturaDati, VoceEnormeCitataInParte) {
         {lettere, [](LetturaDati& in) { in.testoTraVirgolette(); },
          "IL DATO N. 1 (RIGA 1) VALE \"" + inizioLettere + "\", MA DOVREBBE ESSERE UN TESTO TRA VIRGOLETTE"},
         {lettere, [](LetturaDati& in) { in.reale(); },
-         "IL DATO N. 1 (RIGA 1) \"" + inizioLettere + "\" NON E' UN NUMERO"},
+         "IL DATO N. 1 (RIGA 1) \"" + inizioLettere + "\" NON È UN NUMERO"},
         {zeri + "300", [](LetturaDati& in) { in.byte(); },
          "IL DATO N. 1 (RIGA 1) VALE " + inizioZeri + ", FUORI DAI LIMITI DA 0 A 255"},
         {zeri + "7", [](LetturaDati& in) { in.intero(1, 5); },
@@ -586,7 +586,7 @@ TEST(LetturaDati, VoceEnormeCitataInParte) {
         ADD_FAILURE() << "a double quote written";
     } catch (const ErroreFile& e) {
         EXPECT_EQ(e.motivo(),
-                  "IL TESTO \"" + inizioLettere + "\" CONTIENE LE VIRGOLETTE, CHE IL FILE NON PUO' CONTENERE");
+                  "IL TESTO \"" + inizioLettere + "\" CONTIENE LE VIRGOLETTE, CHE IL FILE NON PUÒ CONTENERE");
     }
 }
 

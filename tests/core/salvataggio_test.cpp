@@ -25,8 +25,8 @@ using velto::test::FileNellaCartella;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
-const std::string kCartella = "IL NOME E' QUELLO DI UNA CARTELLA, NON DI UN FILE";
-const std::string kSolaLettura = "IL FILE E' IN SOLA LETTURA: TOGLIERE LA PROTEZIONE DA SCRITTURA PER SALVARLO";
+const std::string kCartella = "IL NOME È QUELLO DI UNA CARTELLA, NON DI UN FILE";
+const std::string kSolaLettura = "IL FILE È IN SOLA LETTURA: TOGLIERE LA PROTEZIONE DA SCRITTURA PER SALVARLO";
 
 // The reason of the ErroreFile that `azione` throws for `file`, "" when it
 // throws none.
@@ -53,23 +53,23 @@ TEST(MotivoErroreSistema, OgniCodiceInParole) {
     };
     // clang-format off
     const Caso casi[] = {
-        {EISDIR, "IL NOME E' QUELLO DI UNA CARTELLA, NON DI UN FILE"},
+        {EISDIR, "IL NOME È QUELLO DI UNA CARTELLA, NON DI UN FILE"},
         {EACCES, "LA CARTELLA NON PERMETTE DI SCRIVERVI"},
         {EPERM, "IL SISTEMA NON PERMETTE DI MODIFICARE IL FILE"},
-        {EROFS, "IL DISCO E' IN SOLA LETTURA"},
-        {ENOSPC, "IL DISCO E' PIENO"},
-        {EDQUOT, "LO SPAZIO SU DISCO CONCESSO ALL'UTENTE E' ESAURITO"},
+        {EROFS, "IL DISCO È IN SOLA LETTURA"},
+        {ENOSPC, "IL DISCO È PIENO"},
+        {EDQUOT, "LO SPAZIO SU DISCO CONCESSO ALL'UTENTE È ESAURITO"},
         {ENOENT, "LA CARTELLA NON ESISTE"},
         {ENOTDIR, "LA CARTELLA NON ESISTE"},
-        {ENAMETOOLONG, "IL NOME DEL FILE E' TROPPO LUNGO"},
+        {ENAMETOOLONG, "IL NOME DEL FILE È TROPPO LUNGO"},
         {ELOOP, "IL NOME PASSA PER TROPPI COLLEGAMENTI SIMBOLICI"},
         {EMFILE, "CI SONO TROPPI FILE APERTI"},
         {ENFILE, "CI SONO TROPPI FILE APERTI"},
-        {ENOMEM, "LA MEMORIA NON E' SUFFICIENTE"},
+        {ENOMEM, "LA MEMORIA NON È SUFFICIENTE"},
         {EFBIG, "IL FILE SUPERA LA DIMENSIONE CHE IL DISCO AMMETTE"},
         {EIO, "IL DISCO HA DATO UN ERRORE DI SCRITTURA"},
-        {EBUSY, "IL FILE E' IN USO"},
-        {ETXTBSY, "IL FILE E' IN USO"},
+        {EBUSY, "IL FILE È IN USO"},
+        {ETXTBSY, "IL FILE È IN USO"},
         // Not in the table: still words, the number only after them.
         {EXDEV, "IL SISTEMA HA RIFIUTATO LA SCRITTURA PER UN MOTIVO NON PREVISTO (CODICE 18)"},
         {0, "IL SISTEMA HA RIFIUTATO LA SCRITTURA PER UN MOTIVO NON PREVISTO (CODICE 0)"},
@@ -110,7 +110,7 @@ TEST(ControllaSalvabile, DiceCioCheIlSalvataggioDirebbeSenzaScrivere) {
     };
     const Caso casi[] = {
         {"CARTELLA.DAP", kCartella},
-        {"CODA.DAP", "IL NOME NON E' QUELLO DI UN FILE ORDINARIO"},
+        {"CODA.DAP", "IL NOME NON È QUELLO DI UN FILE ORDINARIO"},
         {"PROTETTO.DAP", kSolaLettura},
         {"manca/INP_PDL.DAP", "IMPOSSIBILE CREARE IL FILE: LA CARTELLA NON ESISTE"},
         {"SALVATO.DAP", ""},

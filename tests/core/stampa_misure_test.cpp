@@ -75,7 +75,7 @@ TEST_F(StampaMisure, UnContempIlleggibileVieneRimosso) {
 // types of works (and 0) are the only ones read, the error names the file
 // and the item, and nothing but that error leaves the section.
 TEST_F(StampaMisure, CoefficienteDiNessunTipoDiLavori) {
-    const std::string ammessi = ", CHE NON E' UN COEFFICIENTE DELLA TAB. E (1, 1.2, 1.1, 1.4, .7 O 0)";
+    const std::string ammessi = ", CHE NON È UN COEFFICIENTE DELLA TAB. E (1, 1.2, 1.1, 1.4, .7 O 0)";
     const std::pair<std::string, std::string> casi[] = {
         {std::string(200, '9'), "IL DATO N. 5 (RIGA 2) VALE 1E+200" + ammessi},
         {"-1", "IL DATO N. 5 (RIGA 2) VALE -1" + ammessi},

@@ -66,7 +66,7 @@ TEST_F(RegistraCOS, TotaleNulloConUnPeriodoNominaIlDato) {
     velto::Gen.ModoLire = -1;
     CatenaDialoghi catena;
     catena.Criteri().Messaggio(
-        "IL FILE INP_CS1.DAP NON E' LEGGIBILE:\n\nIL DATO N. 1 (RIGA 1) VALE 0, MA DEVE ESSERE LA SOMMA "
+        "IL FILE INP_CS1.DAP NON È LEGGIBILE:\n\nIL DATO N. 1 (RIGA 1) VALE 0, MA DEVE ESSERE LA SOMMA "
         "DEGLI IMPORTI DEI PERIODI (137500000)");
     QAction* calcolo = Figlio<QAction>(principale, "PARCELLE_CS1_VS");
     catena.EseguiCompleta([calcolo] { calcolo->trigger(); });

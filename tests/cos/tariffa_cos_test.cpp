@@ -86,10 +86,10 @@ TEST(TariffaCOS, FileMalformatoRifiutato) {
         {kTesta.substr(0, kTesta.size() - 14), "FINISCE"},  // no rounding step
         {kTesta + "\"P\",\"c\",1,\"c\",0,\"c\",0,\"c\"\r\n0,\"c\"\r\n1,\"c\"\r\n", "FUORI DAI LIMITI"},  // 1 point
         {kTesta + "\"P\",\"c\",21,\"c\",0,\"c\",0,\"c\"\r\n", "FUORI DAI LIMITI"},                       // 21 points
-        {kTesta + "\"P\",\"c\",2,\"c\",0,\"c\",0,\"c\"\r\n0,\"c\"\r\n0,\"c\"\r\n" + valori, "NON E' MAGGIORE"},
+        {kTesta + "\"P\",\"c\",2,\"c\",0,\"c\",0,\"c\"\r\n0,\"c\"\r\n0,\"c\"\r\n" + valori, "NON È MAGGIORE"},
         {kTesta + "\"P\",\"c\",2,\"c\",0,\"c\",0,\"c\"\r\n" + punti + "1,\"c\"\r\n", "FINISCE"},  // table cut
         {kTesta + "\"P\",\"c\",2,\"c\",-1,\"c\",0,\"c\"\r\n" + punti + valori, "NEGATIVO"},       // minimum
-        {kTesta + "\"P\",\"c\",2,\"c\",0,\"c\",0,\"c\"\r\n\"zero\",\"c\"\r\n", "NON E' UN NUMERO"},
+        {kTesta + "\"P\",\"c\",2,\"c\",0,\"c\",0,\"c\"\r\n\"zero\",\"c\"\r\n", "NON È UN NUMERO"},
         {kTesta + kTabella + kTabella + kTabella + kTabella + kTabella + kTabella, "QUINTO"},
     };
     for (const Caso& caso : casi) {

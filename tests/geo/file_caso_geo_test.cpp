@@ -67,7 +67,7 @@ TEST_F(FileCasoGEO, CasiImpossibiliRifiutati) {
         std::string byte;
         std::string motivo;
     } casi[] = {
-        {Sostituito(kCaso, "CONSUNTIVA", "ALTRA"), "NON E' UN TIPO DI PARCELLA"},
+        {Sostituito(kCaso, "CONSUNTIVA", "ALTRA"), "NON È UN TIPO DI PARCELLA"},
         {Sostituito(kCaso, "2,3\r\n", "11,3\r\n"), "VALE 11, OLTRE IL MASSIMO DEI LOTTI"},
         {Sostituito(kCaso, "2,3\r\n", "2,21\r\n"), "VALE 21, OLTRE IL MASSIMO DELLE RIGHE"},
         {Sostituito(kCaso, "2,2\r\n", "11,2\r\n"), "OLTRE IL MASSIMO DEI PERIODI"},
@@ -75,9 +75,9 @@ TEST_F(FileCasoGEO, CasiImpossibiliRifiutati) {
         {Sostituito(kCaso, "2,2\r\n1,3", "3,2\r\n1,3"), "IL LOTTO 1 NON HA UNA RIGA PER OGNUNO DEI SUOI 3"},
         {Sostituito(kCaso, "1,3\r\n", "1,2\r\n"), "IL LOTTO 2 NON HA UNA RIGA"},
         {Sostituito(kCaso, "2,3\r\n", "2,4\r\n"), "MA LE RIGHE SONO 4"},
-        {Sostituito(kCaso, "\r\n4\r\n", "\r\n6\r\n"), "NON E' UN PERIODO DI TARIFFA"},
-        {Sostituito(kCaso, "\"1\",\"4\"", "\"1\",\"0\""), "NON E' UN PERIODO DI TARIFFA"},
-        {Sostituito(kCaso, "\"2\",\"5\"", "\"5\",\"5\""), "NON E' UNA SOTTOCLASSE"},
+        {Sostituito(kCaso, "\r\n4\r\n", "\r\n6\r\n"), "NON È UN PERIODO DI TARIFFA"},
+        {Sostituito(kCaso, "\"1\",\"4\"", "\"1\",\"0\""), "NON È UN PERIODO DI TARIFFA"},
+        {Sostituito(kCaso, "\"2\",\"5\"", "\"5\",\"5\""), "NON È UNA SOTTOCLASSE"},
         {Sostituito(kCaso, "2500000.5", "-1"), "LAVORI DIRETTI NEGATIVO"},
         {Sostituito(kCaso, "100000000", "2E12"), "OLTRE IL MASSIMO DEGLI IMPORTI"},
         {Sostituito(kCaso, "1000000\r\n", "-1\r\n"), "COSTO NEGATIVO"},

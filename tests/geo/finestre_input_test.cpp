@@ -467,8 +467,8 @@ TEST_F(InputGEO, FileIllegibiliFermanoLInserimento) {
 TEST_F(InputGEO, FileNonSalvabiliDettiPrimaDiOgniDialogo) {
     namespace fs = std::filesystem;
     const fs::perms solaLettura = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
-    const std::string cartella = "IL NOME E' QUELLO DI UNA CARTELLA, NON DI UN FILE";
-    const std::string protetto = "IL FILE E' IN SOLA LETTURA: TOGLIERE LA PROTEZIONE DA SCRITTURA PER SALVARLO";
+    const std::string cartella = "IL NOME È QUELLO DI UNA CARTELLA, NON DI UN FILE";
+    const std::string protetto = "IL FILE È IN SOLA LETTURA: TOGLIERE LA PROTEZIONE DA SCRITTURA PER SALVARLO";
     struct Caso {
         const char* file;
         bool comeCartella;  // otherwise a read-only file with the saved bytes
@@ -498,8 +498,8 @@ TEST_F(InputGEO, FileNonSalvabiliDettiPrimaDiOgniDialogo) {
         Esegui(catena);
         ASSERT_EQ(catena.Messaggi().size(), 1u);
         EXPECT_EQ(catena.Messaggi()[0].testo.toStdString(),
-                  std::string("IL FILE ") + caso.file + " NON PUO' ESSERE SALVATO:\n\n" + caso.motivo +
-                      "\n\nI DATI DELLA PARCELLA NON POTREBBERO ESSERE SALVATI: L'INSERIMENTO NON PUO' INIZIARE");
+                  std::string("IL FILE ") + caso.file + " NON PUÒ ESSERE SALVATO:\n\n" + caso.motivo +
+                      "\n\nI DATI DELLA PARCELLA NON POTREBBERO ESSERE SALVATI: L'INSERIMENTO NON PUÒ INIZIARE");
         EXPECT_EQ(catena.Messaggi()[0].titolo, "  ATTENZIONE !! ");
         if (caso.comeCartella) {
             EXPECT_TRUE(fs::is_directory(caso.file));
@@ -524,7 +524,7 @@ TEST_F(InputGEO, TabellaDiUnaVoceEnorme) {
     tempo.start();
     InputDatiGEO();
     EXPECT_LT(tempo.elapsed(), 5000);  // under 1 s alone; a busy machine takes twice that
-    EXPECT_EQ(testo, QString("IL FILE GEO.CFG NON E' LEGGIBILE:\n\nIL DATO N. 1 (RIGA 1) VALE \"") + QString(40, 'A') +
+    EXPECT_EQ(testo, QString("IL FILE GEO.CFG NON È LEGGIBILE:\n\nIL DATO N. 1 (RIGA 1) VALE \"") + QString(40, 'A') +
                          "…\", MA DOVREBBE ESSERE UN TESTO TRA VIRGOLETTE");
     EXPECT_FALSE(std::filesystem::exists("INP_GEO.DAP"));
 }

@@ -107,7 +107,7 @@ TEST(FileCasoPDL, CioCheNessunaFinestraScriveVieneRifiutato) {
     };
     const Rifiuto casi[] = {
         {"periodo 0 del lotto", "1,4\r\n5\r\n", "1,4\r\n0\r\n", "IL DATO N. 11 (RIGA 5) VALE \"0\""},
-        {"periodo 6 del lotto", "1,4\r\n5\r\n", "1,4\r\n6\r\n", "(RIGA 5) VALE \"6\", CHE NON E' UN PERIODO"},
+        {"periodo 6 del lotto", "1,4\r\n5\r\n", "1,4\r\n6\r\n", "(RIGA 5) VALE \"6\", CHE NON È UN PERIODO"},
         {"periodo della riga", "\"a\",\"5\",100000000", "\"a\",\"7\",100000000", "(RIGA 9) VALE \"7\""},
         {"periodo non numerico", "\"a\",\"4\",-30000000", "\"a\",\"x\",-30000000", "(RIGA 16) VALE \"x\""},
         {"periodo massimo 6", "\"SI\",\"5\"", "\"SI\",\"6\"", "IL DATO N. 15 (RIGA 8) VALE \"6\""},
@@ -120,8 +120,8 @@ TEST(FileCasoPDL, CioCheNessunaFinestraScriveVieneRifiutato) {
         {"perizia", "500000,1000000,250000", "500000,1E13,250000", "(RIGA 13) VALE 1E13, OLTRE"},
         {"acconti", "10,1234.56", "10,-2E12", "(RIGA 28) VALE -2E12, OLTRE"},
         {"coefficiente di 200 cifre", "1.2,3", std::string(200, '9') + ",3",
-         "(RIGA 12) VALE 1E+200, CHE NON E' UN COEFFICIENTE DELLA TAB. E (1, 1.2, 1.1, 1.4, .7 O 0)"},
-        {"coefficiente 1.3", "1.2,3", "1.3,3", "IL DATO N. 30 (RIGA 12) VALE 1.3, CHE NON E' UN COEFFICIENTE"},
+         "(RIGA 12) VALE 1E+200, CHE NON È UN COEFFICIENTE DELLA TAB. E (1, 1.2, 1.1, 1.4, .7 O 0)"},
+        {"coefficiente 1.3", "1.2,3", "1.3,3", "IL DATO N. 30 (RIGA 12) VALE 1.3, CHE NON È UN COEFFICIENTE"},
         {"coefficiente 0 con le misure", "1.2,3", "0,3", ""},  // a dialog closed with no choice
         {"ai limiti", "100000000,0,0,0,120000000", "1E12,0,0,0,1000000000000", ""},
         {"ai limiti negativi", "-30000000,5000000", "-1E12,5000000", ""},

@@ -45,7 +45,7 @@ TEST(frmPDL_Importi, InsiemeDellaValutaValoriScrittiELetti) {
         catena.Premi("frmPDL_Importi", {{prefisso + "Importo1", "-1500"}, {prefisso + "Importo3", "250"}}, "Command1")
             .Controlla([&](QWidget& f) {
                 EXPECT_EQ(f.windowTitle(),
-                          "PARCELLA PROGETTAZIONE E D.L.ante D.M. 4-4-01 : IMPORTI DEI LAVORI NEL LOTTO ");
+                          "PARCELLA PROGETTAZIONE E D.L. ante D.M. 4-4-01 : IMPORTI DEI LAVORI NEL LOTTO ");
                 EXPECT_EQ(Mostrati(f, caselle), lire ? "wwwww" : "dddddE");
                 EXPECT_EQ(Figlio<QLabel>(f, "Label6")->text(), "D.M. 11-giugno-1987");
                 EXPECT_EQ(Figlio<QGroupBox>(f, "Frame6")->title(), "ESPROPRI  IN  PERIZIE");

@@ -61,11 +61,11 @@ TEST(MenuPDL, VoceCalcoloScriveLaParcellaEApreIlWordProcessor) {
     };
     const Variante varianti[] = {
         {"caso leggibile", caso, ""},
-        {"caso troncato", caso.substr(0, 40), "IL FILE INP_PDL.DAP NON E' LEGGIBILE"},
+        {"caso troncato", caso.substr(0, 40), "IL FILE INP_PDL.DAP NON È LEGGIBILE"},
         {"periodo fuori tariffa", con("\"a\",\"5\"", "\"a\",\"8\""),
-         "IL FILE INP_PDL.DAP NON E' LEGGIBILE:\n\nIL DATO N. 12 (RIGA 5) VALE \"8\", CHE NON E' UN PERIODO DI TARIFFA"},
+         "IL FILE INP_PDL.DAP NON È LEGGIBILE:\n\nIL DATO N. 12 (RIGA 5) VALE \"8\", CHE NON È UN PERIODO DI TARIFFA"},
         {"importo non finito nella parcella", con("100000000,0", "1.7E308,0"),
-         "IL FILE INP_PDL.DAP NON E' LEGGIBILE:\n\nIL DATO N. 13 (RIGA 5) VALE 1.7E308, OLTRE IL MASSIMO DEGLI IMPORTI"},
+         "IL FILE INP_PDL.DAP NON È LEGGIBILE:\n\nIL DATO N. 13 (RIGA 5) VALE 1.7E308, OLTRE IL MASSIMO DEGLI IMPORTI"},
         {"importo di 301 cifre", con("100000000,0", "1E300,0"), "(RIGA 5) VALE 1E300, OLTRE IL MASSIMO DEGLI IMPORTI"},
     };
     for (const Variante& variante : varianti) {

@@ -58,7 +58,7 @@ TEST(frmPES_Tariffe, TestiEProposta) {
     CatenaDialoghi catena;
     catena.Premi("frmPES_Tariffe", {}, "Command1").Controlla([](QWidget& f) {
         EXPECT_EQ(f.windowTitle(), "PERIZIE ESTIMATIVE : ESECUZIONE DELLA PRESTAZIONE");
-        EXPECT_EQ(Figlio<QGroupBox>(f, "Frame1")->title(), "PERIODO DI VALIDITA' DEL");
+        EXPECT_EQ(Figlio<QGroupBox>(f, "Frame1")->title(), "PERIODO DI VALIDITÀ DEL");
         const char* decreti[] = {" D.M. 25-febbraio-1965", " D.M. 18-novembre-1971", " D.M. 13-aprile-1976",
                                  " D.M. 29-giugno-1981", " D.M. 11-giugno-1987"};
         for (int i = 0; i < 5; ++i) {
@@ -121,7 +121,7 @@ TEST(frmPES_Dati, StatoAlCaricamentoNelleDueValute) {
             EXPECT_EQ(Visibile(f, "wfImportoPerizia"), lire != 0);
             EXPECT_EQ(Visibile(f, "dfImportoPerizia"), lire == 0);
             EXPECT_EQ(Visibile(f, "Image1"), lire == 0);
-            EXPECT_EQ(Testo(f, "Label1"), "COEFFICIENTE DI DIFFICOLTA'");
+            EXPECT_EQ(Testo(f, "Label1"), "COEFFICIENTE DI DIFFICOLTÀ");
             EXPECT_EQ(Testo(f, "Label5"), "max 25%");
             EXPECT_EQ(Figlio<QPlainTextEdit>(f, "Spiegazione")->toPlainText(),
                       "Fornire i dati relativi ad ogni lotto di perizia ricadente nel periodo tariffario "

@@ -76,10 +76,10 @@ TEST_F(Applicazione, EccezioneDelGestoreInUnaFinestraModale) {
     };
     const Caso casi[] = {
         {[] { throw std::domain_error("FormatoSchema: valore non finito"); }, kComando},
-        {[] { throw velto::ErroreCalcolo("L'ANNO 2050 NON E' NELLA TABELLA"); },
-         kComando + ":\n\nL'ANNO 2050 NON E' NELLA TABELLA"},
+        {[] { throw velto::ErroreCalcolo("L'ANNO 2050 NON È NELLA TABELLA"); },
+         kComando + ":\n\nL'ANNO 2050 NON È NELLA TABELLA"},
         {[] { throw velto::ErroreFile("TUS.CFG", "IL FILE NON ESISTE"); },
-         "IL FILE TUS.CFG NON E' LEGGIBILE:\n\nIL FILE NON ESISTE"},
+         "IL FILE TUS.CFG NON È LEGGIBILE:\n\nIL FILE NON ESISTE"},
     };
     for (const Caso& caso : casi) {
         registro_.messaggi.clear();

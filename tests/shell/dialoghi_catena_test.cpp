@@ -167,9 +167,9 @@ TEST_F(CatenaCaso, InputNonSalvabileAvvisaPrimaDellIntestazione) {
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
     ASSERT_EQ(catena.Messaggi().size(), 1u);
     EXPECT_EQ(catena.Messaggi()[0].testo,
-              "IL FILE manca/INP_PDL_E.DAP NON PUO' ESSERE SALVATO:\n\n"
+              "IL FILE manca/INP_PDL_E.DAP NON PUÒ ESSERE SALVATO:\n\n"
               "IMPOSSIBILE CREARE IL FILE: LA CARTELLA NON ESISTE\n\n"
-              "I DATI DELLA PARCELLA NON POTREBBERO ESSERE SALVATI: L'INSERIMENTO NON PUO' INIZIARE");
+              "I DATI DELLA PARCELLA NON POTREBBERO ESSERE SALVATI: L'INSERIMENTO NON PUÒ INIZIARE");
     EXPECT_EQ(catena.Messaggi()[0].titolo, "  ATTENZIONE !! ");
     EXPECT_EQ(catena.Messaggi()[0].icona, velto::Icona::Esclamativa);
     EXPECT_FALSE(std::filesystem::exists("manca"));
@@ -189,7 +189,7 @@ TEST_F(CatenaCaso, InputNonPiuSalvabileDiceIlMotivoESenzaAcconti) {
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
     ASSERT_EQ(catena.Messaggi().size(), 1u);
     EXPECT_EQ(catena.Messaggi()[0].testo,
-              "IL FILE INP_PDL_E.DAP NON PUO' ESSERE SALVATO:\n\nIL NOME E' QUELLO DI UNA CARTELLA, NON DI UN FILE");
+              "IL FILE INP_PDL_E.DAP NON PUÒ ESSERE SALVATO:\n\nIL NOME È QUELLO DI UNA CARTELLA, NON DI UN FILE");
     EXPECT_EQ(catena.Messaggi()[0].titolo, "  ATTENZIONE !! ");
     EXPECT_TRUE(std::filesystem::is_directory("INP_PDL_E.DAP"));
 }

@@ -55,7 +55,7 @@ TEST(frmGEN_Classe, CategorieEDescrizioniDiOgniClasse) {
     classe.Carica();
     // Loaded: class 1 and its category "a".
     EXPECT_EQ(Figlio<QComboBox>(classe, "comClasse")->currentText(), "1");
-    EXPECT_TRUE(Testo(classe, "lblCategoria").startsWith("a - Costruzioni  informate a grande semplicita'"));
+    EXPECT_TRUE(Testo(classe, "lblCategoria").startsWith("a - Costruzioni  informate a grande semplicità"));
     EXPECT_EQ(Voci(classe, "comClasse"), QString("123456789").split("", Qt::SkipEmptyParts));
     for (int n = 1; n <= 9; ++n) {
         SCOPED_TRACE(n);

@@ -191,7 +191,7 @@ TEST_F(CalcoloCompleto, CalcoloFallitoDettoConLeParoleDelProgramma) {
              velto::PercentualeRivalutazione(1993, 1, 2003, 6, perc);
          },
          "IL CALCOLO NON È POSSIBILE CON I DATI DELLA PARCELLA:\n\n"
-         "L'ANNO 2003 NON E' NELLA TABELLA DEGLI INDICI ISTAT (IND.CFG), CHE VA DAL 1981 AL 2001"},
+         "L'ANNO 2003 NON È NELLA TABELLA DEGLI INDICI ISTAT (IND.CFG), CHE VA DAL 1981 AL 2001"},
     };
     Gen.CodiceParcella = "PPE";
     Gen.ModoLire = 0;

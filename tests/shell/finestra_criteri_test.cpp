@@ -83,8 +83,8 @@ TEST_F(FinestraCriteri, UnFileInSolaLetturaNonVieneSostituito) {
         Clic("btnOK");
         ASSERT_EQ(registro_.messaggi.size(), 1u);
         EXPECT_EQ(registro_.messaggi[0].testo.toStdString(),
-                  "IL FILE CRITERI.PER NON PUO' ESSERE SALVATO:\n\n"
-                  "IL FILE E' IN SOLA LETTURA: TOGLIERE LA PROTEZIONE DA SCRITTURA PER SALVARLO");
+                  "IL FILE CRITERI.PER NON PUÒ ESSERE SALVATO:\n\n"
+                  "IL FILE È IN SOLA LETTURA: TOGLIERE LA PROTEZIONE DA SCRITTURA PER SALVARLO");
         EXPECT_TRUE(f.isVisible());
         f.close();
     });

@@ -217,7 +217,7 @@ TEST(Finestra, UnaChiusuraRifiutataLasciaLaFinestraAperta) {
 // would wrap at 500 pixels, in mid-sentence.
 TEST(Finestra, IlMessaggioNonSpezzaLeRighe) {
     const QString riga =
-        "IL FILE INP_PDL_E.DAP NON PUO' ESSERE SALVATO: IMPOSSIBILE SCRIVERE IL FILE, "
+        "IL FILE INP_PDL_E.DAP NON PUÒ ESSERE SALVATO: IMPOSSIBILE SCRIVERE IL FILE, "
         "LA CARTELLA NON ESISTE";
     int larghezza = 0, altezza = 0, attesa = 0, interlinea = 0;
     velto::test::AlProssimoModale([&](QWidget* box) {

@@ -46,7 +46,7 @@ CONF|CONFIGURAZIONE
   CONF_FILE|I FILE di CONFIGURAZIONE
     CONFIG_COMPACCES|Compensi Accessori
     CONFIG_TUS|Tasso Ufficiale di Sconto
-    CONFIG_CS1|Collaudo Statico con tabelle Revisione Calcoli ante D.M 4-4-01
+    CONFIG_CS1|Collaudo Statico con tabelle Revisione Calcoli ante D.M. 4-4-01
     CONFIG_CS2|Collaudo Statico con tabelle Revisione Calcoli D.M. 4-4-01
     CONFIG_INC|Ingegnere Capo 
     CONFIG_GEO|Prestazioni Geotecniche
@@ -56,7 +56,7 @@ PERS|PERSONALIZZAZIONE
   PERS_CRITERI|CRITERI DI CALCOLO
   -
   PERS_EDITMEMO|Edita MEMO
-Mnu_Utilita_Item|UTILITA'
+Mnu_Utilita_Item|UTILITÀ
   UTIL_CALCOLATRICE|CALCOLATRICE - CONVERTITORE 
   -
   UTIL_LETTERA|LETTERA TRASMISSIONE ORDINE
@@ -85,7 +85,7 @@ mnu_Parcelle_Item|PARCELLE ( £ )
     PARCELLE_CS1_ID|Input Dati
     PARCELLE_CS1_VS|Calcolo
   -
-  PARCELLE_INC| 4 - INGEGNERE CAPO ( £)
+  PARCELLE_INC| 4 - INGEGNERE CAPO ( £ )
     PARCELLE_INC_ID|Input Dati
     PARCELLE_INC_VS|Calcolo
   -
@@ -138,7 +138,7 @@ mnu_Parcelle_E_Item|PARCELLE ( € )
     PARCELLE_COA_E_VS|Calcolo
   -
   PARCELLE_COS_E| 3 - COLLAUDO STATICO ( € )
-  PARCELLE_CS1_E|    1  Versione con Tabelle ante D.M 4-4-01
+  PARCELLE_CS1_E|    1  Versione con Tabelle ante D.M. 4-4-01
     PARCELLE_CS1_E_ID|Input Dati
     PARCELLE_CS1_E_VS|Calcolo
   -
@@ -182,7 +182,7 @@ mnu_Parcelle_E_Item|PARCELLE ( € )
     PARCELLE_RIM_E_ID|Input Dati
     PARCELLE_RIM_E_VS|Calcolo
   -
-  PARCELLE_RPA_E|12 -RILIEVI PLANO ALTIMETRICI ( € )
+  PARCELLE_RPA_E|12 - RILIEVI PLANO ALTIMETRICI ( € )
     PARCELLE_RPA_E_ID|Input Dati
     PARCELLE_RPA_E_VS|Calcolo
   -
@@ -193,8 +193,8 @@ INARCASSA|INARCASSA
   INAR_PENSIONE_INARCASSA|PENSIONE INARCASSA
 GADGETS|GADGET
   VERIFICHE_SEZIONI|VERIFICHE SEZIONI in c.a.
-    VER_ST1|a FLESSIONE sez. Rett., a T e doppia T(armatura pluristrato)
-    ver_SC1|a FLESSIONE sez CIRC. e ANULARI
+    VER_ST1|a FLESSIONE sez. Rett., a T e doppia T (armatura pluristrato)
+    ver_SC1|a FLESSIONE sez. CIRC. e ANULARI
   ELEMENTIPIETRA|STRUTTURE in PIETRA
     VER_BALCONE|BALCONE in PIETRA
   SOLAI|SOLAI

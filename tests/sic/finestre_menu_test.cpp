@@ -54,7 +54,7 @@ TEST(MenuSIC, VoceCalcoloScriveLaParcellaEApreIlWordProcessor) {
                 catena.Messaggio("IL CRITERIO PER I COMPENSI ACCESSORI NON SEMBRA");
             catena.Criteri();
             if (!leggibile)
-                catena.Messaggio(QString::fromStdString("IL FILE " + file + " NON E' LEGGIBILE"));
+                catena.Messaggio(QString::fromStdString("IL FILE " + file + " NON È LEGGIBILE"));
             catena.EseguiCompleta([voce] { voce->trigger(); });
 
             const std::string documento = std::string("OUT_") + codice + ".DOC";

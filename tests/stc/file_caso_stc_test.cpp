@@ -51,8 +51,8 @@ TEST(FileCasoSTC, FileRifiutati) {
         {"3000,\"due\",10,600,0,1999,6,0\r\n", "IL DATO N. 2"},
         {"3000,2,10,2147483648,0,1999,6,0\r\n", "2147483648"},
         {"3000,2,-1,600,0,1999,6,0\r\n", "VALE -1, FUORI DAI LIMITI DA 0 A 2.147.483.647"},
-        {"3000,2,10,600,0,1999,0,0\r\n", "VALE 0, CHE NON E' UN MESE"},
-        {"3000,2,10,600,0,1999,13,0\r\n", "VALE 13, CHE NON E' UN MESE"},
+        {"3000,2,10,600,0,1999,0,0\r\n", "VALE 0, CHE NON È UN MESE"},
+        {"3000,2,10,600,0,1999,13,0\r\n", "VALE 13, CHE NON È UN MESE"},
         {"3000,2,10,600,0,99999,6,0\r\n", "IL DATO N. 6"},
         {"3000,2,10,600,0,1999,6,0\r\n0,100\r\n", "IL FILE FINISCE PRIMA DEL DATO N. 11"},
     };

@@ -44,7 +44,7 @@ protected:
 
 TEST_F(FinestraContabilita, ElencoDelLottoEValutaBloccata) {
     Apri([this] {
-        EXPECT_EQ(f.windowTitle(), "ONORARIO PER CONTABILITA' LAVORI");
+        EXPECT_EQ(f.windowTitle(), "ONORARIO PER CONTABILITÀ LAVORI");
         EXPECT_EQ(C<QComboBox>("Combo1")->currentText(), "5 - Tariffa 1987 ( dopo lo 01/07/87 )");
         EXPECT_EQ(C<QComboBox>("Combo2")->currentText(), "0.70 - TUTTI I LAVORI ad eccezione di");
         EXPECT_FALSE(C<QComboBox>("Combo1")->isEditable());

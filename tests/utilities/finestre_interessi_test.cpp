@@ -176,7 +176,7 @@ TEST_F(FinestraInteressi, InizioNellAnno900) {
     ASSERT_EQ(registro_.messaggi.size(), 1u);
     EXPECT_EQ(
         registro_.messaggi[0].testo,
-        "IL FILE TUS.CFG NON E' LEGGIBILE:\n\nIL DATO N. 3 (RIGA 2) VALE \"01/01/0900\", FUORI DALLE DATE AMMESSE "
+        "IL FILE TUS.CFG NON È LEGGIBILE:\n\nIL DATO N. 3 (RIGA 2) VALE \"01/01/0900\", FUORI DALLE DATE AMMESSE "
         "(DAL 01/01/1900 AL 31/12/2099)");
 }
 
@@ -210,8 +210,8 @@ TEST_F(FinestraInteressi, FileTusDiUnaVoceEnorme) {
     f.Mostra();
     EXPECT_LT(tempo.elapsed(), 5000);  // about 1 s alone; a busy machine takes twice that
     EXPECT_FALSE(f.Caricata());
-    EXPECT_EQ(testo, QString("IL FILE TUS.CFG NON E' LEGGIBILE:\n\nIL DATO N. 1 (RIGA 1) \"") + QString(40, 'A') +
-                         "…\" NON E' UN NUMERO");
+    EXPECT_EQ(testo, QString("IL FILE TUS.CFG NON È LEGGIBILE:\n\nIL DATO N. 1 (RIGA 1) \"") + QString(40, 'A') +
+                         "…\" NON È UN NUMERO");
 }
 
 }  // namespace

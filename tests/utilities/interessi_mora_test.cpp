@@ -113,7 +113,7 @@ TEST_F(InteressiMora, FileMalformati) {
         {"1,\"x\"\r\n\"01/01/2000\",\"31-12/2000\",5,\"a\"\r\n", "DATA NON NELLA FORMA"},
         {"1,\"x\"\r\n\"01/01/2000\",\"31/12/200\",5,\"a\"\r\n", "DATA NON NELLA FORMA"},
         {"1,\"x\"\r\n\"01/01/2000\",\"31/12/2000\",101,\"a\"\r\n", "FUORI DAI LIMITI"},
-        {"1,\"x\"\r\n\"01/01/2000\",\"31/12/2000\",\"cinque\",\"a\"\r\n", "NON E' UN NUMERO"},
+        {"1,\"x\"\r\n\"01/01/2000\",\"31/12/2000\",\"cinque\",\"a\"\r\n", "NON È UN NUMERO"},
         {"1,\"x\"\r\n\"01/01/2000\",\"31/12/1999\",5,\"a\"\r\n", "FINISCE PRIMA DI INIZIARE"},
         {"2,\"x\"\r\n\"01/01/2000\",\"31/12/2000\",5,\"a\"\r\n\"02/01/2001\",\"31/12/2001\",4,\"b\"\r\n",
          "(RIGA 3) IL PERIODO NON INIZIA IL GIORNO DOPO"},
@@ -169,7 +169,7 @@ TEST(InteressiMoraEstremi, FinitiNeiLimitiDeiSelettori) {
         CalcolaInteressiMora(anno900, G(1, 1, 900), G(1, 1, 2003), 1e12, true);
         ADD_FAILURE() << "an interest beyond every number";
     } catch (const velto::ErroreCalcolo& errore) {
-        EXPECT_STREQ(errore.what(), "GLI INTERESSI DI MORA SUPERANO OGNI IMPORTO CHE IL PROGRAMMA PUO' SCRIVERE");
+        EXPECT_STREQ(errore.what(), "GLI INTERESSI DI MORA SUPERANO OGNI IMPORTO CHE IL PROGRAMMA PUÒ SCRIVERE");
     }
 }
 

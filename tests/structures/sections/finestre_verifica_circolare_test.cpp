@@ -30,7 +30,7 @@ constexpr QRgb kBlu = qRgb(0, 0, 255);
 constexpr QRgb kVerde = qRgb(0, 255, 0);
 constexpr double kPi = 3.14159265358979;
 const QString kTitolo = "   ATTENZIONE    ";
-const QString kIstruzione = "E' NECESSARIO SCEGLIERE PER PRIMA COSA IL TIPO DI SEZIONE DA VERIFICARE";
+const QString kIstruzione = "È NECESSARIO SCEGLIERE PER PRIMA COSA IL TIPO DI SEZIONE DA VERIFICARE";
 const QString kNota = "Tensioni di COMPRESSIONE  --- NEGATIVE\nTensioni di TRAZIONE      --- POSITIVE";
 
 // Some pixel of `colore` within one pixel of the point in drawing units.
