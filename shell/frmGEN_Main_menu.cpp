@@ -109,7 +109,6 @@ struct VoceParcella {
     const char* codice;                 // nullptr: a heading, without items
     const char* nomeInput = nullptr;    // Lire items named otherwise than
     const char* nomeCalcolo = nullptr;  // the entry's name + _ID / _VS
-    bool euroInerte = false;            // the Euro items do nothing
 };
 
 const VoceParcella kParcelle[] = {
@@ -132,7 +131,7 @@ const VoceParcella kParcelle[] = {
     {7, "PARCELLE_SC1", "    1  Versione secondo C.N.I. e C.N.A.", "PARCELLE_SC1_E",
      "    1  Versione secondo C.N.I. e C.N.A.", "SC1"},
     {7, "PARCELLE_SIC", "    2  Versione secondo D.M. 4-4-01", "PARCELLE_SC2_E", "    2  Versione secondo D.M. 4-4-01",
-     "SC2", "PARCELLE_SC2_ID", "PARCELLE_SC2_VS", true},
+     "SC2", "PARCELLE_SC2_ID", "PARCELLE_SC2_VS"},
     {8, "PARCELLE_PES", " 8 - PERIZIE ESTIMATIVE ( £ )", "PARCELLE_PES_E", " 8 - PERIZIE ESTIMATIVE ( € )", "PES"},
     {9, "PARCELLE_PPE", " 9 - PIANI PARTICELLARI DI ESPROPRIO ( £ )", "PARCELLE_PPE_E",
      " 9 - PIANI PARTICELLARI DI ESPROPRIO ( € )", "PPE"},
@@ -147,10 +146,8 @@ const VoceParcella kParcelle[] = {
 // "Input Dati" or "Calcolo": stores the fee code, then the dispatch. The
 // item is disabled until the fee kind has registered its routine.
 void VoceDispatch(QMenu* menu, const std::string& nome, const char* didascalia, const char* codice,
-                  const std::string& routine, void (*dispatch)(), bool inerte) {
+                  const std::string& routine, void (*dispatch)()) {
     QAction* voce = Voce(menu, nome.c_str(), didascalia);
-    if (inerte)
-        return;
     voce->setEnabled(TrovaAzione(routine) || TrovaCalcolo(routine));
     const std::string codiceParcella = codice;
     QObject::connect(voce, &QAction::triggered, menu, [codiceParcella, dispatch] {
@@ -179,11 +176,10 @@ void frmGEN_Main::creaMenuParcelle(QMenu* menu, bool euro) {
         if (euro && std::string(v.codice) == "RPA")
             connect(sotto, &QMenu::aboutToShow, this, [] { Gen.CodiceParcella = "RPA"; });
         const RoutineParcella routine = RoutineDelCodice(v.codice);
-        const bool inerte = euro && v.euroInerte;
         VoceDispatch(sotto, !euro && v.nomeInput ? v.nomeInput : std::string(nome) + "_ID", "Input Dati", v.codice,
-                     routine.input, &InputParcella, inerte);
+                     routine.input, &InputParcella);
         VoceDispatch(sotto, !euro && v.nomeCalcolo ? v.nomeCalcolo : std::string(nome) + "_VS", "Calcolo", v.codice,
-                     routine.calcolo, &CalcolaParcella, inerte);
+                     routine.calcolo, &CalcolaParcella);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "frmUTI_CALCOLATRI.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -16,12 +17,46 @@ struct Posto {
     int colonna;
 };
 
+// A key of the keyboard and the button it presses.
+struct TastoPulsante {
+    int tasto;
+    const char* pulsante;
+};
+
 // clang-format off
 // The digit keys by index, and the operator keys by index with their captions.
 const Posto kCifre[] = {{4, 0}, {3, 0}, {3, 1}, {3, 2}, {2, 0}, {2, 1}, {2, 2}, {1, 0}, {1, 1}, {1, 2}};
 const char* const kOperatori[] = {"/", "+", "X", "-", "="};
 const Posto kPostiOperatori[] = {{3, 4}, {2, 3}, {3, 3}, {2, 4}, {4, 3}};
+
+// The keys beside the digits.
+const TastoPulsante kTasti[] = {
+    {Qt::Key_Comma, "Decimal"}, {Qt::Key_Period, "Decimal"},
+    {Qt::Key_Plus, "Operator(1)"},
+    {Qt::Key_Minus, "Operator(3)"},
+    {Qt::Key_Asterisk, "Operator(2)"},
+    {Qt::Key_Slash, "Operator(0)"},
+    {Qt::Key_Return, "Operator(4)"}, {Qt::Key_Enter, "Operator(4)"}, {Qt::Key_Equal, "Operator(4)"},
+    {Qt::Key_Percent, "Percent"},
+    {Qt::Key_Backspace, "Cancel"}, {Qt::Key_Delete, "Cancel"}, {Qt::Key_Escape, "Cancel"},
+};
 // clang-format on
+
+// The button a key presses; empty for a key the calculator does not take.
+// Shift is how some keyboards type *, = or %; with Ctrl or Alt the key is
+// a shortcut, not a calculator key.
+QString PulsanteDelTasto(const QKeyEvent& evento) {
+    constexpr Qt::KeyboardModifiers kAmmessi = Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier;
+    if (evento.modifiers().testAnyFlags(~kAmmessi))
+        return {};
+    const int tasto = evento.key();
+    if (tasto >= Qt::Key_0 && tasto <= Qt::Key_9)
+        return QString("Number(%1)").arg(tasto - Qt::Key_0);
+    for (const TastoPulsante& t : kTasti)
+        if (t.tasto == tasto)
+            return t.pulsante;
+    return {};
+}
 
 }  // namespace
 
@@ -70,6 +105,18 @@ void frmUTI_CALCOLATRI::CreaControlli() {
     tasto("Percent", "%", {4, 4}, 1, [](Calcolatrice& c) { return c.Percent(); });
     tasto("comEURO", "EURO", {5, 0}, 2, [](Calcolatrice& c) { return c.comEURO(); });
     tasto("comLIRE", "LIRE", {5, 2}, 2, [](Calcolatrice& c) { return c.comLIRE(); });
+}
+
+void frmUTI_CALCOLATRI::keyPressEvent(QKeyEvent* evento) {
+    // Before the window layer: there Enter would press the button with the
+    // focus (a digit) and Esc would close the window.
+    const QString nome = PulsanteDelTasto(*evento);
+    if (auto* pulsante = nome.isEmpty() ? nullptr : findChild<QPushButton*>(nome)) {
+        evento->accept();
+        pulsante->click();
+        return;
+    }
+    Finestra::keyPressEvent(evento);
 }
 
 void frmUTI_CALCOLATRI::AlCaricamento() {

@@ -3,6 +3,11 @@
 // other windows and not centred. The menu item brings the same window
 // forward with its state; the close box unloads it, and the next opening
 // starts afresh.
+//
+// The keyboard presses the keys as a click does, whatever button has the
+// focus: the digits, "," and "." (the decimal comma), + - * / (main keys and
+// keypad), Enter and "=" (the result), % (per cent); Backspace, Delete and
+// Esc press "C", so Esc does not close the window.
 #include "calcolatrice.h"
 #include "finestra.h"
 
@@ -15,6 +20,7 @@ class frmUTI_CALCOLATRI : public Finestra {
 protected:
     void CreaControlli() override;
     void AlCaricamento() override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     // Runs a key on the calculator, shows its message and the display.

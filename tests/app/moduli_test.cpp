@@ -1,10 +1,12 @@
 // Every fee kind the program registers (RegistraModuli), met as the user
 // meets it: its "Input Dati" and "Calcolo" items enabled in both fee menus
 // where the menu tree has them, each reaching the routine of its own fee
-// code, and its button of the conversion window running its converter. A
-// new fee kind is covered here as soon as it is registered.
+// code, and its button of the conversion window running its converter; and
+// no item of the menus disabled. A new fee kind is covered here as soon as
+// it is registered.
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -35,12 +37,12 @@ using Codici = std::set<std::string>;
 const char* const kCodici[] = {"AGP", "COA", "CS1", "CS2", "INC", "PDL", "ESL", "GEO",
                                "SC1", "SC2", "PES", "PPE", "STC", "RIM", "RPA", "SUP"};
 
-// Where the menu tree has no working item of a code: SUP is in the Euro menu
-// only, the Euro items of SC2 do nothing, CS2 has no items of its own.
+// Where the menu tree has no item of a code: SUP is in the Euro menu only,
+// CS2 has no items of its own.
 bool NelMenu(const std::string& codice, bool euro) {
     if (codice == "CS2")
         return false;
-    return euro ? codice != "SC2" : codice != "SUP";
+    return euro || codice != "SUP";
 }
 
 // The codes whose routine of the kind asked for is registered, and that the
@@ -68,22 +70,23 @@ std::vector<QAction*> Voci(QWidget& principale, const char* menu, const QString&
     return voci;
 }
 
-// Runs, in both fee menus, every enabled item captioned `testo` through
-// `attiva` (which triggers it and checks what followed), and compares the
-// fee codes the items stored with the codes whose routine is registered.
+// Runs, in both fee menus, every item captioned `testo` through `attiva`
+// (which triggers it and checks what followed): each must be enabled and
+// store its fee code, and the codes stored must be those whose routine is
+// registered.
 void ProvaVoci(const QString& testo, bool input, const std::function<void(QAction&, bool euro)>& attiva) {
     velto::frmGEN_Main principale;
     for (const bool euro : {false, true}) {
         SCOPED_TRACE(euro ? "menu Euro" : "menu Lire");
         Codici raggiunti;
         for (QAction* voce : Voci(principale, euro ? "mnu_Parcelle_E_Item" : "mnu_Parcelle_Item", testo)) {
-            if (!voce->isEnabled())
-                continue;
             SCOPED_TRACE(voce->objectName().toStdString());
+            EXPECT_TRUE(voce->isEnabled());
             Gen.ModoLire = euro ? 0 : -1;
             Gen.CodiceParcella.clear();
             attiva(*voce, euro);
-            if (!Gen.CodiceParcella.empty())  // empty: an item that does nothing
+            EXPECT_FALSE(Gen.CodiceParcella.empty()) << "the item does nothing";
+            if (!Gen.CodiceParcella.empty())
                 raggiunti.insert(Gen.CodiceParcella);
         }
         EXPECT_EQ(raggiunti, Registrati(input, euro));
@@ -101,7 +104,7 @@ protected:
     CartellaTemporanea cartella_;
 };
 
-// Every enabled "Input Dati" item of the registered kinds stores its fee code,
+// Every "Input Dati" item of the registered kinds stores its fee code,
 // names the case files of the menu's currency and opens the kind's input,
 // whose header dialog comes first: closed, the entry ends with nothing
 // written.
@@ -119,7 +122,7 @@ TEST_F(ModuliRegistrati, VociInputDatiNeiDueMenu) {
     });
 }
 
-// Every enabled "Input Dati" item, with a folder under the name of the case
+// Every "Input Dati" item, with a folder under the name of the case
 // file it would write, says so naming the file before its first window, and
 // the entry ends: no kind lets the user type a case that cannot be saved.
 TEST_F(ModuliRegistrati, VociInputDatiConCasoNonSalvabile) {
@@ -142,7 +145,7 @@ TEST_F(ModuliRegistrati, VociInputDatiConCasoNonSalvabile) {
     });
 }
 
-// Every enabled "Calcolo" item stores its fee code and reaches the
+// Every "Calcolo" item stores its fee code and reaches the
 // calculation dispatch, which here finds no professional's data.
 TEST_F(ModuliRegistrati, VociCalcoloNeiDueMenu) {
     std::vector<QString> messaggi;
@@ -212,6 +215,25 @@ TEST_F(ModuliRegistrati, PulsanteDiConversione) {
         conversione.Scarica();
     }
     EXPECT_GT(convertitori, 0);
+}
+
+// With every module registered no item of the menus, down to the last
+// submenu, is disabled.
+TEST_F(ModuliRegistrati, NessunaVoceDeiMenuSpenta) {
+    velto::frmGEN_Main principale;
+    QList<QAction*> voci = principale.menuBar()->actions();
+    std::set<std::string> viste;
+    for (qsizetype i = 0; i < voci.size(); ++i) {  // the submenus' items are added as they come
+        const QAction* voce = voci[i];
+        if (voce->isSeparator())
+            continue;
+        viste.insert(voce->objectName().toStdString());
+        EXPECT_TRUE(voce->isEnabled()) << voce->objectName().toStdString();
+        if (voce->menu())
+            voci += voce->menu()->actions();
+    }
+    for (const char* voce : {"File_Esci", "PARCELLE_SC2_E_ID", "PARCELLE_SC2_E_VS", "INFORMA_SOLAIT"})
+        EXPECT_TRUE(viste.count(voce)) << voce;
 }
 
 // The windows the program registers light up their menu items.

@@ -260,7 +260,8 @@ TEST(Menu, IlTitoloApertoFissaLaValuta) {
 TEST(Menu, VociAttiveSoloConFinestraORoutineRegistrata) {
     std::vector<std::string> chiamate;
     velto::RegistraAzione("InputDatiPDL", [&] { chiamate.push_back("InputDatiPDL " + Gen.FileDati); });
-    velto::RegistraAzione("InputDatiSIC", [&] { chiamate.push_back("InputDatiSIC " + Gen.CodiceParcella); });
+    velto::RegistraAzione("InputDatiSIC",
+                          [&] { chiamate.push_back("InputDatiSIC " + Gen.CodiceParcella + " " + Gen.FileDati); });
     velto::RegistraAzione("frmUTI_CALCOLATRI", [&] { chiamate.push_back("calcolatrice"); });
     velto::frmGEN_Main finestra;
 
@@ -269,21 +270,19 @@ TEST(Menu, VociAttiveSoloConFinestraORoutineRegistrata) {
           "PERS_CRITERI", "PERS_UTENTE", "CONF_EDITOR", "INFORMA_Note", "UTIL_CALCOLATRICE", "UTIL_LETTERA_VS",
           "UTIL_CONVERTI", "PARCELLE_SC2_E_ID", "PARCELLE_COS", "File_Esci"})
         EXPECT_TRUE(Voce(finestra, attiva)->isEnabled()) << attiva;
-    for (const char* spenta : {"PARCELLE_PDL_VS", "PARCELLE_AGP_ID", "PARCELLE_CS1_ID", "UTIL_MORA", "VER_SBALZI_P",
-                               "INAR_PENSIONE_INARCASSA"})
+    for (const char* spenta : {"PARCELLE_PDL_VS", "PARCELLE_SC2_E_VS", "PARCELLE_AGP_ID", "PARCELLE_CS1_ID",
+                               "UTIL_MORA", "VER_SBALZI_P", "INAR_PENSIONE_INARCASSA"})
         EXPECT_FALSE(Voce(finestra, spenta)->isEnabled()) << spenta;
 
-    // Each item runs in the currency of its menu; the Euro items of the
-    // second safety version and the headings do nothing.
+    // Each item runs in the currency of its menu, the second safety version
+    // in both; the headings do nothing.
     Menu(finestra, "mnu_Parcelle_Item")->popup(QPoint(0, 0));
     Voce(finestra, "PARCELLE_PDL_ID")->trigger();
     Voce(finestra, "PARCELLE_SC2_ID")->trigger();
     Voce(finestra, "PARCELLE_COS")->trigger();
     Menu(finestra, "mnu_Parcelle_E_Item")->popup(QPoint(0, 0));
     Voce(finestra, "PARCELLE_PDL_E_ID")->trigger();
-    Gen.CodiceParcella = "PDL";
     Voce(finestra, "PARCELLE_SC2_E_ID")->trigger();
-    Voce(finestra, "PARCELLE_SC2_E_VS")->trigger();
     Menu(finestra, "Mnu_Utilita_Item")->popup(QPoint(0, 0));
     Voce(finestra, "UTIL_CALCOLATRICE")->trigger();
     // The criteria from the settings menu: Lire after the utilities menu,
@@ -294,9 +293,9 @@ TEST(Menu, VociAttiveSoloConFinestraORoutineRegistrata) {
         w->close();
     });
     Voce(finestra, "PERS_CRITERI")->trigger();
-    EXPECT_EQ(chiamate,
-              (std::vector<std::string>{"InputDatiPDL INP_PDL.DAP", "InputDatiSIC SC2", "InputDatiPDL INP_PDL_E.DAP",
-                                        "calcolatrice", "velto::frmPER_Criteri [] -1"}));
+    EXPECT_EQ(chiamate, (std::vector<std::string>{"InputDatiPDL INP_PDL.DAP", "InputDatiSIC SC2 INP_SC2.DAP",
+                                                  "InputDatiPDL INP_PDL_E.DAP", "InputDatiSIC SC2 INP_SC2_E.DAP",
+                                                  "calcolatrice", "velto::frmPER_Criteri [] -1"}));
 }
 
 TEST(Menu, FileDiConfigurazioneEMemoNelProgrammaScelto) {

@@ -1,14 +1,18 @@
 // The desk calculator window: its keys and display, its modeless show from
-// the menu, the close box that starts it afresh, and its message box.
+// the menu, the close box that starts it afresh, its message box, and the
+// keyboard that presses its keys.
 #include "frmUTI_CALCOLATRI.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "cartella_temporanea.h"
 #include "figlio.h"
@@ -20,10 +24,48 @@ namespace {
 
 using velto::test::Figlio;
 
+// Keys a user types: a text key by key, or one key.
+struct Battuta {
+    QString testo;  // empty: `tasto`
+    Qt::Key tasto = Qt::Key_unknown;
+    Qt::KeyboardModifiers modificatori = Qt::NoModifier;
+};
+Battuta Testo(const char* testo) { return {testo}; }
+Battuta Tastierino(const char* testo) { return {testo, Qt::Key_unknown, Qt::KeypadModifier}; }
+Battuta Tasto(Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier) { return {{}, tasto, modificatori}; }
+
 class FinestraCalcolatrice : public ::testing::Test {
 protected:
     void Clic(const QString& nome) { Figlio<QPushButton>(f, nome)->click(); }
     QString Display() { return Figlio<QLabel>(f, "Readout")->text(); }
+    // The keys go where the keyboard sends them: to the control with the
+    // focus, which passes on to the window what it does not take.
+    void Digita(const std::vector<Battuta>& battute) {
+        for (const Battuta& battuta : battute) {
+            QWidget* fuoco = f.focusWidget();
+            ASSERT_NE(fuoco, nullptr);
+            if (battuta.testo.isEmpty())
+                QTest::keyClick(fuoco, battuta.tasto, battuta.modificatori);
+            else
+                QTest::keyClicks(fuoco, battuta.testo, battuta.modificatori);
+        }
+    }
+    // The buttons captioned as in `didascalie` ("1 0 X 3 =") clicked in turn.
+    void Clicca(const QString& didascalie) {
+        for (const QString& didascalia : didascalie.split(' ')) {
+            QPushButton* premuto = nullptr;
+            for (QPushButton* pulsante : f.findChildren<QPushButton*>())
+                if (pulsante->text() == didascalia)
+                    premuto = pulsante;
+            ASSERT_NE(premuto, nullptr) << didascalia.toStdString();
+            premuto->click();
+        }
+    }
+    std::vector<std::string> Messaggi() const {
+        std::vector<std::string> testi;
+        for (const auto& messaggio : registro_.messaggi) testi.push_back(messaggio.testo.toStdString());
+        return testi;
+    }
 
     velto::test::CartellaTemporanea cartella_;
     velto::test::RegistroMessaggi registro_;
@@ -84,6 +126,53 @@ TEST_F(FinestraCalcolatrice, DivisionePerZero) {
     EXPECT_EQ(registro_.messaggi[0].icona, velto::Icona::Esclamativa);
     EXPECT_EQ(registro_.messaggi[0].pulsanti, velto::Pulsanti::OK);
     EXPECT_EQ(Display(), "7,");
+    f.Scarica();
+}
+
+// Typed on the keyboard, a sequence gives what its buttons give clicked,
+// whatever digit has the focus: the window opens with it on "7", where
+// "1000*3" and Enter used to show "7,". Esc, Backspace and Delete press
+// "C" and leave the window open.
+TEST_F(FinestraCalcolatrice, TastieraComeIPulsanti) {
+    struct Caso {
+        std::vector<Battuta> tasti;
+        const char* pulsanti;
+        const char* display;
+        const char* fuoco = "Number(7)";
+    };
+    const Caso casi[] = {
+        {{Testo("1000*3"), Tasto(Qt::Key_Return)}, "1 0 0 0 X 3 =", "3000"},
+        {{Tastierino("1000*3"), Tasto(Qt::Key_Enter, Qt::KeypadModifier)}, "1 0 0 0 X 3 =", "3000"},
+        {{Testo("9-4/2=")}, "9 - 4 / 2 =", "2,5"},
+        {{Tastierino("9-4/2+1"), Tasto(Qt::Key_Enter, Qt::KeypadModifier)}, "9 - 4 / 2 + 1 =", "3,5"},
+        {{Testo("12,5+0.5=")}, "1 2 , 5 + 0 , 5 =", "13"},
+        {{Testo("200*5%=")}, "2 0 0 X 5 % =", "10"},
+        {{Testo("7/0"), Tasto(Qt::Key_Return)}, "7 / 0 =", "7,"},
+        {{Testo("8+5"), Tasto(Qt::Key_Escape), Testo("2+1=")}, "8 + 5 C 2 + 1 =", "3"},
+        {{Testo("8+5"), Tasto(Qt::Key_Backspace)}, "8 + 5 C", "0,"},
+        {{Testo("8+5"), Tasto(Qt::Key_Delete)}, "8 + 5 C", "0,"},
+        {{Testo("2+3"), Tasto(Qt::Key_Return)}, "2 + 3 =", "5", "Number(3)"},
+        {{Testo("4*4"), Tasto(Qt::Key_Enter, Qt::KeypadModifier)}, "4 X 4 =", "16", "Operator(2)"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.pulsanti);
+        registro_.messaggi.clear();
+        f.Scarica();
+        f.MostraNonModale();
+        Figlio<QPushButton>(f, caso.fuoco)->setFocus(Qt::TabFocusReason);
+        Digita(caso.tasti);
+        EXPECT_TRUE(f.isVisible());
+        const std::string digitato = Display().toStdString();
+        const std::vector<std::string> messaggiDigitati = Messaggi();
+
+        registro_.messaggi.clear();
+        f.Scarica();
+        f.MostraNonModale();
+        Clicca(caso.pulsanti);
+        EXPECT_EQ(digitato, Display().toStdString());
+        EXPECT_EQ(messaggiDigitati, Messaggi());
+        EXPECT_EQ(digitato, caso.display);
+    }
     f.Scarica();
 }
 
