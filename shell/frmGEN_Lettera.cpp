@@ -31,6 +31,21 @@ QString Testo(const std::string& testo) { return QString::fromStdString(testo); 
 QString PerLaCasella(const std::string& testo) { return Testo(testo).replace("\r\n", "\n"); }
 std::string PerIlFile(const QString& testo) { return QString(testo).replace("\n", "\r\n").toStdString(); }
 
+// A letter needs every file it reads whole: the user is told where its data
+// are typed anew (a damaged file opens there with what could be read).
+QString DoveCorreggere(const ErroreFile& errore) {
+    if (errore.operazione() != ErroreFile::Operazione::Lettura)
+        return {};
+    if (errore.file() == kFileUtente)
+        return "LA LETTERA NON È STATA SCRITTA: I DATI DEL PROFESSIONISTA POSSONO ESSERE INSERITI DI NUOVO "
+               "RICHIAMANDO L'OPZIONE DATI DEL PROFESSIONISTA DEL MENÙ PERSONALIZZAZIONE";
+    if (errore.file() == kFileLettera)
+        return "LA LETTERA NON È STATA SCRITTA: I SUOI DATI POSSONO ESSERE INSERITI DI NUOVO "
+               "RICHIAMANDO L'OPZIONE INTRODUZIONE DATI DEL MENÙ UTILITÀ";
+    return "LA LETTERA NON È STATA SCRITTA: I DATI DI INTESTAZIONE POSSONO ESSERE INSERITI DI NUOVO "
+           "RICHIAMANDO L'OPZIONE INPUT DATI DELLA PARCELLA NEL MENÙ PARCELLE";
+}
+
 Linefield* Casella(QWidget* genitore, const char* nome) {
     auto* casella = new Linefield(genitore);
     casella->setObjectName(nome);
@@ -132,13 +147,12 @@ void frmGEN_Lettera::CreaControlli() {
 
 void frmGEN_Lettera::AlCaricamento() {
     CentraForm(*this);
+    dati_ = {};
+    danneggiato_.Azzera();
     try {
-        dati_ = LeggiLettera();
+        LeggiLettera(dati_);
     } catch (const ErroreFile& errore) {
-        // Writing over a file that cannot be read would lose what it holds.
-        AvvisoErroreFile(errore);
-        Scarica();
-        return;
+        danneggiato_.Segnala(errore, dati_ != DatiLettera{});
     }
     (dati_.Valuta == "LIRE" ? optValuta1_ : optValuta2_)->setChecked(true);
     lfOrdine_->setTesto(Testo(dati_.Ordine));
@@ -177,6 +191,8 @@ void frmGEN_Lettera::cmdOK_Click() {
         if (Op_tipo_[k]->isChecked())
             nuovi.TipoParcella = k;
     nuovi.Documenti = PerIlFile(Text1_->toPlainText());
+    if (!danneggiato_.Conserva())
+        return;
     try {
         ScriviLettera(nuovi);
     } catch (const ErroreFile& errore) {
@@ -207,7 +223,7 @@ void StampaLetteraDaMenu() {
                 "RICHIAMANDO L'APPOSITA OPZIONE DEL MENÙ PARCELLE",
                 Icona::Informazione);
     } catch (const ErroreFile& errore) {
-        AvvisoErroreFile(errore);
+        AvvisoErroreFile(errore, DoveCorreggere(errore));
         return;  // no letter, or the older one: nothing to show
     }
     AvviaProgramma(Testo(Gen.PercorsoWordProcessor), QString::fromLatin1(kFileOutLettera));

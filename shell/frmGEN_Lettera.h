@@ -1,6 +1,8 @@
 #pragma once
 // The covering letter's data window: LETTERA.DAG, loaded at every opening
-// and written anew on O.K.
+// and written anew on O.K.; a file that does not read opens with what could
+// be read of it, and O.K. keeps it beside (file_danneggiato.h).
+#include "file_danneggiato.h"
 #include "finestra.h"
 #include "lettera_dag.h"
 
@@ -24,6 +26,7 @@ private:
     void cmdOK_Click();
 
     DatiLettera dati_;  // the eight values while the window is open
+    FileDanneggiato danneggiato_;
 
     Linefield* lfOrdine_ = nullptr;
     QComboBox* cmbRiferimento_ = nullptr;

@@ -202,6 +202,29 @@ TEST_F(FinestraLettera, EscNelleCaselleNonChiude) {
     EXPECT_EQ(LeggiByte("LETTERA.DAG"), salvato);
 }
 
+// A damaged LETTERA.DAG opens with what could be read of it (here up to the
+// fee kind, which is not a number), after a message that says where it will
+// be kept; O.K. keeps it beside and saves the data as they are now.
+TEST_F(FinestraLettera, FileDanneggiatoSiRiscriveERestaAccanto) {
+    const std::string rotto = "\"Roma\"\r\n\"SI\"\r\n\"12\"\r\n\"\"\r\n\"Docente\"\r\nsei\r\n";
+    ScriviByte("LETTERA.DAG", rotto);
+    Apri([&] {
+        EXPECT_EQ(Box("lfOrdine"), "Roma");
+        EXPECT_TRUE(FrameVisibile());
+        EXPECT_EQ(Box("lfNumero"), "12");
+        EXPECT_TRUE(Scelta("Option2"));
+        EXPECT_TRUE(Scelta("Op_tipo_5"));  // the kind did not read: the usual one
+        Clic("Op_tipo_7");
+        Clic("cmdOK");
+    });
+    ASSERT_EQ(registro_.messaggi.size(), 1u);
+    EXPECT_TRUE(registro_.messaggi[0].testo.startsWith("IL FILE LETTERA.DAG NON "));
+    EXPECT_TRUE(registro_.messaggi[0].testo.contains("CONSERVATO COME\n\nLETTERA.DAG.danneggiato\n\n"));
+    EXPECT_EQ(LeggiByte("LETTERA.DAG.danneggiato"), rotto);
+    EXPECT_EQ(LeggiByte("LETTERA.DAG"),
+              "\"Roma\"\r\n\"SI\"\r\n\"12\"\r\n\"\"\r\n\"Docente\"\r\n7\r\n\"EURO\"\r\n\"\"\r\n");
+}
+
 // O.K. is no default button: Enter on the reference list or an option
 // neither saves the letter data nor closes the window.
 TEST_F(FinestraLettera, InvioNonConferma) {
@@ -277,6 +300,39 @@ TEST_F(StampaLettera, SenzaIntestazioneAvvisaEApreIlSoloMittente) {
     EXPECT_EQ(LeggiDocumento("OUT_LET.DOC"),
               "\r\n\r\nDott. Ing. Rossi Mario\r\n\r\n Roma ()\r\nTel. :   - Fax : \r\nE-mail : \r\n"
               "C.F. :   - Part. IVA : \r\n");
+}
+
+// A file the letter needs that does not read: the message names it and says
+// where its data are typed anew; no letter is written or opened.
+TEST_F(StampaLettera, FileDanneggiatoDiceDoveReinserireIDati) {
+    struct Caso {
+        const char* file;
+        std::string byte;
+        const char* dove;
+    };
+    const Caso casi[] = {
+        {"UTENTE.DAG", "\"Rossi\"\r\n\"\"\r\n", "L'OPZIONE DATI DEL PROFESSIONISTA DEL MENÙ PERSONALIZZAZIONE"},
+        {"LETTERA.DAG", "\"\"\r\n\"NO\"\r\n", "L'OPZIONE INTRODUZIONE DATI DEL MENÙ UTILITÀ"},
+        {"INT_GEO.DAP", "\"Comune\",\"Frana\r\n", "L'OPZIONE INPUT DATI DELLA PARCELLA NEL MENÙ PARCELLE"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.file);
+        registro_.messaggi.clear();
+        Professionista();
+        ScriviByte("LETTERA.DAG", "\"\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n7\r\n\"LIRE\"\r\n\"\"\r\n");
+        ScriviByte("INT_GEO.DAP", "\"Comune\",\"Frana\",\"\",\"\"\r\n");
+        ScriviByte("OUT_LET.DOC", "vecchia");
+        ScriviByte(caso.file, caso.byte);
+        velto::StampaLetteraDaMenu();
+        ASSERT_EQ(registro_.messaggi.size(), 1u);
+        const QString& testo = registro_.messaggi[0].testo;
+        EXPECT_TRUE(testo.startsWith(QString("IL FILE ") + caso.file + " NON ")) << testo.toStdString();
+        EXPECT_TRUE(testo.contains("LA LETTERA NON È STATA SCRITTA")) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(caso.dove)) << testo.toStdString();
+        EXPECT_TRUE(registro_.avvii.empty());
+        EXPECT_EQ(LeggiByte("OUT_LET.DOC"), "vecchia");
+        EXPECT_EQ(LeggiByte(caso.file), caso.byte);
+    }
 }
 
 TEST_F(StampaLettera, LetteraCompletaAlWordProcessorIlleggibileNo) {
