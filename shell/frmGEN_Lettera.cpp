@@ -215,16 +215,20 @@ void StampaLetteraDaMenu() {
             "OPZIONE DEL MENÙ UTILITÀ                                         ");
         return;
     }
+    // After a message there is no letter, or only an older one, which is not
+    // the letter asked for: nothing to show.
     try {
-        if (STAMPALETTERA() == EsitoLettera::MancaIntestazione)
+        if (STAMPALETTERA() == EsitoLettera::MancaIntestazione) {
             Attenzione(
                 "NON ESISTE IL FILE DATI DI INTESTAZIONE PER LA PARCELLA RICHIESTA\n\n"
                 "PROVVEDERE A FORNIRE I RELATIVI DATI\n\n"
                 "RICHIAMANDO L'APPOSITA OPZIONE DEL MENÙ PARCELLE",
                 Icona::Informazione);
+            return;
+        }
     } catch (const ErroreFile& errore) {
         AvvisoErroreFile(errore, DoveCorreggere(errore));
-        return;  // no letter, or the older one: nothing to show
+        return;
     }
     AvviaProgramma(Testo(Gen.PercorsoWordProcessor), QString::fromLatin1(kFileOutLettera));
 }

@@ -284,9 +284,12 @@ TEST_F(StampaLettera, MancanoIDatiDelProfessionistaODellaLettera) {
     EXPECT_FALSE(std::filesystem::exists("OUT_LET.DOC"));
 }
 
-TEST_F(StampaLettera, SenzaIntestazioneAvvisaEApreIlSoloMittente) {
+// Without the chosen case's header the letter cannot be written: after the
+// message nothing is written and nothing opened; an older letter stays.
+TEST_F(StampaLettera, SenzaIntestazioneAvvisaENonScriveNulla) {
     Professionista();
     ScriviByte("LETTERA.DAG", "\"\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n7\r\n\"LIRE\"\r\n\"\"\r\n");
+    ScriviByte("OUT_LET.DOC", "vecchia");
     velto::StampaLetteraDaMenu();
     ASSERT_EQ(registro_.messaggi.size(), 1u);
     EXPECT_EQ(registro_.messaggi[0].testo,
@@ -294,12 +297,8 @@ TEST_F(StampaLettera, SenzaIntestazioneAvvisaEApreIlSoloMittente) {
               "PROVVEDERE A FORNIRE I RELATIVI DATI\n\n"
               "RICHIAMANDO L'APPOSITA OPZIONE DEL MENÙ PARCELLE");
     EXPECT_EQ(registro_.messaggi[0].icona, velto::Icona::Informazione);
-    ASSERT_EQ(registro_.avvii.size(), 1u);
-    EXPECT_EQ(registro_.avvii[0].programma, "/usr/bin/wordpad");
-    EXPECT_EQ(registro_.avvii[0].argomenti, QStringList{"OUT_LET.DOC"});
-    EXPECT_EQ(LeggiDocumento("OUT_LET.DOC"),
-              "\r\n\r\nDott. Ing. Rossi Mario\r\n\r\n Roma ()\r\nTel. :   - Fax : \r\nE-mail : \r\n"
-              "C.F. :   - Part. IVA : \r\n");
+    EXPECT_TRUE(registro_.avvii.empty());
+    EXPECT_EQ(LeggiByte("OUT_LET.DOC"), "vecchia");
 }
 
 // A file the letter needs that does not read: the message names it and says
