@@ -14,6 +14,7 @@
 #include "caselle_accettabili.h"
 #include "controlli_nominati.h"
 #include "dispatch_parcelle.h"
+#include "esc_chiude.h"
 #include "file_iniziali.h"
 #include "linefield.h"
 #include "messaggio.h"
@@ -143,6 +144,7 @@ void frmGEN_Lettera::CreaControlli() {
     auto* cmdOK = Pulsante(this, "cmdOK", "&O.K.");
     griglia->addWidget(cmdOK, 5, 2, Qt::AlignRight | Qt::AlignBottom);
     connect(cmdOK, &QPushButton::clicked, this, &frmGEN_Lettera::cmdOK_Click);
+    EscChiudeDaOgniControllo(*this);
 }
 
 void frmGEN_Lettera::AlCaricamento() {

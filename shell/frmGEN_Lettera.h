@@ -1,7 +1,8 @@
 #pragma once
 // The covering letter's data window: LETTERA.DAG, loaded at every opening
 // and written anew on O.K.; a file that does not read opens with what could
-// be read of it, and O.K. keeps it beside (file_danneggiato.h).
+// be read of it, and O.K. keeps it beside (file_danneggiato.h). Esc closes
+// the window from any control, as its close box does: nothing is saved.
 #include "file_danneggiato.h"
 #include "finestra.h"
 #include "lettera_dag.h"

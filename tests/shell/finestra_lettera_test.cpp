@@ -167,39 +167,31 @@ TEST_F(FinestraLettera, DocumentiDigitatiComeNelleAltreCaselle) {
     EXPECT_TRUE(LeggiByte("LETTERA.DAG").ends_with("\"EURO\"\r\n\"RelA\"\r\n"));
 }
 
-// Esc typed in the attached documents or in the order's box is a key of
-// the box: the window stays with what was typed, and O.K. saves it. Esc on
-// the reference list closes the window unsaved, as its close box does.
-TEST_F(FinestraLettera, EscNelleCaselleNonChiude) {
-    Apri([&] {
-        velto::test::AttendiAttiva(f);
-        auto* testo = C<QPlainTextEdit>("Text1");
-        testo->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(testo, "Relazione");
-        QTest::keyClick(testo, Qt::Key_Escape);
-        ASSERT_TRUE(f.isVisible());
-        auto* ordine = velto::test::Figlio<QLineEdit>(C("lfOrdine"));
-        ordine->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(ordine, "Roma");
-        QTest::keyClick(ordine, Qt::Key_Escape);
-        ASSERT_TRUE(f.isVisible());
-        EXPECT_EQ(Text1(), "Relazione");
-        EXPECT_EQ(Box("lfOrdine"), "Roma");
-        Clic("cmdOK");
-    });
+// Esc closes the window from any control, the boxes included, as its close
+// box does: nothing typed is saved, and the letter's data stay as they were.
+TEST_F(FinestraLettera, EscChiudeDaOgniControllo) {
+    const std::string salvato = "\"Roma\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n\"\"\r\n";
+    ScriviByte("LETTERA.DAG", salvato);
+    for (const char* nome : {"Text1", "lfOrdine", "cmbRiferimento", "Option2", "Op_tipo_3", "cmdOK"}) {
+        SCOPED_TRACE(nome);
+        Apri([&] {
+            auto* testo = C<QPlainTextEdit>("Text1");
+            testo->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(testo, "mai confermato");
+            QWidget* controllo = C(nome);
+            if (auto* casella = controllo->findChild<QLineEdit*>())
+                controllo = casella;
+            controllo->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(controllo, Qt::Key_Escape);
+            EXPECT_FALSE(f.isVisible());
+            if (f.isVisible())
+                f.close();
+        });
+        EXPECT_EQ(f.TipodiUscita(), 0);
+        EXPECT_FALSE(f.Caricata());
+        EXPECT_EQ(LeggiByte("LETTERA.DAG"), salvato);
+    }
     EXPECT_TRUE(registro_.messaggi.empty());
-    const std::string salvato = LeggiByte("LETTERA.DAG");
-    EXPECT_TRUE(salvato.starts_with("\"Roma\"\r\n"));
-    EXPECT_TRUE(salvato.ends_with("\"EURO\"\r\n\"Relazione\"\r\n"));
-
-    Apri([&] {
-        C<QPlainTextEdit>("Text1")->setPlainText("mai confermato");
-        C("cmbRiferimento")->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(C("cmbRiferimento"), Qt::Key_Escape);
-        EXPECT_FALSE(f.isVisible());
-    });
-    EXPECT_EQ(f.TipodiUscita(), 0);
-    EXPECT_EQ(LeggiByte("LETTERA.DAG"), salvato);
 }
 
 // A damaged LETTERA.DAG opens with what could be read of it (here up to the
