@@ -28,6 +28,12 @@ namespace {
 
 QString Testo(const std::string& testo) { return QString::fromStdString(testo); }
 
+// The attached documents that choosing "SI" and each professional status
+// put in (the free professional none).
+const char* const kFotocopia = "Fotocopia parcella già liquidata";
+const char* const kDocumentiStato[] = {"", "Autorizzazione all'esercizio della libera professione",
+                                       "Autorizzazione all'espletamento dell'atto professionale"};
+
 // The letter's files hold CR LF inside a multi-line text, the box LF.
 QString PerLaCasella(const std::string& testo) { return Testo(testo).replace("\r\n", "\n"); }
 std::string PerIlFile(const QString& testo) { return QString(testo).replace("\n", "\r\n").toStdString(); }
@@ -95,14 +101,12 @@ void frmGEN_Lettera::CreaControlli() {
     Option1_ = Opzione(frmStato, "Option1", "Libero professionista");
     Option2_ = Opzione(frmStato, "Option2", "Docente");
     Option3_ = Opzione(frmStato, "Option3", "Dipendente");
-    const QString testiStato[] = {QString(), "Autorizzazione all'esercizio della libera professione",
-                                  "Autorizzazione all'espletamento dell'atto professionale"};
     int i = 0;
     for (QRadioButton* opzione : {Option1_, Option2_, Option3_}) {
         vs->addWidget(opzione);
-        connect(opzione, &QRadioButton::toggled, this, [this, testo = testiStato[i++]](bool scelta) {
+        connect(opzione, &QRadioButton::toggled, this, [this, testo = kDocumentiStato[i++]](bool scelta) {
             if (scelta)
-                Text1_->setPlainText(testo);
+                DocumentiDellaScelta(testo);
         });
     }
     griglia->addWidget(frmStato, 3, 0, 1, 2);
@@ -150,6 +154,7 @@ void frmGEN_Lettera::CreaControlli() {
 void frmGEN_Lettera::AlCaricamento() {
     CentraForm(*this);
     dati_ = {};
+    automatico_.clear();
     danneggiato_.Azzera();
     try {
         LeggiLettera(dati_);
@@ -165,29 +170,52 @@ void frmGEN_Lettera::AlCaricamento() {
     // What the file holds wins over the texts the choices above put in.
     lfNumero_->setTesto(Testo(dati_.Numero));
     lfData_->setTesto(Testo(dati_.Data));
-    Text1_->setPlainText(PerLaCasella(dati_.Documenti));
+    const QString documenti = PerLaCasella(dati_.Documenti);
+    Text1_->setPlainText(documenti);
+    // Saved as a choice shown put it in, it is still that choice's text.
+    scritto_.clear();
+    const bool dellaScelta = (cmbRiferimento_->currentText() == "SI" && documenti == kFotocopia) ||
+                             (Option2_->isChecked() && documenti == kDocumentiStato[1]) ||
+                             (Option3_->isChecked() && documenti == kDocumentiStato[2]);
+    automatico_ = dellaScelta ? documenti : QString();
 }
 
 void frmGEN_Lettera::cmbRiferimento_Click() {
     const bool si = cmbRiferimento_->currentText() == "SI";
+    // Hidden, the number and date typed stay for a "SI" chosen again; "NO"
+    // saves them empty.
     frmParcellaPrecedente_->setVisible(si);
-    if (si) {
-        Text1_->setPlainText("Fotocopia parcella già liquidata");
-    } else {
-        lfNumero_->setTesto(QString());
-        lfData_->setTesto(QString());
-        Text1_->clear();
+    DocumentiDellaScelta(si ? kFotocopia : "");
+}
+
+// A choice's own text for the attached documents takes the place of what the
+// box holds, which comes back when a choice takes that text away (with an
+// empty text). Once the user has changed the choice's text, the box is
+// theirs: a choice that takes the text away leaves it as it is.
+void frmGEN_Lettera::DocumentiDellaScelta(const QString& testo) {
+    const QString ora = Text1_->toPlainText();
+    const bool dellaScelta = !automatico_.isEmpty() && ora == automatico_;
+    if (testo.isEmpty()) {
+        if (dellaScelta)
+            Text1_->setPlainText(scritto_);
+        automatico_.clear();
+        return;
     }
+    if (!dellaScelta)
+        scritto_ = ora;
+    Text1_->setPlainText(testo);
+    automatico_ = testo;
 }
 
 void frmGEN_Lettera::cmdOK_Click() {
-    if (!CaselleAccettabili(*this, {lfOrdine_, lfNumero_, lfData_}))
+    const bool si = cmbRiferimento_->currentText() == "SI";
+    if (!CaselleAccettabili(*this, {lfOrdine_}) || (si && !CaselleAccettabili(*this, {lfNumero_, lfData_})))
         return;
     DatiLettera nuovi = dati_;
     nuovi.Ordine = lfOrdine_->Testo().toStdString();
     nuovi.Riferimento = cmbRiferimento_->currentText().toStdString();
-    nuovi.Numero = lfNumero_->Testo().toStdString();
-    nuovi.Data = lfData_->Testo().toStdString();
+    nuovi.Numero = si ? lfNumero_->Testo().toStdString() : std::string();
+    nuovi.Data = si ? lfData_->Testo().toStdString() : std::string();
     nuovi.Stato = Option1_->isChecked() ? "Libero" : Option2_->isChecked() ? "Docente" : "Dipendente";
     for (std::int16_t k = 0; k < 15; ++k)
         if (Op_tipo_[k]->isChecked())

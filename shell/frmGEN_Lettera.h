@@ -25,9 +25,14 @@ protected:
 private:
     void cmbRiferimento_Click();
     void cmdOK_Click();
+    void DocumentiDellaScelta(const QString& testo);
 
     DatiLettera dati_;  // the eight values while the window is open
     FileDanneggiato danneggiato_;
+    // The attached documents: the text a choice put in (empty: none), and
+    // what the box held before it.
+    QString automatico_;
+    QString scritto_;
 
     Linefield* lfOrdine_ = nullptr;
     QComboBox* cmbRiferimento_ = nullptr;

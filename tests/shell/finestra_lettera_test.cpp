@@ -90,15 +90,59 @@ TEST_F(FinestraLettera, RiferimentoEStatoRiempionoIDocumenti) {
         EXPECT_EQ(Text1(), kDipendente);
         Clic("Option1");
         EXPECT_EQ(Text1(), "");
-        Scrivi("lfNumero", "12");
-        C<QPlainTextEdit>("Text1")->setPlainText("qualcosa");
         Riferimento(1);
         EXPECT_FALSE(FrameVisibile());
-        EXPECT_EQ(Box("lfNumero"), "");
         EXPECT_EQ(Text1(), "");
         f.close();
     });
     EXPECT_FALSE(std::filesystem::exists("LETTERA.DAG"));  // the close box saves nothing
+}
+
+// The reference's text stands in for the attached documents typed, which
+// "NO" brings back; hidden, the number and date typed come back with "SI".
+// Once the user has changed the reference's text, "NO" leaves the box as it
+// is. With "NO" the number and date are saved empty.
+TEST_F(FinestraLettera, NOriportaIlTestoScritto) {
+    Apri([&] {
+        auto* testo = C<QPlainTextEdit>("Text1");
+        testo->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(testo, "Relazione");
+        QTest::keyClick(testo, Qt::Key_Return);
+        QTest::keyClicks(testo, "Computo");
+        Riferimento(0);
+        EXPECT_EQ(Text1(), kFotocopia);
+        Scrivi("lfNumero", "12");
+        Scrivi("lfData", "3/4/2001");
+        Riferimento(1);
+        EXPECT_FALSE(FrameVisibile());
+        EXPECT_EQ(Text1(), "Relazione\nComputo");
+        Riferimento(0);
+        EXPECT_EQ(Box("lfNumero"), "12");
+        EXPECT_EQ(Box("lfData"), "3/4/2001");
+        EXPECT_EQ(Text1(), kFotocopia);
+        testo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(testo, " n. 12");
+        Riferimento(1);
+        EXPECT_EQ(Text1(), kFotocopia + " n. 12");
+        Clic("cmdOK");
+    });
+    EXPECT_EQ(LeggiByte("LETTERA.DAG"),
+              "\"\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n"
+              "\"Fotocopia parcella gi\xE0 liquidata n. 12\"\r\n");
+}
+
+// Saved with "SI" and its own text, the letter reopens with it; "NO" takes
+// that text away as when it was chosen.
+TEST_F(FinestraLettera, TestoDelRiferimentoSalvatoTolto) {
+    ScriviByte(
+        "LETTERA.DAG",
+        "\"\"\r\n\"SI\"\r\n\"12\"\r\n\"\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n\"Fotocopia parcella gi\xE0 liquidata\"\r\n");
+    Apri([&] {
+        EXPECT_EQ(Text1(), kFotocopia);
+        Riferimento(1);
+        EXPECT_EQ(Text1(), "");
+        f.close();
+    });
 }
 
 // Saved values come back at the next opening exactly as saved: the texts
