@@ -1,8 +1,8 @@
 // Esc typed in a box the user writes in, in every window the menus open and
 // in the windows their entries go on to, is a key of the box: the window
 // stays, with the text as it was. A new window is covered as soon as a menu
-// item reaches it. The covering letter's data is the window that Esc closes
-// from anywhere, its boxes included.
+// item reaches it. The notes and the covering letter's data are the windows
+// that Esc closes from anywhere, their boxes included.
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -44,7 +44,7 @@ QString TestoDi(const QWidget* casella) {
     return {};
 }
 
-const QStringList kEscChiude = {"frmGEN_Lettera"};
+const QStringList kEscChiude = {"frmGEN_Lettera", "frmGEN_VisualizzaRTF"};
 
 // Types Esc in every box of a window on screen (in its first one where Esc
 // closes the window), then ends the window: the header's O.K. leads the fee
