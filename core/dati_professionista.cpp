@@ -5,10 +5,14 @@
 namespace velto {
 
 DatiProfessionista LeggiDatiProfessionista() {
-    LetturaDati file("UTENTE.DAG");
     DatiProfessionista dati;
-    for (auto& voce : dati) voce = file.testo();
+    LeggiDatiProfessionista(dati);
     return dati;
+}
+
+void LeggiDatiProfessionista(DatiProfessionista& dati) {
+    LetturaDati file("UTENTE.DAG");
+    for (auto& voce : dati) voce = file.testo();
 }
 
 std::string TitoloProfessionista(const DatiProfessionista& dati) {

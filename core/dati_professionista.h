@@ -12,6 +12,10 @@ using DatiProfessionista = std::array<std::string, 14>;
 // Reads the fourteen texts of UTENTE.DAG in the current folder; a missing,
 // short or malformed file throws ErroreFile naming it.
 DatiProfessionista LeggiDatiProfessionista();
+// The same into `dati`, for the window that lets the user type a damaged
+// file anew: the items read before the one that fails stay in `dati`, the
+// others as they were, and the ErroreFile follows.
+void LeggiDatiProfessionista(DatiProfessionista& dati);
 
 // "Dott. Arch. " when the profession begins with "A", else "Dott. Ing. ".
 std::string TitoloProfessionista(const DatiProfessionista& dati);

@@ -28,21 +28,26 @@ const std::array<TipoParcellaLettera, 15> kTipiParcellaLettera{{
 
 DatiLettera LeggiLettera() {
     DatiLettera dati;
+    LeggiLettera(dati);
+    return dati;
+}
+
+void LeggiLettera(DatiLettera& dati) {
     if (!std::filesystem::exists(kFileLettera))
-        return dati;
+        return;
     LetturaDati file(kFileLettera);
     dati.Ordine = file.testo();
     dati.Riferimento = file.testo();
     dati.Numero = file.testo();
     dati.Data = file.testo();
     dati.Stato = file.testo();
-    dati.TipoParcella = file.intero();
+    const std::int16_t tipo = file.intero();
     dati.Valuta = file.testo();
     dati.Documenti = file.testo();
-    if (dati.TipoParcella < 0 || dati.TipoParcella >= static_cast<int>(kTipiParcellaLettera.size()))
-        throw ErroreFile(kFileLettera, "IL TIPO DI PARCELLA (DATO N. 6) VALE " + TestoInvariante(dati.TipoParcella) +
+    if (tipo < 0 || tipo >= static_cast<int>(kTipiParcellaLettera.size()))
+        throw ErroreFile(kFileLettera, "IL TIPO DI PARCELLA (DATO N. 6) VALE " + TestoInvariante(tipo) +
                                            ", FUORI DAI LIMITI DA 0 A 14");
-    return dati;
+    dati.TipoParcella = tipo;
 }
 
 void ScriviLettera(const DatiLettera& dati) {

@@ -18,6 +18,8 @@ struct DatiLettera {
     std::int16_t TipoParcella = 5;  // index into kTipiParcellaLettera
     std::string Valuta = "EURO";    // "LIRE" or "EURO"
     std::string Documenti;          // attached documents, may hold line breaks
+
+    bool operator==(const DatiLettera&) const = default;
 };
 
 // The fee kinds the letter can accompany, by index: option caption and the
@@ -31,6 +33,11 @@ extern const std::array<TipoParcellaLettera, 15> kTipiParcellaLettera;
 // A missing file gives the defaults. A short or malformed file, or a fee
 // kind outside the table, throws ErroreFile naming it.
 DatiLettera LeggiLettera();
+// The same into `dati`, for the window that lets the user type a damaged
+// file anew: the items read before the one that fails stay in `dati` (a fee
+// kind outside the table is not taken), the others as they were, and the
+// ErroreFile follows.
+void LeggiLettera(DatiLettera& dati);
 
 // The whole file replaced (temporary name, then rename); throws ErroreFile
 // (Scrittura), the old file untouched.

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 #include "errore_file.h"
@@ -81,6 +82,15 @@ bool ScriviTutto(int fd, std::string_view byte) {
     return true;
 }
 
+// The name number `n` of the series of a damaged file's kept copies.
+std::filesystem::path NomeDanneggiato(const std::filesystem::path& file, int n) {
+    std::filesystem::path nome = file;
+    nome += ".danneggiato";
+    if (n > 1)
+        nome += "." + std::to_string(n);
+    return nome;
+}
+
 }  // namespace
 
 void ControllaSalvabile(const std::filesystem::path& file) {
@@ -122,6 +132,39 @@ std::string ByteDaAccodare(const std::filesystem::path& file) {
             NonSalvabile(file, "IMPOSSIBILE LEGGERE IL FILE ESISTENTE");
     }
     return tutto;
+}
+
+std::filesystem::path NomeDanneggiato(const std::filesystem::path& file) {
+    int n = 1;
+    struct stat stato;
+    while (::lstat(NomeDanneggiato(file, n).c_str(), &stato) == 0) ++n;
+    return NomeDanneggiato(file, n);
+}
+
+std::filesystem::path ConservaDanneggiato(const std::filesystem::path& file) {
+    std::error_code errore;
+    if (!std::filesystem::exists(file, errore))
+        return {};
+    const std::string byte = ByteDaAccodare(file);
+    for (int n = 1;; ++n) {
+        const std::filesystem::path nome = NomeDanneggiato(file, n);
+        // O_EXCL: a copy kept earlier, or made meanwhile, is never replaced.
+        const int fd = ::open(nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            NonSalvabile(nome, "IMPOSSIBILE CREARE IL FILE", errno);
+        }
+        const bool scritto = ScriviTutto(fd, byte) && ::fsync(fd) == 0;
+        const int codice = errno;
+        const bool chiuso = ::close(fd) == 0;
+        if (!scritto || !chiuso) {
+            const int motivo = !scritto ? codice : errno;
+            ::unlink(nome.c_str());
+            NonSalvabile(nome, "IMPOSSIBILE SCRIVERE IL FILE", motivo);
+        }
+        return nome;
+    }
 }
 
 }  // namespace velto

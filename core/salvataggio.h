@@ -32,6 +32,24 @@ void SalvaFile(const std::filesystem::path& file, std::string_view byte, Salvata
 // for what changes meanwhile or only shows while writing (a full disk).
 void ControllaSalvabile(const std::filesystem::path& file);
 
+// A file that does not read, about to be replaced by what the user types
+// anew, is first kept beside it under a name that says so:
+//
+//   const auto nome = NomeDanneggiato(file);   // told to the user
+//   ...
+//   ConservaDanneggiato(file);                 // just before the save
+//   SalvaFile(file, ...);
+//
+// NomeDanneggiato: `file` + ".danneggiato", or ".danneggiato.2", ".3" ...,
+// the first name nothing stands under yet.
+std::filesystem::path NomeDanneggiato(const std::filesystem::path& file);
+// Copies the present bytes of `file`, flushed to the disk, to the first free
+// name of NomeDanneggiato's series (never over a file already kept) and
+// returns that name; a missing `file` keeps nothing and returns an empty
+// path. Throws ErroreFile (Scrittura) when no copy can be made (no copy is
+// left then): the caller must not replace the file.
+std::filesystem::path ConservaDanneggiato(const std::filesystem::path& file);
+
 // The present bytes of a file that a save extends, before SalvaFile of them
 // and what follows (a missing file counts as empty). A file that exists but
 // cannot be read whole (a folder of that name, no read permission) throws

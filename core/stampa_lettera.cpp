@@ -55,14 +55,12 @@ EsitoLettera STAMPALETTERA() {
     const DatiProfessionista u = LeggiDatiProfessionista();
     const DatiLettera lettera = LeggiLettera();
     const std::string fileIntestazione = FileIntestazioneLettera(lettera);
-    const bool intestazione = std::filesystem::exists(fileIntestazione);
-    std::string committente, oggetto, documenti;
-    if (intestazione) {
-        LetturaDati file(fileIntestazione);
-        committente = file.testo();
-        oggetto = file.testo();
-        documenti = file.testo();
-    }
+    if (!std::filesystem::exists(fileIntestazione))
+        return EsitoLettera::MancaIntestazione;
+    LetturaDati file(fileIntestazione);
+    const std::string committente = file.testo();
+    const std::string oggetto = file.testo();
+    const std::string documenti = file.testo();
 
     const std::string firma = TitoloProfessionista(u) + u[0];
     Documento doc;
@@ -74,11 +72,6 @@ EsitoLettera STAMPALETTERA() {
     doc.riga("Tel. : " + u[5] + "  - Fax : " + u[6]);
     doc.riga("E-mail : " + u[7]);
     doc.riga("C.F. : " + u[8] + "  - Part. IVA : " + u[9]);
-    if (!intestazione) {
-        doc.salva(kFileOutLettera);
-        return EsitoLettera::MancaIntestazione;
-    }
-
     doc.riga();
     doc.riga();
     doc.riga(30, "AL PRESIDENTE DELL'ORDINE DEGLI " + Maiuscolo(SenzaUltimo(ProfessioneStampata(u))) + "I");

@@ -8,8 +8,8 @@ inline constexpr const char* kFileOutLettera = "OUT_LET.DOC";
 
 enum class EsitoLettera {
     Completa,
-    // The chosen case has no header file: the document holds only the
-    // sender block (and still goes to the word processor).
+    // The chosen case has no header file: nothing is written, and an older
+    // letter stays as it was.
     MancaIntestazione,
 };
 

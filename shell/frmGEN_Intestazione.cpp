@@ -56,17 +56,14 @@ void frmGEN_Intestazione::CreaControlli() {
 void frmGEN_Intestazione::AlCaricamento() {
     CentraForm(*this);
     intestazione_ = {};
+    danneggiato_.Azzera();
     const std::string file = fileIntestazione_.toStdString();
     if (std::filesystem::exists(file)) {
         try {
             LetturaDati lettura(file);
-            std::array<QString, 4> letti;
-            for (QString& testo : letti) testo = TestoDaFile(lettura.testo());
-            intestazione_ = letti;
+            for (QString& testo : intestazione_) testo = TestoDaFile(lettura.testo());
         } catch (const ErroreFile& errore) {
-            AvvisoErroreFile(errore);
-            reject();  // as a close: the entry ends and the file stays as it is
-            return;
+            danneggiato_.Segnala(errore, intestazione_ != std::array<QString, 4>{});
         }
     }
     txtCommittente_->setPlainText(intestazione_[0]);
@@ -80,6 +77,8 @@ void frmGEN_Intestazione::AlCaricamento() {
 void frmGEN_Intestazione::Command1_Click() {
     const std::array<QString, 4> testi = {txtCommittente_->toPlainText(), txtIncarico_->toPlainText(),
                                           txtDocumenti_->toPlainText(), txtNote_->toPlainText()};
+    if (!danneggiato_.Conserva())
+        return;
     try {
         ScritturaDati scrittura(fileIntestazione_.toStdString());
         for (const QString& testo : testi) scrittura.record({Voce(TestoPerFile(testo))});

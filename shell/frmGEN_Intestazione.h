@@ -11,8 +11,11 @@
 // `Intestazione`: a header confirmed stays saved whatever happens later in
 // the entry. A close (close box or Esc) writes nothing.
 //
-// A header file that cannot be read gives a message naming it and ends the
-// entry as a close would (TipodiUscita 0), so O.K. can never overwrite it.
+// A header file that cannot be read gives a message naming it, then the
+// window opens with what could be read of it, to be typed anew; O.K. keeps
+// the damaged file beside (file_danneggiato.h) before saving the new one,
+// and a close leaves it as it is.
+#include "file_danneggiato.h"
 #include "finestra.h"
 
 #include <QString>
@@ -50,6 +53,7 @@ private:
     TestoMultiriga* txtDocumenti_ = nullptr;
     TestoMultiriga* txtNote_ = nullptr;
     QPushButton* Command1_ = nullptr;
+    FileDanneggiato danneggiato_;
 };
 
 }  // namespace velto

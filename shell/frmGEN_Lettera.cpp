@@ -14,6 +14,7 @@
 #include "caselle_accettabili.h"
 #include "controlli_nominati.h"
 #include "dispatch_parcelle.h"
+#include "esc_chiude.h"
 #include "file_iniziali.h"
 #include "linefield.h"
 #include "messaggio.h"
@@ -27,9 +28,30 @@ namespace {
 
 QString Testo(const std::string& testo) { return QString::fromStdString(testo); }
 
+// The attached documents that choosing "SI" and each professional status
+// put in (the free professional none).
+const char* const kFotocopia = "Fotocopia parcella già liquidata";
+const char* const kDocumentiStato[] = {"", "Autorizzazione all'esercizio della libera professione",
+                                       "Autorizzazione all'espletamento dell'atto professionale"};
+
 // The letter's files hold CR LF inside a multi-line text, the box LF.
 QString PerLaCasella(const std::string& testo) { return Testo(testo).replace("\r\n", "\n"); }
 std::string PerIlFile(const QString& testo) { return QString(testo).replace("\n", "\r\n").toStdString(); }
+
+// A letter needs every file it reads whole: the user is told where its data
+// are typed anew (a damaged file opens there with what could be read).
+QString DoveCorreggere(const ErroreFile& errore) {
+    if (errore.operazione() != ErroreFile::Operazione::Lettura)
+        return {};
+    if (errore.file() == kFileUtente)
+        return "LA LETTERA NON È STATA SCRITTA: I DATI DEL PROFESSIONISTA POSSONO ESSERE INSERITI DI NUOVO "
+               "RICHIAMANDO L'OPZIONE DATI DEL PROFESSIONISTA DEL MENÙ PERSONALIZZAZIONE";
+    if (errore.file() == kFileLettera)
+        return "LA LETTERA NON È STATA SCRITTA: I SUOI DATI POSSONO ESSERE INSERITI DI NUOVO "
+               "RICHIAMANDO L'OPZIONE INTRODUZIONE DATI DEL MENÙ UTILITÀ";
+    return "LA LETTERA NON È STATA SCRITTA: I DATI DI INTESTAZIONE POSSONO ESSERE INSERITI DI NUOVO "
+           "RICHIAMANDO L'OPZIONE INPUT DATI DELLA PARCELLA NEL MENÙ PARCELLE";
+}
 
 Linefield* Casella(QWidget* genitore, const char* nome) {
     auto* casella = new Linefield(genitore);
@@ -79,14 +101,12 @@ void frmGEN_Lettera::CreaControlli() {
     Option1_ = Opzione(frmStato, "Option1", "Libero professionista");
     Option2_ = Opzione(frmStato, "Option2", "Docente");
     Option3_ = Opzione(frmStato, "Option3", "Dipendente");
-    const QString testiStato[] = {QString(), "Autorizzazione all'esercizio della libera professione",
-                                  "Autorizzazione all'espletamento dell'atto professionale"};
     int i = 0;
     for (QRadioButton* opzione : {Option1_, Option2_, Option3_}) {
         vs->addWidget(opzione);
-        connect(opzione, &QRadioButton::toggled, this, [this, testo = testiStato[i++]](bool scelta) {
+        connect(opzione, &QRadioButton::toggled, this, [this, testo = kDocumentiStato[i++]](bool scelta) {
             if (scelta)
-                Text1_->setPlainText(testo);
+                DocumentiDellaScelta(testo);
         });
     }
     griglia->addWidget(frmStato, 3, 0, 1, 2);
@@ -128,17 +148,18 @@ void frmGEN_Lettera::CreaControlli() {
     auto* cmdOK = Pulsante(this, "cmdOK", "&O.K.");
     griglia->addWidget(cmdOK, 5, 2, Qt::AlignRight | Qt::AlignBottom);
     connect(cmdOK, &QPushButton::clicked, this, &frmGEN_Lettera::cmdOK_Click);
+    EscChiudeDaOgniControllo(*this);
 }
 
 void frmGEN_Lettera::AlCaricamento() {
     CentraForm(*this);
+    dati_ = {};
+    automatico_.clear();
+    danneggiato_.Azzera();
     try {
-        dati_ = LeggiLettera();
+        LeggiLettera(dati_);
     } catch (const ErroreFile& errore) {
-        // Writing over a file that cannot be read would lose what it holds.
-        AvvisoErroreFile(errore);
-        Scarica();
-        return;
+        danneggiato_.Segnala(errore, dati_ != DatiLettera{});
     }
     (dati_.Valuta == "LIRE" ? optValuta1_ : optValuta2_)->setChecked(true);
     lfOrdine_->setTesto(Testo(dati_.Ordine));
@@ -149,34 +170,59 @@ void frmGEN_Lettera::AlCaricamento() {
     // What the file holds wins over the texts the choices above put in.
     lfNumero_->setTesto(Testo(dati_.Numero));
     lfData_->setTesto(Testo(dati_.Data));
-    Text1_->setPlainText(PerLaCasella(dati_.Documenti));
+    const QString documenti = PerLaCasella(dati_.Documenti);
+    Text1_->setPlainText(documenti);
+    // Saved as a choice shown put it in, it is still that choice's text.
+    scritto_.clear();
+    const bool dellaScelta = (cmbRiferimento_->currentText() == "SI" && documenti == kFotocopia) ||
+                             (Option2_->isChecked() && documenti == kDocumentiStato[1]) ||
+                             (Option3_->isChecked() && documenti == kDocumentiStato[2]);
+    automatico_ = dellaScelta ? documenti : QString();
 }
 
 void frmGEN_Lettera::cmbRiferimento_Click() {
     const bool si = cmbRiferimento_->currentText() == "SI";
+    // Hidden, the number and date typed stay for a "SI" chosen again; "NO"
+    // saves them empty.
     frmParcellaPrecedente_->setVisible(si);
-    if (si) {
-        Text1_->setPlainText("Fotocopia parcella già liquidata");
-    } else {
-        lfNumero_->setTesto(QString());
-        lfData_->setTesto(QString());
-        Text1_->clear();
+    DocumentiDellaScelta(si ? kFotocopia : "");
+}
+
+// A choice's own text for the attached documents takes the place of what the
+// box holds, which comes back when a choice takes that text away (with an
+// empty text). Once the user has changed the choice's text, the box is
+// theirs: a choice that takes the text away leaves it as it is.
+void frmGEN_Lettera::DocumentiDellaScelta(const QString& testo) {
+    const QString ora = Text1_->toPlainText();
+    const bool dellaScelta = !automatico_.isEmpty() && ora == automatico_;
+    if (testo.isEmpty()) {
+        if (dellaScelta)
+            Text1_->setPlainText(scritto_);
+        automatico_.clear();
+        return;
     }
+    if (!dellaScelta)
+        scritto_ = ora;
+    Text1_->setPlainText(testo);
+    automatico_ = testo;
 }
 
 void frmGEN_Lettera::cmdOK_Click() {
-    if (!CaselleAccettabili(*this, {lfOrdine_, lfNumero_, lfData_}))
+    const bool si = cmbRiferimento_->currentText() == "SI";
+    if (!CaselleAccettabili(*this, {lfOrdine_}) || (si && !CaselleAccettabili(*this, {lfNumero_, lfData_})))
         return;
     DatiLettera nuovi = dati_;
     nuovi.Ordine = lfOrdine_->Testo().toStdString();
     nuovi.Riferimento = cmbRiferimento_->currentText().toStdString();
-    nuovi.Numero = lfNumero_->Testo().toStdString();
-    nuovi.Data = lfData_->Testo().toStdString();
+    nuovi.Numero = si ? lfNumero_->Testo().toStdString() : std::string();
+    nuovi.Data = si ? lfData_->Testo().toStdString() : std::string();
     nuovi.Stato = Option1_->isChecked() ? "Libero" : Option2_->isChecked() ? "Docente" : "Dipendente";
     for (std::int16_t k = 0; k < 15; ++k)
         if (Op_tipo_[k]->isChecked())
             nuovi.TipoParcella = k;
     nuovi.Documenti = PerIlFile(Text1_->toPlainText());
+    if (!danneggiato_.Conserva())
+        return;
     try {
         ScriviLettera(nuovi);
     } catch (const ErroreFile& errore) {
@@ -199,16 +245,20 @@ void StampaLetteraDaMenu() {
             "OPZIONE DEL MENÙ UTILITÀ                                         ");
         return;
     }
+    // After a message there is no letter, or only an older one, which is not
+    // the letter asked for: nothing to show.
     try {
-        if (STAMPALETTERA() == EsitoLettera::MancaIntestazione)
+        if (STAMPALETTERA() == EsitoLettera::MancaIntestazione) {
             Attenzione(
                 "NON ESISTE IL FILE DATI DI INTESTAZIONE PER LA PARCELLA RICHIESTA\n\n"
                 "PROVVEDERE A FORNIRE I RELATIVI DATI\n\n"
                 "RICHIAMANDO L'APPOSITA OPZIONE DEL MENÙ PARCELLE",
                 Icona::Informazione);
+            return;
+        }
     } catch (const ErroreFile& errore) {
-        AvvisoErroreFile(errore);
-        return;  // no letter, or the older one: nothing to show
+        AvvisoErroreFile(errore, DoveCorreggere(errore));
+        return;
     }
     AvviaProgramma(Testo(Gen.PercorsoWordProcessor), QString::fromLatin1(kFileOutLettera));
 }

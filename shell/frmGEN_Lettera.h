@@ -1,6 +1,9 @@
 #pragma once
 // The covering letter's data window: LETTERA.DAG, loaded at every opening
-// and written anew on O.K.
+// and written anew on O.K.; a file that does not read opens with what could
+// be read of it, and O.K. keeps it beside (file_danneggiato.h). Esc closes
+// the window from any control, as its close box does: nothing is saved.
+#include "file_danneggiato.h"
 #include "finestra.h"
 #include "lettera_dag.h"
 
@@ -22,8 +25,14 @@ protected:
 private:
     void cmbRiferimento_Click();
     void cmdOK_Click();
+    void DocumentiDellaScelta(const QString& testo);
 
     DatiLettera dati_;  // the eight values while the window is open
+    FileDanneggiato danneggiato_;
+    // The attached documents: the text a choice put in (empty: none), and
+    // what the box held before it.
+    QString automatico_;
+    QString scritto_;
 
     Linefield* lfOrdine_ = nullptr;
     QComboBox* cmbRiferimento_ = nullptr;

@@ -76,14 +76,13 @@ void frmPER_Utente::CreaControlli() {
 void frmPER_Utente::AlCaricamento() {
     DatiProfessionista dati;
     dati[13] = "Ingegnere";
+    danneggiato_.Azzera();
     if (std::filesystem::exists(kFileUtente)) {
+        const DatiProfessionista iniziali = dati;
         try {
-            dati = LeggiDatiProfessionista();
+            LeggiDatiProfessionista(dati);
         } catch (const ErroreFile& errore) {
-            // Saving over a file that cannot be read would lose what it holds.
-            AvvisoErroreFile(errore);
-            Scarica();
-            return;
+            danneggiato_.Segnala(errore, dati != iniziali);
         }
     }
     for (int i = 1; i <= 13; ++i)
@@ -104,6 +103,8 @@ void frmPER_Utente::Command1_Click() {
         dati[static_cast<std::size_t>(i - 1)] = linefield_[i]->Testo().toStdString();
     }
     dati[13] = Option1_->isChecked() ? "Ingegnere" : "Architetto";
+    if (!danneggiato_.Conserva())
+        return;
     try {
         ScriviDatiProfessionista(dati);
     } catch (const ErroreFile& errore) {

@@ -1,6 +1,9 @@
 #pragma once
 // The professional's data window: the fourteen texts of UTENTE.DAG, loaded
-// afresh at every opening and saved whole on O.K.
+// afresh at every opening and saved whole on O.K. A file that does not read
+// opens with what could be read of it, to be typed anew; O.K. keeps it
+// beside (file_danneggiato.h) before saving the new one.
+#include "file_danneggiato.h"
 #include "finestra.h"
 
 class QRadioButton;
@@ -22,6 +25,7 @@ private:
     Linefield* linefield_[14] = {};  // 1 to 13
     QRadioButton* Option1_ = nullptr;
     QRadioButton* option2_ = nullptr;
+    FileDanneggiato danneggiato_;
 };
 
 }  // namespace velto

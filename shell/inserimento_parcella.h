@@ -50,7 +50,9 @@ bool Confermata(F& finestra) {
 // otherwise a message names the first that cannot and says why, and the
 // entry ends before anything is typed, with nothing written. Then the header
 // dialog (its O.K. saves the header; a close ends the entry with nothing
-// written); then, when the input file exists, the question new case or
+// written; a header file that does not read opens there to be typed anew,
+// and the entry goes on from it as from any other); then, when the input
+// file exists, the question new case or
 // change. For a change `leggiCaso` reads the saved case and returns its
 // advances; a case that cannot be read (ErroreFile) gives a message naming
 // the file and ends the entry. Gen's advances become those of the case, or a

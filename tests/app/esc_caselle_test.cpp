@@ -1,7 +1,8 @@
 // Esc typed in a box the user writes in, in every window the menus open and
 // in the windows their entries go on to, is a key of the box: the window
 // stays, with the text as it was. A new window is covered as soon as a menu
-// item reaches it.
+// item reaches it. The notes and the covering letter's data are the windows
+// that Esc closes from anywhere, their boxes included.
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -42,9 +44,12 @@ QString TestoDi(const QWidget* casella) {
     return {};
 }
 
-// Types Esc in every box of a window on screen, then ends the window: the
-// header's O.K. leads the fee kind's entry on to its own windows, any other
-// window is closed from its close box, so that its entry ends.
+const QStringList kEscChiude = {"frmGEN_Lettera", "frmGEN_VisualizzaRTF"};
+
+// Types Esc in every box of a window on screen (in its first one where Esc
+// closes the window), then ends the window: the header's O.K. leads the fee
+// kind's entry on to its own windows, any other window is closed from its
+// close box, so that its entry ends.
 class ProvaEsc {
 public:
     // The boxes tried, by window.
@@ -63,6 +68,13 @@ public:
             const QString nome = casella->objectName() + " in " + casella->parentWidget()->objectName();
             const QString prima = TestoDi(casella);
             QTest::keyClick(casella, Qt::Key_Escape);
+            if (kEscChiude.contains(finestra.objectName())) {
+                EXPECT_FALSE(finestra.isVisible()) << nome.toStdString();
+                ++provate;
+                if (!finestra.isVisible())
+                    return;
+                break;
+            }
             ASSERT_TRUE(finestra.isVisible()) << nome.toStdString();
             EXPECT_EQ(TestoDi(casella).toStdString(), prima.toStdString()) << nome.toStdString();
             ++provate;

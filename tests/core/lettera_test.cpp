@@ -145,15 +145,18 @@ TEST_F(Lettera, ProfessioneVuotaStampataComeIngegnere) {
     EXPECT_NE(documento.find("di essere dipendente."), std::string::npos);
 }
 
-TEST_F(Lettera, SenzaIntestazioneSoloIlMittente) {
+// No header for the chosen case: no letter, not even its sender block; an
+// older letter stays as it was.
+TEST_F(Lettera, SenzaIntestazioneNessunaLettera) {
     velto::ScriviDatiProfessionista({"Rossi Mario", "Via Roma 1", "00100", "Roma", "RM", "1", "2", "e", "cf", "iva",
                                      "Roma", "1234", "", "Ingegnere"});
     velto::ScriviLettera({});  // kind 5 in Euro: INT_PDL_E.DAP, missing
     ScriviByte("INT_PDL.DAP", "\"C\",\"O\",\"\",\"\"\r\n");
     EXPECT_EQ(velto::STAMPALETTERA(), EsitoLettera::MancaIntestazione);
-    EXPECT_EQ(LeggiDocumento("OUT_LET.DOC"),
-              "\r\n\r\nDott. Ing. Rossi Mario\r\nVia Roma 1\r\n00100 Roma (RM)\r\nTel. : 1  - Fax : 2\r\n"
-              "E-mail : e\r\nC.F. : cf  - Part. IVA : iva\r\n");
+    EXPECT_FALSE(std::filesystem::exists("OUT_LET.DOC"));
+    ScriviByte("OUT_LET.DOC", "vecchia");
+    EXPECT_EQ(velto::STAMPALETTERA(), EsitoLettera::MancaIntestazione);
+    EXPECT_EQ(LeggiByte("OUT_LET.DOC"), "vecchia");
 }
 
 TEST_F(Lettera, FileIlleggibileLasciaLaLetteraPrecedente) {

@@ -148,23 +148,52 @@ TEST(frmGEN_Intestazione, NonSalvabileAvvisaERestaAperta) {
     EXPECT_FALSE(std::filesystem::exists("manca"));
 }
 
-TEST(frmGEN_Intestazione, FileIllegibileMessaggioEFineSenzaMostrare) {
+// A header file that does not read: the message names it and where it will
+// be kept, then the window opens with what could be read. Closed, it leaves
+// the file as it is; confirmed, it keeps the damaged file beside and saves
+// the texts as they are now. A file damaged again is kept under the next
+// name.
+TEST(frmGEN_Intestazione, FileDanneggiatoSiRiscriveERestaAccanto) {
     velto::test::CartellaTemporanea cartella;
-    const std::string byte = "\"solo\",\"due\"\r\n";
-    ScriviByte("INT_INC.DAP", byte);
+    const std::string rotto = "\"solo\",\"due\"\r\n";
+    const std::string rottoAncora = "\"Comune\r\n";
+    ScriviByte("INT_INC.DAP", rotto);
     auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
     intestazione.FileIntestazione("INT_INC.DAP");
+    const QString cartellaTesto = QString::fromStdString(cartella.percorso().string());
     CatenaDialoghi catena;
-    catena.Messaggio("INT_INC.DAP");
-    catena.Esegui([&] { intestazione.Mostra(); });
+    catena.Messaggio("CONSERVATO COME\n\nINT_INC.DAP.danneggiato\n\nNELLA CARTELLA\n\n" + cartellaTesto)
+        .Chiudi("frmGEN_Intestazione", {{"txtNote", "non confermata"}})
+        .Messaggio("INT_INC.DAP.danneggiato\n")
+        .Premi("frmGEN_Intestazione", {{"txtNote", "nota"}}, "Command1")
+        .Controlla([](QWidget& finestra) {
+            EXPECT_EQ(Testo(finestra, "txtCommittente"), "solo");
+            EXPECT_EQ(Testo(finestra, "txtIncarico"), "due");
+            EXPECT_EQ(Testo(finestra, "txtDocumenti"), "");
+        })
+        .Messaggio("CONSERVATO COME\n\nINT_INC.DAP.danneggiato.2\n")
+        .Premi("frmGEN_Intestazione", {{"txtCommittente", "Comune di Bari"}}, "Command1")
+        .Controlla([](QWidget& finestra) { EXPECT_EQ(Testo(finestra, "txtCommittente"), ""); });
+    catena.Esegui([&] {
+        intestazione.Mostra();
+        EXPECT_EQ(intestazione.TipodiUscita(), 0);
+        EXPECT_EQ(LeggiByte("INT_INC.DAP"), rotto);
+        EXPECT_FALSE(std::filesystem::exists("INT_INC.DAP.danneggiato"));
+        intestazione.Mostra();
+        EXPECT_EQ(intestazione.TipodiUscita(), -1);
+        EXPECT_EQ(LeggiByte("INT_INC.DAP"), "\"solo\"\r\n\"due\"\r\n\"\"\r\n\"nota\"\r\n");
+        ScriviByte("INT_INC.DAP", rottoAncora);
+        intestazione.Mostra();
+    });
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
-    // The shell's one warning for a file that cannot be read.
-    ASSERT_EQ(catena.Messaggi().size(), 1u);
-    EXPECT_EQ(catena.Messaggi()[0].titolo, "  ATTENZIONE !! ");
-    EXPECT_EQ(catena.Messaggi()[0].icona, velto::Icona::Esclamativa);
-    EXPECT_EQ(intestazione.TipodiUscita(), 0);
-    EXPECT_FALSE(intestazione.isVisible());
-    EXPECT_EQ(LeggiByte("INT_INC.DAP"), byte);
+    for (const auto& messaggio : catena.Messaggi()) {
+        EXPECT_TRUE(messaggio.testo.startsWith("IL FILE INT_INC.DAP NON ")) << messaggio.testo.toStdString();
+        EXPECT_EQ(messaggio.titolo, "  ATTENZIONE !! ");
+        EXPECT_EQ(messaggio.icona, velto::Icona::Esclamativa);
+    }
+    EXPECT_EQ(LeggiByte("INT_INC.DAP.danneggiato"), rotto);
+    EXPECT_EQ(LeggiByte("INT_INC.DAP.danneggiato.2"), rottoAncora);
+    EXPECT_EQ(LeggiByte("INT_INC.DAP"), "\"Comune di Bari\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
 }
 
 TEST(frmGEN_Intestazione, LeVirgoletteIncollateSonoRifiutate) {

@@ -90,15 +90,59 @@ TEST_F(FinestraLettera, RiferimentoEStatoRiempionoIDocumenti) {
         EXPECT_EQ(Text1(), kDipendente);
         Clic("Option1");
         EXPECT_EQ(Text1(), "");
-        Scrivi("lfNumero", "12");
-        C<QPlainTextEdit>("Text1")->setPlainText("qualcosa");
         Riferimento(1);
         EXPECT_FALSE(FrameVisibile());
-        EXPECT_EQ(Box("lfNumero"), "");
         EXPECT_EQ(Text1(), "");
         f.close();
     });
     EXPECT_FALSE(std::filesystem::exists("LETTERA.DAG"));  // the close box saves nothing
+}
+
+// The reference's text stands in for the attached documents typed, which
+// "NO" brings back; hidden, the number and date typed come back with "SI".
+// Once the user has changed the reference's text, "NO" leaves the box as it
+// is. With "NO" the number and date are saved empty.
+TEST_F(FinestraLettera, NOriportaIlTestoScritto) {
+    Apri([&] {
+        auto* testo = C<QPlainTextEdit>("Text1");
+        testo->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(testo, "Relazione");
+        QTest::keyClick(testo, Qt::Key_Return);
+        QTest::keyClicks(testo, "Computo");
+        Riferimento(0);
+        EXPECT_EQ(Text1(), kFotocopia);
+        Scrivi("lfNumero", "12");
+        Scrivi("lfData", "3/4/2001");
+        Riferimento(1);
+        EXPECT_FALSE(FrameVisibile());
+        EXPECT_EQ(Text1(), "Relazione\nComputo");
+        Riferimento(0);
+        EXPECT_EQ(Box("lfNumero"), "12");
+        EXPECT_EQ(Box("lfData"), "3/4/2001");
+        EXPECT_EQ(Text1(), kFotocopia);
+        testo->moveCursor(QTextCursor::End);
+        QTest::keyClicks(testo, " n. 12");
+        Riferimento(1);
+        EXPECT_EQ(Text1(), kFotocopia + " n. 12");
+        Clic("cmdOK");
+    });
+    EXPECT_EQ(LeggiByte("LETTERA.DAG"),
+              "\"\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n"
+              "\"Fotocopia parcella gi\xE0 liquidata n. 12\"\r\n");
+}
+
+// Saved with "SI" and its own text, the letter reopens with it; "NO" takes
+// that text away as when it was chosen.
+TEST_F(FinestraLettera, TestoDelRiferimentoSalvatoTolto) {
+    ScriviByte(
+        "LETTERA.DAG",
+        "\"\"\r\n\"SI\"\r\n\"12\"\r\n\"\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n\"Fotocopia parcella gi\xE0 liquidata\"\r\n");
+    Apri([&] {
+        EXPECT_EQ(Text1(), kFotocopia);
+        Riferimento(1);
+        EXPECT_EQ(Text1(), "");
+        f.close();
+    });
 }
 
 // Saved values come back at the next opening exactly as saved: the texts
@@ -167,39 +211,54 @@ TEST_F(FinestraLettera, DocumentiDigitatiComeNelleAltreCaselle) {
     EXPECT_TRUE(LeggiByte("LETTERA.DAG").ends_with("\"EURO\"\r\n\"RelA\"\r\n"));
 }
 
-// Esc typed in the attached documents or in the order's box is a key of
-// the box: the window stays with what was typed, and O.K. saves it. Esc on
-// the reference list closes the window unsaved, as its close box does.
-TEST_F(FinestraLettera, EscNelleCaselleNonChiude) {
+// Esc closes the window from any control, the boxes included, as its close
+// box does: nothing typed is saved, and the letter's data stay as they were.
+TEST_F(FinestraLettera, EscChiudeDaOgniControllo) {
+    const std::string salvato = "\"Roma\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n\"\"\r\n";
+    ScriviByte("LETTERA.DAG", salvato);
+    for (const char* nome : {"Text1", "lfOrdine", "cmbRiferimento", "Option2", "Op_tipo_3", "cmdOK"}) {
+        SCOPED_TRACE(nome);
+        Apri([&] {
+            auto* testo = C<QPlainTextEdit>("Text1");
+            testo->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(testo, "mai confermato");
+            QWidget* controllo = C(nome);
+            if (auto* casella = controllo->findChild<QLineEdit*>())
+                controllo = casella;
+            controllo->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(controllo, Qt::Key_Escape);
+            EXPECT_FALSE(f.isVisible());
+            if (f.isVisible())
+                f.close();
+        });
+        EXPECT_EQ(f.TipodiUscita(), 0);
+        EXPECT_FALSE(f.Caricata());
+        EXPECT_EQ(LeggiByte("LETTERA.DAG"), salvato);
+    }
+    EXPECT_TRUE(registro_.messaggi.empty());
+}
+
+// A damaged LETTERA.DAG opens with what could be read of it (here up to the
+// fee kind, which is not a number), after a message that says where it will
+// be kept; O.K. keeps it beside and saves the data as they are now.
+TEST_F(FinestraLettera, FileDanneggiatoSiRiscriveERestaAccanto) {
+    const std::string rotto = "\"Roma\"\r\n\"SI\"\r\n\"12\"\r\n\"\"\r\n\"Docente\"\r\nsei\r\n";
+    ScriviByte("LETTERA.DAG", rotto);
     Apri([&] {
-        velto::test::AttendiAttiva(f);
-        auto* testo = C<QPlainTextEdit>("Text1");
-        testo->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(testo, "Relazione");
-        QTest::keyClick(testo, Qt::Key_Escape);
-        ASSERT_TRUE(f.isVisible());
-        auto* ordine = velto::test::Figlio<QLineEdit>(C("lfOrdine"));
-        ordine->setFocus(Qt::TabFocusReason);
-        QTest::keyClicks(ordine, "Roma");
-        QTest::keyClick(ordine, Qt::Key_Escape);
-        ASSERT_TRUE(f.isVisible());
-        EXPECT_EQ(Text1(), "Relazione");
         EXPECT_EQ(Box("lfOrdine"), "Roma");
+        EXPECT_TRUE(FrameVisibile());
+        EXPECT_EQ(Box("lfNumero"), "12");
+        EXPECT_TRUE(Scelta("Option2"));
+        EXPECT_TRUE(Scelta("Op_tipo_5"));  // the kind did not read: the usual one
+        Clic("Op_tipo_7");
         Clic("cmdOK");
     });
-    EXPECT_TRUE(registro_.messaggi.empty());
-    const std::string salvato = LeggiByte("LETTERA.DAG");
-    EXPECT_TRUE(salvato.starts_with("\"Roma\"\r\n"));
-    EXPECT_TRUE(salvato.ends_with("\"EURO\"\r\n\"Relazione\"\r\n"));
-
-    Apri([&] {
-        C<QPlainTextEdit>("Text1")->setPlainText("mai confermato");
-        C("cmbRiferimento")->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(C("cmbRiferimento"), Qt::Key_Escape);
-        EXPECT_FALSE(f.isVisible());
-    });
-    EXPECT_EQ(f.TipodiUscita(), 0);
-    EXPECT_EQ(LeggiByte("LETTERA.DAG"), salvato);
+    ASSERT_EQ(registro_.messaggi.size(), 1u);
+    EXPECT_TRUE(registro_.messaggi[0].testo.startsWith("IL FILE LETTERA.DAG NON "));
+    EXPECT_TRUE(registro_.messaggi[0].testo.contains("CONSERVATO COME\n\nLETTERA.DAG.danneggiato\n\n"));
+    EXPECT_EQ(LeggiByte("LETTERA.DAG.danneggiato"), rotto);
+    EXPECT_EQ(LeggiByte("LETTERA.DAG"),
+              "\"Roma\"\r\n\"SI\"\r\n\"12\"\r\n\"\"\r\n\"Docente\"\r\n7\r\n\"EURO\"\r\n\"\"\r\n");
 }
 
 // O.K. is no default button: Enter on the reference list or an option
@@ -261,9 +320,12 @@ TEST_F(StampaLettera, MancanoIDatiDelProfessionistaODellaLettera) {
     EXPECT_FALSE(std::filesystem::exists("OUT_LET.DOC"));
 }
 
-TEST_F(StampaLettera, SenzaIntestazioneAvvisaEApreIlSoloMittente) {
+// Without the chosen case's header the letter cannot be written: after the
+// message nothing is written and nothing opened; an older letter stays.
+TEST_F(StampaLettera, SenzaIntestazioneAvvisaENonScriveNulla) {
     Professionista();
     ScriviByte("LETTERA.DAG", "\"\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n7\r\n\"LIRE\"\r\n\"\"\r\n");
+    ScriviByte("OUT_LET.DOC", "vecchia");
     velto::StampaLetteraDaMenu();
     ASSERT_EQ(registro_.messaggi.size(), 1u);
     EXPECT_EQ(registro_.messaggi[0].testo,
@@ -271,12 +333,41 @@ TEST_F(StampaLettera, SenzaIntestazioneAvvisaEApreIlSoloMittente) {
               "PROVVEDERE A FORNIRE I RELATIVI DATI\n\n"
               "RICHIAMANDO L'APPOSITA OPZIONE DEL MENÙ PARCELLE");
     EXPECT_EQ(registro_.messaggi[0].icona, velto::Icona::Informazione);
-    ASSERT_EQ(registro_.avvii.size(), 1u);
-    EXPECT_EQ(registro_.avvii[0].programma, "/usr/bin/wordpad");
-    EXPECT_EQ(registro_.avvii[0].argomenti, QStringList{"OUT_LET.DOC"});
-    EXPECT_EQ(LeggiDocumento("OUT_LET.DOC"),
-              "\r\n\r\nDott. Ing. Rossi Mario\r\n\r\n Roma ()\r\nTel. :   - Fax : \r\nE-mail : \r\n"
-              "C.F. :   - Part. IVA : \r\n");
+    EXPECT_TRUE(registro_.avvii.empty());
+    EXPECT_EQ(LeggiByte("OUT_LET.DOC"), "vecchia");
+}
+
+// A file the letter needs that does not read: the message names it and says
+// where its data are typed anew; no letter is written or opened.
+TEST_F(StampaLettera, FileDanneggiatoDiceDoveReinserireIDati) {
+    struct Caso {
+        const char* file;
+        std::string byte;
+        const char* dove;
+    };
+    const Caso casi[] = {
+        {"UTENTE.DAG", "\"Rossi\"\r\n\"\"\r\n", "L'OPZIONE DATI DEL PROFESSIONISTA DEL MENÙ PERSONALIZZAZIONE"},
+        {"LETTERA.DAG", "\"\"\r\n\"NO\"\r\n", "L'OPZIONE INTRODUZIONE DATI DEL MENÙ UTILITÀ"},
+        {"INT_GEO.DAP", "\"Comune\",\"Frana\r\n", "L'OPZIONE INPUT DATI DELLA PARCELLA NEL MENÙ PARCELLE"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.file);
+        registro_.messaggi.clear();
+        Professionista();
+        ScriviByte("LETTERA.DAG", "\"\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n7\r\n\"LIRE\"\r\n\"\"\r\n");
+        ScriviByte("INT_GEO.DAP", "\"Comune\",\"Frana\",\"\",\"\"\r\n");
+        ScriviByte("OUT_LET.DOC", "vecchia");
+        ScriviByte(caso.file, caso.byte);
+        velto::StampaLetteraDaMenu();
+        ASSERT_EQ(registro_.messaggi.size(), 1u);
+        const QString& testo = registro_.messaggi[0].testo;
+        EXPECT_TRUE(testo.startsWith(QString("IL FILE ") + caso.file + " NON ")) << testo.toStdString();
+        EXPECT_TRUE(testo.contains("LA LETTERA NON È STATA SCRITTA")) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(caso.dove)) << testo.toStdString();
+        EXPECT_TRUE(registro_.avvii.empty());
+        EXPECT_EQ(LeggiByte("OUT_LET.DOC"), "vecchia");
+        EXPECT_EQ(LeggiByte(caso.file), caso.byte);
+    }
 }
 
 TEST_F(StampaLettera, LetteraCompletaAlWordProcessorIlleggibileNo) {

@@ -1,5 +1,6 @@
 // The professional's data window: UTENTE.DAG loaded at every opening, saved
-// whole as fourteen one-item lines on O.K.
+// whole as fourteen one-item lines on O.K.; a damaged file opens to be
+// typed anew and is kept beside.
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -7,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cartella_temporanea.h"
 
@@ -117,30 +119,64 @@ TEST_F(FinestraUtente, FileInUtf8SalvatoInWindows1252) {
     EXPECT_EQ(LeggiByte("UTENTE.DAG"), cp1252 + "\"Ingegnere\"\r\n");
 }
 
-// A character Windows-1252 lacks, which only a UTF-8 file can hold, could not
-// be saved again: the window refuses the file as one that does not read, and
-// leaves it as it is.
-TEST_F(FinestraUtente, CarattereFuoriDaWindows1252NonApre) {
-    std::string fuori = "\"Erd\xC5\x91s\"\r\n";
-    for (int i = 2; i <= 13; ++i) fuori += "\"\"\r\n";
-    fuori += "\"Ingegnere\"\r\n";
-    ScriviByte("UTENTE.DAG", fuori);
-    f.Mostra();
-    EXPECT_FALSE(f.Caricata());
-    ASSERT_EQ(registro_.messaggi.size(), 1u);
-    EXPECT_TRUE(registro_.messaggi[0].testo.contains("UTENTE.DAG"));
-    EXPECT_TRUE(registro_.messaggi[0].testo.contains("CONTIENE IL CARATTERE \"ő\""));
-    EXPECT_EQ(LeggiByte("UTENTE.DAG"), fuori);
+// A damaged UTENTE.DAG opens with what could be read of it, after a message
+// that names the file, what is wrong and where it will be kept; O.K. keeps
+// it beside, byte for byte, and saves the data typed anew. A second damaged
+// file is kept under the next name, the first copy untouched.
+TEST_F(FinestraUtente, FileDanneggiatoSiRiscriveERestaAccanto) {
+    struct Caso {
+        std::string byte;
+        const char* nome;        // box 1 as read
+        const char* indirizzo;   // box 2 as read
+        const char* seguito;     // what the message says of the window
+        const char* conservato;  // the name it is kept under
+    };
+    const Caso casi[] = {
+        // Two items of fourteen: the two show, the rest is to be typed.
+        {"\"Rossi\"\r\n\"Via Po, 3\"\r\n", "Rossi", "Via Po, 3", "I DATI CHE SI SONO POTUTI LEGGERE",
+         "UTENTE.DAG.danneggiato"},
+        // An empty line alone: nothing reads.
+        {"\r\n", "", "", "I DATI POSSONO ESSERE INSERITI DI NUOVO", "UTENTE.DAG.danneggiato.2"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.byte);
+        registro_.messaggi.clear();
+        ScriviByte("UTENTE.DAG", caso.byte);
+        Apri([&] {
+            EXPECT_EQ(Box(1), caso.nome);
+            EXPECT_EQ(Box(2), caso.indirizzo);
+            for (int i = 3; i <= 13; ++i) EXPECT_EQ(Box(i), "") << i;
+            EXPECT_TRUE(C<QRadioButton>("Option1")->isChecked());
+            Digita("linefield1", "Bianchi Anna");
+            C<QPushButton>("Command1")->click();
+        });
+        ASSERT_EQ(registro_.messaggi.size(), 1u);
+        const QString& testo = registro_.messaggi[0].testo;
+        EXPECT_TRUE(testo.startsWith("IL FILE UTENTE.DAG NON ")) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(caso.seguito)) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QString("CONSERVATO COME\n\n") + caso.conservato + "\n\nNELLA CARTELLA\n\n" +
+                                   QString::fromStdString(cartella_.percorso().string())))
+            << testo.toStdString();
+        EXPECT_EQ(LeggiByte(caso.conservato), caso.byte);
+        std::string attesi = "\"Bianchi Anna\"\r\n\"" + std::string(caso.indirizzo) + "\"\r\n";
+        for (int i = 3; i <= 13; ++i) attesi += "\"\"\r\n";
+        EXPECT_EQ(LeggiByte("UTENTE.DAG"), attesi + "\"Ingegnere\"\r\n");
+    }
+    EXPECT_EQ(LeggiByte("UTENTE.DAG.danneggiato"), casi[0].byte);
 }
 
-TEST_F(FinestraUtente, FileIlleggibileNonApreENonSovrascrive) {
+// Closed from its close box, the window opened on a damaged file saves
+// nothing and keeps nothing: the file stays as it was, for the next opening.
+TEST_F(FinestraUtente, FileDanneggiatoChiusoSenzaOKResta) {
     const std::string corto = "\"Rossi\"\r\n\"Via\"\r\n";
     ScriviByte("UTENTE.DAG", corto);
-    f.Mostra();  // no modal loop: the window refuses to open
-    EXPECT_FALSE(f.Caricata());
-    ASSERT_EQ(registro_.messaggi.size(), 1u);
-    EXPECT_TRUE(registro_.messaggi[0].testo.contains("UTENTE.DAG"));
+    Apri([&] {
+        Digita("linefield1", "Bianchi");
+        f.close();
+    });
+    EXPECT_EQ(registro_.messaggi.size(), 1u);
     EXPECT_EQ(LeggiByte("UTENTE.DAG"), corto);
+    EXPECT_EQ(velto::test::FileNellaCartella(), std::vector<std::string>{"UTENTE.DAG"});
 }
 
 }  // namespace

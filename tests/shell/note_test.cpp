@@ -1,9 +1,11 @@
-// The notes window over MEMO.RTF: created when missing, the user's text
-// saved on closing and shown again at the next opening.
-#include <QApplication>
-#include <QKeyEvent>
+// The notes window over MEMO.RTF: the user's text saved on closing, however
+// the window is closed, and shown again at the next opening; a memo not
+// there yet is said beside the text, never in it, and is not created unless
+// something is typed.
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -22,24 +24,35 @@ using velto::test::Figlio;
 using velto::test::LeggiByte;
 using velto::test::ScriviByte;
 
-// Opens "MEMO" from the menu, lets `f` work on the box, then the user
-// closes the window from its close box. With `esc`, Esc typed in the box
-// first: a key of the box, which neither closes the window nor touches the
-// text.
-void ApriMemo(velto::frmGEN_Main& principale, std::function<void(QPlainTextEdit*)> f, bool esc = false) {
-    velto::test::AlProssimoModale([f, esc](QWidget* finestra) {
+// How the user leaves the notes window.
+enum class Uscita { CasellaDiChiusura, Esc, Chiudi };
+
+const char* Nome(Uscita uscita) {
+    return uscita == Uscita::Esc ? "Esc" : uscita == Uscita::Chiudi ? "Chiudi" : "casella di chiusura";
+}
+
+// Opens "MEMO" from the menu, lets `f` work on the box, then the user leaves
+// the window: its close box, Esc typed in the box, or a click on "Chiudi".
+void ApriMemo(velto::frmGEN_Main& principale, std::function<void(QPlainTextEdit*)> f,
+              Uscita uscita = Uscita::CasellaDiChiusura) {
+    velto::test::AlProssimoModale([f, uscita](QWidget* finestra) {
         EXPECT_EQ(finestra->windowTitle(), "MEMO");
-        auto* box = Figlio<QPlainTextEdit>(finestra);
+        auto* box = Figlio<QPlainTextEdit>(finestra, "RichTextBox1");
         f(box);
-        if (esc) {
-            const QString prima = box->toPlainText();
+        if (uscita == Uscita::Esc) {
             box->setFocus(Qt::TabFocusReason);
-            QKeyEvent tasto(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(box, &tasto);
-            EXPECT_TRUE(finestra->isVisible());
-            EXPECT_EQ(box->toPlainText(), prima);
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else if (uscita == Uscita::Chiudi) {
+            auto* chiudi = Figlio<QPushButton>(finestra, "cmdChiudi");
+            EXPECT_TRUE(chiudi->isVisible());
+            EXPECT_EQ(chiudi->text(), "&Chiudi");
+            QTest::mouseClick(chiudi, Qt::LeftButton);
+        } else {
+            finestra->close();
         }
-        finestra->close();
+        EXPECT_FALSE(finestra->isVisible());
+        if (finestra->isVisible())
+            finestra->close();
     });
     Figlio<QAction>(principale, "INFORMA_Note")->trigger();
 }
@@ -48,26 +61,74 @@ const std::string kInizio =
     "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 MS Sans Serif;}}\r\n"
     "\\viewkind4\\uc1\\pard\\f0\\fs17 ";
 
-TEST(Note, MemoCreatoAllaChiusuraEPoiRiletto) {
+// No MEMO.RTF: the box is empty and says so in its placeholder; left
+// without typing, whichever way, no memo is written.
+TEST(Note, MemoMancanteNonCreatoSenzaTesto) {
     velto::test::CartellaTemporanea cartella;
     velto::test::RegistroMessaggi registro;
     velto::frmGEN_Main principale;
+    for (const Uscita uscita : {Uscita::CasellaDiChiusura, Uscita::Esc, Uscita::Chiudi}) {
+        SCOPED_TRACE(Nome(uscita));
+        ApriMemo(
+            principale,
+            [](QPlainTextEdit* box) {
+                EXPECT_EQ(box->toPlainText(), "");
+                EXPECT_EQ(box->placeholderText(), "NON ESISTE UN FILE MEMO :\n\nLO SI PUÒ CREARE ADESSO");
+            },
+            uscita);
+        EXPECT_FALSE(std::filesystem::exists("MEMO.RTF"));
+    }
+    EXPECT_TRUE(registro.messaggi.empty());
+}
 
-    // No MEMO.RTF: the box explains, closing creates the file with it.
+// Typed with no memo yet, then left whichever way: the memo holds only what
+// was typed, and the next opening shows it, with no placeholder.
+TEST(Note, TestoScrittoSalvatoAdOgniUscita) {
+    velto::test::CartellaTemporanea cartella;
+    velto::test::RegistroMessaggi registro;
+    velto::frmGEN_Main principale;
+    for (const Uscita uscita : {Uscita::CasellaDiChiusura, Uscita::Esc, Uscita::Chiudi}) {
+        SCOPED_TRACE(Nome(uscita));
+        std::filesystem::remove("MEMO.RTF");
+        ApriMemo(
+            principale,
+            [](QPlainTextEdit* box) {
+                box->setFocus(Qt::TabFocusReason);
+                QTest::keyClicks(box, "Parcella Rossi");
+                QTest::keyClick(box, Qt::Key_Return);
+                QTest::keyClicks(box, "sollecitare");
+            },
+            uscita);
+        EXPECT_EQ(LeggiByte("MEMO.RTF"), kInizio + "Parcella Rossi\\par\r\nsollecitare\\par\r\n}\r\n");
+    }
     ApriMemo(principale, [](QPlainTextEdit* box) {
-        EXPECT_EQ(box->toPlainText(), "NON ESISTE UN FILE MEMO :\n\nLO SI PUÒ CREARE ADESSO");
+        EXPECT_EQ(box->toPlainText(), "Parcella Rossi\nsollecitare");
+        EXPECT_EQ(box->placeholderText(), "");
     });
-    EXPECT_EQ(LeggiByte("MEMO.RTF"),
-              kInizio + "NON ESISTE UN FILE MEMO :\\par\r\n\\par\r\nLO SI PU\\'d2 CREARE ADESSO\\par\r\n}\r\n");
+    EXPECT_TRUE(registro.messaggi.empty());
+}
 
-    // The user writes, types Esc, closes; the next opening shows the text.
+// The memo keeps the Euro sign, accented letters, tabs and empty lines, and
+// an existing memo opens with its text; what is added to it is saved with it.
+TEST(Note, MemoEsistenteApreConIlSuoTesto) {
+    velto::test::CartellaTemporanea cartella;
+    velto::test::RegistroMessaggi registro;
+    velto::frmGEN_Main principale;
     const QString scritto = "Parcella Rossi: € 1.250,00\n\n\tsollecitare entro venerdì\nultima riga";
     ApriMemo(
-        principale, [&](QPlainTextEdit* box) { box->setPlainText(scritto); }, true);
-    ApriMemo(principale, [&](QPlainTextEdit* box) { EXPECT_EQ(box->toPlainText(), scritto); });
+        principale, [&](QPlainTextEdit* box) { box->setPlainText(scritto); }, Uscita::Esc);
     EXPECT_EQ(LeggiByte("MEMO.RTF"), kInizio +
                                          "Parcella Rossi: \\'80 1.250,00\\par\r\n\\par\r\n\\tab sollecitare entro "
                                          "venerd\\'ec\\par\r\nultima riga\\par\r\n}\r\n");
+    ApriMemo(
+        principale,
+        [&](QPlainTextEdit* box) {
+            EXPECT_EQ(box->toPlainText(), scritto);
+            box->moveCursor(QTextCursor::End);
+            QTest::keyClicks(box, "!");
+        },
+        Uscita::Chiudi);
+    ApriMemo(principale, [&](QPlainTextEdit* box) { EXPECT_EQ(box->toPlainText(), scritto + "!"); });
     EXPECT_TRUE(registro.messaggi.empty());
 }
 
