@@ -73,6 +73,13 @@ void frmGEN_SiNo::AdattaAvvertenza() {
     // The box keeps its document's margin above and below the text, and one
     // pixel more before it counts the last line as shown.
     Avvertenza_->setFixedHeight(qCeil(altezza + 2 * margine) + 1 + 2 * Avvertenza_->frameWidth());
+    Avvertenza_->setVisible(!testo.isEmpty());
+    if (!isVisible()) {
+        // Set before the show: the window takes the size of what it now
+        // shows, with no blank left around the question.
+        setAttribute(Qt::WA_Resized, false);
+        CentraForm(*this);
+    }
 }
 
 void frmGEN_SiNo::AlCaricamento() { CentraForm(*this); }

@@ -205,6 +205,9 @@ TEST(frmGEN_SiNo, AvvertenzaInteraSenzaBarraVuota) {
             EXPECT_EQ(barra->isVisible(), caso.scorre);
             EXPECT_EQ(barra->maximum() > 0, caso.scorre);
             EXPECT_FALSE(avvertenza->horizontalScrollBar()->isVisible());
+            // The window as high as what it shows: no blank around the question.
+            const QLabel* domanda = Figlio<QLabel>(finestra, "Label1");
+            EXPECT_LE(domanda->height(), domanda->heightForWidth(domanda->width()) + 2);
             if (caso.scorre)
                 return;
             // The text's last line ends within a line of the box's foot.
