@@ -63,9 +63,8 @@ void CaricaCriteri() {
 frmGEN_Main::frmGEN_Main() {
     setObjectName("frmGEN_Main");
     setWindowTitle("VELTO 2002 - Parcelle professionali di ingegneri e architetti");
-    auto* fondo = new QWidget(this);
-    setCentralWidget(fondo);
-    Image1_ = new ImmaginePrincipale(fondo);
+    Image1_ = new ImmaginePrincipale(this);
+    setCentralWidget(Image1_);
     creaMenu();
 }
 
@@ -84,10 +83,6 @@ bool frmGEN_Main::Carica() {
                   Pulsanti::OK, Icona::Esclamativa, "ATTENZIONE");
         return false;
     }
-
-    // Across the middle, a quarter of the free height from the top.
-    const QSize schermo = QGuiApplication::primaryScreen()->size();
-    Image1_->move((schermo.width() - kLarghezzaImmagine) / 2, (schermo.height() - kAltezzaImmagine) / 4);
 
     CaricaPercorsiProgrammi();
     CaricaCriteri();

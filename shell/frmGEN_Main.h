@@ -15,7 +15,7 @@ class frmGEN_Main : public QMainWindow {
 public:
     frmGEN_Main();
 
-    // Start-up: screen check, working folder check, picture, program paths,
+    // Start-up: screen check, working folder check, program paths,
     // criteria, incomes and professional's files. False when the program
     // must end (the user has been told why).
     bool Carica();

@@ -1,5 +1,6 @@
 #pragma once
-// A yes/no question with an optional warning text.
+// A yes/no question with an optional warning text, shown whole in a box as
+// high as its text (a warning beyond twelve lines scrolls).
 //
 //   auto& domanda = Istanza<frmGEN_SiNo>();
 //   domanda.setWindowTitle(...);
@@ -41,6 +42,7 @@ protected:
 
 private:
     void Command1_Click();
+    void AdattaAvvertenza();
 
     QString risposta_;
     QLabel* Label1_ = nullptr;

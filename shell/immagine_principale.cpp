@@ -1,8 +1,12 @@
 #include "immagine_principale.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace velto {
 
@@ -10,9 +14,10 @@ namespace {
 
 constexpr int kLatoQuadretto = 20;
 
-// The ground at row `y`: dark blue, darker at the foot.
-QColor ColoreFondo(int y) {
-    const double t = (y + 0.5) / kAltezzaImmagine;
+// The ground at row `y` of a picture `altezza` rows high: dark blue,
+// darker at the foot.
+QColor ColoreFondo(int y, int altezza) {
+    const double t = (y + 0.5) / altezza;
     return QColor(qRound(22 - 10 * t), qRound(58 - 24 * t), qRound(104 - 38 * t));
 }
 
@@ -66,25 +71,50 @@ void DisegnaFacciata(QPainter& p, const QRectF& area) {
     p.drawText(QRectF(corpo.left(), y - 22, corpo.width(), 18), Qt::AlignCenter, "24,60");
 }
 
-// The whole picture, its top left corner at the painter's origin.
-void Disegna(QPainter& p) {
+// `righe` centred in `riquadro`, each on a line of its own: the font, from
+// `carattere` down, is the largest in which the widest line fits across and
+// all of them fit in height, so that no line breaks and no word is left
+// alone on a line of its own, whatever the faces of the system.
+void Righe(QPainter& p, const QRectF& riquadro, QFont carattere, const QStringList& righe) {
+    constexpr qreal kPuntiMinimi = 6;
+    for (;;) {
+        const QFontMetricsF misure(carattere, p.device());
+        qreal larghezza = 0;
+        for (const QString& riga : righe) larghezza = std::max(larghezza, misure.horizontalAdvance(riga));
+        const bool entra = larghezza <= riquadro.width() && misure.lineSpacing() * righe.size() <= riquadro.height();
+        if (entra || carattere.pointSizeF() <= kPuntiMinimi)
+            break;
+        carattere.setPointSizeF(carattere.pointSizeF() - 0.5);
+    }
+    p.setFont(carattere);
+    p.drawText(riquadro, Qt::AlignCenter, righe.join('\n'));
+}
+
+// The whole picture over `area`, its top left corner at the painter's
+// origin: the board's ground, squared paper and border fill the area; the
+// drawing keeps its natural size, across the middle and a quarter of the
+// free height from the top (at the natural size, at the origin).
+void Disegna(QPainter& p, const QSize& area) {
+    const int larghezza = area.width();
+    const int altezza = area.height();
     // The squared paper of a drawing board, its ground darkening downwards,
     // drawn in plain colours row by row and square by square: a gradient
     // brush or translucent lines over the whole picture would have Qt start
     // a pool of threads to share the fill.
-    for (int y = 0; y < kAltezzaImmagine; ++y) {
-        const QColor fondo = ColoreFondo(y);
-        p.fillRect(QRect(0, y, kLarghezzaImmagine, 1), y % kLatoQuadretto == 0 ? ColoreLinea(fondo) : fondo);
+    for (int y = 0; y < altezza; ++y) {
+        const QColor fondo = ColoreFondo(y, altezza);
+        p.fillRect(QRect(0, y, larghezza, 1), y % kLatoQuadretto == 0 ? ColoreLinea(fondo) : fondo);
     }
-    for (int y = 0; y < kAltezzaImmagine; y += kLatoQuadretto) {
-        const QColor linea = ColoreLinea(ColoreFondo(y + kLatoQuadretto / 2));
-        for (int x = 0; x < kLarghezzaImmagine; x += kLatoQuadretto)
-            p.fillRect(QRect(x, y + 1, 1, kLatoQuadretto - 1), linea);
+    for (int y = 0; y < altezza; y += kLatoQuadretto) {
+        const QColor linea = ColoreLinea(ColoreFondo(std::min(y + kLatoQuadretto / 2, altezza - 1), altezza));
+        for (int x = 0; x < larghezza; x += kLatoQuadretto) p.fillRect(QRect(x, y + 1, 1, kLatoQuadretto - 1), linea);
     }
 
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(235, 242, 250), 3));
-    p.drawRect(QRectF(12, 12, kLarghezzaImmagine - 24, kAltezzaImmagine - 24));
+    p.drawRect(QRectF(12, 12, larghezza - 24, altezza - 24));
+
+    p.translate(std::max(0, (larghezza - kLarghezzaImmagine) / 2), std::max(0, (altezza - kAltezzaImmagine) / 4));
 
     DisegnaFacciata(p, QRectF(90, 110, 420, 420));
 
@@ -95,44 +125,35 @@ void Disegna(QPainter& p) {
     p.drawLine(QPointF(cartiglio.left(), cartiglio.top() + 150), QPointF(cartiglio.right(), cartiglio.top() + 150));
     p.drawLine(QPointF(cartiglio.left(), cartiglio.top() + 250), QPointF(cartiglio.right(), cartiglio.top() + 250));
 
-    QFont titolo("Sans Serif", 46, QFont::Bold);
-    p.setFont(titolo);
     p.setPen(QColor(255, 214, 90));
-    p.drawText(QRectF(cartiglio.left(), cartiglio.top() + 15, cartiglio.width(), 80), Qt::AlignCenter, "VELTO");
-    QFont anno("Sans Serif", 22, QFont::Bold);
-    p.setFont(anno);
-    p.drawText(QRectF(cartiglio.left(), cartiglio.top() + 90, cartiglio.width(), 40), Qt::AlignCenter, "2002");
-
+    Righe(p, QRectF(cartiglio.left() + 10, cartiglio.top() + 15, cartiglio.width() - 20, 80),
+          QFont("Sans Serif", 46, QFont::Bold), {"VELTO"});
+    Righe(p, QRectF(cartiglio.left() + 10, cartiglio.top() + 90, cartiglio.width() - 20, 40),
+          QFont("Sans Serif", 22, QFont::Bold), {"2002"});
     p.setPen(QColor(235, 242, 250));
-    QFont testo("Sans Serif", 13, QFont::Bold);
-    p.setFont(testo);
-    p.drawText(QRectF(cartiglio.left() + 10, cartiglio.top() + 150, cartiglio.width() - 20, 100),
-               Qt::AlignCenter | Qt::TextWordWrap, "PARCELLE PROFESSIONALI\nDI INGEGNERI E ARCHITETTI");
-    QFont nota("Sans Serif", 10);
-    p.setFont(nota);
-    p.drawText(QRectF(cartiglio.left() + 10, cartiglio.top() + 250, cartiglio.width() - 20, 80),
-               Qt::AlignCenter | Qt::TextWordWrap,
-               "Tariffa professionale L. 143/1949 e D.M. 4 aprile 2001\nUtilità e verifiche strutturali");
+    Righe(p, QRectF(cartiglio.left() + 10, cartiglio.top() + 150, cartiglio.width() - 20, 100),
+          QFont("Sans Serif", 13, QFont::Bold), {"PARCELLE PROFESSIONALI", "DI INGEGNERI E ARCHITETTI"});
+    Righe(p, QRectF(cartiglio.left() + 10, cartiglio.top() + 250, cartiglio.width() - 20, 80), QFont("Sans Serif", 10),
+          {"Tariffa professionale L. 143/1949", "e D.M. 4 aprile 2001", "Utilità e verifiche strutturali"});
 }
 
 }  // namespace
 
 ImmaginePrincipale::ImmaginePrincipale(QWidget* genitore) : QWidget(genitore) {
     setObjectName("Image1");
-    setFixedSize(kLarghezzaImmagine, kAltezzaImmagine);
     // Every pixel is painted: nothing beneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void ImmaginePrincipale::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    Disegna(p);
+    Disegna(p, size());
 }
 
 QPixmap ImmagineRidotta(int larghezza) {
     QImage immagine(kLarghezzaImmagine, kAltezzaImmagine, QImage::Format_RGB32);
     QPainter p(&immagine);
-    Disegna(p);
+    Disegna(p, immagine.size());
     p.end();
     return QPixmap::fromImage(immagine.scaledToWidth(larghezza, Qt::SmoothTransformation));
 }

@@ -1,9 +1,12 @@
 #pragma once
-// The picture of the main window, drawn by the program at its natural size
-// each time it is painted: no copy of its pixels is kept.
+// The picture of the main window, drawn by the program each time it is
+// painted: no copy of its pixels is kept. Its drawing (an elevation and the
+// title block) keeps its natural size of 990 x 680; the drawing board under
+// it (ground, squared paper, border) fills the control, which fills the
+// window: no band of the window's own colour at any screen size.
 //
-//   new ImmaginePrincipale(fondo);        // the control Image1, 990 x 680
-//   label->setPixmap(ImmagineRidotta(495)); // a smaller copy, on request
+//   setCentralWidget(new ImmaginePrincipale(this));  // the control Image1
+//   label->setPixmap(ImmagineRidotta(495));          // the 990 x 680 picture, reduced
 #include <QPixmap>
 #include <QWidget>
 
@@ -12,7 +15,9 @@ namespace velto {
 inline constexpr int kLarghezzaImmagine = 990;
 inline constexpr int kAltezzaImmagine = 680;
 
-// The picture control `Image1`, of the picture's fixed size.
+// The picture control `Image1`: the drawing at its natural size across the
+// middle, a quarter of the free height from the top, on a board as large
+// as the control.
 class ImmaginePrincipale : public QWidget {
 public:
     explicit ImmaginePrincipale(QWidget* genitore);

@@ -12,14 +12,12 @@
 namespace velto {
 
 std::array<std::string, 5> ContabilitaLavori::VociCoefficiente() {
-    // The statements' coefficient text with a point: "1,20" becomes "1.20".
+    // The coefficient as the statements write it ("1,20").
     const auto voce = [](double coefficiente, const char* testo) {
-        std::string numero = TestoCoefficiente(coefficiente);
-        std::replace(numero.begin(), numero.end(), ',', '.');
-        return numero + " - " + testo;
+        return TestoCoefficiente(coefficiente) + " - " + testo;
     };
     std::array<std::string, 5> voci;
-    voci[0] = voce(kCoefficienteAltriLavori, "TUTTI I LAVORI ad eccezione di");
+    voci[0] = voce(kCoefficienteAltriLavori, "TUTTI I LAVORI ad eccezione dei lavori edili");
     for (std::size_t i = 0; i < kTipiLavoriEdili.size(); ++i)
         voci[i + 1] = voce(kTipiLavoriEdili[i].coefficiente, kTipiLavoriEdili[i].testo);
     return voci;
@@ -45,7 +43,9 @@ ContabilitaLavori::Inserimento ContabilitaLavori::Inserisci(std::string_view per
     }
     RecordMisure& lotto = Lotti[static_cast<std::size_t>(n)];
     lotto.Tariffa = static_cast<int>(Val(periodo));
-    lotto.Coefficiente = Val(coefficiente);
+    std::string numero(coefficiente.substr(0, 4));  // "1,20": the list's Italian form
+    std::replace(numero.begin(), numero.end(), ',', '.');
+    lotto.Coefficiente = Val(numero);
     FormattaNumero(importo, TestoImporto, euro ? -2 : 0);
     lotto.Importo = importo;
     // The list texts are plain ASCII: bytes are characters.

@@ -13,9 +13,10 @@ class ContabilitaLavori {
 public:
     static constexpr int kMassimoLotti = 20;
 
-    // The entries of the coefficient list, the coefficient leading each:
-    // "0.70 - TUTTI I LAVORI ad eccezione di", then the types of building
-    // works as the statements price them ("1.20 - RIPARAZIONI E TRASFORMAZIONI").
+    // The entries of the coefficient list, the coefficient leading each in
+    // the Italian form: "0,70 - TUTTI I LAVORI ad eccezione dei lavori edili",
+    // then the types of building works as the statements price them
+    // ("1,20 - RIPARAZIONI E TRASFORMAZIONI").
     static std::array<std::string, 5> VociCoefficiente();
 
     enum class Inserimento { Inserito, ImportoNullo, Limite };

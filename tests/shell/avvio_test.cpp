@@ -1,11 +1,9 @@
 // Start-up of the main window: settings read or defaulted, the two data
 // files created, the first activation's splash and program-paths loop.
 #include <QApplication>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -55,14 +53,9 @@ TEST(Avvio, PrimoAvvioInUnaCartellaVuota) {
     EXPECT_EQ(Gen.PercIVA, 20);
     EXPECT_EQ(Gen.ModoLire, 0);
 
-    // The 990 x 680 picture: centred across the 1024 x 768 screen, a
-    // quarter of the free height from the top, drawn at its natural size
-    // (the 3-pixel frame stands 12 pixels in from the left edge).
-    auto* immagine = Figlio<QWidget>(finestra, "Image1");
-    EXPECT_EQ(immagine->geometry(), QRect(17, 22, 990, 680));
-    const QImage disegno = immagine->grab().toImage();
-    EXPECT_EQ(disegno.size(), QSize(990, 680));
-    EXPECT_EQ(disegno.pixelColor(12, 340), QColor(235, 242, 250));
+    // The picture is the window's central widget: it fills the window under
+    // the menus (the screen tests look at it as it is shown).
+    EXPECT_EQ(finestra.centralWidget(), Figlio<QWidget>(finestra, "Image1"));
 }
 
 TEST(Avvio, FileEsistentiLettiEMaiRiscritti) {

@@ -5,13 +5,18 @@
 #include "frmGEN_NuovoCaso.h"
 #include "frmGEN_SiNo.h"
 #include "frmGEN_Tipologia.h"
+#include "inserimento_parcella.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -144,7 +149,6 @@ TEST(frmGEN_SiNo, RispostaScrittaSelezionaLettaDopoOKEAvvertenza) {
         .Controlla([](QWidget& finestra) {
             auto* avvertenza = Figlio<QPlainTextEdit>(finestra, "Avvertenza");
             EXPECT_TRUE(avvertenza->isVisible());
-            EXPECT_TRUE(avvertenza->verticalScrollBar()->isVisible());
             EXPECT_TRUE(Selezionata(finestra, "OptionNO"));
         })
         .Chiudi("frmGEN_SiNo", {{"OptionNO", true}});
@@ -170,6 +174,52 @@ TEST(frmGEN_SiNo, RispostaScrittaSelezionaLettaDopoOKEAvvertenza) {
         EXPECT_EQ(domanda.Risposta(), "SI");
     });
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+}
+
+// The warning box shows its whole text, without a scroll bar and without a
+// blank below it (ten lines, the partial-assignment warning as GEO and PDL
+// show it); only a warning longer than the box can hold scrolls, and then
+// its bar has something to scroll.
+TEST(frmGEN_SiNo, AvvertenzaInteraSenzaBarraVuota) {
+    const QString righe10 = "prima\nseconda\nterza\nquarta\nquinta\nsesta\nsettima\nottava\nnona\ndecima";
+    const QString righe30 = QStringList(30, "riga").join('\n');
+    struct Caso {
+        const char* nome;
+        std::function<void()> domanda;
+        bool scorre;
+    };
+    std::string risposta = "NO";
+    const Caso casi[] = {
+        {"dieci righe", [&] { velto::DomandaSiNo("DOMANDA", "Domanda ?", righe10, risposta); }, false},
+        {"incarico parziale", [&] { velto::IncaricoParziale("PARCELLA PER PRESTAZIONI GEOTECNICHE", risposta); },
+         false},
+        {"trenta righe", [&] { velto::DomandaSiNo("DOMANDA", "Domanda ?", righe30, risposta); }, true},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        CatenaDialoghi catena;
+        catena.Premi("frmGEN_SiNo", {}, "Command1").Controlla([&](QWidget& finestra) {
+            auto* avvertenza = Figlio<QPlainTextEdit>(finestra, "Avvertenza");
+            ASSERT_TRUE(avvertenza->isVisible());
+            const QScrollBar* barra = avvertenza->verticalScrollBar();
+            EXPECT_EQ(barra->isVisible(), caso.scorre);
+            EXPECT_EQ(barra->maximum() > 0, caso.scorre);
+            EXPECT_FALSE(avvertenza->horizontalScrollBar()->isVisible());
+            // The window as high as what it shows: no blank around the question.
+            const QLabel* domanda = Figlio<QLabel>(finestra, "Label1");
+            EXPECT_LE(domanda->height(), domanda->heightForWidth(domanda->width()) + 2);
+            if (caso.scorre)
+                return;
+            // The text's last line ends within a line of the box's foot.
+            QTextCursor fine(avvertenza->document());
+            fine.movePosition(QTextCursor::End);
+            const QRect ultima = avvertenza->cursorRect(fine);
+            EXPECT_LE(ultima.bottom(), avvertenza->viewport()->height());
+            EXPECT_GT(ultima.bottom(), avvertenza->viewport()->height() - ultima.height());
+        });
+        catena.Esegui(caso.domanda);
+        EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    }
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ void ControllaEtichetta(const QLabel& etichetta, const QString& nome, QStringLis
 
 // A text the program writes in a read-only box: every line laid out in the
 // box as it shows it, broken only between words, and the whole text in
-// sight without a scroll bar.
+// sight without a scroll bar, nor an empty one beside it.
 void ControllaTestoFisso(const QAbstractScrollArea& area, const QTextDocument& documento, const QString& nome,
                          QStringList& tagli) {
     const QString testo = documento.toPlainText();
@@ -214,6 +214,8 @@ void ControllaTestoFisso(const QAbstractScrollArea& area, const QTextDocument& d
         tagli << nome + QString(": \"%1\" needs a vertical scroll bar in %2 px")
                             .arg(testo.left(60))
                             .arg(area.viewport()->height());
+    else if (area.verticalScrollBar()->isVisible())
+        tagli << nome + QString(": \"%1\" shows a vertical scroll bar with nothing to scroll").arg(testo.left(60));
     if (area.horizontalScrollBar()->maximum() > 0)
         tagli << nome + QString(": \"%1\" needs a horizontal scroll bar in %2 px")
                             .arg(testo.left(60))

@@ -14,9 +14,9 @@ using velto::ContabilitaLavori;
 
 const char* const kPeriodo3 = "3 - Tariffa 1976 ( dal 06/05/76 al 18/07/81 )";
 const char* const kPeriodo5 = "5 - Tariffa 1987 ( dopo lo 01/07/87 )";
-const char* const kCoeff070 = "0.70 - TUTTI I LAVORI ad eccezione di";
-const char* const kCoeff100 = "1.00 - NORMALI LAVORI EDILI";
-const char* const kCoeff120 = "1.20 - RIPARAZIONI E TRASFORMAZIONI";
+const char* const kCoeff070 = "0,70 - TUTTI I LAVORI ad eccezione dei lavori edili";
+const char* const kCoeff100 = "1,00 - NORMALI LAVORI EDILI";
+const char* const kCoeff120 = "1,20 - RIPARAZIONI E TRASFORMAZIONI";
 
 const std::string kTestata = "                           LAVORI          ONORARI";
 const std::string kUguali = "\n                  ===============    ==============";
@@ -34,11 +34,11 @@ TEST(ContabilitaLavori, CoefficientiComeNellaParcella) {
     };
     // clang-format off
     const Voce attese[] = {
-        {"0.70 - TUTTI I LAVORI ad eccezione di", 0.70, " 1,83965% x 0,70 x       5.000.000 =          64.387"},
-        {"1.00 - NORMALI LAVORI EDILI",           1.00, " 1,83965% x 1,00 x       5.000.000 =          91.982"},
-        {"1.20 - RIPARAZIONI E TRASFORMAZIONI",   1.20, " 1,83965% x 1,20 x       5.000.000 =         110.379"},
-        {"1.10 - AGGIUNTE ED AMPLIAMENTI",        1.10, " 1,83965% x 1,10 x       5.000.000 =         101.180"},
-        {"1.40 - ORDINARIE MANUTENZIONI",         1.40, " 1,83965% x 1,40 x       5.000.000 =         128.775"},
+        {"0,70 - TUTTI I LAVORI ad eccezione dei lavori edili", 0.70, " 1,83965% x 0,70 x       5.000.000 =          64.387"},
+        {"1,00 - NORMALI LAVORI EDILI",           1.00, " 1,83965% x 1,00 x       5.000.000 =          91.982"},
+        {"1,20 - RIPARAZIONI E TRASFORMAZIONI",   1.20, " 1,83965% x 1,20 x       5.000.000 =         110.379"},
+        {"1,10 - AGGIUNTE ED AMPLIAMENTI",        1.10, " 1,83965% x 1,10 x       5.000.000 =         101.180"},
+        {"1,40 - ORDINARIE MANUTENZIONI",         1.40, " 1,83965% x 1,40 x       5.000.000 =         128.775"},
     };
     // clang-format on
     const auto voci = ContabilitaLavori::VociCoefficiente();
@@ -60,7 +60,7 @@ TEST(ContabilitaLavori, ElencoDelLotto) {
     ContabilitaLavori c;
     EXPECT_EQ(c.Inserisci(kPeriodo5, kCoeff070, 1000000, false), ContabilitaLavori::Inserimento::Inserito);
     EXPECT_EQ(c.TestoLotti,
-              "\nLOTTO n° 1\nTariffa      : 5 - Tariffa 1987\nCoefficiente : 0.70\nImporto      : 1.000.000");
+              "\nLOTTO n° 1\nTariffa      : 5 - Tariffa 1987\nCoefficiente : 0,70\nImporto      : 1.000.000");
     EXPECT_EQ(c.NumeroLotto, 2);
     EXPECT_EQ(c.Lotti[1].Tariffa, 5);
     EXPECT_EQ(c.Lotti[1].Coefficiente, 0.7);

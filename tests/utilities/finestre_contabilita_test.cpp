@@ -46,7 +46,7 @@ TEST_F(FinestraContabilita, ElencoDelLottoEValutaBloccata) {
     Apri([this] {
         EXPECT_EQ(f.windowTitle(), "ONORARIO PER CONTABILITÀ LAVORI");
         EXPECT_EQ(C<QComboBox>("Combo1")->currentText(), "5 - Tariffa 1987 ( dopo lo 01/07/87 )");
-        EXPECT_EQ(C<QComboBox>("Combo2")->currentText(), "0.70 - TUTTI I LAVORI ad eccezione di");
+        EXPECT_EQ(C<QComboBox>("Combo2")->currentText(), "0,70 - TUTTI I LAVORI ad eccezione dei lavori edili");
         EXPECT_FALSE(C<QComboBox>("Combo1")->isEditable());
         EXPECT_EQ(C<QPushButton>("Command1")->text(), "INSERISCI LOTTO n° 1");
         EXPECT_EQ(C<QGroupBox>("Frame1")->title(), "DATI LOTTO CONTABILE n° 1");
@@ -68,7 +68,7 @@ TEST_F(FinestraContabilita, ElencoDelLottoEValutaBloccata) {
 
         Inserisci(1000000);
         EXPECT_EQ(Pannello("RichTextBox1"),
-                  "\nLOTTO n° 1\nTariffa      : 5 - Tariffa 1987\nCoefficiente : 0.70\nImporto      : 1.000.000");
+                  "\nLOTTO n° 1\nTariffa      : 5 - Tariffa 1987\nCoefficiente : 0,70\nImporto      : 1.000.000");
         EXPECT_EQ(C<QPushButton>("Command1")->text(), "INSERISCI LOTTO n° 2");
         EXPECT_EQ(C<QGroupBox>("Frame1")->title(), "DATI LOTTO CONTABILE n° 2");
         EXPECT_EQ(C<velto::Wholefield>("wfImportoLotto")->Valore(), 0);
@@ -163,20 +163,20 @@ TEST_F(FinestraContabilita, Messaggi) {
 }
 
 // The coefficient list holds the statements' types of building works, and
-// the entry picked prices the lotto: "1.20 - RIPARAZIONI E TRASFORMAZIONI"
+// the entry picked prices the lotto: "1,20 - RIPARAZIONI E TRASFORMAZIONI"
 // on 5,000,000 Lire in period 5 is 1,83965 % x 1.2 = 110,379.
 TEST_F(FinestraContabilita, CoefficientiDellaParcella) {
     Apri([this] {
         auto* lista = C<QComboBox>("Combo2");
-        const QStringList attese = {"0.70 - TUTTI I LAVORI ad eccezione di", "1.00 - NORMALI LAVORI EDILI",
-                                    "1.20 - RIPARAZIONI E TRASFORMAZIONI", "1.10 - AGGIUNTE ED AMPLIAMENTI",
-                                    "1.40 - ORDINARIE MANUTENZIONI"};
+        const QStringList attese = {"0,70 - TUTTI I LAVORI ad eccezione dei lavori edili",
+                                    "1,00 - NORMALI LAVORI EDILI", "1,20 - RIPARAZIONI E TRASFORMAZIONI",
+                                    "1,10 - AGGIUNTE ED AMPLIAMENTI", "1,40 - ORDINARIE MANUTENZIONI"};
         QStringList voci;
         for (int i = 0; i < lista->count(); ++i) voci << lista->itemText(i);
         EXPECT_EQ(voci, attese);
         lista->setCurrentIndex(2);
         Inserisci(5000000);
-        EXPECT_TRUE(Pannello("RichTextBox1").endsWith("Coefficiente : 1.20\nImporto      : 5.000.000"));
+        EXPECT_TRUE(Pannello("RichTextBox1").endsWith("Coefficiente : 1,20\nImporto      : 5.000.000"));
         Clic("ComCalcola");
         EXPECT_TRUE(Pannello("RichTextBox2").contains(" 1,83965% x 1,20 x       5.000.000 =         110.379"));
         f.Scarica();

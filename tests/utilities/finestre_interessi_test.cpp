@@ -174,10 +174,9 @@ TEST_F(FinestraInteressi, InizioNellAnno900) {
     f.Mostra();
     EXPECT_FALSE(f.Caricata());
     ASSERT_EQ(registro_.messaggi.size(), 1u);
-    EXPECT_EQ(
-        registro_.messaggi[0].testo,
-        "IL FILE TUS.CFG NON È LEGGIBILE:\n\nIL DATO N. 3 (RIGA 2) VALE \"01/01/0900\", FUORI DALLE DATE AMMESSE "
-        "(DAL 01/01/1900 AL 31/12/2099)");
+    EXPECT_EQ(registro_.messaggi[0].testo,
+              "IL FILE TUS.CFG NON È LEGGIBILE:\n\nIL DATO N. 3 (RIGA 2) VALE \"01/01/0900\", FUORI DALLE DATE AMMESSE "
+              "(DAL 01/01/1900 AL 31/12/2099)");
 }
 
 // The widest file the reader takes, 100 % from 1900: CALCOLA, clicked, over
