@@ -45,7 +45,9 @@ private:
         if (!ControlloBase::LasciaFocus(*this))
             return false;
         setFocus(motivo);
-        return true;
+        // A box that reads its text as it is left (the date box) and refuses
+        // it has taken the focus back.
+        return window()->focusWidget() == this;
     }
 };
 

@@ -4,9 +4,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QRegularExpression>
 
-#include <optional>
+#include <algorithm>
 
 #include "messaggio.h"
 
@@ -14,17 +15,15 @@ namespace velto {
 
 namespace {
 
-struct Parti {
-    int giorno, mese, anno;
-};
+const QString kFormato = "dd/MM/yyyy";
+constexpr QChar kVuoto = u'_';  // a digit not typed yet
 
-// Day, month and year of a text with all its digits, dd/MM/yyyy.
-std::optional<Parti> PartiIntere(const QString& testo) {
-    static const QRegularExpression kIntera("^(\\d{2})/(\\d{2})/(\\d{4})$");
-    const QRegularExpressionMatch parti = kIntera.match(testo);
-    if (!parti.hasMatch())
-        return std::nullopt;
-    return Parti{parti.captured(1).toInt(), parti.captured(2).toInt(), parti.captured(3).toInt()};
+QString Testo(QDate data) { return data.toString(kFormato); }
+
+// Another window (a message box, another program) or a menu takes the
+// keyboard for a while: the box is not left.
+bool SoloFinestra(Qt::FocusReason motivo) {
+    return motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason;
 }
 
 }  // namespace
@@ -32,113 +31,204 @@ std::optional<Parti> PartiIntere(const QString& testo) {
 SelettoreData::SelettoreData(QDate prima, QDate ultima, QWidget* genitore) : QDateEdit(genitore) {
     const QLocale italiano(QLocale::Italian, QLocale::Italy);
     setLocale(italiano);
-    setDisplayFormat("dd/MM/yyyy");
+    setDisplayFormat(kFormato);
     setCalendarPopup(true);
     calendarWidget()->setLocale(italiano);
     calendarWidget()->setFirstDayOfWeek(Qt::Monday);
     setDateRange(prima, ultima);
     setDate(ultima);
-    precedente_ = date();
-    // A day picked in the calendar is a day that exists.
-    connect(calendarWidget(), &QCalendarWidget::clicked, this, [this] { giornoDigitato_ = 0; });
+    // Qt reads the text a part at a time as it changes, fitting each part to
+    // the others shown (31 typed over February is the 29th): the text is the
+    // user's until it is read whole.
+    QLineEdit* riga = lineEdit();
+    disconnect(riga, &QLineEdit::textChanged, this, nullptr);
+    disconnect(riga, &QLineEdit::cursorPositionChanged, this, nullptr);
+    connect(riga, &QLineEdit::cursorPositionChanged, this, [this] { updateMicroFocus(); });
+    riga->setValidator(nullptr);
+    riga->setInputMask(QString("99/99/9999;") + kVuoto);
+    MostraData();
+    riga->installEventFilter(this);
 }
 
 bool SelettoreData::setValore(QDate data) {
     if (!data.isValid() || data < minimumDate() || data > maximumDate())
         return false;
-    giornoDigitato_ = 0;
     setDate(data);
-    precedente_ = data;
+    MostraData();
     return true;
 }
 
-QValidator::State SelettoreData::validate(QString& testo, int& posizione) const {
-    const QString digitato = testo;
-    const QValidator::State stato = QDateEdit::validate(testo, posizione);
-    // Qt takes a day beyond the month's end back to the month's last day
-    // (29 typed, then 02 while the year is still 2026): the day typed is
-    // kept, to be shown again once the year has it, or refused.
-    const std::optional<Parti> prima = PartiIntere(digitato);
-    const std::optional<Parti> dopo = PartiIntere(testo);
-    if (prima && dopo && prima->giorno != dopo->giorno)
-        giornoDigitato_ = prima->giorno;
-    return stato;
-}
+void SelettoreData::MostraData() { lineEdit()->setText(Testo(date())); }
 
-void SelettoreData::stepBy(int passi) {
-    if (currentSection() == DaySection)
-        giornoDigitato_ = 0;
-    QDateEdit::stepBy(passi);
-    RiprendiGiorno();
-}
-
-void SelettoreData::keyPressEvent(QKeyEvent* evento) {
-    if ((evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) && !DataEsistente()) {
-        evento->accept();
-        return;
+QString SelettoreData::LeggiTesto() {
+    const QString testo = lineEdit()->displayText();
+    // A box taken away under the focus keeps its date: the text goes with it.
+    if (testo == Testo(date()) || !isVisible() || !isEnabled()) {
+        MostraData();
+        return {};
     }
-    // A day typed anew replaces the one kept.
-    if (currentSection() == DaySection && !evento->text().isEmpty() && evento->text().at(0).isDigit())
-        giornoDigitato_ = 0;
-    QDateEdit::keyPressEvent(evento);
-    RiprendiGiorno();
-}
-
-void SelettoreData::RiprendiGiorno() {
-    const std::optional<Parti> parti = PartiIntere(lineEdit()->text());
-    if (giornoDigitato_ == 0 || !parti || parti->giorno == giornoDigitato_)
-        return;
-    const QDate voluta(parti->anno, parti->mese, giornoDigitato_);
-    if (!voluta.isValid() || voluta < minimumDate() || voluta > maximumDate())
-        return;
-    // The user goes on typing where the caret stood.
-    QLineEdit* riga = lineEdit();
-    const int inizio = riga->selectionStart();
-    const int lunghezza = int(riga->selectedText().size());
-    const int cursore = riga->cursorPosition();
-    setDate(voluta);
-    if (lunghezza > 0)
-        riga->setSelection(inizio, lunghezza);
-    else
-        riga->setCursorPosition(cursore);
-}
-
-void SelettoreData::focusInEvent(QFocusEvent* evento) {
-    // Back from a message or another window, the user is still in the box.
-    if (evento->reason() != Qt::ActiveWindowFocusReason && evento->reason() != Qt::PopupFocusReason) {
-        precedente_ = date();
-        giornoDigitato_ = 0;
+    static const QRegularExpression kIntera("^(\\d{2})/(\\d{2})/(\\d{4})$");
+    static const QRegularExpression kCifra("\\d");
+    const QRegularExpressionMatch parti = kIntera.match(testo);
+    QString rifiuto;
+    if (!parti.hasMatch()) {
+        // Emptied and left: nothing typed, the date stays.
+        if (testo.contains(kCifra))
+            rifiuto = "DATA NON ACCETTABILE : \nla data " + testo + " è incompleta (si scrive gg/mm/aaaa)";
+    } else {
+        const QDate digitata(parti.captured(3).toInt(), parti.captured(2).toInt(), parti.captured(1).toInt());
+        if (!digitata.isValid()) {
+            rifiuto = "DATA NON ACCETTABILE : \nil giorno " + testo + " non esiste";
+        } else if (digitata < minimumDate() || digitata > maximumDate()) {
+            rifiuto = "DATA NON ACCETTABILE : \nil giorno " + testo + " è fuori dalle date ammesse (dal " +
+                      Testo(minimumDate()) + " al " + Testo(maximumDate()) + ")";
+        } else {
+            setDate(digitata);
+            return {};
+        }
     }
-    QDateEdit::focusInEvent(evento);
-    // Qt enters a box from the next control at its year: come back with
-    // Shift+Tab, the user types a whole date from the day too.
-    if (evento->reason() == Qt::BacktabFocusReason)
-        setSelectedSection(DaySection);
+    MostraData();
+    return rifiuto;
 }
 
-void SelettoreData::focusOutEvent(QFocusEvent* evento) {
-    // Whatever takes the focus, the pop-up calendar and a message too: the
-    // date left is a date the user typed.
-    DataEsistente();
-    QDateEdit::focusOutEvent(evento);
-}
-
-bool SelettoreData::DataEsistente() {
-    const std::optional<Parti> parti = PartiIntere(lineEdit()->text());
-    if (giornoDigitato_ == 0 || !parti || parti->giorno == giornoDigitato_)
+bool SelettoreData::Conferma() {
+    const QString rifiuto = LeggiTesto();
+    if (rifiuto.isEmpty())
         return true;
-    const QString digitata = QString("%1/%2/%3")
-                                 .arg(giornoDigitato_, 2, 10, QLatin1Char('0'))
-                                 .arg(parti->mese, 2, 10, QLatin1Char('0'))
-                                 .arg(parti->anno);
-    // The previous date first: the message takes the focus, and its own
-    // leaving of the box finds nothing to refuse.
-    giornoDigitato_ = 0;
-    setDate(precedente_);
-    Attenzione("DATA NON ACCETTABILE : \nil giorno " + digitata + " non esiste", Icona::Critica);
+    Rifiuta(rifiuto);
     return false;
 }
 
-bool SelettoreData::focusNextPrevChild(bool avanti) { return QWidget::focusNextPrevChild(avanti); }
+void SelettoreData::Rifiuta(const QString& messaggio) {
+    Attenzione(messaggio, Icona::Critica);
+    setFocus(Qt::OtherFocusReason);
+    lineEdit()->selectAll();
+}
+
+SelettoreData::Parte SelettoreData::ParteAlCursore() const {
+    const QLineEdit* riga = lineEdit();
+    const int posizione = riga->hasSelectedText() ? riga->selectionStart() : riga->cursorPosition();
+    return posizione <= 2 ? Parte::Giorno : posizione <= 5 ? Parte::Mese : Parte::Anno;
+}
+
+void SelettoreData::SelezionaParte(Parte parte) {
+    switch (parte) {
+    case Parte::Giorno: lineEdit()->setSelection(0, 2); break;
+    case Parte::Mese: lineEdit()->setSelection(3, 2); break;
+    case Parte::Anno: lineEdit()->setSelection(6, 4); break;
+    }
+}
+
+QAbstractSpinBox::StepEnabled SelettoreData::stepEnabled() const {
+    return isReadOnly() ? StepNone : StepUpEnabled | StepDownEnabled;
+}
+
+void SelettoreData::stepBy(int passi) {
+    const Parte parte = ParteAlCursore();
+    if (!Conferma())
+        return;
+    const QDate data = date();
+    QDate nuova;
+    switch (parte) {
+    case Parte::Giorno:
+        nuova = QDate(data.year(), data.month(), std::clamp(data.day() + passi, 1, data.daysInMonth()));
+        break;
+    case Parte::Mese: nuova = data.addMonths(passi); break;
+    case Parte::Anno: nuova = data.addYears(passi); break;
+    }
+    setDate(std::clamp(nuova, minimumDate(), maximumDate()));
+    SelezionaParte(parte);
+}
+
+void SelettoreData::keyPressEvent(QKeyEvent* evento) {
+    QLineEdit* riga = lineEdit();
+    switch (evento->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A date taken leaves Enter to the window, as Qt's date box does.
+        if (Conferma()) {
+            riga->selectAll();
+            evento->ignore();
+        } else {
+            evento->accept();
+        }
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // The steps, by stepBy; Qt's date box would first fit the text typed.
+        QAbstractSpinBox::keyPressEvent(evento);
+        return;
+    case Qt::Key_Escape: evento->ignore(); return;  // the window's
+    case Qt::Key_Slash: {
+        // A day or a month of one digit, typed anew and closed by its slash.
+        const int cursore = riga->cursorPosition();
+        const QString testo = riga->displayText();
+        if (!riga->hasSelectedText() && (cursore == 1 || cursore == 4) && testo.at(cursore - 1).isDigit() &&
+            testo.at(cursore) == kVuoto) {
+            riga->setCursorPosition(cursore - 1);
+            riga->insert(QString("0") + testo.at(cursore - 1));
+            evento->accept();
+            return;
+        }
+        break;
+    }
+    default: break;
+    }
+    // The rest edits the text in its mask, as in any box.
+    static_cast<QObject*>(riga)->event(evento);
+}
+
+void SelettoreData::focusInEvent(QFocusEvent* evento) {
+    // Qt's date box would select one part: entered with the keyboard, the
+    // whole text is selected, for a date typed whole.
+    QAbstractSpinBox::focusInEvent(evento);
+    const Qt::FocusReason motivo = evento->reason();
+    if (motivo != Qt::MouseFocusReason && !SoloFinestra(motivo))
+        lineEdit()->selectAll();
+}
+
+void SelettoreData::focusOutEvent(QFocusEvent* evento) {
+    if (SoloFinestra(evento->reason())) {
+        // The text typed stays, to be read when the box is left; Qt's date
+        // box would show its date again.
+        static_cast<QObject*>(lineEdit())->event(evento);
+        QWidget::focusOutEvent(evento);
+        return;
+    }
+    const QString rifiuto = LeggiTesto();
+    QDateEdit::focusOutEvent(evento);
+    if (!rifiuto.isEmpty())
+        Rifiuta(rifiuto);
+}
+
+void SelettoreData::mousePressEvent(QMouseEvent* evento) {
+    if (evento->button() == Qt::LeftButton && !Conferma()) {
+        evento->accept();
+        return;
+    }
+    QDateEdit::mousePressEvent(evento);
+}
+
+bool SelettoreData::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (oggetto == lineEdit() && evento->type() == QEvent::MouseButtonRelease) {
+        auto* clic = static_cast<QMouseEvent*>(evento);
+        static_cast<QObject*>(lineEdit())->event(evento);
+        // A click, not a stretch selected by dragging.
+        if (clic->button() == Qt::LeftButton && !lineEdit()->hasSelectedText()) {
+            lineEdit()->setCursorPosition(lineEdit()->cursorPositionAt(clic->position().toPoint()));
+            SelezionaParte(ParteAlCursore());
+        }
+        return true;
+    }
+    return QDateEdit::eventFilter(oggetto, evento);
+}
+
+bool SelettoreData::focusNextPrevChild(bool avanti) {
+    if (!Conferma())
+        return true;
+    return QWidget::focusNextPrevChild(avanti);
+}
 
 }  // namespace velto

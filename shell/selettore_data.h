@@ -1,23 +1,29 @@
 #pragma once
 // The date picker of the windows: a date box with its calendar pop-up that
 // keeps to a first and a last date. The date shows as dd/MM/yyyy and the
-// calendar speaks Italian, whatever the process locale. Neither the user
-// nor the program can leave it outside its dates: a typed date beyond them
-// goes back to the previous one, and setValore refuses one instead of moving
-// it to the nearer end, so that a caller never shows a date silently changed.
-// A date typed whole is read whole: 29022008 is 29/02/2008, though the year
-// shown while the month is typed may have no 29 February (the box shows the
-// month's last day until the year is typed). A typed date that does not
-// exist (31/04) is refused with a message as the box is left or Enter is
-// pressed, and the box goes back to the date it held when the user entered
-// it.
+// calendar speaks Italian, Monday first, whatever the process locale.
+//
+// The box keeps the text as typed, in a fixed dd/mm/yyyy mask (the slashes
+// may be typed or not), and reads it whole when it is left (Tab, Shift+Tab,
+// a click on another control) or Enter is pressed: never a part at a time,
+// so that no day is fitted to the month or the year shown meanwhile. A date
+// that does not exist, lies outside the first and the last date or is not
+// typed whole is refused with a message naming it; the box shows again the
+// date it held and keeps the focus. Entered with the keyboard, the box
+// selects its whole text; a click selects the day, the month or the year
+// clicked, and what is typed replaces it. Up and Down change the part under
+// the caret, within the month for a day, and stop at the first and last date.
+// A window's button pressed while the box refuses stays unpressed: the button
+// finds the focus still in the box (controlli_nominati.h).
 //
 //   auto* data = new SelettoreData(QDate(1993, 1, 1), QDate(2001, 3, 31), this);
 //   data->setObjectName("DTPicker1");
 //   if (!data->setValore(salvata)) ...          // outside: tell the user
 //   ... data->Valore().month() ...
+//   connect(data, &QDateEdit::dateChanged, ...); // a date taken, typed or picked
 #include <QDate>
 #include <QDateEdit>
+#include <QString>
 
 namespace velto {
 
@@ -34,29 +40,36 @@ public:
     QDate PrimaData() const { return minimumDate(); }
     QDate UltimaData() const { return maximumDate(); }
 
-    QValidator::State validate(QString& testo, int& posizione) const override;
     void stepBy(int passi) override;
 
 protected:
+    StepEnabled stepEnabled() const override;
     void keyPressEvent(QKeyEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
-    // Tab leaves the box, as it leaves every other one: the day, the month
-    // and the year are typed in a row (the box goes on by itself) or reached
-    // with the arrows.
+    // A press on the box's arrow opens the calendar once the text typed has
+    // been read.
+    void mousePressEvent(QMouseEvent* evento) override;
+    // A click in the text selects the part clicked.
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    // Tab leaves the box, as it leaves every other one, once the text typed
+    // has been read.
     bool focusNextPrevChild(bool avanti) override;
 
 private:
-    // The day typed, once the month and year shown have it.
-    void RiprendiGiorno();
-    // False when the day typed does not exist in the month and year shown:
-    // the box takes back its previous date and says why.
-    bool DataEsistente();
+    enum class Parte { Giorno, Mese, Anno };
 
-    QDate precedente_;  // the date held as the user entered the box
-    // The day the user typed, which Qt showed as the month's last day; 0
-    // when the day shown is the day typed.
-    mutable int giornoDigitato_ = 0;
+    // Reads the text typed: the date it names becomes the box's date, or the
+    // box shows its date again and the message of the refusal is returned
+    // (empty when nothing is refused).
+    QString LeggiTesto();
+    // LeggiTesto, and the refusal told: false when the date was refused.
+    bool Conferma();
+    // The message, then the focus back in the box, its text selected.
+    void Rifiuta(const QString& messaggio);
+    void MostraData();
+    Parte ParteAlCursore() const;
+    void SelezionaParte(Parte parte);
 };
 
 }  // namespace velto

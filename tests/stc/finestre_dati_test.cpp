@@ -108,4 +108,27 @@ TEST(frmSTC_Dati, OKNonPrendeUnValoreRifiutato) {
     dati.Scarica();
 }
 
+// The date typed whole over the one the window holds (31 August 2000): one
+// that does not exist, or lies outside January 1993 to March 2001, is
+// refused with a message naming it and O.K. does nothing; a date typed that
+// the box takes is the one O.K. leaves.
+TEST(frmSTC_Dati, DataDigitata) {
+    CatenaDialoghi catena;
+    catena.Premi("frmSTC_Dati", {{"DTPicker1", "31022000"}}, "Command1")
+        .Controlla(velto::test::AttendiAttiva)
+        .Messaggio("DATA NON ACCETTABILE : \nil giorno 31/02/2000 non esiste")
+        .Premi("frmSTC_Dati", {{"DTPicker1", "01042001"}}, "Command1")
+        .Messaggio("il giorno 01/04/2001 è fuori dalle date ammesse (dal 01/01/1993 al 31/03/2001)")
+        .Premi("frmSTC_Dati", {{"DTPicker1", "29/02/2000"}}, "Command1");
+    auto& dati = Istanza<frmSTC_Dati>();
+    QDate letta;
+    catena.Esegui([&] {
+        dati.Mostra();
+        letta = dati.DTPicker1().Valore();
+    });
+    EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+    EXPECT_EQ(letta, QDate(2000, 2, 29));
+    dati.Scarica();
+}
+
 }  // namespace

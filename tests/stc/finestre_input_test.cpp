@@ -96,6 +96,21 @@ TEST_F(InputSTC, VariazioneRiproponeIlCaso) {
     EXPECT_EQ(LeggiByte("INP_STC.DAP"), "3000,2,10,600,1500,2001,3,.25\r\n10,500000,\"CONCORDATA\",2\r\n");
 }
 
+// A date typed whole over the saved one (November 2000, a month of 30
+// days): its month and year are the case's.
+TEST_F(InputSTC, DataDigitataSalvata) {
+    Salvato();
+    CatenaDialoghi catena;
+    catena.Variazione()
+        .Premi("frmSTC_Dati", {{"DTPicker1", "31012001"}}, "Command1")
+        .Controlla([](QWidget& f) {
+            Mostrato(f, {3000, 2, 10, 600, 0}, QDate(2000, 11, 1), true);
+        })
+        .Acconti();
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_STC.DAP"), "3000,2,10,600,0,2001,1,.25\r\n10,500000,\"CONCORDATA\",2\r\n");
+}
+
 // "NUOVA PARCELLA" starts from nothing: quantities, date, increase and
 // advances of a new case.
 TEST_F(InputSTC, NuovaScartaIlCasoSalvato) {

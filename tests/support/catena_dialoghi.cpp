@@ -224,6 +224,9 @@ void CatenaDialoghi::Rispondi(QWidget& finestra, const Passo& passo) {
         if (!pulsante->hasFocus() && !velto::ControlloBase::LasciaFocus(finestra))
             break;
         pulsante->setFocus(Qt::MouseFocusReason);
+        // A date box left refuses the date typed by taking the focus back.
+        if (finestra.focusWidget() != pulsante)
+            break;
         // Pressed from the event loop rather than from inside this check: a
         // window the button shows modally is then answered by the checks
         // that follow (a timer never fires inside its own handler).
@@ -272,11 +275,23 @@ void CatenaDialoghi::Imposta(QWidget& finestra, const QString& nome, const QVari
         emit lista->activated(voce);
         return;
     }
-    if (auto* data = qobject_cast<QDateEdit*>(controllo); data && valore.typeId() == QMetaType::QDate) {
-        data->setFocus(Qt::MouseFocusReason);
-        data->setDate(valore.toDate());
-        if (data->date() != valore.toDate())
-            Errore(QString("%1: %2 cannot show %3").arg(finestra.objectName(), nome, valore.toDate().toString()));
+    if (auto* data = qobject_cast<QDateEdit*>(controllo)) {
+        if (valore.typeId() == QMetaType::QDate) {
+            data->setFocus(Qt::MouseFocusReason);
+            data->setDate(valore.toDate());
+            if (data->date() != valore.toDate())
+                Errore(QString("%1: %2 cannot show %3").arg(finestra.objectName(), nome, valore.toDate().toString()));
+        } else {
+            // Entered with Tab, which selects the whole date: the keys typed
+            // replace it, to be read as the box is left. The focus moves in
+            // and out of the box only in the active window.
+            if (!QTest::qWaitFor([data] { return QApplication::activeWindow() == data->window(); })) {
+                Errore(QString("%1: not active, %2 cannot be typed in").arg(finestra.objectName(), nome));
+                return;
+            }
+            data->setFocus(Qt::TabFocusReason);
+            Digita(*data, valore.toString());
+        }
         return;
     }
     if (controllo->property("Valore").isValid() && valore.typeId() != QMetaType::QString) {

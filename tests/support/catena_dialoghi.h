@@ -30,10 +30,13 @@
 //     into its box key by key (Italian form, "1234,56"); a number is
 //     written into "Valore" directly;
 //   - date box (QDateEdit, the date picker), QDate: the date is picked, as
-//     from its calendar (one it cannot show is an error of the script).
+//     from its calendar (one it cannot show is an error of the script); a
+//     text ("31012008" or "31/01/2008"): the box is entered with Tab and
+//     the text typed key by key, to be read whole as the box is left.
 // A button is pressed as a user presses it: the box being left runs its
-// tests first, so a value out of its limits complains, and a box that
-// refuses keeps the focus while the button does nothing.
+// tests first, so a value out of its limits or a date that does not exist
+// complains, and a box that refuses keeps the focus while the button does
+// nothing.
 //
 // Message boxes (velto::Messaggio) are steps too: Esegui installs its own
 // responder, and each box must match the next step (its text containing the

@@ -1,8 +1,10 @@
 // The late-payment interest window: loading from TUS.CFG, the date bounds
 // and defaults, a calculation, the start-after-end message, what empties
-// the results, and a missing or malformed TUS.CFG.
+// the results, both dates typed through the window, and a missing or
+// malformed TUS.CFG.
 #include "frmUTI_INTEREMORA.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,6 +119,104 @@ TEST_F(FinestraInteressi, InizioDopoLaFine) {
     EXPECT_EQ(registro_.messaggi[0].testo, "DATA NON ACCETTABILE : \nsuperiore a quella di fine mora");
     EXPECT_EQ(registro_.messaggi[0].titolo, "  ATTENZIONE !! ");
     EXPECT_EQ(registro_.messaggi[0].icona, velto::Icona::Critica);
+}
+
+// Both dates typed whole through the window, from whatever date each held,
+// entered and left as a user does: the date typed, which empties the
+// results, or a message naming it, the date held and the results kept, the
+// focus still in the box.
+TEST_F(FinestraInteressi, DateDigitate) {
+    enum class Entrata { Tab, MaiuscTab, ClicGiorno, ClicAnnoCtrlA };
+    struct Caso {
+        const char* nome;
+        QDate tenuta;
+        Entrata entrata;
+        const char* tasti;
+        QDate attesa;  // invalid: refused
+    };
+    const Caso casi[] = {
+        {"DTPicker2", {2008, 2, 29}, Entrata::MaiuscTab, "31042008", {}},
+        {"DTPicker2", {2008, 2, 29}, Entrata::MaiuscTab, "31012008", {2008, 1, 31}},
+        {"DTPicker1", {2008, 2, 29}, Entrata::MaiuscTab, "31/01/2008", {2008, 1, 31}},
+        {"DTPicker1", {2004, 2, 29}, Entrata::Tab, "31012004", {2004, 1, 31}},
+        {"DTPicker1", {2003, 2, 28}, Entrata::MaiuscTab, "31122003", {2003, 12, 31}},
+        {"DTPicker2", {2008, 10, 3}, Entrata::ClicGiorno, "15032009", {2009, 3, 15}},
+        {"DTPicker1", {2008, 10, 3}, Entrata::ClicAnnoCtrlA, "01012010", {2010, 1, 1}},
+        {"DTPicker1", {2003, 2, 28}, Entrata::Tab, "31121999", {}},
+    };
+    InFinestra([&] {
+        for (const Caso& caso : casi) {
+            SCOPED_TRACE(std::string(caso.nome) + " " + caso.tenuta.toString("dd/MM/yyyy").toStdString() + " " +
+                         caso.tasti);
+            registro_.messaggi.clear();
+            velto::SelettoreData* data = Data(caso.nome);
+            const bool primo = data == Data("DTPicker1");
+            // The other date far enough for a calculation.
+            ASSERT_TRUE(
+                Data(primo ? "DTPicker2" : "DTPicker1")->setValore(primo ? QDate(2020, 1, 1) : QDate(2000, 1, 1)));
+            ASSERT_TRUE(data->setValore(caso.tenuta));
+            Clic("Command1");
+            ASSERT_FALSE(RisultatiVuoti());
+            // The control a user comes from: before the box, or after it.
+            if (caso.entrata == Entrata::Tab) {
+                QWidget* prima = primo ? static_cast<QWidget*>(C<QWidget>("wholefield1")->findChild<QLineEdit*>())
+                                       : Data("DTPicker1");
+                prima->setFocus(Qt::OtherFocusReason);
+                QTest::keyClick(prima, Qt::Key_Tab);
+            } else if (caso.entrata == Entrata::MaiuscTab) {
+                QWidget* dopo = primo ? static_cast<QWidget*>(Data("DTPicker2")) : C<QWidget>("Option1");
+                dopo->setFocus(Qt::OtherFocusReason);
+                QTest::keyClick(dopo, Qt::Key_Backtab, Qt::ShiftModifier);
+            } else {
+                C<QWidget>("Option1")->setFocus(Qt::OtherFocusReason);
+                auto* riga = data->findChild<QLineEdit*>("qt_spinbox_lineedit", Qt::FindDirectChildrenOnly);
+                const int posizione = caso.entrata == Entrata::ClicGiorno ? 1 : 8;
+                int x = 0;
+                while (x < riga->width() && riga->cursorPositionAt(QPoint(x, riga->height() / 2)) != posizione) ++x;
+                QTest::mouseClick(riga, Qt::LeftButton, Qt::NoModifier, QPoint(x, riga->height() / 2));
+                if (caso.entrata == Entrata::ClicAnnoCtrlA)
+                    QTest::keyClick(data, Qt::Key_A, Qt::ControlModifier);
+            }
+            ASSERT_EQ(QApplication::focusWidget(), data);
+            QTest::keyClicks(data, caso.tasti);
+            QTest::keyClick(data, Qt::Key_Tab);
+            if (caso.attesa.isValid()) {
+                EXPECT_EQ(data->Valore(), caso.attesa);
+                EXPECT_TRUE(RisultatiVuoti());
+                EXPECT_NE(QApplication::focusWidget(), data);
+                EXPECT_TRUE(registro_.messaggi.empty());
+            } else {
+                EXPECT_EQ(data->Valore(), caso.tenuta);
+                EXPECT_FALSE(RisultatiVuoti());
+                EXPECT_EQ(QApplication::focusWidget(), data);
+                ASSERT_EQ(registro_.messaggi.size(), 1u);
+                EXPECT_TRUE(registro_.messaggi[0].testo.startsWith("DATA NON ACCETTABILE : \nil giorno " +
+                                                                   QString(caso.tasti).insert(2, '/').insert(5, '/')))
+                    << registro_.messaggi[0].testo.toStdString();
+            }
+            EXPECT_EQ(data->text(), data->Valore().toString("dd/MM/yyyy"));
+        }
+    });
+}
+
+// A date typed and refused: CALCOLA, clicked, computes nothing; the box
+// keeps the focus and its date.
+TEST_F(FinestraInteressi, CalcolaDopoUnaDataRifiutata) {
+    InFinestra([&] {
+        ASSERT_TRUE(Data("DTPicker1")->setValore({2001, 5, 5}));
+        Data("DTPicker1")->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(Data("DTPicker1"), "31062001");
+        QTest::mouseClick(C<QPushButton>("Command1"), Qt::LeftButton);
+        EXPECT_TRUE(RisultatiVuoti());
+        EXPECT_EQ(QApplication::focusWidget(), Data("DTPicker1"));
+        EXPECT_EQ(Data("DTPicker1")->Valore(), QDate(2001, 5, 5));
+        QTest::keyClicks(Data("DTPicker1"), "30062001");
+        QTest::mouseClick(C<QPushButton>("Command1"), Qt::LeftButton);
+        EXPECT_EQ(Data("DTPicker1")->Valore(), QDate(2001, 6, 30));
+        EXPECT_FALSE(RisultatiVuoti());
+    });
+    ASSERT_EQ(registro_.messaggi.size(), 1u);
+    EXPECT_EQ(registro_.messaggi[0].testo, "DATA NON ACCETTABILE : \nil giorno 31/06/2001 non esiste");
 }
 
 // A fee the box refused: CALCOLA computes nothing and the box says why.
