@@ -106,7 +106,7 @@ struct VoceParcella {
     const char* didascalia;
     const char* nomeEuro;  // Euro menu; nullptr: not in the Euro menu
     const char* didascaliaEuro;
-    const char* codice;                 // nullptr: a heading, without items
+    const char* codice;                 // nullptr: a heading over the versions below it
     const char* nomeInput = nullptr;    // Lire items named otherwise than
     const char* nomeCalcolo = nullptr;  // the entry's name + _ID / _VS
 };
@@ -169,7 +169,9 @@ void frmGEN_Main::creaMenuParcelle(QMenu* menu, bool euro) {
         gruppo = v.gruppo;
         const char* didascalia = euro ? v.didascaliaEuro : v.didascalia;
         if (!v.codice) {
-            Voce(menu, nome, didascalia);  // a heading: chosen, it does nothing
+            // A title over its versions, not an item: nothing to choose that
+            // would do nothing.
+            menu->addSection(Testo(didascalia))->setObjectName(nome);
             continue;
         }
         QMenu* sotto = Sottomenu(menu, nome, didascalia);

@@ -20,11 +20,12 @@ namespace {
 using velto::Gen;
 using velto::test::Figlio;
 
-// Items as "name|caption", submenu items indented, separators as "-".
+// Items as "name|caption", submenu items indented, separators as "-",
+// headings (a separator with a title) as "=name|caption".
 void Elenca(const QList<QAction*>& voci, const QString& rientro, QString& testo) {
     for (QAction* voce : voci) {
         if (voce->isSeparator()) {
-            testo += rientro + "-\n";
+            testo += rientro + (voce->text().isEmpty() ? "-" : "=" + voce->objectName() + "|" + voce->text()) + "\n";
             continue;
         }
         testo += rientro + voce->objectName() + "|" + voce->text() + "\n";
@@ -80,7 +81,7 @@ mnu_Parcelle_Item|PARCELLE ( £ )
     PARCELLE_COA_ID|Input Dati
     PARCELLE_COA_VS|Calcolo
   -
-  PARCELLE_COS| 3 - COLLAUDO STATICO ( £ )
+  =PARCELLE_COS| 3 - COLLAUDO STATICO ( £ )
   PARCELLE_CS1|    1  Versione con Tabelle ante D.M. 4-4-01
     PARCELLE_CS1_ID|Input Dati
     PARCELLE_CS1_VS|Calcolo
@@ -89,7 +90,7 @@ mnu_Parcelle_Item|PARCELLE ( £ )
     PARCELLE_INC_ID|Input Dati
     PARCELLE_INC_VS|Calcolo
   -
-  MnuSeparatore432| 5 - PROGETTAZIONE e DIREZIONE LAVORI ( £ )
+  =MnuSeparatore432| 5 - PROGETTAZIONE e DIREZIONE LAVORI ( £ )
   PARCELLE_PDL|    1  LL.PP. ante D.M. 4-4-01 e Lavori Privati
     PARCELLE_PDL_ID|Input Dati
     PARCELLE_PDL_VS|Calcolo
@@ -101,7 +102,7 @@ mnu_Parcelle_Item|PARCELLE ( £ )
     PARCELLE_GEO_ID|Input Dati
     PARCELLE_GEO_VS|Calcolo
   -
-  PARCELLE_PSC| 7 - SICUREZZA CANTIERI ( £ )
+  =PARCELLE_PSC| 7 - SICUREZZA CANTIERI ( £ )
   PARCELLE_SC1|    1  Versione secondo C.N.I. e C.N.A.
     PARCELLE_SC1_ID|Input Dati
     PARCELLE_SC1_VS|Calcolo
@@ -137,7 +138,7 @@ mnu_Parcelle_E_Item|PARCELLE ( € )
     PARCELLE_COA_E_ID|Input Dati
     PARCELLE_COA_E_VS|Calcolo
   -
-  PARCELLE_COS_E| 3 - COLLAUDO STATICO ( € )
+  =PARCELLE_COS_E| 3 - COLLAUDO STATICO ( € )
   PARCELLE_CS1_E|    1  Versione con Tabelle ante D.M. 4-4-01
     PARCELLE_CS1_E_ID|Input Dati
     PARCELLE_CS1_E_VS|Calcolo
@@ -146,7 +147,7 @@ mnu_Parcelle_E_Item|PARCELLE ( € )
     PARCELLE_INC_E_ID|Input Dati
     PARCELLE_INC_E_VS|Calcolo
   -
-  mnuseparatore897| 5 - PROGETTAZIONE e DIREZIONE LAVORI ( € )
+  =mnuseparatore897| 5 - PROGETTAZIONE e DIREZIONE LAVORI ( € )
   PARCELLE_PDL_E|    1  LL.PP. ante D.M. 4-4-01 e Lavori Privati
     PARCELLE_PDL_E_ID|Input Dati
     PARCELLE_PDL_E_VS|Calcolo
@@ -158,7 +159,7 @@ mnu_Parcelle_E_Item|PARCELLE ( € )
     PARCELLE_GEO_E_ID|Input Dati
     PARCELLE_GEO_E_VS|Calcolo
   -
-  PARCELLE_SICUR_E| 7 - SICUREZZA CANTIERI ( € )
+  =PARCELLE_SICUR_E| 7 - SICUREZZA CANTIERI ( € )
   PARCELLE_SC1_E|    1  Versione secondo C.N.I. e C.N.A.
     PARCELLE_SC1_E_ID|Input Dati
     PARCELLE_SC1_E_VS|Calcolo
@@ -268,18 +269,19 @@ TEST(Menu, VociAttiveSoloConFinestraORoutineRegistrata) {
     for (const char* attiva :
          {"PARCELLE_PDL_ID", "PARCELLE_PDL_E_ID", "PARCELLE_SC1_ID", "PARCELLE_SC2_ID", "PARCELLE_SC1_E_ID",
           "PERS_CRITERI", "PERS_UTENTE", "CONF_EDITOR", "INFORMA_Note", "UTIL_CALCOLATRICE", "UTIL_LETTERA_VS",
-          "UTIL_CONVERTI", "PARCELLE_SC2_E_ID", "PARCELLE_COS", "File_Esci"})
+          "UTIL_CONVERTI", "PARCELLE_SC2_E_ID", "File_Esci"})
         EXPECT_TRUE(Voce(finestra, attiva)->isEnabled()) << attiva;
     for (const char* spenta : {"PARCELLE_PDL_VS", "PARCELLE_SC2_E_VS", "PARCELLE_AGP_ID", "PARCELLE_CS1_ID",
                                "UTIL_MORA", "VER_SBALZI_P", "INAR_PENSIONE_INARCASSA"})
         EXPECT_FALSE(Voce(finestra, spenta)->isEnabled()) << spenta;
 
     // Each item runs in the currency of its menu, the second safety version
-    // in both; the headings do nothing.
+    // in both. The headings are titles, which the user cannot choose.
     Menu(finestra, "mnu_Parcelle_Item")->popup(QPoint(0, 0));
     Voce(finestra, "PARCELLE_PDL_ID")->trigger();
     Voce(finestra, "PARCELLE_SC2_ID")->trigger();
-    Voce(finestra, "PARCELLE_COS")->trigger();
+    for (const char* titolo : {"PARCELLE_COS", "MnuSeparatore432", "PARCELLE_PSC", "PARCELLE_SICUR_E"})
+        EXPECT_TRUE(Voce(finestra, titolo)->isSeparator()) << titolo;
     Menu(finestra, "mnu_Parcelle_E_Item")->popup(QPoint(0, 0));
     Voce(finestra, "PARCELLE_PDL_E_ID")->trigger();
     Voce(finestra, "PARCELLE_SC2_E_ID")->trigger();
