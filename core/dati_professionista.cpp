@@ -5,7 +5,7 @@
 namespace velto {
 
 DatiProfessionista LeggiDatiProfessionista() {
-    LetturaDati file("UTENTE.DAG");
+    LetturaDati file("UTENTE.DAG", Origine::Utente);
     DatiProfessionista dati;
     for (auto& voce : dati) voce = file.testo();
     return dati;

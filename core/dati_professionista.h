@@ -9,8 +9,9 @@ namespace velto {
 
 using DatiProfessionista = std::array<std::string, 14>;
 
-// Reads the fourteen texts of UTENTE.DAG in the current folder; a missing,
-// short or malformed file throws ErroreFile naming it.
+// Reads the fourteen texts of UTENTE.DAG in the current folder, a file the
+// user may edit by hand (Origine::Utente); a missing, short or malformed file
+// throws ErroreFile naming it.
 DatiProfessionista LeggiDatiProfessionista();
 
 // "Dott. Arch. " when the profession begins with "A", else "Dott. Ing. ".

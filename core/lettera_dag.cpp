@@ -30,7 +30,7 @@ DatiLettera LeggiLettera() {
     DatiLettera dati;
     if (!std::filesystem::exists(kFileLettera))
         return dati;
-    LetturaDati file(kFileLettera);
+    LetturaDati file(kFileLettera, Origine::Programma);
     dati.Ordine = file.testo();
     dati.Riferimento = file.testo();
     dati.Numero = file.testo();

@@ -58,7 +58,7 @@ EsitoLettera STAMPALETTERA() {
     const bool intestazione = std::filesystem::exists(fileIntestazione);
     std::string committente, oggetto, documenti;
     if (intestazione) {
-        LetturaDati file(fileIntestazione);
+        LetturaDati file(fileIntestazione, Origine::Programma);
         committente = file.testo();
         oggetto = file.testo();
         documenti = file.testo();

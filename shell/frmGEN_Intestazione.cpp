@@ -59,7 +59,7 @@ void frmGEN_Intestazione::AlCaricamento() {
     const std::string file = fileIntestazione_.toStdString();
     if (std::filesystem::exists(file)) {
         try {
-            LetturaDati lettura(file);
+            LetturaDati lettura(file, Origine::Programma);
             std::array<QString, 4> letti;
             for (QString& testo : letti) testo = TestoDaFile(lettura.testo());
             intestazione_ = letti;

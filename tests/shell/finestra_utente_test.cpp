@@ -117,11 +117,11 @@ TEST_F(FinestraUtente, FileInUtf8SalvatoInWindows1252) {
     EXPECT_EQ(LeggiByte("UTENTE.DAG"), cp1252 + "\"Ingegnere\"\r\n");
 }
 
-// A character Windows-1252 lacks, which only a UTF-8 file can hold, could not
-// be saved again: the window refuses the file as one that does not read, and
-// leaves it as it is.
+// A character Windows-1252 lacks, which only a file marked as UTF-8 can hold,
+// could not be saved again: the window refuses the file as one that does not
+// read, and leaves it as it is.
 TEST_F(FinestraUtente, CarattereFuoriDaWindows1252NonApre) {
-    std::string fuori = "\"Erd\xC5\x91s\"\r\n";
+    std::string fuori = "\xEF\xBB\xBF\"Erd\xC5\x91s\"\r\n";
     for (int i = 2; i <= 13; ++i) fuori += "\"\"\r\n";
     fuori += "\"Ingegnere\"\r\n";
     ScriviByte("UTENTE.DAG", fuori);
