@@ -28,7 +28,7 @@ BENCHMARK(ScritturaMilleRecord);
 void LetturaMilleRecord(benchmark::State& stato) {
     ScriviFile();
     for (auto _ : stato) {
-        velto::LetturaDati file(kFile);
+        velto::LetturaDati file(kFile, velto::Origine::Programma);
         double somma = 0;
         while (!file.fineFile()) {
             benchmark::DoNotOptimize(file.testo());

@@ -26,7 +26,7 @@ struct RigaCAC {
 };
 
 std::vector<RigaCAC> LeggiCAC() {
-    LetturaDati file(kFileCAC);
+    LetturaDati file(kFileCAC, Origine::Utente);
     const int righe = file.byte();
     if (righe > kRigheCAC)
         throw ErroreFile(kFileCAC, "LA TABELLA HA PIÙ DI 28 RIGHE");

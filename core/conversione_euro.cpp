@@ -36,8 +36,8 @@ void ConvertiInEuro(const std::string& codice) {
     if (trovato == Convertitori().end())
         throw ErroreFile(dati, "MANCA LA CONVERSIONE IN EURO PER " + codice);
 
-    LetturaDati leggiIntestazione(intestazione);
-    LetturaDati leggiDati(dati);
+    LetturaDati leggiIntestazione(intestazione, Origine::Programma);
+    LetturaDati leggiDati(dati, Origine::Programma);
     ScritturaDati scriviIntestazione("INT_" + codice + "_E.DAP");
     ScritturaDati scriviDati("INP_" + codice + "_E.DAP");
     trovato->second(leggiIntestazione, leggiDati, scriviIntestazione, scriviDati);

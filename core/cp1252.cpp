@@ -141,12 +141,16 @@ std::string Utf8InCp1252(std::string_view testo) {
     return out;
 }
 
-std::string TestoDelFile(std::string byte) {
-    if (byte.starts_with(kBomUtf8))
+std::string TestoDelFile(std::string byte, Origine origine) {
+    const bool segno = byte.starts_with(kBomUtf8);
+    if (segno)
         byte.erase(0, kBomUtf8.size());
-    if (Utf8Valido(byte))  // all ASCII too: the same text either way
-        return byte;
-    return Cp1252InUtf8(std::move(byte));
+    bool utf8 = false;
+    if (segno || origine == Origine::Documento)
+        utf8 = Utf8Valido(byte);
+    else if (origine == Origine::Utente)
+        utf8 = FuoriCp1252(byte).empty();
+    return utf8 ? std::move(byte) : Cp1252InUtf8(std::move(byte));
 }
 
 std::string_view FuoriCp1252(std::string_view testo) {

@@ -1,7 +1,8 @@
 #pragma once
-// Disk files are Windows-1252, text inside the program is UTF-8. A file saved
-// as UTF-8 by a desktop editor reads right too (TestoDelFile), and the
-// documents for the word processor are UTF-8 with a byte-order mark.
+// Disk files are Windows-1252, text inside the program is UTF-8. A file the
+// user edits may also be saved as UTF-8 by a desktop editor, and reads right
+// too (TestoDelFile); the documents for the word processor are UTF-8 with a
+// byte-order mark.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -47,11 +48,30 @@ std::string Utf8InCp1252(std::string_view testo);
 // and Windows both take a plain-text file that starts with it as UTF-8.
 inline constexpr std::string_view kBomUtf8 = "\xEF\xBB\xBF";
 
-// The text of a file's bytes. A file that starts with kBomUtf8, or that is
-// valid UTF-8 holding at least one multi-byte sequence (which Windows-1252
-// text in practice never is: its accented letters stand alone among ASCII
-// bytes), is taken as UTF-8, the mark dropped; any other as Windows-1252.
-std::string TestoDelFile(std::string byte);
+// Who wrote a file, which tells how its bytes read. The Windows-1252 bytes of
+// some texts ("PIÙ»", "CONSÃ©") are valid UTF-8 too: only the writer knows.
+enum class Origine {
+    // A data file the program writes and reads back (case and header files,
+    // the .PER settings, LETTERA.DAG, contemp): Windows-1252, as written.
+    Programma,
+    // A data file the user edits by hand (the configuration tables,
+    // UTENTE.DAG), in Windows-1252 or, saved so by a desktop editor, UTF-8:
+    // UTF-8 only when every character it gives is one Windows-1252 has,
+    // which the program can write back.
+    Utente,
+    // A document for the word processor or the notes, which the user may
+    // edit and the program writes back in UTF-8, whatever its characters:
+    // UTF-8 whenever the bytes are.
+    Documento,
+};
+
+// The text of a file's bytes. A file that starts with kBomUtf8 is UTF-8 for
+// whoever wrote it (no data file of the program starts so: it opens with a
+// quote or a number), the mark dropped. Without the mark, a
+// file is Windows-1252 unless `origine` admits UTF-8 and the bytes are valid
+// UTF-8 whose characters `origine` admits (all ASCII reads the same either
+// way). A sequence that is not valid UTF-8 makes the whole file Windows-1252.
+std::string TestoDelFile(std::string byte, Origine origine);
 
 // The first character of a UTF-8 text that the code page lacks (a byte
 // that is not valid UTF-8 counts as one), empty when there is none.

@@ -31,7 +31,7 @@ bool LeggiCriteriPer(StatoGenerale& stato) {
     StatoGenerale letto;
     const bool esiste = std::filesystem::exists(kFileCriteri);
     if (esiste) {
-        LetturaDati file(kFileCriteri);
+        LetturaDati file(kFileCriteri, Origine::Programma);
         std::apply([&](auto&... voce) { (Leggi(file, voce), ...); }, Criteri(letto));
     }
     CopiaCriteri(letto, stato);

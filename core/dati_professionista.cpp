@@ -11,7 +11,7 @@ DatiProfessionista LeggiDatiProfessionista() {
 }
 
 void LeggiDatiProfessionista(DatiProfessionista& dati) {
-    LetturaDati file("UTENTE.DAG");
+    LetturaDati file("UTENTE.DAG", Origine::Utente);
     for (auto& voce : dati) voce = file.testo();
 }
 

@@ -9,8 +9,9 @@ namespace velto {
 
 using DatiProfessionista = std::array<std::string, 14>;
 
-// Reads the fourteen texts of UTENTE.DAG in the current folder; a missing,
-// short or malformed file throws ErroreFile naming it.
+// Reads the fourteen texts of UTENTE.DAG in the current folder, a file the
+// user may edit by hand (Origine::Utente); a missing, short or malformed file
+// throws ErroreFile naming it.
 DatiProfessionista LeggiDatiProfessionista();
 // The same into `dati`, for the window that lets the user type a damaged
 // file anew: the items read before the one that fails stay in `dati`, the

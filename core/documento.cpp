@@ -58,7 +58,7 @@ std::string Documento::byte() const { return std::string(kBomUtf8) + TestoStampa
 void Documento::salva(const std::filesystem::path& file) const { SalvaFile(file, byte(), Salvataggio::Rigenerabile); }
 
 void Documento::accoda(const std::filesystem::path& file) const {
-    const std::string prima = TestoDelFile(ByteDaAccodare(file));
+    const std::string prima = TestoDelFile(ByteDaAccodare(file), Origine::Documento);
     SalvaFile(file, std::string(kBomUtf8) + prima + TestoStampato(testo_), Salvataggio::Rigenerabile);
 }
 

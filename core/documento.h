@@ -43,7 +43,7 @@ public:
     // throws ErroreFile (Scrittura), leaving any older file as it was.
     void salva(const std::filesystem::path& file) const;
     // The same after the file's present text (a missing file counts as
-    // empty), read as TestoDelFile reads it: a document of an earlier
+    // empty), read as TestoDelFile reads a document: one of an earlier
     // installation (Windows-1252) becomes UTF-8 too, so that the file holds
     // one encoding. A file that cannot be read throws ErroreFile and stays
     // as it was.

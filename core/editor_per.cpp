@@ -6,7 +6,7 @@
 namespace velto {
 
 PercorsiProgrammi LeggiEditorPer() {
-    LetturaDati file(kFileEditor);
+    LetturaDati file(kFileEditor, Origine::Programma);
     PercorsiProgrammi percorsi;
     percorsi.WordProcessor = file.testo();
     percorsi.Editor = file.testo();

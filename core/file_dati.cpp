@@ -123,14 +123,14 @@ void ScritturaDati::record(std::initializer_list<Voce> voci) {
 
 void ScritturaDati::salva(Salvataggio modo) const {
     if (modo_ == Modo::Accoda)
-        SalvaFile(file_, Utf8InCp1252(TestoDelFile(ByteDaAccodare(file_))) + byte_, modo);
+        SalvaFile(file_, Utf8InCp1252(TestoDelFile(ByteDaAccodare(file_), Origine::Programma)) + byte_, modo);
     else
         SalvaFile(file_, byte_, modo);
 }
 
 // --- reading --------------------------------------------------------------
 
-LetturaDati::LetturaDati(std::filesystem::path file) : nome_(file.string()) {
+LetturaDati::LetturaDati(std::filesystem::path file, Origine origine) : nome_(file.string()) {
     std::error_code ec;
     const std::filesystem::file_status stato = std::filesystem::status(file, ec);
     if (std::filesystem::is_directory(stato))
@@ -142,7 +142,7 @@ LetturaDati::LetturaDati(std::filesystem::path file) : nome_(file.string()) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
         errore("IMPOSSIBILE LEGGERE IL FILE");
-    testo_ = TestoDelFile(TuttoIlFile(in, file));
+    testo_ = TestoDelFile(TuttoIlFile(in, file), origine);
 }
 
 void LetturaDati::errore(const std::string& motivo) const { throw ErroreFile(nome_, motivo); }

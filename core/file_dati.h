@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "cp1252.h"
 #include "salvataggio.h"
 
 namespace velto {
@@ -47,9 +48,11 @@ private:
 class ScritturaDati {
 public:
     enum class Modo { Nuovo, Accoda };
-    // Nuovo: the file is replaced. Accoda: the records follow its present
-    // text (a missing file counts as empty), which goes back to Windows-1252
-    // if an editor saved it as UTF-8: a file never mixes the two.
+    // Nuovo: the file is replaced. Accoda: the records follow the present
+    // text of a file the program wrote (a missing file counts as empty),
+    // read as LetturaDati reads it (Origine::Programma): a file that an
+    // editor saved as UTF-8 with its mark goes back to Windows-1252, never
+    // half one encoding and half the other.
     explicit ScritturaDati(std::filesystem::path file, Modo modo = Modo::Nuovo);
 
     // One record line. Throws ErroreFile (Scrittura), leaving the record unwritten,
@@ -82,16 +85,22 @@ std::string VoceCitata(std::string_view voce);
 // by the program, and its figures would not fit a statement.
 inline constexpr double kImportoMassimo = 1e12;
 
-// Reads a whole file at construction and hands out its items in order; a
-// file that an editor saved as UTF-8 reads as such (TestoDelFile in
-// cp1252.h). Every failure is an ErroreFile naming the file: missing file
-// (or a folder or other non-file under its name, said as such), file ending
-// before the item asked for, item that does not convert, byte or integer out
-// of range, a text holding a character that Windows-1252 lacks (a UTF-8 file
+// Reads a whole file at construction and hands out its items in order. The
+// reader says who wrote the file, which tells how its bytes read
+// (TestoDelFile in cp1252.h): a file of the program as written, a file the
+// user edits also as an editor's UTF-8.
+//
+//   LetturaDati caso("INP_PDL.DAP", Origine::Programma);
+//   LetturaDati tabella(kFileCAC, Origine::Utente);
+//
+// Every failure is an ErroreFile naming the file: missing file (or a folder
+// or other non-file under its name, said as such), file ending before the
+// item asked for, item that does not convert, byte or integer out of range,
+// a text holding a character that Windows-1252 lacks (a file marked as UTF-8
 // may hold one: the program could not save it again).
 class LetturaDati {
 public:
-    explicit LetturaDati(std::filesystem::path file);
+    LetturaDati(std::filesystem::path file, Origine origine);
 
     std::string testo();  // UTF-8; unquoted items lose their outer blanks
     // A text that must stand between double quotes, as the comment ending a

@@ -35,7 +35,7 @@ DatiLettera LeggiLettera() {
 void LeggiLettera(DatiLettera& dati) {
     if (!std::filesystem::exists(kFileLettera))
         return;
-    LetturaDati file(kFileLettera);
+    LetturaDati file(kFileLettera, Origine::Programma);
     dati.Ordine = file.testo();
     dati.Riferimento = file.testo();
     dati.Numero = file.testo();

@@ -41,7 +41,7 @@ struct Indici {
 };
 
 Indici LeggiIndici() {
-    LetturaDati file(kFileIndici);
+    LetturaDati file(kFileIndici, Origine::Utente);
     Indici indici;
     file.commento();  // the header, then each year's label, which opens its line
     for (int r = 0; r < kAnni; ++r) {

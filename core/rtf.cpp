@@ -301,7 +301,7 @@ std::string TestoInRtf(std::string_view testo) {
 std::string RtfInTesto(std::string_view byte) {
     if (!ERtf(byte)) {
         // Line ends of any system become paragraphs.
-        const std::string grezzo = TestoDelFile(std::string(byte));
+        const std::string grezzo = TestoDelFile(std::string(byte), Origine::Documento);
         std::string testo;
         for (std::size_t i = 0; i < grezzo.size(); ++i) {
             if (grezzo[i] == '\r') {

@@ -4,7 +4,7 @@
 // takes the text of any RTF file (formatting, pictures and tables are left
 // out, their text kept) and of a file that is not RTF at all, taken as
 // plain text in Windows-1252 or, saved so by an editor, UTF-8 (TestoDelFile
-// in cp1252.h). Text inside the program is UTF-8, paragraphs
+// in cp1252.h, Origine::Documento). Text inside the program is UTF-8, paragraphs
 // separated by "\n"; "\t" is a tab.
 #include <string>
 #include <string_view>

@@ -11,7 +11,7 @@ namespace velto {
 void StampaIntestazione(const std::string& fileInt, std::string_view titolo) {
     const DatiProfessionista professionista = LeggiDatiProfessionista();
     std::array<std::string, 4> caso;  // client, subject, documents, notes
-    LetturaDati intestazione(fileInt);
+    LetturaDati intestazione(fileInt, Origine::Programma);
     for (auto& voce : caso) voce = intestazione.testo();
 
     DocumentoParcella& documento = Gen.CanaleDocumento;

@@ -57,7 +57,7 @@ EsitoLettera STAMPALETTERA() {
     const std::string fileIntestazione = FileIntestazioneLettera(lettera);
     if (!std::filesystem::exists(fileIntestazione))
         return EsitoLettera::MancaIntestazione;
-    LetturaDati file(fileIntestazione);
+    LetturaDati file(fileIntestazione, Origine::Programma);
     const std::string committente = file.testo();
     const std::string oggetto = file.testo();
     const std::string documenti = file.testo();

@@ -20,7 +20,7 @@ std::vector<RecordMisure> LeggiContemp() {
             std::filesystem::remove(kNomeContemp, errore);
         }
     } rimozione;
-    LetturaDati lettura(kNomeContemp);
+    LetturaDati lettura(kNomeContemp, Origine::Programma);
     std::vector<RecordMisure> record;
     while (!lettura.fineFile()) {
         RecordMisure r;

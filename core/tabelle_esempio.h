@@ -12,7 +12,7 @@
 // The core shows nothing itself: the shell installs the notice at start-up
 // (a message box), a test its own.
 //
-//   LetturaDati tabella(kFileCAC);
+//   LetturaDati tabella(kFileCAC, Origine::Utente);
 //   ... tabella.commento() for every comment of the table ...
 //   SegnalaSeEsempio(tabella, UsoTabella::Calcolo);
 #include <functional>

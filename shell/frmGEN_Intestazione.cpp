@@ -60,7 +60,7 @@ void frmGEN_Intestazione::AlCaricamento() {
     const std::string file = fileIntestazione_.toStdString();
     if (std::filesystem::exists(file)) {
         try {
-            LetturaDati lettura(file);
+            LetturaDati lettura(file, Origine::Programma);
             for (QString& testo : intestazione_) testo = TestoDaFile(lettura.testo());
         } catch (const ErroreFile& errore) {
             danneggiato_.Segnala(errore, intestazione_ != std::array<QString, 4>{});

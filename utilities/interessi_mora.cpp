@@ -84,7 +84,7 @@ sys_days OggiGiorni() {
 }
 
 std::vector<PeriodoTUS> LeggiTUS(const std::filesystem::path& file, sys_days oggi) {
-    LetturaDati dati(file);
+    LetturaDati dati(file, Origine::Utente);
     const int n = dati.intero(1, kMassimoPeriodi);
     dati.commento();
     std::vector<PeriodoTUS> periodi;

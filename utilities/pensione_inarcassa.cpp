@@ -45,12 +45,12 @@ TestataRedditi Testata(LetturaDati& dati) {
 }  // namespace
 
 TestataRedditi LeggiTestataRedditi(const std::filesystem::path& file) {
-    LetturaDati dati(file);
+    LetturaDati dati(file, Origine::Programma);
     return Testata(dati);
 }
 
 CasoRedditi LeggiRedditi(const std::filesystem::path& file) {
-    LetturaDati dati(file);
+    LetturaDati dati(file, Origine::Programma);
     CasoRedditi caso;
     caso.testata = Testata(dati);
     while (!dati.fineFile() && caso.redditi.size() < kAnniRedditi)

@@ -26,7 +26,7 @@ void LeggiLotto(LetturaDati& lettura, LottoAGP& lotto) {
 }  // namespace
 
 CasoAGP LeggiCasoAGP(const std::filesystem::path& file) {
-    LetturaDati lettura(file);
+    LetturaDati lettura(file, Origine::Programma);
     return LeggiCasoAGP(lettura);
 }
 

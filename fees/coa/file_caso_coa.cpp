@@ -5,7 +5,7 @@
 namespace velto {
 
 CasoCOA LeggiCasoCOA(const std::filesystem::path& file) {
-    LetturaDati lettura(file);
+    LetturaDati lettura(file, Origine::Programma);
     return LeggiCasoCOA(lettura);
 }
 

@@ -55,7 +55,7 @@ void LeggiVoce(LetturaDati& lettura, VoceCOS& voce, std::int16_t codiceSlot) {
 }  // namespace
 
 CasoCOS LeggiCasoCOS(const std::filesystem::path& file) {
-    LetturaDati lettura(file);
+    LetturaDati lettura(file, Origine::Programma);
     return LeggiCasoCOS(lettura);
 }
 

@@ -51,7 +51,7 @@ const TabellaCOS& TariffaCOS::Tabella(int periodo) const {
 }
 
 TariffaCOS LeggiTariffaCOS(const std::filesystem::path& file, UsoTabella uso) {
-    LetturaDati lettura(file);
+    LetturaDati lettura(file, Origine::Utente);
     TariffaCOS tariffa;
     tariffa.File = file.string();
     for (int p = 1; p <= 5; ++p) tariffa.NomiPeriodi[p] = Testo(lettura);

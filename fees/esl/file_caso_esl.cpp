@@ -28,7 +28,7 @@ void LeggiLotto(LetturaDati& lettura, LottoESL& lotto) {
 }  // namespace
 
 CasoESL LeggiCasoESL(const std::filesystem::path& file) {
-    LetturaDati lettura(file);
+    LetturaDati lettura(file, Origine::Programma);
     return LeggiCasoESL(lettura);
 }
 

@@ -40,7 +40,7 @@ void LeggiRiga(LetturaDati& lettura, RigaGEO& riga, bool periodo) {
 }  // namespace
 
 CasoGEO LeggiCasoGEO(const std::filesystem::path& file) {
-    LetturaDati lettura(file);
+    LetturaDati lettura(file, Origine::Programma);
     return LeggiCasoGEO(lettura);
 }
 

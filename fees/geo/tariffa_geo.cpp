@@ -52,7 +52,7 @@ int TariffaGEO::PeriodiConfigurati() const {
 }
 
 TariffaGEO LeggiTariffaGEO(UsoTabella uso, const std::filesystem::path& file) {
-    LetturaDati lettura(file);
+    LetturaDati lettura(file, Origine::Utente);
     TariffaGEO tariffa;
     int ultimaEtichetta = 0;
     for (int p = 1; p <= kPeriodi; ++p) {

@@ -37,7 +37,7 @@ void LeggiVoce(LetturaDati& lettura, VoceINC& voce, int tariffaPeriodo) {
 }  // namespace
 
 CasoINC LeggiCasoINC(const std::filesystem::path& file) {
-    LetturaDati lettura(file);
+    LetturaDati lettura(file, Origine::Programma);
     return LeggiCasoINC(lettura);
 }
 

@@ -15,7 +15,7 @@ constexpr std::string_view kLettere = "abcdefghil";
 }  // namespace
 
 TabellaINC LeggiTabellaINC(const std::filesystem::path& file) {
-    LetturaDati lettura(file);
+    LetturaDati lettura(file, Origine::Utente);
     TabellaINC tabella;
     for (std::string& nota : tabella.RigaNota) {
         nota = lettura.testo();

@@ -57,7 +57,7 @@ void LeggiRiga(LetturaDati& lettura, const std::filesystem::path& file, RigaPDL&
 }  // namespace
 
 CasoPDL LeggiCasoPDL(const std::filesystem::path& file) {
-    LetturaDati lettura(file);
+    LetturaDati lettura(file, Origine::Programma);
     return LeggiCasoPDL(lettura, file);
 }
 

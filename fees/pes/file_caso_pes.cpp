@@ -27,7 +27,7 @@ void LeggiLotto(LetturaDati& lettura, LottoPES& lotto) {
 }  // namespace
 
 CasoPES LeggiCasoPES(const std::filesystem::path& file) {
-    LetturaDati lettura(file);
+    LetturaDati lettura(file, Origine::Programma);
     return LeggiCasoPES(lettura);
 }
 

@@ -5,7 +5,7 @@
 namespace velto {
 
 CasoPPE LeggiCasoPPE(const std::filesystem::path& file) {
-    LetturaDati lettura(file);
+    LetturaDati lettura(file, Origine::Programma);
     return LeggiCasoPPE(lettura);
 }
 

@@ -46,7 +46,7 @@ std::int16_t Conteggio(LetturaDati& lettura) {
 }  // namespace
 
 CasoRIM LeggiCasoRIM(const std::filesystem::path& file) {
-    LetturaDati lettura(file);
+    LetturaDati lettura(file, Origine::Programma);
     return LeggiCasoRIM(lettura);
 }
 

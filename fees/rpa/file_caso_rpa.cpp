@@ -21,7 +21,7 @@ std::int32_t Numero(LetturaDati& lettura) {
 }  // namespace
 
 CasoRPA LeggiCasoRPA(const std::filesystem::path& file) {
-    LetturaDati lettura(file);
+    LetturaDati lettura(file, Origine::Programma);
     return LeggiCasoRPA(lettura);
 }
 

@@ -44,7 +44,7 @@ void LeggiVoce(LetturaDati& lettura, VoceCasoSIC& voce, std::string_view codice)
 }  // namespace
 
 CasoSIC LeggiCasoSIC(const std::filesystem::path& file, std::string_view codice) {
-    LetturaDati lettura(file);
+    LetturaDati lettura(file, Origine::Programma);
     return LeggiCasoSIC(lettura, codice);
 }
 

@@ -19,7 +19,7 @@ std::int32_t Quantita(LetturaDati& lettura) {
 }  // namespace
 
 CasoSTC LeggiCasoSTC(const std::filesystem::path& file) {
-    LetturaDati lettura(file);
+    LetturaDati lettura(file, Origine::Programma);
     return LeggiCasoSTC(lettura);
 }
 

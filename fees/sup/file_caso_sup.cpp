@@ -18,7 +18,7 @@ std::string Flag(LetturaDati& lettura) {
 }  // namespace
 
 CasoSUP LeggiCasoSUP(const std::filesystem::path& file) {
-    LetturaDati lettura(file);
+    LetturaDati lettura(file, Origine::Programma);
     CasoSUP caso;
     caso.ImportoBaseGara = Importo(lettura);
     caso.ImportoEseguiti = Importo(lettura);

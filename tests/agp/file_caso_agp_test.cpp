@@ -92,5 +92,11 @@ TEST(FileCasoAGP, UnFileIlleggibileDaUnErroreCheLoNomina) {
     for (const std::string& byte : casi) test::Rifiutato("INP_AGP_E.DAP", byte, LeggiCasoAGP);
 }
 
+// Texts whose Windows-1252 bytes look like UTF-8 read back as written.
+TEST(FileCasoAGP, TestiRilettiComeScritti) {
+    test::CartellaTemporanea cartella;
+    test::TestiRiletti("INP_AGP.DAP", Caso, LeggiCasoAGP, RecordCasoAGP);
+}
+
 }  // namespace
 }  // namespace velto

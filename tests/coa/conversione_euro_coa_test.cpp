@@ -34,7 +34,7 @@ TEST_F(ConversioneCOA, ImportoEAccontiInEuroIlRestoCopiato) {
         SCOPED_TRACE(caso.lire);
         EXPECT_EQ(Converti(caso.lire, {"Comune di Citt\xe0", "Collaudo", "Delibera n. 5", ""}), caso.euro);
     }
-    LetturaDati intestazione("INT_COA_E.DAP");
+    LetturaDati intestazione("INT_COA_E.DAP", Origine::Programma);
     EXPECT_EQ(intestazione.testo(), "Comune di Città");
     EXPECT_EQ(intestazione.testo(), "Collaudo");
     EXPECT_EQ(intestazione.testo(), "Delibera n. 5");

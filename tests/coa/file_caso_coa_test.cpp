@@ -53,5 +53,11 @@ TEST(FileCasoCOA, FileCheLaFinestraNonScriveRifiutato) {
         test::Rifiutato("INP_COA.DAP", byte, LeggiCasoCOA);
 }
 
+// Texts whose Windows-1252 bytes look like UTF-8 read back as written.
+TEST(FileCasoCOA, TestiRilettiComeScritti) {
+    test::CartellaTemporanea cartella;
+    test::TestiRiletti("INP_COA_E.DAP", "3,2582284.5,2,0,0\r\n", LeggiCasoCOA, RecordCasoCOA);
+}
+
 }  // namespace
 }  // namespace velto

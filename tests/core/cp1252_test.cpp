@@ -64,26 +64,53 @@ TEST(Cp1252, CarattereMancanteDiventaPuntoInterrogativo) {
     for (const auto& [utf8, byte] : casi) EXPECT_EQ(velto::Utf8InCp1252(utf8), byte);
 }
 
-// A file saved by a desktop editor as UTF-8 reads as UTF-8; a file of the
-// code page, and any byte sequence that is not well-formed UTF-8, as
-// Windows-1252; the byte-order mark never reaches the text.
-TEST(Cp1252, TestoDelFileUtf8OWindows1252) {
+// How a file's bytes read, by who wrote it. A file of the program reads as
+// the Windows-1252 it was written in, also where its bytes are valid UTF-8
+// ("PIÙ»", "CONSÃ©", "×½", "ï»¿"); a file the user edits reads as UTF-8 when
+// that gives only characters the program can write back, a document
+// whenever it is UTF-8. A byte-order mark says UTF-8 for every file and
+// never reaches the text; bytes that are not well-formed UTF-8 are
+// Windows-1252 for every file.
+TEST(Cp1252, TestoDelFileSecondoLOrigine) {
+    using velto::Origine;
     const std::string bom = "\xEF\xBB\xBF";
+    struct Caso {
+        std::string byte;
+        std::string programma, utente, documento;
+    };
     // clang-format off
-    const std::vector<std::pair<std::string, std::string>> casi = {
-        {"Forl\xEC 5 \x80", "Forl\xC3\xAC 5 \xE2\x82\xAC"},                 // Windows-1252: Forlì 5 €
-        {"Forl\xC3\xAC 5 \xE2\x82\xAC", "Forl\xC3\xAC 5 \xE2\x82\xAC"},     // UTF-8: the same text
-        {bom + "Forl\xC3\xAC", "Forl\xC3\xAC"},                             // UTF-8 with its mark
-        {bom + "\"Rossi\"\r\n", "\"Rossi\"\r\n"}, {"\"Rossi\"\r\n", "\"Rossi\"\r\n"},  // ASCII
-        {"\xC3\xA0 \xE0", "\xC3\x83\xC2\xA0 \xC3\xA0"},                      // one byte not UTF-8: all Windows-1252
-        {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                                    // overlong form: À¯
-        {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},                     // surrogate: í €
-        {"\xF4\x90\x80\x80", "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},       // beyond U+10FFFF
-        {"ab\xC3", "ab\xC3\x83"},                                            // cut short
-        {bom + "Forl\xEC", "Forl\xC3\xAC"},                                  // a mark before Windows-1252
+    const Caso casi[] = {
+        {"Forl\xEC 5 \x80", "Forlì 5 €", "Forlì 5 €", "Forlì 5 €"},                // Windows-1252
+        {"Forl\xC3\xAC 5 \xE2\x82\xAC", "ForlÃ¬ 5 â‚¬", "Forlì 5 €", "Forlì 5 €"},  // UTF-8
+        {bom + "Forl\xC3\xAC", "Forlì", "Forlì", "Forlì"},                          // UTF-8 with its mark
+        {bom + "Forl\xEC", "Forlì", "Forlì", "Forlì"},                               // a mark before Windows-1252
+        {bom + "\"Rossi\"\r\n", "\"Rossi\"\r\n", "\"Rossi\"\r\n", "\"Rossi\"\r\n"},  // ASCII
+        {"\"Rossi\"\r\n", "\"Rossi\"\r\n", "\"Rossi\"\r\n", "\"Rossi\"\r\n"},
+        // Windows-1252 that is valid UTF-8 too.
+        {"PI\xD9\xBB", "PIÙ»", "PIÙ»", "PI\xD9\xBB"},                  // ٻ: not the program's
+        {"CONS\xC3\xA9", "CONSÃ©", "CONSé", "CONSé"},                   // é: the program's
+        {"\xD7\xBD", "×½", "×½", "\xD7\xBD"},
+        {"\"\xEF\xBB\xBFx\"", "\"ï»¿x\"", "\"ï»¿x\"", "\"\xEF\xBB\xBFx\""},  // a mark inside: U+FEFF
+        // UTF-8 with a character Windows-1252 lacks: the mark makes it sure.
+        {"Erd\xC5\x91s \xC3\xA8", "ErdÅ‘s Ã¨", "ErdÅ‘s Ã¨", "Erdős è"},
+        {bom + "Erd\xC5\x91s \xC3\xA8", "Erdős è", "Erdős è", "Erdős è"},
+        // Not well-formed UTF-8.
+        {"\xC3\xA0 \xE0", "Ã\u00A0 à", "Ã\u00A0 à", "Ã\u00A0 à"},        // one byte not UTF-8
+        {"\xC0\xAF", "À¯", "À¯", "À¯"},                                  // overlong form
+        {"\xED\xA0\x80", "í\u00A0€", "í\u00A0€", "í\u00A0€"},             // surrogate
+        {"\xF4\x90\x80\x80", "ô\u0090€€", "ô\u0090€€", "ô\u0090€€"},      // beyond U+10FFFF
+        {"ab\xC3", "abÃ", "abÃ", "abÃ"},                                 // cut short
     };
     // clang-format on
-    for (const auto& [byte, testo] : casi) EXPECT_EQ(velto::TestoDelFile(byte), testo) << byte;
+    for (const Caso& caso : casi) {
+        EXPECT_EQ(velto::TestoDelFile(caso.byte, Origine::Programma), caso.programma) << caso.byte;
+        EXPECT_EQ(velto::TestoDelFile(caso.byte, Origine::Utente), caso.utente) << caso.byte;
+        EXPECT_EQ(velto::TestoDelFile(caso.byte, Origine::Documento), caso.documento) << caso.byte;
+    }
+    // Every byte of a file of the program is the character it was written for.
+    std::string tutti;
+    for (int b = 0; b < 256; ++b) tutti += static_cast<char>(b);
+    EXPECT_EQ(velto::TestoDelFile(tutti, Origine::Programma), velto::Cp1252InUtf8(tutti));
 }
 
 TEST(Cp1252, PrimoCarattereFuoriDalCodice) {

@@ -15,6 +15,7 @@ namespace {
 
 using velto::ErroreFile;
 using velto::LetturaDati;
+using velto::Origine;
 using velto::ScritturaDati;
 using velto::Voce;
 using velto::test::LeggiByte;
@@ -133,7 +134,7 @@ TEST(LetturaDati, RiletturaDiCioCheSiScrive) {
     file.record({"Comune di Città", "", "a,b", "riga 1\r\nriga 2", Voce::Byte(200), Voce::Intero(-1),
                  Voce::Lungo(-2000000000), 1936.27, -0.25, 1e15, 0.000015, 1234567.89});
     file.salva();
-    LetturaDati in("INT_PDL.DAP");
+    LetturaDati in("INT_PDL.DAP", Origine::Programma);
     EXPECT_EQ(in.testo(), "Comune di Città");
     EXPECT_EQ(in.testo(), "");
     EXPECT_EQ(in.testo(), "a,b");
@@ -150,37 +151,59 @@ TEST(LetturaDati, RiletturaDiCioCheSiScrive) {
 }
 
 // Reads n items as texts.
-std::vector<std::string> Testi(const char* nome, int n) {
-    LetturaDati in(nome);
+std::vector<std::string> Testi(const char* nome, Origine origine, int n) {
+    LetturaDati in(nome, origine);
     std::vector<std::string> voci;
     for (int i = 0; i < n; ++i) voci.push_back(in.testo());
     EXPECT_TRUE(in.fineFile()) << nome;
     return voci;
 }
 
-// A file a desktop editor saved as UTF-8, with or without its byte-order
-// mark, reads as the same file in Windows-1252.
-TEST(LetturaDati, FileSalvatoInUtf8) {
+const std::string kBom = "\xEF\xBB\xBF";
+
+// A file the user edits, saved by a desktop editor as UTF-8 with or without
+// its byte-order mark, reads as the same file in Windows-1252.
+TEST(LetturaDati, FileDellUtenteSalvatoInUtf8) {
     velto::test::CartellaTemporanea cartella;
     ScriviByte("1252.DAG", "\"Societ\xE0 Niccol\xF2\",\"\x80 5\",\"\xABG. Pascoli\xBB\"\r\n");
     ScriviByte("utf8.DAG", "\"Societ\xC3\xA0 Niccol\xC3\xB2\",\"\xE2\x82\xAC 5\",\"\xC2\xABG. Pascoli\xC2\xBB\"\r\n");
-    ScriviByte("bom.DAG", "\xEF\xBB\xBF" + LeggiByte("utf8.DAG"));
+    ScriviByte("bom.DAG", kBom + LeggiByte("utf8.DAG"));
     const std::vector<std::string> attese = {"Società Niccolò", "€ 5", "«G. Pascoli»"};
-    for (const char* file : {"1252.DAG", "utf8.DAG", "bom.DAG"}) EXPECT_EQ(Testi(file, 3), attese) << file;
+    for (const char* file : {"1252.DAG", "utf8.DAG", "bom.DAG"})
+        EXPECT_EQ(Testi(file, Origine::Utente, 3), attese) << file;
 }
 
-// A text the program could not save again (Windows-1252 lacks one of its
-// characters: only a UTF-8 file can hold it) is refused on reading, so that
-// no later save turns it into something else; a comment, never saved, may
-// hold it.
+// Texts whose Windows-1252 bytes are valid UTF-8 as well. A file of the
+// program gives them back as written. In a file the user edits, UTF-8 would
+// give a character the program cannot write back ("ٻ", U+FEFF ...), so the
+// file is Windows-1252 too; only where UTF-8 gives characters of the program
+// ("Ã©" as "é") is a file without its mark taken as the editor's.
+TEST(LetturaDati, TestiCheSembranoUtf8) {
+    velto::test::CartellaTemporanea cartella;
+    const std::vector<std::string> testi = {"ï»¿inizio", "Scuola PIÙ» nuova", "×½", "CONSÃ©"};
+    ScritturaDati caso("INT_AGP.DAP");
+    for (const std::string& testo : testi) caso.record({testo});
+    caso.salva();
+    EXPECT_EQ(Testi("INT_AGP.DAP", Origine::Programma, 4), testi);
+
+    ScriviByte("UTENTE.DAG", LeggiByte("INT_AGP.DAP"));
+    EXPECT_EQ(Testi("UTENTE.DAG", Origine::Utente, 4), testi);
+    ScriviByte("UTENTE.DAG", "\"CONS\xC3\xA9\"\r\n\"Citt\xC3\xA0\"\r\n");
+    EXPECT_EQ(Testi("UTENTE.DAG", Origine::Utente, 2), (std::vector<std::string>{"CONSé", "Città"}));
+}
+
+// A file the user marked as UTF-8 holding a text the program could not save
+// again (Windows-1252 lacks one of its characters) is refused on reading, so
+// that no later save turns it into something else; a comment, never saved,
+// may hold it. Without the mark, the same bytes are a Windows-1252 file.
 TEST(LetturaDati, CarattereFuoriDaWindows1252Rifiutato) {
     velto::test::CartellaTemporanea cartella;
-    ScriviByte("UTENTE.DAG", "\"Erd\xC5\x91s \xE2\x82\xAC\"\r\n");
-    ScriviByte("CAC.CFG", "1,\"\xE2\x89\xA5 esempio\"\r\n");
+    ScriviByte("UTENTE.DAG", kBom + "\"Erd\xC5\x91s \xE2\x82\xAC\"\r\n");
+    ScriviByte("CAC.CFG", kBom + "1,\"\xE2\x89\xA5 esempio\"\r\n");
     for (const auto& leggi : std::vector<std::function<void(LetturaDati&)>>{
              [](LetturaDati& in) { in.testo(); }, [](LetturaDati& in) { in.testoTraVirgolette(); }}) {
         try {
-            LetturaDati in("UTENTE.DAG");
+            LetturaDati in("UTENTE.DAG", Origine::Utente);
             leggi(in);
             ADD_FAILURE() << "read";
         } catch (const ErroreFile& e) {
@@ -189,19 +212,27 @@ TEST(LetturaDati, CarattereFuoriDaWindows1252Rifiutato) {
                       "CONTENERE");
         }
     }
-    LetturaDati in("CAC.CFG");
+    LetturaDati in("CAC.CFG", Origine::Utente);
     EXPECT_EQ(in.byte(), 1);
     in.commentoTraVirgolette();
     EXPECT_TRUE(in.esempio());
+
+    ScriviByte("UTENTE.DAG", LeggiByte("UTENTE.DAG").substr(kBom.size()));
+    EXPECT_EQ(Testi("UTENTE.DAG", Origine::Utente, 1), std::vector<std::string>{"ErdÅ‘s â‚¬"});
 }
 
-// Records appended to a file that an editor saved as UTF-8 leave it all in
-// Windows-1252, never half one encoding and half the other.
-TEST(ScritturaDati, AccodaAUnFileUtf8LoRiscriveInWindows1252) {
+// Records appended to a case file leave it all in Windows-1252: its bytes
+// stay as they are, and one that an editor saved as UTF-8 with its mark is
+// written back in Windows-1252, never half one encoding and half the other.
+TEST(ScritturaDati, AccodaInWindows1252) {
     velto::test::CartellaTemporanea cartella;
-    ScriviByte("INP_PDL.DAP", "\xEF\xBB\xBF\"Citt\xC3\xA0\",\"\xE2\x82\xAC\"\r\n");
+    ScriviByte("INP_PDL.DAP", "\"CONS\xC3\xA9\",\"\xD7\xBD\"\r\n");
     ScritturaDati accoda("INP_PDL.DAP", ScritturaDati::Modo::Accoda);
     accoda.record({"Forlì"});
+    accoda.salva();
+    EXPECT_EQ(LeggiByte("INP_PDL.DAP"), "\"CONS\xC3\xA9\",\"\xD7\xBD\"\r\n\"Forl\xEC\"\r\n");
+
+    ScriviByte("INP_PDL.DAP", kBom + "\"Citt\xC3\xA0\",\"\xE2\x82\xAC\"\r\n");
     accoda.salva();
     EXPECT_EQ(LeggiByte("INP_PDL.DAP"), "\"Citt\xE0\",\"\x80\"\r\n\"Forl\xEC\"\r\n");
 }
@@ -212,9 +243,9 @@ TEST(LetturaDati, VirgoleERigheSonoSeparatoriUguali) {
     ScriviByte("molte.DAP", "1\r\n\"b\"\r\n3\r\n4\r\n5\r\n");
     ScriviByte("lf.DAP", "1\n\"b\"\r3,4\n5");
     const std::vector<std::string> attese = {"1", "b", "3", "4", "5"};
-    EXPECT_EQ(Testi("una.DAP", 5), attese);
-    EXPECT_EQ(Testi("molte.DAP", 5), attese);
-    EXPECT_EQ(Testi("lf.DAP", 5), attese);
+    EXPECT_EQ(Testi("una.DAP", Origine::Programma, 5), attese);
+    EXPECT_EQ(Testi("molte.DAP", Origine::Programma, 5), attese);
+    EXPECT_EQ(Testi("lf.DAP", Origine::Programma, 5), attese);
 }
 
 TEST(LetturaDati, FileScrittoAMano) {
@@ -222,7 +253,7 @@ TEST(LetturaDati, FileScrittoAMano) {
     // Blanks around unquoted items, empty numbers, junk after a closing quote,
     // blanks and tabs around the separators.
     ScriviByte("CAC.CFG", "  Opere edili \t, ,\"x\"  resto,7 ,\t-3\r\n  , 2.5E+3 ,,\"fine\"  \r\n\r\n");
-    LetturaDati in("CAC.CFG");
+    LetturaDati in("CAC.CFG", Origine::Utente);
     EXPECT_EQ(in.testo(), "Opere edili");
     EXPECT_EQ(in.reale(), 0);
     EXPECT_EQ(in.testo(), "x");
@@ -239,11 +270,11 @@ TEST(LetturaDati, FileScrittoAMano) {
 TEST(LetturaDati, FineFilePerChiLeggeFinoInFondo) {
     velto::test::CartellaTemporanea cartella;
     ScriviByte("vuoto", "");
-    EXPECT_TRUE(LetturaDati("vuoto").fineFile());
+    EXPECT_TRUE(LetturaDati("vuoto", Origine::Programma).fineFile());
 
     // An input file whose advances record was never appended.
     ScriviByte("INP_X.DAP", "\"NUOVA\",2\r\n");
-    LetturaDati in("INP_X.DAP");
+    LetturaDati in("INP_X.DAP", Origine::Programma);
     EXPECT_FALSE(in.fineFile());
     EXPECT_EQ(in.testo(), "NUOVA");
     EXPECT_EQ(in.intero(), 2);
@@ -251,7 +282,7 @@ TEST(LetturaDati, FineFilePerChiLeggeFinoInFondo) {
 
     // A list read to the end, with stray blank lines after it.
     ScriviByte("contemp", "1,.9,100\r\n2,1,200\r\n \r\n\r\n");
-    LetturaDati lista("contemp");
+    LetturaDati lista("contemp", Origine::Programma);
     double somma = 0;
     int record = 0;
     while (!lista.fineFile()) {
@@ -312,7 +343,7 @@ TEST(LetturaDati, LimitiDeiNumeriInteri) {
     };
     for (const auto& caso : casi) {
         velto::test::ScriviByte("N.DAP", std::string(caso.voce) + "\r\n");
-        LetturaDati in("N.DAP");
+        LetturaDati in("N.DAP", Origine::Programma);
         if (caso.valido) {
             EXPECT_EQ(caso.leggi(in), caso.valore) << caso.voce;
         } else {
@@ -359,7 +390,7 @@ TEST(LetturaDati, FileIllegibileNominaIlFile) {
         if (caso.byte)
             ScriviByte("CRITERI.PER", caso.byte);
         try {
-            LetturaDati in("CRITERI.PER");
+            LetturaDati in("CRITERI.PER", Origine::Programma);
             caso.leggi(in);
             ADD_FAILURE() << "no error for \"" << (caso.byte ? caso.byte : "(missing)") << '"';
         } catch (const ErroreFile& e) {
@@ -390,7 +421,7 @@ TEST(LetturaDati, NomeDiUnaCartellaONonFile) {
     };
     for (const Caso& caso : casi) {
         try {
-            LetturaDati in(caso.nome);
+            LetturaDati in(caso.nome, Origine::Utente);
             ADD_FAILURE() << caso.nome << " read as a file";
         } catch (const ErroreFile& e) {
             EXPECT_EQ(e.file(), caso.nome);
@@ -403,7 +434,7 @@ TEST(LetturaDati, NomeDiUnaCartellaONonFile) {
 TEST(LetturaDati, VirgolaFinaleLasciaUnaVoceVuota) {
     velto::test::CartellaTemporanea cartella;
     ScriviByte("X.DAP", "4,");
-    LetturaDati in("X.DAP");
+    LetturaDati in("X.DAP", Origine::Programma);
     EXPECT_EQ(in.intero(), 4);
     EXPECT_EQ(in.reale(), 0);
     EXPECT_THROW(in.reale(), ErroreFile);
@@ -418,7 +449,7 @@ namespace {
 TEST(LetturaDati, CommentoSoloTraVirgolette) {
     velto::test::CartellaTemporanea cartella;
     ScriviByte("GEO.CFG", "7, \"sette\"\r\n1,2,\"nota, con virgola\"\r\n3,4,5\r\n");
-    LetturaDati in("GEO.CFG");
+    LetturaDati in("GEO.CFG", Origine::Utente);
     EXPECT_EQ(in.intero(), 7);
     EXPECT_EQ(in.testoTraVirgolette(), "sette");
     EXPECT_EQ(in.reale(), 1);
@@ -494,7 +525,7 @@ TEST(LetturaDati, VirgolaDecimaleNominaLaRiga) {
         SCOPED_TRACE(caso.byte);
         ScriviByte("CAC.CFG", caso.byte);
         try {
-            LetturaDati in("CAC.CFG");
+            LetturaDati in("CAC.CFG", Origine::Utente);
             caso.leggi(in);
             EXPECT_EQ(caso.motivo, "") << "read whole";
         } catch (const ErroreFile& e) {
@@ -507,7 +538,7 @@ TEST(LetturaDati, VirgolaDecimaleNominaLaRiga) {
 TEST(LetturaDati, FineAnticipataNominaLaRiga) {
     velto::test::CartellaTemporanea cartella;
     ScriviByte("GEO.CFG", "1,2\r\n3");
-    LetturaDati in("GEO.CFG");
+    LetturaDati in("GEO.CFG", Origine::Utente);
     for (int k = 0; k < 3; ++k) in.reale();
     try {
         in.reale();
@@ -572,7 +603,7 @@ TEST(LetturaDati, VoceEnormeCitataInParte) {
     for (const Caso& caso : casi) {
         ScriviByte("GEO.CFG", caso.byte);
         try {
-            LetturaDati in("GEO.CFG");
+            LetturaDati in("GEO.CFG", Origine::Utente);
             caso.leggi(in);
             ADD_FAILURE() << "accepted: " << caso.motivo;
         } catch (const ErroreFile& e) {

@@ -37,7 +37,7 @@ TEST(RecordAcconti, LettoDopoIRecordDelCaso) {
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.byte);
         ScriviByte("INP_PDL.DAP", caso.byte);
-        velto::LetturaDati lettura("INP_PDL.DAP");
+        velto::LetturaDati lettura("INP_PDL.DAP", velto::Origine::Programma);
         EXPECT_EQ(lettura.testo(), "NORMALE");
         EXPECT_EQ(lettura.intero(), 3);
         if (!caso.atteso) {

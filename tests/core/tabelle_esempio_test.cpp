@@ -22,7 +22,7 @@ protected:
     // Reads `file` as a table of one value and its comment a line, the
     // comments quoted or not, and notifies.
     static void Leggi(const std::string& file, bool traVirgolette, UsoTabella uso = UsoTabella::Calcolo) {
-        LetturaDati tabella(file);
+        LetturaDati tabella(file, velto::Origine::Utente);
         while (!tabella.fineFile()) {
             tabella.reale();
             if (traVirgolette)
@@ -54,7 +54,7 @@ TEST_F(TabelleEsempio, RiconosciuteDaiCommenti) {
     for (const Caso& caso : casi) {
         velto::test::AvvisiEsempio avvisi;
         ScriviByte("CAC.CFG", caso.byte);
-        LetturaDati tabella("CAC.CFG");
+        LetturaDati tabella("CAC.CFG", velto::Origine::Utente);
         while (!tabella.fineFile()) {
             tabella.reale();
             tabella.commento();
@@ -66,7 +66,7 @@ TEST_F(TabelleEsempio, RiconosciuteDaiCommenti) {
             << caso.byte;
     }
     ScriviByte("GEO.CFG", "\"ESEMPIO periodo 1\",\"etichetta\"\r\n");
-    LetturaDati etichetta("GEO.CFG");
+    LetturaDati etichetta("GEO.CFG", velto::Origine::Utente);
     etichetta.testoTraVirgolette();
     etichetta.commentoTraVirgolette();
     EXPECT_FALSE(etichetta.esempio());

@@ -106,5 +106,11 @@ TEST(FileCasoCOS, TotaleSottoLaSommaDeiPeriodi) {
     }
 }
 
+// Texts whose Windows-1252 bytes look like UTF-8 read back as written.
+TEST(FileCasoCOS, TestiRilettiComeScritti) {
+    test::CartellaTemporanea cartella;
+    test::TestiRiletti("INP_CS1.DAP", kDueLotti, LeggiCasoCOS, RecordCasoCOS);
+}
+
 }  // namespace
 }  // namespace velto

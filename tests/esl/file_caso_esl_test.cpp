@@ -84,5 +84,11 @@ TEST(FileCasoESL, UnFileIlleggibileDaUnErroreCheLoNomina) {
     for (const std::string& byte : casi) Rifiutato("INP_ESL_E.DAP", byte, LeggiCasoESL);
 }
 
+// Texts whose Windows-1252 bytes look like UTF-8 read back as written.
+TEST(FileCasoESL, TestiRilettiComeScritti) {
+    CartellaTemporanea cartella;
+    TestiRiletti("INP_ESL.DAP", kCaso, LeggiCasoESL, RecordCasoESL);
+}
+
 }  // namespace
 }  // namespace velto::test

@@ -87,5 +87,8 @@ TEST_F(FileCasoGEO, CasiImpossibiliRifiutati) {
     for (const auto& c : casi) test::Rifiutato("INP_GEO.DAP", c.byte, LeggiCasoGEO, c.motivo);
 }
 
+// Texts whose Windows-1252 bytes look like UTF-8 read back as written.
+TEST_F(FileCasoGEO, TestiRilettiComeScritti) { test::TestiRiletti("INP_GEO.DAP", kCaso, LeggiCasoGEO, RecordCasoGEO); }
+
 }  // namespace
 }  // namespace velto

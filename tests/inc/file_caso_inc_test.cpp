@@ -95,5 +95,11 @@ TEST(FileCasoINC, UnFileIlleggibileDaUnErroreCheLoNomina) {
     for (const std::string& byte : casi) test::Rifiutato("INP_INC_E.DAP", byte, LeggiCasoINC);
 }
 
+// Texts whose Windows-1252 bytes look like UTF-8 read back as written.
+TEST(FileCasoINC, TestiRilettiComeScritti) {
+    test::CartellaTemporanea cartella;
+    test::TestiRiletti("INP_INC.DAP", Caso, LeggiCasoINC, RecordCasoINC);
+}
+
 }  // namespace
 }  // namespace velto

@@ -143,5 +143,11 @@ TEST(FileCasoPDL, CioCheNessunaFinestraScriveVieneRifiutato) {
     }
 }
 
+// Texts whose Windows-1252 bytes look like UTF-8 read back as written.
+TEST(FileCasoPDL, TestiRilettiComeScritti) {
+    test::CartellaTemporanea cartella;
+    test::TestiRiletti("INP_PDL.DAP", kCaso, LeggiCasoPDL, RecordCasoPDL);
+}
+
 }  // namespace
 }  // namespace velto

@@ -68,5 +68,11 @@ TEST(FileCasoPES, RifiutaIlFileCheNessunaFinestraScrive) {
         test::Rifiutato("INP_PES.DAP", byte, LeggiCasoPES);
 }
 
+// Texts whose Windows-1252 bytes look like UTF-8 read back as written.
+TEST(FileCasoPES, TestiRilettiComeScritti) {
+    test::CartellaTemporanea cartella;
+    test::TestiRiletti("INP_PES_E.DAP", kDueLotti, LeggiCasoPES, RecordCasoPES);
+}
+
 }  // namespace
 }  // namespace velto

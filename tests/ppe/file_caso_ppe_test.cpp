@@ -64,5 +64,11 @@ TEST(FileCasoPPE, RifiutaIlFileCheNessunaFinestraScrive) {
         test::Rifiutato("INP_PPE.DAP", byte, LeggiCasoPPE);
 }
 
+// Texts whose Windows-1252 bytes look like UTF-8 read back as written.
+TEST(FileCasoPPE, TestiRilettiComeScritti) {
+    test::CartellaTemporanea cartella;
+    test::TestiRiletti("INP_PPE.DAP", "12,30,5,2,1\r\n", LeggiCasoPPE, RecordCasoPPE);
+}
+
 }  // namespace
 }  // namespace velto

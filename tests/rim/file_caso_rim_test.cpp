@@ -147,5 +147,10 @@ TEST_F(FileCasoRIM, ValoriCheLaFinestraNonScriveRifiutati) {
     test::Rifiutato("MANCA.DAP", std::nullopt, LeggiCasoRIM);
 }
 
+// Texts whose Windows-1252 bytes look like UTF-8 read back as written.
+TEST_F(FileCasoRIM, TestiRilettiComeScritti) {
+    test::TestiRiletti("INP_RIM.DAP", kByteDiProva, LeggiCasoRIM, RecordCasoRIM);
+}
+
 }  // namespace
 }  // namespace velto

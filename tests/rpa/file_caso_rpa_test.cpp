@@ -114,5 +114,10 @@ TEST_F(FileCasoRPA, ValoriCheLaFinestraNonScriveRifiutati) {
     test::Rifiutato("MANCA.DAP", std::nullopt, LeggiCasoRPA);
 }
 
+// Texts whose Windows-1252 bytes look like UTF-8 read back as written.
+TEST_F(FileCasoRPA, TestiRilettiComeScritti) {
+    test::TestiRiletti("INP_RPA.DAP", ByteDiProva(), LeggiCasoRPA, RecordCasoRPA);
+}
+
 }  // namespace
 }  // namespace velto

@@ -34,7 +34,7 @@ using velto::test::ScriviByte;
 void InputDiProva() {
     std::string classeSalvata, categoriaSalvata;
     const bool aperto = velto::ApriInserimento([&] {
-        velto::LetturaDati salvato(Gen.FileDati);
+        velto::LetturaDati salvato(Gen.FileDati, velto::Origine::Programma);
         classeSalvata = salvato.testo();
         categoriaSalvata = salvato.testo();
         return velto::LeggiRecordAcconti(salvato);

@@ -4,10 +4,12 @@
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
 #include "figlio.h"
+#include "file_dati.h"
 #include "finestra.h"
 #include "frmGEN_Intestazione.h"
 #include "modale.h"
 #include "registro_messaggi.h"
+#include "testi_ambigui.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -296,6 +298,30 @@ TEST(frmGEN_Intestazione, InvioSullOKLoPreme) {
     intestazione.Mostra();
     EXPECT_EQ(intestazione.TipodiUscita(), -1);
     EXPECT_EQ(LeggiByte("INT_GEO.DAP"), "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+}
+
+// A header whose Windows-1252 bytes look like UTF-8 opens with the texts it
+// was saved with, and O.K. saves it again byte for byte.
+TEST(frmGEN_Intestazione, TestiRilettiComeScritti) {
+    velto::test::CartellaTemporanea cartella;
+    auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
+    intestazione.FileIntestazione("INT_AGP_E.DAP");
+    for (const std::string& testo : velto::test::kTestiAmbigui) {
+        SCOPED_TRACE(testo);
+        velto::ScritturaDati scrittura("INT_AGP_E.DAP");
+        for (const std::string& voce : {testo, std::string("Scuola"), std::string(), std::string()})
+            scrittura.record({voce});
+        scrittura.salva();
+        const std::string salvato = LeggiByte("INT_AGP_E.DAP");
+        CatenaDialoghi catena;
+        catena.Premi("frmGEN_Intestazione", {}, "Command1").Controlla([&](QWidget& finestra) {
+            EXPECT_EQ(Testo(finestra, "txtCommittente"), QString::fromStdString(testo));
+            EXPECT_EQ(Testo(finestra, "txtIncarico"), "Scuola");
+        });
+        catena.Esegui([&] { intestazione.Mostra(); });
+        ASSERT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+        EXPECT_EQ(LeggiByte("INT_AGP_E.DAP"), salvato);
+    }
 }
 
 }  // namespace

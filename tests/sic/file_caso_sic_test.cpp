@@ -100,5 +100,12 @@ TEST_F(FileCasoSIC, ConversioneInEuro) {
     SvuotaConvertitori();
 }
 
+// Texts whose Windows-1252 bytes look like UTF-8 read back as written.
+TEST_F(FileCasoSIC, TestiRilettiComeScritti) {
+    test::TestiRiletti(
+        "INP_SC1.DAP", kCasoSC1, [](const std::filesystem::path& file) { return LeggiCasoSIC(file, "SC1"); },
+        RecordCasoSIC);
+}
+
 }  // namespace
 }  // namespace velto

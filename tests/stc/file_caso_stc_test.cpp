@@ -59,5 +59,11 @@ TEST(FileCasoSTC, FileRifiutati) {
     for (const Caso& c : casi) test::Rifiutato("INP_STC.DAP", c.byte, LeggiCasoSTC, c.motivo);
 }
 
+// Texts whose Windows-1252 bytes look like UTF-8 read back as written.
+TEST(FileCasoSTC, TestiRilettiComeScritti) {
+    test::CartellaTemporanea cartella;
+    test::TestiRiletti("INP_STC.DAP", "3000,2,10,600,2147483647,2001,3,.25\r\n", LeggiCasoSTC, RecordCasoSTC);
+}
+
 }  // namespace
 }  // namespace velto

@@ -78,5 +78,12 @@ TEST(FileCasoSUP, RifiutaIlFileCheNessunaFinestraScrive) {
         test::Rifiutato("INP_SUP_E.DAP", byte, LeggiCasoSUP);
 }
 
+// Texts whose Windows-1252 bytes look like UTF-8 read back as written.
+TEST(FileCasoSUP, TestiRilettiComeScritti) {
+    test::CartellaTemporanea cartella;
+    test::TestiRiletti("INP_SUP_E.DAP", "150000,120000,1.4,2,7,18000,\"101000\",\"010001\"\r\n", LeggiCasoSUP,
+                       RecordCasoSUP);
+}
+
 }  // namespace
 }  // namespace velto

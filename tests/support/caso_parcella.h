@@ -1,18 +1,20 @@
 #pragma once
 // The case files of a fee kind in its tests: their names as the menu's
 // dispatch sets them, the header's bytes in Lire and in Euro, a case written
-// back as an entry saves it, a file the reader must refuse, the advances of a
-// new case.
+// back as an entry saves it, a file the reader must refuse, texts that must
+// read back as written, the advances of a new case.
 //
 //   ImpostaParcella("XXX", true);                     // INP_XXX.DAP, INT_XXX.DAP
 //   ScriviByte("INP_XXX.DAP", byte);
 //   EXPECT_EQ(Riscritto(LeggiCasoXXX("INP_XXX.DAP"), RecordCasoXXX), byte);
 //   Rifiutato("INP_XXX.DAP", rotto, LeggiCasoXXX);    // an error naming the file
+//   TestiRiletti("INP_XXX.DAP", byte, LeggiCasoXXX, RecordCasoXXX);
 #include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@
 #include "errore_file.h"
 #include "file_dati.h"
 #include "record_acconti.h"
+#include "testi_ambigui.h"
 #include "velto_gen.h"
 
 namespace velto::test {
@@ -110,6 +113,29 @@ void Rifiutato(const std::string& file, const std::optional<std::string>& byte,
                Caso (*leggi)(const std::filesystem::path&), const std::string& motivo = {}) {
     const auto leggiCaso = [leggi](const std::filesystem::path& letto) { leggi(letto); };
     Rifiutato(file, byte, leggiCaso, motivo);
+}
+
+// The case of `byte`, saved as an entry saves it with each of kTestiAmbigui
+// as the text of its advances line, reads back with that text, and is
+// written back byte for byte: its reader takes the file as the Windows-1252
+// it was written in.
+template <class Caso>
+void TestiRiletti(const std::string& file, const std::string& byte,
+                  std::type_identity_t<Caso (*)(const std::filesystem::path&)> leggi,
+                  void (*record)(ScritturaDati&, const Caso&)) {
+    ScriviByte(file, byte);
+    Caso caso = leggi(file);
+    for (const std::string& testo : kTestiAmbigui) {
+        SCOPED_TRACE(testo);
+        caso.Acconti.TipoRiduzione = testo;
+        ScritturaDati scrittura(file);
+        record(scrittura, caso);
+        ScriviRecordAcconti(scrittura, caso.Acconti);
+        scrittura.salva();
+        const Caso letto = leggi(file);
+        EXPECT_EQ(letto.Acconti.TipoRiduzione, testo);
+        EXPECT_EQ(Riscritto(letto, record), LeggiByte(file));
+    }
 }
 
 // The advances a case read without its advances line has: a new case's.

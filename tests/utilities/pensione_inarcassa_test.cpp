@@ -9,6 +9,7 @@
 #include "cartella_temporanea.h"
 #include "errore_file.h"
 #include "file_iniziali.h"
+#include "testi_ambigui.h"
 
 namespace {
 
@@ -114,6 +115,17 @@ TEST_F(FileRedditi, LetturaEScrittura) {
     atteso += "1000000000000\r\n";
     EXPECT_EQ(velto::test::LeggiByte("REDDITI.PER"), atteso);
     EXPECT_EQ(velto::LeggiRedditi("REDDITI.PER").redditi[5], 6000000);
+}
+
+// Texts whose Windows-1252 bytes look like UTF-8 read back as written, by
+// both readers of the file.
+TEST_F(FileRedditi, TestiRilettiComeScritti) {
+    for (const std::string& testo : velto::test::kTestiAmbigui) {
+        SCOPED_TRACE(testo);
+        velto::ScriviRedditi("REDDITI.PER", {testo, "01/01/1979", testo, 3}, Tutti(1000000));
+        EXPECT_EQ(velto::LeggiRedditi("REDDITI.PER").testata.data1, testo);
+        EXPECT_EQ(velto::LeggiTestataRedditi("REDDITI.PER").codice, testo);
+    }
 }
 
 TEST_F(FileRedditi, PocheTroppeEDanneggiate) {
