@@ -3,6 +3,7 @@
 // drawings probed in the surface's picture.
 #include <QApplication>
 #include <QFocusEvent>
+#include <QImage>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
@@ -196,6 +197,32 @@ TEST_F(FinestraVerificaT, TensioniAmmissibiliNulle) {
     EXPECT_EQ(Superficie().BackColor(), kGiallo);
     EXPECT_TRUE(ColoreVicino(27.4, 7, kRosso));    // concrete, capped at 4 units
     EXPECT_TRUE(ColoreVicino(16, 1.225, kRosso));  // steel, capped at 8
+}
+
+// The result boxes take the focus, so their figures can be read and copied,
+// and look read-only then: no focus colour; a key typed says that the
+// program computes them and changes nothing.
+TEST_F(FinestraVerificaT, RisultatiSoloInLettura) {
+    f.show();
+    velto::test::AttendiAttiva(f);
+    Clic("Option1");
+    Clic("ComCalcola");
+    for (int i = 1; i <= 5; ++i) {
+        auto* casella = velto::test::Figlio<QLineEdit>(C(QString("dfOUT(%1)").arg(i)));
+        QTest::mouseClick(casella, Qt::LeftButton);
+        ASSERT_TRUE(casella->hasFocus()) << i;
+        const QImage immagine = casella->grab().toImage();
+        EXPECT_EQ(immagine.pixelColor(casella->width() - 5, casella->height() / 2),
+                  casella->palette().color(QPalette::Window))
+            << i;
+        const QString prima = casella->text();
+        QTest::keyClick(casella, Qt::Key_5);
+        EXPECT_EQ(casella->text(), prima) << i;
+    }
+    ASSERT_EQ(registro_.messaggi.size(), 5u);
+    for (const auto& m : registro_.messaggi)
+        EXPECT_EQ(m.testo, "QUESTA CASELLA NON SI PUÒ SCRIVERE:\nIL VALORE È CALCOLATO DAL PROGRAMMA.");
+    f.hide();
 }
 
 // The hint of the moment box and the results it clears.
