@@ -103,9 +103,14 @@ TEST_F(DisegniSolaio, SchemaInput) {
     for (const auto& c : {QPointF(1100, 115), QPointF(1200, 115), QPointF(1150, 250), QPointF(1120, 115),
                           QPointF(1180, 115), QPointF(1150, 150)})
         EXPECT_EQ(lavagna_.Immagine().pixel(P(c.x(), c.y())), kNero) << c.x() << ", " << c.y();
-    // "Luce netta" hangs below its point.
-    EXPECT_TRUE(Disegnato(352, 396, 420, 385));
-    EXPECT_FALSE(Disegnato(352, 405, 420, 412));
+    // "Luce netta" stands in the middle of the span, in a break of the
+    // dimension line, nothing below it.
+    EXPECT_TRUE(Disegnato(470, 408, 530, 392));
+    RigaNera(400, 152, 400);
+    RigaNera(400, 600, 848);
+    EXPECT_TRUE(Bianco(425, 400));
+    EXPECT_TRUE(Bianco(575, 400));
+    EXPECT_FALSE(Disegnato(352, 385, 650, 375));
     // The surface is left at width 1, solid, transparent.
     EXPECT_EQ(lavagna_.DrawWidth(), 1);
     EXPECT_EQ(lavagna_.DrawStyle(), velto::Lavagna::Stile::Continua);
@@ -162,10 +167,11 @@ TEST_F(DisegniSolaio, ArmatureDelSolaioDiPartenza) {
     EXPECT_TRUE(Bianco(293, 275));
     EXPECT_TRUE(Bianco(707, 275));
     for (const double x : {110.0, 895.0}) EXPECT_TRUE(Nero(x, 266)) << x;
-    // "(4,90 ml)" right of the span's middle, nothing there in the scheme.
-    EXPECT_TRUE(Disegnato(502, 396, 560, 385));
+    // "(4,90 ml)" after "Luce netta", in the break of the dimension line;
+    // nothing there in the scheme.
+    EXPECT_TRUE(Disegnato(580, 410, 620, 403));
     velto::DisegnaSchemaInput(lavagna_);
-    EXPECT_FALSE(Disegnato(502, 396, 560, 385));
+    EXPECT_FALSE(Disegnato(580, 410, 620, 403));
 }
 
 TEST_F(DisegniSolaio, GeometriaDelleBarre) {
