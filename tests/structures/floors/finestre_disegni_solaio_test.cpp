@@ -9,6 +9,7 @@
 
 #include "disegni_solaio.h"
 #include "lavagna.h"
+#include "misure_finestra.h"
 #include "solaio_traliccio.h"
 
 namespace {
@@ -205,6 +206,38 @@ TEST_F(DisegniSolaio, GeometriaDelleBarre) {
             EXPECT_TRUE(Bianco(c.a + 7, c.y));
         }
     }
+}
+
+// The scheme and the bar layouts keep their texts clear: the monconi's names
+// and lengths between the reference lines of the supports ("(1,85 ml)" of a
+// right moncone ends before the line at 850), the integrative bars' names
+// apart below the joist, every leader a gap short of its text.
+TEST_F(DisegniSolaio, TestiSenzaLineeAttraverso) {
+    velto::DisegnaSchemaInput(lavagna_);
+    EXPECT_EQ(velto::test::DifettiDelDisegno(lavagna_), QStringList());
+    const EsitoSolaioTraliccio progetti[] = {
+        Progetto(4.9, {14, 0, 0, 0, 12, 0, 12}, {5.1, 0, 0, 0, 1.45, 0, 1.45}, {0, 0, 0.5, 0.5}),
+        Progetto(4.2, {12, 10, 8, 10, 12, 10, 12}, {4.5, 3, 1.75, 1.2, 1.85, 1.2, 1.85}, {0.3, 0.3, 0.3, 0.3}),
+        Progetto(3, {10, 10, 8, 10, 10, 10, 10}, {3.1, 3.1, 1.35, 0.55, 0.8, 0.55, 0.8}, {0.15, 0.15, 0.15, 0.15}),
+        Progetto(4.2, {12, 0, 0, 10, 0, 10}, {4.5, 0, 0, 1.55, 0, 1.55}, {1.05, 1.05}),
+    };
+    for (const EsitoSolaioTraliccio& e : progetti) {
+        SCOPED_TRACE(e.armature.luce);
+        velto::DisegnaArmature(&e, lavagna_);
+        EXPECT_EQ(velto::test::DifettiDelDisegno(lavagna_), QStringList());
+    }
+    // The right long moncone of the second layout: its length ends left of
+    // the reference line at 850.
+    velto::DisegnaArmature(&progetti[1], lavagna_);
+    const auto& segni = lavagna_.Segni();
+    const double linea = lavagna_.Pixel(850, 0).x();
+    int lunghezze = 0;
+    for (const velto::Lavagna::Segno& s : segni)
+        if (s.testo == "(1,85 ml)" && s.sagoma.boundingRect().left() > lavagna_.Pixel(500, 0).x()) {
+            ++lunghezze;
+            EXPECT_LT(s.sagoma.boundingRect().right(), linea - 2);
+        }
+    EXPECT_EQ(lunghezze, 1);
 }
 
 }  // namespace

@@ -359,6 +359,18 @@ TEST_F(PickerPietre, PrimaAperturaNonScegliePietra) {
     EXPECT_TRUE(Scelta("optPietra(3)"));
 }
 
+// Each kind's scheme, before and after a calculation: the names after their
+// leaders with a gap, the dimensions' letters clear of their ticks.
+TEST_F(FinestraBalcone, SchemiSenzaTestiCoperti) {
+    for (int tipo = 1; tipo <= 3; ++tipo) {
+        SCOPED_TRACE(tipo);
+        Clic(QString("optTipo(%1)").arg(tipo));
+        EXPECT_EQ(velto::test::DifettiDelDisegno(Superficie()), QStringList());
+        Clic("ComCalcola");
+        EXPECT_EQ(velto::test::DifettiDelDisegno(Superficie()), QStringList());
+    }
+}
+
 // Beside each slider the stress it stands on, following it as it moves:
 // by the keys (a step, a page, the ends) and by a drag of its handle.
 TEST_F(PickerPietre, ValoreAccantoAlCursore) {
