@@ -47,6 +47,8 @@ protected:
         const bool fatto = QLineEdit::event(evento);
         if (evento->type() == QEvent::WindowActivate)
             controllo_->Riattivazione();
+        if (evento->type() == QEvent::ReadOnlyChange)
+            controllo_->Colori(controllo_->dentro_);
         return fatto;
     }
     void keyPressEvent(QKeyEvent* evento) override {
@@ -172,10 +174,16 @@ bool ControlloBase::TastoPremuto(QKeyEvent* evento) {
     if (tasto == Qt::Key_Tab || tasto == Qt::Key_Backtab)
         return false;
     // The editing shortcuts are no characters: they act as in any text box.
+    // A read-only box is read and copied, never changed.
     for (const auto chiave : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
                               QKeySequence::Undo, QKeySequence::Redo})
-        if (evento->matches(chiave))
+        if (evento->matches(chiave)) {
+            if (SolaLettura() && chiave != QKeySequence::SelectAll && chiave != QKeySequence::Copy) {
+                AvvisaSolaLettura();
+                return true;
+            }
             return Modifica(chiave);
+        }
     // A window's access key, which no button took: it types nothing, as the
     // text box would otherwise insert its character past the key filter.
     if ((modificatori & Qt::AltModifier) && !(modificatori & Qt::ControlModifier))
@@ -196,8 +204,16 @@ bool ControlloBase::TastoPremuto(QKeyEvent* evento) {
         carattere = evento->text().at(0);
 
     if (carattere.isNull()) {
+        if (tasto == Qt::Key_Delete && SolaLettura()) {
+            AvvisaSolaLettura();
+            return true;
+        }
         TastoGiu(tasto);
         return false;
+    }
+    if (SolaLettura()) {
+        AvvisaSolaLettura();
+        return true;
     }
     const QChar digitato = carattere;
     if (!Carattere(carattere))
@@ -282,10 +298,23 @@ void ControlloBase::RiportaFocus() {
 
 void ControlloBase::Colori(bool focus) {
     QPalette palette = paletteNormale_;
-    if (focus)
+    if (SolaLettura())
+        palette.setColor(QPalette::Base, paletteNormale_.color(QPalette::Window));
+    else if (focus)
         palette.setColor(QPalette::Base, aspetto_.coloreFocus);
-    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Text, coloreTesto_);
     txtBase_->setPalette(palette);
+}
+
+void ControlloBase::setColoreTesto(const QColor& colore) {
+    coloreTesto_ = colore;
+    Colori(dentro_);
+}
+
+bool ControlloBase::SolaLettura() const { return txtBase_->isReadOnly(); }
+
+void ControlloBase::AvvisaSolaLettura() {
+    MessaggioControllo("QUESTA CASELLA NON SI PUÒ SCRIVERE:\n" + riempimento_, Icona::Informazione, " ATTENZIONE ");
 }
 
 }  // namespace velto

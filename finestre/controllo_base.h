@@ -4,6 +4,12 @@
 // keys typed, the tests on leaving the box, the events that a window handles
 // for every control (got focus, lost focus, validation with a cancel flag),
 // and the rule that refusals show one message at a time.
+//
+// A box the user does not type in (its `txtBase` read-only: a result, or a
+// value a button or a choice fills) looks so in every control: the
+// background of a read-only box, never the focus colour. It still takes the
+// focus, so its figure can be read, selected and copied; a key that would
+// type in it says what fills it (setRiempimento).
 #include "controllo_proprieta.h"
 #include "messaggio.h"
 
@@ -56,6 +62,14 @@ public:
     // Its window is being destroyed: from now on the control ignores the
     // focus coming and going, with no tests and no events.
     void Congeda() { congedato_ = true; }
+
+    // What fills the box, said after "QUESTA CASELLA NON SI PUÒ SCRIVERE:"
+    // when a key would type in it while it is read-only. By default, the
+    // program's calculation.
+    void setRiempimento(const QString& riempimento) { riempimento_ = riempimento; }
+    // The colour of the text, black unless the window marks its figures
+    // (computed values in blue).
+    void setColoreTesto(const QColor& colore);
 
 signals:
     // The focus enters the control.
@@ -125,10 +139,14 @@ private:
     bool Lascia();
     void RiportaFocus();
     void Colori(bool focus);
+    bool SolaLettura() const;
+    void AvvisaSolaLettura();
 
     QLineEdit* txtBase_;
     Aspetto aspetto_;
     QPalette paletteNormale_;
+    QColor coloreTesto_ = Qt::black;
+    QString riempimento_ = "IL VALORE È CALCOLATO DAL PROGRAMMA.";
     bool dentro_ = false;  // the focus entered and has not left
     bool congedato_ = false;
 };

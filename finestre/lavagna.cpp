@@ -75,6 +75,10 @@ QSizeF Lavagna::DimensioniTesto(const QString& testo) const {
             misure.height() * std::fabs(y2_ - y1_) / immagine_.height()};
 }
 
+QSizeF Lavagna::DimensioniPixel() const {
+    return {std::fabs(x2_ - x1_) / immagine_.width(), std::fabs(y2_ - y1_) / immagine_.height()};
+}
+
 void Lavagna::Annota(const QPen& penna, const QPainterPath& tratto, bool pieno) {
     QPainterPathStroker contorno(penna);
     QPainterPath sagoma = contorno.createStroke(tratto);
@@ -155,12 +159,19 @@ void Lavagna::ArcoConRaggi(double x, double y, double raggio, double inizio, dou
     update();
 }
 
-void Lavagna::Scrivi(double x, double y, const QString& testo) {
+void Lavagna::Scrivi(double x, double y, const QString& testo) { ScriviInPixel(Pixel(x, y), testo); }
+
+void Lavagna::ScriviDopo(double x, double y, const QString& testo) {
+    const QPointF capo = Pixel(x, y);
+    const double altezza = QFontMetricsF(Carattere(), &immagine_).height();
+    ScriviInPixel({capo.x() + kStaccoRichiamo, capo.y() - altezza / 2}, testo);
+}
+
+void Lavagna::ScriviInPixel(const QPointF& angolo, const QString& testo) {
     const QFont carattere = Carattere();
     QPainter pittore(&immagine_);
     pittore.setFont(carattere);
     pittore.setPen(QColor(foreColor_));
-    const QPointF angolo = Pixel(x, y);
     const QPointF linea(angolo.x(), angolo.y() + QFontMetricsF(carattere, &immagine_).ascent());
     pittore.drawText(linea, testo);
     QPainterPath glifi;

@@ -12,6 +12,7 @@
 //   lavagna->LineaContinua(23.5, 1);              // from (26, 5)
 //   lavagna->setFontSize(6);
 //   lavagna->Scrivi(13, 5.8, "asse neutro");     // hangs below (13, 5.8)
+//   lavagna->ScriviDopo(8, 5, "6,03 cmq.");      // after a leader ending at (8, 5)
 //
 // Nothing is anti-aliased, so a colour drawn is the colour read back from
 // `Immagine`. Pen width, line style, colours and point size stay as set,
@@ -42,6 +43,8 @@ inline constexpr QRgb kGiallo = qRgb(255, 255, 0);
 class Lavagna : public QWidget {
     Q_OBJECT
 public:
+    // The gap in pixels between the end of a leader and its text.
+    static constexpr int kStaccoRichiamo = 4;
     // A dashed line is dashed only at width 1: wider lines come out solid.
     enum class Stile { Continua, Punteggiata, Tratteggiata };
     // Circles are filled with `FillColor` or left transparent.
@@ -97,6 +100,10 @@ public:
     void ArcoConRaggi(double x, double y, double raggio, double inizio, double fine, QRgb colore);
     // A text in the window's font at `FontSize`, its top-left corner at (x, y).
     void Scrivi(double x, double y, const QString& testo);
+    // The text of a leader that ends at (x, y): level with that point, a few
+    // pixels to its right (kStaccoRichiamo), so that the leader does not run
+    // on into the text.
+    void ScriviDopo(double x, double y, const QString& testo);
     // A dot: a circle of radius 0.01 drawn with a 3-pixel pen in `ForeColor`.
     void Punto(double x, double y);
 
@@ -109,6 +116,9 @@ public:
     // The room a text takes at `FontSize` (its advance and its line's
     // height), in drawing units, both positive.
     QSizeF DimensioniTesto(const QString& testo) const;
+    // A pixel's width and height in drawing units, both positive: the unit
+    // of the gaps that keep texts clear of lines.
+    QSizeF DimensioniPixel() const;
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -118,6 +128,7 @@ private:
     double PixelPerUnita() const;
     QFont Carattere() const;
     void Annota(const QPen& penna, const QPainterPath& tratto, bool pieno = false);
+    void ScriviInPixel(const QPointF& angolo, const QString& testo);
 
     QImage immagine_;
     std::vector<Segno> segni_;

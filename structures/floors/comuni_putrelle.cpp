@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 
 #include "controllo_numero.h"
@@ -58,11 +57,7 @@ std::string Testo(const QComboBox* elenco) { return elenco->currentText().toStdS
 
 void Calcolata(Decifield* casella) {
     casella->setLocked(true);
-    if (auto* testo = casella->findChild<QLineEdit*>()) {
-        QPalette blu = testo->palette();
-        blu.setColor(QPalette::Text, Qt::blue);
-        testo->setPalette(blu);
-    }
+    casella->setColoreTesto(Qt::blue);
 }
 
 bool Verificabile(QWidget& finestra, const Decifield* lunghezza, const QString& rifiuto) {

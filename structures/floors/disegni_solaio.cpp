@@ -36,7 +36,9 @@ void Prepara(Lavagna& lavagna) {
 void Scrivi(Lavagna& lavagna, const Testo& t) { lavagna.Scrivi(t.x, t.y, QString::fromUtf8(t.testo)); }
 
 // The supports, the slab, the span's dimension and the dashed reference lines.
-void DisegnaProspetto(Lavagna& lavagna) {
+// The dimension's texts stand in a break of its line, in the middle of the
+// span: below it there is no room for a line of text above the bars' own.
+void DisegnaProspetto(Lavagna& lavagna, const QString& quota) {
     // clang-format off
     static constexpr Tratto kFacce[] = {
         {100, 400, 100, 480}, {900, 400, 900, 480}, {150, 400, 150, 420}, {850, 400, 850, 420},
@@ -47,8 +49,12 @@ void DisegnaProspetto(Lavagna& lavagna) {
     for (const Tratto& t : kFacce) lavagna.Linea(t.x1, t.y1, t.x2, t.y2);
     lavagna.setDrawWidth(1);
     lavagna.setDrawStyle(Lavagna::Stile::Continua);
-    lavagna.Linea(150, 400, 850, 400);
-    Scrivi(lavagna, {350, 400, "Luce netta"});
+    const QSizeF testo = lavagna.DimensioniTesto(quota);
+    const double stacco = Lavagna::kStaccoRichiamo * lavagna.DimensioniPixel().width();
+    const double inizio = kCentro - testo.width() / 2;
+    lavagna.Linea(150, 400, inizio - stacco, 400);
+    lavagna.Linea(inizio + testo.width() + stacco, 400, 850, 400);
+    lavagna.Scrivi(inizio, 400 + testo.height() / 2, quota);
     lavagna.setDrawStyle(Lavagna::Stile::Tratteggiata);
     for (const double x : {150.0, 100.0, 850.0, 900.0}) lavagna.Linea(x, 400, x, 30);
 }
@@ -64,29 +70,51 @@ QString Centimetri(double metri) { return QString::fromStdString(FormatoSchema(m
 // Over the bar at `y`, a bar's diameter at `x` and its length at
 // `xLunghezza`, or a little after the diameter where the font makes that one
 // wider; 30 units over the bar, or higher where the font's lines are taller.
+// Both stay left of the right support's reference line.
 void ScriviFerro(Lavagna& lavagna, double x, double xLunghezza, double y, double diametro, double metri) {
     constexpr double kStacco = 10;
     const QString testo = Diametro(diametro);
     const QString lunghezza = Lunghezza(metri);
     const double sopra = y + std::max(30.0, lavagna.DimensioniTesto(lunghezza).height() + 4);
+    const double larghezza = lavagna.DimensioniTesto(lunghezza).width();
+    double dopo = std::max(xLunghezza, x + lavagna.DimensioniTesto(testo).width() + kStacco);
+    const double oltre = dopo + larghezza - (850 - Lavagna::kStaccoRichiamo * lavagna.DimensioniPixel().width());
+    if (oltre > 0) {
+        x -= oltre;
+        dopo -= oltre;
+    }
     lavagna.Scrivi(x, sopra, testo);
-    lavagna.Scrivi(std::max(xLunghezza, x + lavagna.DimensioniTesto(testo).width() + kStacco), sopra, lunghezza);
+    lavagna.Scrivi(dopo, sopra, lunghezza);
+}
+
+// A figure of a moncone's length hanging just below the bar at `y`.
+void ScriviCentimetri(Lavagna& lavagna, double x, double y, const QString& cifre) {
+    lavagna.Scrivi(x, y - lavagna.DimensioniPixel().height(), cifre);
 }
 
 }  // namespace
 
 QString DisegnaSchemaInput(Lavagna& lavagna) {
     Prepara(lavagna);
-    DisegnaProspetto(lavagna);
+    DisegnaProspetto(lavagna, "Luce netta");
+    const double stacco = Lavagna::kStaccoRichiamo * lavagna.DimensioniPixel().width();
+    const double riga = lavagna.DimensioniTesto("Aggiuntivo").height();
+    // Left of each name its x, or where it ends (true): the monconi's names
+    // stand between the reference lines of their supports.
+    struct Nome {
+        double x, y;
+        const char* testo;
+        bool finoA;
+    };
     // clang-format off
     static constexpr Tratto kFerri[] = {
         {125, 50, 875, 50}, {325, 125, 675, 125}, {225, 200, 775, 200}, {125, 275, 425, 275},
         {575, 275, 875, 275}, {125, 350, 325, 350}, {675, 350, 875, 350},
     };
-    static constexpr Testo kNomiFerri[] = {
-        {400, 50, "Integrativo n° 1"}, {400, 125, "Integrativo n° 2"}, {400, 200, "Aggiuntivo"},
-        {125, 275, "Moncone lungo SIN"}, {640, 275, "Moncone lungo DEX"},
-        {125, 350, "Moncone corto SIN"}, {640, 350, "Moncone corto DEX"},
+    const Nome nomiFerri[] = {
+        {400, 50, "Integrativo n° 1", false}, {400, 125, "Integrativo n° 2", false}, {400, 200, "Aggiuntivo", false},
+        {150 + stacco, 275, "Moncone lungo SIN", false}, {850 - stacco, 275, "Moncone lungo DEX", true},
+        {150 + stacco, 350, "Moncone corto SIN", false}, {850 - stacco, 350, "Moncone corto DEX", true},
     };
     struct Tondino { double x, y, raggio; };
     static constexpr Tondino kTondini[] = {
@@ -96,8 +124,10 @@ QString DisegnaSchemaInput(Lavagna& lavagna) {
     // Still dashed from the reference lines: at width 2 the bars are solid.
     lavagna.setDrawWidth(2);
     for (int i = 0; i < 7; ++i) {
+        const Nome& n = nomiFerri[i];
+        const QString nome = QString::fromUtf8(n.testo);
         lavagna.Linea(kFerri[i].x1, kFerri[i].y1, kFerri[i].x2, kFerri[i].y2);
-        Scrivi(lavagna, kNomiFerri[i]);
+        lavagna.Scrivi(n.finoA ? n.x - lavagna.DimensioniTesto(nome).width() : n.x, n.y, nome);
     }
     // The joist's section: its base, the lattice's and the added bars.
     lavagna.setDrawWidth(1);
@@ -112,14 +142,18 @@ QString DisegnaSchemaInput(Lavagna& lavagna) {
     lavagna.setDrawWidth(2);
     lavagna.Linea(1100, 115, 1147, 250);
     lavagna.Linea(1198, 115, 1153, 250);
+    // The names of the added bars after their leaders: the site bar's two
+    // lines either side of its leader's end, the integrative bars' below
+    // theirs, one to each side so that they stand apart.
     lavagna.setDrawWidth(1);
     lavagna.Linea(1150, 150, 1200, 200);
-    Scrivi(lavagna, {1200, 230, "Aggiuntivo"});
-    Scrivi(lavagna, {1200, 200, "di cantiere"});
+    Scrivi(lavagna, {1200 + stacco, 200 + riga, "Aggiuntivo"});
+    Scrivi(lavagna, {1200 + stacco, 200, "di cantiere"});
+    const QString primo = QString::fromUtf8("Integrativo n° 1");
     lavagna.Linea(1120, 115, 1120, 80);
-    Scrivi(lavagna, {960, 80, "Integrativo n° 1"});
+    lavagna.Scrivi(1120 + 2 * stacco - lavagna.DimensioniTesto(primo).width(), 80 - stacco, primo);
     lavagna.Linea(1180, 115, 1180, 80);
-    Scrivi(lavagna, {1180, 80, "Integrativo n° 2"});
+    Scrivi(lavagna, {1180 - 2 * stacco, 80 - stacco, "Integrativo n° 2"});
     Scrivi(lavagna, {1000, 400, "Ferri inferiori Traliccio"});
     Scrivi(lavagna, {1100, 370, "2 ∅ 5"});
     return "SCHEMA DI INPUT DATI";
@@ -130,8 +164,7 @@ QString DisegnaArmature(const EsitoSolaioTraliccio* progetto, Lavagna& lavagna) 
         return DisegnaSchemaInput(lavagna);
     const ArmatureSolaio& armature = progetto->armature;
     Prepara(lavagna);
-    DisegnaProspetto(lavagna);
-    lavagna.Scrivi(kCentro, 400, Lunghezza(armature.luce));
+    DisegnaProspetto(lavagna, "Luce netta " + Lunghezza(armature.luce));
     lavagna.setDrawWidth(2);
 
     // clang-format off
@@ -177,9 +210,17 @@ QString DisegnaArmature(const EsitoSolaioTraliccio* progetto, Lavagna& lavagna) 
         else
             lavagna.Linea(850 - campata, m.y, 895, m.y);
         lavagna.Linea(gancio, m.y - 10, gancio, m.y);
+        // The part over the support on its wall, between the hook and the
+        // reference line; the span part just inside the span.
         lavagna.setFontSize(6);
-        lavagna.Scrivi(m.sinistro ? 120 : 860, m.y, Centimetri(m.incastro));
-        lavagna.Scrivi(m.sinistro ? 170 : 790, m.y, Centimetri(lunghezza - m.incastro));
+        const QString incastro = Centimetri(m.incastro);
+        const QString campo = Centimetri(lunghezza - m.incastro);
+        ScriviCentimetri(lavagna, (m.sinistro ? 130 : 872.5) - lavagna.DimensioniTesto(incastro).width() / 2, m.y,
+                         incastro);
+        const double stacco = Lavagna::kStaccoRichiamo * lavagna.DimensioniPixel().width();
+        ScriviCentimetri(lavagna,
+                         m.sinistro ? 170 : std::min(790.0, 850 - stacco - lavagna.DimensioniTesto(campo).width()), m.y,
+                         campo);
         lavagna.setFontSize(8);
         ScriviFerro(lavagna, m.sinistro ? 160 : 625, m.sinistro ? 260 : 725, m.y, diametro, lunghezza);
     }

@@ -268,6 +268,8 @@ void frmVER_SOLAIO_TRALIC::CreaRisultati() {
         // Locked: the design checks against its own tables, and the report
         // prints these beside its stresses.
         dfVAmmessi_[i - 4] = Risultato(frmRISULTATI_[2], Indice("dfVAmmessi", i - 4));
+        dfVAmmessi_[i - 4]->setRiempimento(
+            "LA TENSIONE AMMESSA SEGUE LA CLASSE DEL CALCESTRUZZO, IL TIPO DI ACCIAIO E LA SOLETTA SCELTI.");
         tensioni->addWidget(dfRisultati_[i], i - 4, 1);
         tensioni->addWidget(dfVAmmessi_[i - 4], i - 4, 2);
     }

@@ -25,10 +25,12 @@ QGroupBox* Riquadro(QWidget* genitore, const QString& nome, const QString& titol
     return riquadro;
 }
 
-// A frame of two rows: the computed (locked) box `nome`(1) and the typed box
-// `nome`(2), whose sum the dialog hands back.
+// A frame of two rows: the computed (locked) box `nome`(1), which the choice
+// in the frame `scelta` fills, and the typed box `nome`(2), whose sum the
+// dialog hands back.
 QGroupBox* Somma(QWidget* genitore, const QString& riquadro, const QString& titolo, const char* nome,
-                 const QString& calcolata, const QString& digitata, std::array<Decifield*, 2>& caselle) {
+                 const QString& calcolata, const QString& digitata, const QString& scelta,
+                 std::array<Decifield*, 2>& caselle) {
     QGroupBox* frame = Riquadro(genitore, riquadro, titolo);
     auto* griglia = new QGridLayout(frame);
     const QString didascalie[2] = {calcolata, digitata};
@@ -38,6 +40,7 @@ QGroupBox* Somma(QWidget* genitore, const QString& riquadro, const QString& tito
         griglia->addWidget(caselle[i], i, 1);
     }
     caselle[0]->setLocked(true);
+    caselle[0]->setRiempimento(QString("IL VALORE SEGUE LA SCELTA NEL RIQUADRO \"%1\".").arg(scelta));
     griglia->setColumnStretch(2, 1);
     return frame;
 }
@@ -56,7 +59,7 @@ void frmSTRUTTURE_CarichiEstremita::CreaControlli() {
 
     // The load pair.
     Frame_[0] = Somma(this, "Frame1", "CARICO RIPARTITO  [ Kg/ml. ]", "dfCarico", "Parapetto", "Altro carico ripartito",
-                      dfCarico_);
+                      "PARAPETTO", dfCarico_);
 
     Frame_[1] = Riquadro(this, "Frame2", "PARAPETTO");
     auto* parapetti = new QGridLayout(Frame_[1]);
@@ -97,7 +100,7 @@ void frmSTRUTTURE_CarichiEstremita::CreaControlli() {
 
     // The couple pair.
     Frame_[2] = Somma(this, "Frame3", "COPPIA RIPARTITA  [ Kg x m / ml. ]", "dfCoppia", "Spinta sul Parapetto",
-                      "Altro coppia ripartita", dfCoppia_);
+                      "Altro coppia ripartita", "SPINTA SUL PARAPETTO", dfCoppia_);
 
     Frame_[3] = Riquadro(this, "Frame4", "SPINTA SUL PARAPETTO");
     auto* spinte = new QGridLayout(Frame_[3]);

@@ -60,7 +60,10 @@ void frmSTRUTTURE_CarichiPermanenti::CreaControlli() {
         const int colonna = (i - 1) / 4 * 4;
         griglia->addWidget(Etichetta(Frame1, Indice("lblDescrizioneCarico", i), didascalie[i - 1]), riga, colonna);
         dfCarico_[i - 1] = CasellaCarico(Frame1, Indice("dfCarico", i), i == kVoci ? 10000 : -1);
-        dfCarico_[i - 1]->setLocked(i >= 2 && i <= 5);
+        if (i >= 2 && i <= 5) {
+            dfCarico_[i - 1]->setLocked(true);
+            dfCarico_[i - 1]->setRiempimento("IL VALORE SI CALCOLA CON IL PULSANTE ► ACCANTO.");
+        }
         griglia->addWidget(dfCarico_[i - 1], riga, colonna + 1);
         if (i <= kPannelli) {
             auto* calcola = Pulsante(Frame1, Indice("cmdCalcola", i), "►");

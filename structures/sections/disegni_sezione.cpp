@@ -24,9 +24,12 @@ struct Tratto {
     Punto da, a;
 };
 
+// A dimension's name: its top-left corner at (x, y), or, when a pointer
+// stroke leads to it, after the pointer's end (x, y).
 struct Nome {
     double x, y;
     const char* testo;
+    bool richiamato = false;
 };
 
 struct Schizzo {
@@ -37,27 +40,30 @@ struct Schizzo {
     std::vector<Nome> nomi;
 };
 
+// The mark across a bottom flange starts at its lower face: below it stands
+// the flange's name.
 // clang-format off
 const Schizzo kSchizzi[] = {
-    {"RETTANGOLARE", {{1, 1}, {5, 1}, {5, 8}, {1, 8}}, 3.0, 6, 1.2, {},
+    {"RETTANGOLARE", {{1, 1}, {5, 1}, {5, 8}, {1, 8}}, 3.5, 6, 1.2, {},
      {{6.1, 4.7, "Altezza totale"}, {2.5, 0.8, "Base"}}},
     {"AT", {{4, 1}, {5, 1}, {5, 7}, {8, 7}, {8, 8}, {1, 8}, {1, 7}, {4, 7}}, 4.5, 12, 2.1,
      {{{3.8, 4}, {5.2, 4}}, {{6, 6.8}, {6, 8.2}}, {{6, 7.5}, {7, 6.5}}, {{4.5, 4}, {5.5, 4.8}}},
-     {{12.2, 4.5, "Altezza totale"}, {1, 9.2, "Larghezza ala superiore"}, {5.3, 5.5, "Spessore anima"},
-      {7, 6.5, "Spessore ala superiore"}}},
+     {{12.2, 4.5, "Altezza totale"}, {1, 9.2, "Larghezza ala superiore"}, {5.5, 4.8, "Spessore anima", true},
+      {7, 6.5, "Spessore ala superiore", true}}},
     {"ATROVESCIA", {{1, 1}, {8, 1}, {8, 2}, {5, 2}, {5, 8}, {4, 8}, {4, 2}, {1, 2}}, 4.5, 12, 2.1,
-     {{{3.8, 4}, {5.2, 4}}, {{6.5, 0.8}, {6.5, 2.2}}, {{6.5, 1.5}, {7.5, 2.5}}, {{4.5, 4}, {5.5, 4.8}}},
-     {{12.2, 4.5, "Altezza totale"}, {1.5, 0.95, "Larghezza ala inferiore"}, {5.5, 5.5, "Spessore anima"},
-      {7.5, 3.0, "Spessore ala inferiore"}}},
+     {{{3.8, 4}, {5.2, 4}}, {{6.5, 1}, {6.5, 2.2}}, {{6.5, 1.5}, {7.5, 2.5}}, {{4.5, 4}, {5.5, 4.8}}},
+     {{12.2, 4.5, "Altezza totale"}, {1.5, 0.9, "Larghezza ala inferiore"}, {5.5, 4.8, "Spessore anima", true},
+      {7.5, 2.5, "Spessore ala inferiore", true}}},
     {"DOPPIAT", {{4, 1}, {7, 1}, {7, 2}, {6, 2}, {6, 7}, {10, 7}, {10, 8}, {1, 8}, {1, 7}, {5, 7}, {5, 2}, {4, 2}},
      5.5, 12, 2.1,
-     {{{4.8, 4}, {6.2, 4}}, {{6.5, 0.8}, {6.5, 2.2}}, {{8, 6.8}, {8, 8.2}}, {{8, 7.5}, {9, 6.5}},
+     {{{4.8, 4}, {6.2, 4}}, {{6.5, 1}, {6.5, 2.2}}, {{8, 6.8}, {8, 8.2}}, {{8, 7.5}, {9, 6.5}},
       {{6.5, 1.5}, {7.5, 2.5}}, {{5.5, 4}, {6.5, 4.8}}},
-     {{12.2, 4.5, "Altezza totale"}, {2, 9.2, "Larghezza ala superiore"}, {3, 0.95, "Larghezza ala inferiore"},
-      {6.5, 5.5, "Spessore anima"}, {9, 6.5, "Spessore ala superiore"}, {7.5, 3.0, "Spessore ala inferiore"}}},
+     {{12.2, 4.5, "Altezza totale"}, {2, 9.2, "Larghezza ala superiore"}, {3, 0.9, "Larghezza ala inferiore"},
+      {6.5, 4.8, "Spessore anima", true}, {9, 6.5, "Spessore ala superiore", true},
+      {7.5, 2.5, "Spessore ala inferiore", true}}},
 };
 // Half a unit apart at least: their names stand level with them, apart.
-const double kLivelliStrati[] = {7.75, 7.25, 6.6, 6.0, 3.1, 2.4, 1.75, 1.25};
+const double kLivelliStrati[] = {7.7, 7.2, 6.6, 6.0, 3.1, 2.4, 1.8, 1.3};
 // clang-format on
 
 // Half the width of the section at `livello`, in drawing units, by the rules
@@ -80,6 +86,26 @@ double MezzaLarghezza(const StatoSezioneT& stato, double livello, double yTop, b
     return larghezza / 2;
 }
 
+// A bar layer's area label: its bar's level and the level of the label's
+// middle.
+struct Strato {
+    double livello;
+    QString area;
+    double posto = 0;
+};
+
+// Places the labels of `strati`, from the highest bar down, each as near its
+// bar as it can, `passo` apart and within `basso` to `alto` (the middles).
+// Where they cannot all fit they keep their order and spacing, and the
+// highest rises above `alto`.
+void Incolonna(std::span<Strato> strati, double basso, double alto, double passo) {
+    std::sort(strati.begin(), strati.end(), [](const Strato& a, const Strato& b) { return a.livello > b.livello; });
+    for (std::size_t i = 0; i < strati.size(); ++i)
+        strati[i].posto = std::min(strati[i].livello, i == 0 ? alto : strati[i - 1].posto - passo);
+    for (std::size_t i = strati.size(); i-- > 0;)
+        strati[i].posto = std::max(strati[i].posto, i + 1 == strati.size() ? basso : strati[i + 1].posto + passo);
+}
+
 }  // namespace
 
 void DisegnaSezione(const StatoSezioneT& stato, Lavagna& lavagna) {
@@ -99,20 +125,31 @@ void DisegnaSezione(const StatoSezioneT& stato, Lavagna& lavagna) {
     lavagna.setFontSize(10);
     // The height's dimension stands clear of the names beside the section,
     // "Altezza totale" beside it.
+    const double pixel = lavagna.DimensioniPixel().width();
     const auto altezza = [](const Nome& n) { return std::string_view(n.testo) == "Altezza totale"; };
+    const auto sinistra = [&](const Nome& n) { return n.richiamato ? n.x + Lavagna::kStaccoRichiamo * pixel : n.x; };
     double xh = schizzo->xh;
     for (const Nome& n : schizzo->nomi)
         if (!altezza(n) && n.y < 8.5 && n.y > 1)
-            xh = std::max(xh, n.x + lavagna.DimensioniTesto(n.testo).width() + 0.5);
+            xh = std::max(xh, sinistra(n) + lavagna.DimensioniTesto(n.testo).width() + 0.5);
     lavagna.Linea(xh, 1, xh, 8);
     lavagna.Punto(xh, 1);
     lavagna.Punto(xh, 8);
-    for (const Nome& n : schizzo->nomi) lavagna.Scrivi(altezza(n) ? xh + n.x - schizzo->xh : n.x, n.y, n.testo);
-    // Each layer's name level with its mark.
+    for (const Nome& n : schizzo->nomi) {
+        if (n.richiamato)
+            lavagna.ScriviDopo(n.x, n.y, n.testo);
+        else
+            lavagna.Scrivi(altezza(n) ? xh + n.x - schizzo->xh : n.x, n.y, n.testo);
+    }
+    // Each layer's name level with its mark, ending a little before it.
     lavagna.setFontSize(6);
     const double mezzaRiga = lavagna.DimensioniTesto("strato 8").height() / 2;
-    for (int i = 0; i < 8; ++i)
-        lavagna.Scrivi(schizzo->xl, kLivelliStrati[i] + mezzaRiga, QString("strato %1").arg(i + 1));
+    for (int i = 0; i < 8; ++i) {
+        const QString nome = QString("strato %1").arg(i + 1);
+        const double fine = schizzo->xm - 0.2 - (Lavagna::kStaccoRichiamo + 2) * pixel;
+        lavagna.Scrivi(std::min(schizzo->xl, fine - lavagna.DimensioniTesto(nome).width()),
+                       kLivelliStrati[i] + mezzaRiga, nome);
+    }
     lavagna.setDrawWidth(1);
 }
 
@@ -203,32 +240,39 @@ void DisegnaTensioni(StatoSezioneT& stato, Lavagna& lavagna) {
     for (int i = 0; i < 8; ++i)
         if (aree[i] != 0)
             lavagna.Linea(xc - 0.2, yTop - profondita[i] / s, xc + 0.2, yTop - profondita[i] / s);
-    // Each area at the end of a leader from its bar, clear of the outline, in
-    // two columns by turns so that near bars keep their texts apart; a text
-    // that would cross the neutral axis stands on its bar's side of it, and
-    // the axis's name after them all.
+    // The areas stand in a column right of the outline, each level with its
+    // bar where there is room and pushed apart where bars stand close, all
+    // on their bar's side of the neutral axis; a leader runs from each bar
+    // out of the outline, then to its area. The axis's name after them all.
     lavagna.setDrawWidth(1);
     lavagna.setFontSize(8);
+    const QSizeF pixel = lavagna.DimensioniPixel();
     double xFuori = xc;
     for (int i = 1; i <= vertici; ++i) xFuori = std::max(xFuori, stato.VerticeX[i]);
     xFuori += 0.5;
-    double xAsse = 13;  // "asse neutro", after the areas
-    for (int i = 0; i < 8; ++i) {
-        if (aree[i] == 0)
-            continue;
-        const double livello = yTop - profondita[i] / s;
-        const double x = xFuori + (i % 2 == 0 ? 3 : 0);
-        const QString area = QString::fromStdString(FormatoSchema(aree[i], "####.00")) + " cmq.";
-        const double altezza = lavagna.DimensioniTesto(area).height();
-        double y = livello + altezza / 2;
-        if (y > yN && y - altezza < yN)
-            y = livello < yN ? yN - 0.1 : yN + 0.1 + altezza;
-        lavagna.Linea(xc, livello, x, livello);
-        lavagna.Scrivi(x, y, area);
-        xAsse = std::max(xAsse, x + lavagna.DimensioniTesto(area).width() + 0.5);
+    const double xColonna = xFuori + 1;
+    std::vector<Strato> strati;
+    for (int i = 0; i < 8; ++i)
+        if (aree[i] != 0)
+            strati.push_back(
+                {yTop - profondita[i] / s, QString::fromStdString(FormatoSchema(aree[i], "####.00")) + " cmq."});
+    const double riga = lavagna.DimensioniTesto("0").height();
+    const double passo = riga + 2 * pixel.height();
+    const double staccoAsse = riga / 2 + 2 * pixel.height();
+    const auto sopra = std::partition(strati.begin(), strati.end(), [yN](const Strato& t) { return t.livello > yN; });
+    Incolonna(std::span(strati.begin(), sopra), yN + staccoAsse, 10 - riga / 2, passo);
+    Incolonna(std::span(sopra, strati.end()), riga / 2, yN - staccoAsse, passo);
+    double xAsse = 13;
+    for (const Strato& t : strati) {
+        lavagna.Linea(xc, t.livello, xFuori, t.livello);
+        lavagna.Linea(xFuori, t.livello, xColonna, t.posto);
+        lavagna.ScriviDopo(xColonna, t.posto, t.area);
+        xAsse = std::max(
+            xAsse, xColonna + Lavagna::kStaccoRichiamo * pixel.width() + lavagna.DimensioniTesto(t.area).width() + 0.5);
     }
     lavagna.setFontSize(fontAsse);
-    lavagna.Scrivi(xAsse, yN + 0.8, "asse neutro");
+    lavagna.Scrivi(xAsse, yN + std::max(0.8, lavagna.DimensioniTesto("asse neutro").height() + 2 * pixel.height()),
+                   "asse neutro");
     lavagna.setFontSize(8);
 
     // The allowable stresses are drawn 4 (concrete) and 8 (steel) units long;
@@ -248,6 +292,8 @@ void DisegnaTensioni(StatoSezioneT& stato, Lavagna& lavagna) {
     lavagna.Scrivi(kAsseDiagramma, positivo ? yTop + 0.8 : 0.95,
                    QString::fromStdString(FormatoSchema(v, "####.0")) + " kg/cmq.");
 
+    // The largest tension: its label below its line (above it where the
+    // neutral axis runs there), clear of the diagram's axis.
     lavagna.setDrawWidth(2);
     stato.ColoreTensione = std::fabs(r[12]) > sigmaS ? kRosso : kNero;
     for (int i = 1; i <= 8; ++i) {
@@ -257,8 +303,15 @@ void DisegnaTensioni(StatoSezioneT& stato, Lavagna& lavagna) {
         const double L = std::fabs(tensione) > sigmaS ? 8 : (ks > 0 ? std::fabs(tensione) / ks : 0);
         const double yd = yTop - d[6 + 2 * i] / s;
         lavagna.Linea(kAsseDiagramma, yd, kAsseDiagramma - L, yd, stato.ColoreTensione);
+        const QString testo = QString::fromStdString(FormatoSchema(tensione, "####.0")) + " kg/cmq.";
         lavagna.setFontSize(6);
-        lavagna.Scrivi(kAsseDiagramma - L, yd, QString::fromStdString(FormatoSchema(tensione, "####.0")) + " kg/cmq.");
+        const QSizeF dimensioni = lavagna.DimensioniTesto(testo);
+        const double stacco = 3 * pixel.height();
+        double cima = yd - stacco;
+        if (cima >= yN && cima - dimensioni.height() <= yN)
+            cima = yd + stacco + dimensioni.height();
+        lavagna.Scrivi(std::min(kAsseDiagramma - L, kAsseDiagramma - 3 * pixel.width() - dimensioni.width()), cima,
+                       testo);
     }
     lavagna.setDrawWidth(1);
 }

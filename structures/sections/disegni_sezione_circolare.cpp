@@ -54,7 +54,7 @@ void DisegnaSezione(const StatoSezioneCircolare& stato, Lavagna& lavagna) {
     lavagna.setDrawWidth(1);
     lavagna.Cerchio(kCentro, kCentro, 4);
     lavagna.ArcoConRaggi(kCentro, kCentro, 4, kPi, kPi + 0.001, kBlu);
-    lavagna.Scrivi(2, 5.8, "Re");
+    lavagna.Scrivi(1.75, 5.8, "Re");  // between the dotted circles
     lavagna.setDrawStyle(Lavagna::Stile::Punteggiata);
     lavagna.Cerchio(kCentro, kCentro, 3.5, kRosso);
     lavagna.Cerchio(kCentro, kCentro, 2.5, kRosso);
@@ -126,13 +126,14 @@ void DisegnaTensioni(StatoSezioneCircolare& stato, Lavagna& lavagna) {
     if (stato.AreaAnello2 != 0)
         lavagna.Cerchio(kCentro, kCentro, r2, kBlu);
     lavagna.setDrawStyle(Lavagna::Stile::Continua);
+    // Each area after the end of its leader.
     if (stato.AreaAnello1 != 0) {
         lavagna.Linea(kCentro + r1, kCentro, kCentro + r1 + 5.2, kCentro);
-        lavagna.Scrivi(kCentro + r1 + 5.3, kCentro, Area(stato.AreaAnello1));
+        lavagna.ScriviDopo(kCentro + r1 + 5.2, kCentro, Area(stato.AreaAnello1));
     }
     if (stato.AreaAnello2 != 0) {
         lavagna.Linea(kCentro + r2, kCentro, 10.2, 3);
-        lavagna.Scrivi(10.3, 3, Area(stato.AreaAnello2));
+        lavagna.ScriviDopo(10.2, 3, Area(stato.AreaAnello2));
     }
 
     // Group 2 is placed from 8.3, 0.4 below where group 1 would stand.
@@ -146,11 +147,11 @@ void DisegnaTensioni(StatoSezioneCircolare& stato, Lavagna& lavagna) {
     lavagna.setDrawWidth(1);
     if (stato.AreaConcentrata1 != 0) {
         lavagna.Linea(kCentro, y1, 6, y1 + 1);
-        lavagna.Scrivi(6, y1 + 1.5, Area(stato.AreaConcentrata1));
+        lavagna.ScriviDopo(6, y1 + 1, Area(stato.AreaConcentrata1));
     }
     if (stato.AreaConcentrata2 != 0) {
         lavagna.Linea(kCentro, y2, 7, y2 - 0.7);
-        lavagna.Scrivi(7, y2, Area(stato.AreaConcentrata2));
+        lavagna.ScriviDopo(7, y2 - 0.7, Area(stato.AreaConcentrata2));
     }
 
     // Concrete at the compressed edge, then back to the axis.
@@ -179,7 +180,11 @@ void DisegnaTensioni(StatoSezioneCircolare& stato, Lavagna& lavagna) {
     }
     const double yd = kYTop - profondita / s;
     lavagna.Linea(kAsseDiagramma, yd, kAsseDiagramma - lunghezzaAcciaio, yd, stato.ColoreTensione);
-    lavagna.Scrivi(kAsseDiagramma - lunghezzaAcciaio, positivo ? yd - 0.2 : yd + 0.8, Tensione(w));
+    // Its label ends before the diagram's axis.
+    const double larghezza = lavagna.DimensioniTesto(Tensione(w)).width();
+    lavagna.Scrivi(
+        std::min(kAsseDiagramma - lunghezzaAcciaio, kAsseDiagramma - 3 * lavagna.DimensioniPixel().width() - larghezza),
+        positivo ? yd - 0.2 : yd + 0.8, Tensione(w));
     lavagna.setDrawWidth(1);
 }
 

@@ -88,10 +88,10 @@ Elemento Putrella(double x) {
 }
 
 const Nome kMuro = {{17.1, 8.6, "Muro"}, {}};
-const Nome kLastraDavanti = {{2, 8.8, "Lastra"}, {Segmento(1, 2.5, 8.2, 3.5, 6.8)}};
+const Nome kLastraDavanti = {{2, 8.8, "Lastra"}, {Segmento(1, 2.5, 8, 3.5, 6.8)}};
 const Nome kLastraSezione = {{21.1, 9.6, "Lastra"}, {Segmento(1, 21.5, 8.8, 22, 6.8)}};
 
-Nome Sostegno(const char* nome) { return {{25, 3.8, nome}, {Segmento(1, 25, 3.5, 22, 5.1)}}; }
+Nome Sostegno(const char* nome) { return {{25, 3.8, nome}, {Segmento(1, 24.8, 3.5, 22, 5.1)}}; }
 
 const Schema& SchemaDelTipo(int tipo) {
     static const Schema lastra = {
@@ -105,7 +105,7 @@ const Schema& SchemaDelTipo(int tipo) {
             {{{2, {{18, 7}, {26, 7}, {26, 6.6}, {20, 6}, {18, 6}, {18, 7}}}}, {}},
             kRotture,
             Quota(Segmento(1, 17, 7, 17, 6), TacchePerY({7, 6}, 16.8, 17.2), {{16.2, 6.9, "Hi"}}),
-            Quota(Segmento(1, 27, 7, 27, 6.5), TacchePerY({7, 6.5}, 26.8, 27.2), {{27.2, 7.1, "He"}}),
+            Quota(Segmento(1, 27, 7, 27, 6.5), TacchePerY({7, 6.5}, 26.8, 27.2), {{27.4, 7.1, "He"}}),
             Quota(Segmento(1, 18, 5, 20, 5), {Segmento(1, 18, 4.8, 18, 5.2)}, {{18.5, 4.9, "Pm"}}),
             Quota(Segmento(1, 20, 8, 26, 8), {Segmento(1, 26, 7.8, 26, 8.2)}, {{22.1, 7.9, "La"}}),
         },
@@ -132,7 +132,7 @@ const Schema& SchemaDelTipo(int tipo) {
         },
         {kMuro,
          kLastraDavanti,
-         {{6, 5.8, "Mensole"}, {Segmento(1, 6.9, 5.2, 4.5, 4.5), Segmento(1, 6.9, 5.2, 9.5, 4.5)}},
+         {{6, 5.8, "Mensole"}, {Segmento(1, 6.9, 5, 4.5, 4.5), Segmento(1, 6.9, 5, 9.5, 4.5)}},
          kLastraSezione,
          Sostegno("Mensola")}};
     static const Schema putrelle = {{

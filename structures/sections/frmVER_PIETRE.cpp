@@ -10,6 +10,7 @@
 #include "controlli_carichi.h"
 #include "controlli_nominati.h"
 #include "decifield.h"
+#include "testo_numero.h"
 
 namespace velto {
 
@@ -43,6 +44,17 @@ QSlider* Cursore(QWidget* genitore, const QString& nome, int minimo, int massimo
     return cursore;
 }
 
+// The stress a slider stands on, beside it, following it as it moves; as
+// wide as its largest value, so that the slider keeps its length.
+QLabel* Valore(QWidget* genitore, const QString& nome, const QSlider* cursore) {
+    const auto testo = [](int valore) { return QString::fromStdString(TestoFormattato(valore, 0)); };
+    QLabel* valore = Etichetta(genitore, nome, testo(cursore->value()));
+    valore->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    valore->setMinimumWidth(valore->fontMetrics().horizontalAdvance(testo(cursore->maximum())));
+    QObject::connect(cursore, &QSlider::valueChanged, valore, [valore, testo](int v) { valore->setText(testo(v)); });
+    return valore;
+}
+
 }  // namespace
 
 void frmVER_PIETRE::CreaControlli() {
@@ -51,8 +63,8 @@ void frmVER_PIETRE::CreaControlli() {
     auto* colonna = new QVBoxLayout(this);
     auto* griglia = new QGridLayout;
     colonna->addLayout(griglia);
-    griglia->addWidget(Etichetta(this, "σ  [Kg/cmq]\na flessione"), 0, 1, Qt::AlignHCenter);
-    griglia->addWidget(Etichetta(this, "τ  [Kg/cmq]"), 0, 2, Qt::AlignHCenter);
+    griglia->addWidget(Etichetta(this, "σ  [Kg/cmq]\na flessione"), 0, 1, 1, 2, Qt::AlignHCenter);
+    griglia->addWidget(Etichetta(this, "τ  [Kg/cmq]"), 0, 3, 1, 2, Qt::AlignHCenter);
     // Created row by row: the tab order runs from "GRANITO" to O.K.
     for (int i = 1; i <= 7; ++i) {
         optPietra_[i] = new QRadioButton(i <= 6 ? kPietre[i - 1].nome : "ALTRO TIPO", this);
@@ -63,13 +75,15 @@ void frmVER_PIETRE::CreaControlli() {
             sldPietraS_[i] = Cursore(this, Indice("sldPietraS", i), p.sigmaMin, p.sigmaMax);
             sldPietraT_[i] = Cursore(this, Indice("sldPietraT", i), p.tauMin, p.tauMax);
             griglia->addWidget(sldPietraS_[i], i, 1);
-            griglia->addWidget(sldPietraT_[i], i, 2);
+            griglia->addWidget(Valore(this, Indice("lblSigma", i), sldPietraS_[i]), i, 2);
+            griglia->addWidget(sldPietraT_[i], i, 3);
+            griglia->addWidget(Valore(this, Indice("lblTau", i), sldPietraT_[i]), i, 4);
         }
     }
     dfSigma_ = CasellaCarico(this, "dfSigma", 200);
     dfTau_ = CasellaCarico(this, "dfTau", 200);
     griglia->addWidget(dfSigma_, 7, 1);
-    griglia->addWidget(dfTau_, 7, 2);
+    griglia->addWidget(dfTau_, 7, 3);
     auto* ok = PiedeOK(this, colonna, "OKButton");
     connect(ok, &QPushButton::clicked, this, [this] { Nascondi(); });
     setFixedWidth(520);

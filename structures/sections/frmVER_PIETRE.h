@@ -1,9 +1,10 @@
 #pragma once
 // The stone allowable-stress picker "TENSIONI AMMISSIBILI PIETRA": six common
-// stones, each with a slider for sigma and one for tau within its range, and
-// "ALTRO TIPO" with two typed values. One shared instance, O.K. hides it so
-// the next opening shows the same choice; the close key unloads it, and the
-// caller copies nothing (TipodiUscita 0).
+// stones, each with a slider for sigma and one for tau within its range (the
+// value it stands on shown beside it), and "ALTRO TIPO" with two typed
+// values. One shared instance, O.K. hides it so the next opening shows the
+// same choice; the close key unloads it, and the caller copies nothing
+// (TipodiUscita 0).
 //
 //   auto& pietre = velto::Istanza<velto::frmVER_PIETRE>();
 //   pietre.Mostra();

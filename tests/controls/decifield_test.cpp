@@ -382,6 +382,9 @@ TEST_F(ProvaDecifield, CasellaBloccataMaiRifiutata) {
     df->setLocked(true);
     Digita(df, "1");
     EXPECT_EQ(Casella(df)->text(), "-5");
+    // The key says what fills the box; leaving it says nothing.
+    EXPECT_EQ(Testi(),
+              std::vector<QString>{"QUESTA CASELLA NON SI PUÒ SCRIVERE:\nIL VALORE È CALCOLATO DAL PROGRAMMA."});
     Esci();
     EXPECT_TRUE(Testi().empty());
     EXPECT_TRUE(altro_->hasFocus());

@@ -31,6 +31,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "finestra.h"
@@ -384,40 +385,69 @@ void ControllaRighe(const std::vector<const QWidget*>& controlli, const QWidget&
     }
 }
 
+// How far `punto` lies from `rettangolo` (0 inside it).
+double Distanza(const QPointF& punto, const QRectF& rettangolo) {
+    const double dx = std::max({rettangolo.left() - punto.x(), 0.0, punto.x() - rettangolo.right()});
+    const double dy = std::max({rettangolo.top() - punto.y(), 0.0, punto.y() - rettangolo.bottom()});
+    return std::hypot(dx, dy);
+}
+
+// Whether `linea` leads to the text whose ink is `inchiostro`: it comes
+// nearest the text at one of its ends, a few pixels off at most, and draws
+// nearer on its way there. A line that runs along the text or across it
+// comes nearest somewhere between its ends.
+bool Richiamo(const QLineF& linea, const QRectF& inchiostro) {
+    constexpr double kVicino = 8;
+    const int passi = std::max(1, static_cast<int>(std::ceil(linea.length() / 0.5)));
+    double minima = Distanza(linea.p1(), inchiostro);
+    for (int k = 1; k <= passi; ++k) minima = std::min(minima, Distanza(linea.pointAt(double(k) / passi), inchiostro));
+    for (const QLineF& verso : {linea, QLineF(linea.p2(), linea.p1())}) {
+        const double fine = Distanza(verso.p2(), inchiostro);
+        const QPointF prima = verso.pointAt(std::max(0.0, 1 - kVicino / verso.length()));
+        if (fine <= kVicino && fine <= minima + 0.25 && Distanza(prima, inchiostro) >= fine + 2)
+            return true;
+    }
+    return false;
+}
+
 // A drawing's texts as painted: inside the surface, a few pixels clear of each
-// other, and no line across the ink of their glyphs but a dashed one or a
-// leader, a line that ends at the text.
+// other, and no stroke across the ink of their glyphs, solid, dashed or
+// dotted. A leader stops a few pixels before its text: one that runs on into
+// the text reads as a sign ("-6,03").
 void ControllaDisegno(const Lavagna& lavagna, const QString& nome, QStringList& tagli) {
     const std::vector<Lavagna::Segno>& segni = lavagna.Segni();
     const QRectF superficie(QPointF(), lavagna.Immagine().size());
     constexpr double kStacco = 2;
+    const auto dove = [](const QRectF& r) {
+        return QString("%1,%2 %3x%4")
+            .arg(qRound(r.x()))
+            .arg(qRound(r.y()))
+            .arg(qRound(r.width()))
+            .arg(qRound(r.height()));
+    };
     for (std::size_t i = 0; i < segni.size(); ++i) {
         const Lavagna::Segno& testo = segni[i];
         if (testo.testo.isEmpty())
             continue;
         const QRectF inchiostro = testo.sagoma.boundingRect();
+        const QRectF staccato = inchiostro.adjusted(-kStacco, -kStacco, kStacco, kStacco);
         if (!superficie.contains(inchiostro))
             tagli << nome + QString(": \"%1\" runs off the drawing").arg(testo.testo);
         for (std::size_t j = 0; j < segni.size(); ++j) {
             const Lavagna::Segno& altro = segni[j];
             if (!altro.testo.isEmpty()) {
-                if (j > i &&
-                    inchiostro.adjusted(-kStacco, -kStacco, kStacco, kStacco).intersects(altro.sagoma.boundingRect()))
+                if (j > i && staccato.intersects(altro.sagoma.boundingRect()))
                     tagli << nome + QString(": \"%1\" and \"%2\" run into each other").arg(testo.testo, altro.testo);
                 continue;
             }
-            const QRectF vicino = inchiostro.adjusted(-kStacco, -kStacco, kStacco, kStacco);
-            const bool richiamo =
-                !altro.linea.isNull() && (vicino.contains(altro.linea.p1()) || vicino.contains(altro.linea.p2()));
-            if (!altro.continuo || richiamo || !altro.sagoma.intersects(inchiostro))
-                continue;
-            const QRectF r = altro.sagoma.boundingRect();
-            tagli << nome + QString(": \"%1\" stands over a line of the drawing at %2,%3 %4x%5")
-                                .arg(testo.testo)
-                                .arg(qRound(r.x()))
-                                .arg(qRound(r.y()))
-                                .arg(qRound(r.width()))
-                                .arg(qRound(r.height()));
+            if (!altro.linea.isNull() && Richiamo(altro.linea, inchiostro)) {
+                if (altro.sagoma.intersects(staccato))
+                    tagli << nome + QString(": the leader at %1 ends on \"%2\", with no gap before it")
+                                        .arg(dove(altro.sagoma.boundingRect()), testo.testo);
+            } else if (altro.sagoma.intersects(inchiostro)) {
+                tagli << nome + QString(": \"%1\" stands over a line of the drawing at %2")
+                                    .arg(testo.testo, dove(altro.sagoma.boundingRect()));
+            }
         }
     }
 }
@@ -447,6 +477,12 @@ QString Descrizione(const QWidget& controllo) {
         if (!genitore->objectName().isEmpty() && !genitore->objectName().startsWith("qt_"))
             nome = genitore->objectName() + "/" + nome;
     return nome;
+}
+
+QStringList DifettiDelDisegno(const Lavagna& lavagna) {
+    QStringList difetti;
+    ControllaDisegno(lavagna, Descrizione(lavagna), difetti);
+    return difetti;
 }
 
 QStringList TestiTagliati(const QWidget& finestra) {

@@ -16,9 +16,10 @@
 // it, and a line set out in columns not broken. A read-only text box shows
 // its whole text with no scroll bar and no word broken across lines. A
 // caption stands level with the box of its row. A drawing (Lavagna) keeps
-// its texts inside it, apart, and clear of its solid lines but their
-// leaders. A control must also stand inside its frame, clear of the other
-// controls of its frame, and the window inside the screen. Boxes where the
+// its texts inside it, apart, and clear of its lines and circles, solid,
+// dashed or dotted; a leader stops a few pixels before its text. A control
+// must also stand inside its frame, clear of the other controls of its
+// frame, and the window inside the screen. Boxes where the
 // user types free text scroll; a box for a name must show a place name of
 // fifteen letters ("Reggio Calabria") whole.
 //
@@ -34,9 +35,16 @@
 
 class QWidget;
 
+namespace velto {
+class Lavagna;
+}
+
 namespace velto::test {
 
 QStringList TestiTagliati(const QWidget& finestra);
+
+// The same faults of a drawing alone, drawn outside a window.
+QStringList DifettiDelDisegno(const Lavagna& lavagna);
 
 // A window that centres itself stands in the middle of the screen (within a
 // pixel): the faults, if not.

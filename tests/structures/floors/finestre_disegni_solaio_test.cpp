@@ -9,6 +9,7 @@
 
 #include "disegni_solaio.h"
 #include "lavagna.h"
+#include "misure_finestra.h"
 #include "solaio_traliccio.h"
 
 namespace {
@@ -103,9 +104,14 @@ TEST_F(DisegniSolaio, SchemaInput) {
     for (const auto& c : {QPointF(1100, 115), QPointF(1200, 115), QPointF(1150, 250), QPointF(1120, 115),
                           QPointF(1180, 115), QPointF(1150, 150)})
         EXPECT_EQ(lavagna_.Immagine().pixel(P(c.x(), c.y())), kNero) << c.x() << ", " << c.y();
-    // "Luce netta" hangs below its point.
-    EXPECT_TRUE(Disegnato(352, 396, 420, 385));
-    EXPECT_FALSE(Disegnato(352, 405, 420, 412));
+    // "Luce netta" stands in the middle of the span, in a break of the
+    // dimension line, nothing below it.
+    EXPECT_TRUE(Disegnato(470, 408, 530, 392));
+    RigaNera(400, 152, 400);
+    RigaNera(400, 600, 848);
+    EXPECT_TRUE(Bianco(425, 400));
+    EXPECT_TRUE(Bianco(575, 400));
+    EXPECT_FALSE(Disegnato(352, 385, 650, 375));
     // The surface is left at width 1, solid, transparent.
     EXPECT_EQ(lavagna_.DrawWidth(), 1);
     EXPECT_EQ(lavagna_.DrawStyle(), velto::Lavagna::Stile::Continua);
@@ -162,10 +168,11 @@ TEST_F(DisegniSolaio, ArmatureDelSolaioDiPartenza) {
     EXPECT_TRUE(Bianco(293, 275));
     EXPECT_TRUE(Bianco(707, 275));
     for (const double x : {110.0, 895.0}) EXPECT_TRUE(Nero(x, 266)) << x;
-    // "(4,90 ml)" right of the span's middle, nothing there in the scheme.
-    EXPECT_TRUE(Disegnato(502, 396, 560, 385));
+    // "(4,90 ml)" after "Luce netta", in the break of the dimension line;
+    // nothing there in the scheme.
+    EXPECT_TRUE(Disegnato(580, 410, 620, 403));
     velto::DisegnaSchemaInput(lavagna_);
-    EXPECT_FALSE(Disegnato(502, 396, 560, 385));
+    EXPECT_FALSE(Disegnato(580, 410, 620, 403));
 }
 
 TEST_F(DisegniSolaio, GeometriaDelleBarre) {
@@ -199,6 +206,38 @@ TEST_F(DisegniSolaio, GeometriaDelleBarre) {
             EXPECT_TRUE(Bianco(c.a + 7, c.y));
         }
     }
+}
+
+// The scheme and the bar layouts keep their texts clear: the monconi's names
+// and lengths between the reference lines of the supports ("(1,85 ml)" of a
+// right moncone ends before the line at 850), the integrative bars' names
+// apart below the joist, every leader a gap short of its text.
+TEST_F(DisegniSolaio, TestiSenzaLineeAttraverso) {
+    velto::DisegnaSchemaInput(lavagna_);
+    EXPECT_EQ(velto::test::DifettiDelDisegno(lavagna_), QStringList());
+    const EsitoSolaioTraliccio progetti[] = {
+        Progetto(4.9, {14, 0, 0, 0, 12, 0, 12}, {5.1, 0, 0, 0, 1.45, 0, 1.45}, {0, 0, 0.5, 0.5}),
+        Progetto(4.2, {12, 10, 8, 10, 12, 10, 12}, {4.5, 3, 1.75, 1.2, 1.85, 1.2, 1.85}, {0.3, 0.3, 0.3, 0.3}),
+        Progetto(3, {10, 10, 8, 10, 10, 10, 10}, {3.1, 3.1, 1.35, 0.55, 0.8, 0.55, 0.8}, {0.15, 0.15, 0.15, 0.15}),
+        Progetto(4.2, {12, 0, 0, 10, 0, 10}, {4.5, 0, 0, 1.55, 0, 1.55}, {1.05, 1.05}),
+    };
+    for (const EsitoSolaioTraliccio& e : progetti) {
+        SCOPED_TRACE(e.armature.luce);
+        velto::DisegnaArmature(&e, lavagna_);
+        EXPECT_EQ(velto::test::DifettiDelDisegno(lavagna_), QStringList());
+    }
+    // The right long moncone of the second layout: its length ends left of
+    // the reference line at 850.
+    velto::DisegnaArmature(&progetti[1], lavagna_);
+    const auto& segni = lavagna_.Segni();
+    const double linea = lavagna_.Pixel(850, 0).x();
+    int lunghezze = 0;
+    for (const velto::Lavagna::Segno& s : segni)
+        if (s.testo == "(1,85 ml)" && s.sagoma.boundingRect().left() > lavagna_.Pixel(500, 0).x()) {
+            ++lunghezze;
+            EXPECT_LT(s.sagoma.boundingRect().right(), linea - 2);
+        }
+    EXPECT_EQ(lunghezze, 1);
 }
 
 }  // namespace

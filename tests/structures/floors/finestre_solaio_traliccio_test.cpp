@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -353,6 +354,38 @@ TEST_F(FinestraSolaioTraliccio, Viste) {
         Entra(controllo);
         EXPECT_EQ(Pannello(), kSchema) << controllo;
         EXPECT_TRUE(Scelta("optVisualizza(0)")) << controllo;
+    }
+}
+
+// The allowable stresses follow the lists and the results the design: their
+// boxes look read-only when the focus comes, and a key says what fills them.
+TEST_F(FinestraSolaioTraliccio, AmmesseERisultatiSoloInLettura) {
+    Attiva();
+    Clic("ComCalcola");
+    Clic("optVisualizza(2)");
+    registro_.messaggi.clear();
+    const std::pair<const char*, QString> caselle[] = {
+        {"dfVAmmessi(1)",
+         "QUESTA CASELLA NON SI PUÒ SCRIVERE:\nLA TENSIONE AMMESSA SEGUE LA CLASSE DEL CALCESTRUZZO, "
+         "IL TIPO DI ACCIAIO E LA SOLETTA SCELTI."},
+        {"dfVAmmessi(2)",
+         "QUESTA CASELLA NON SI PUÒ SCRIVERE:\nLA TENSIONE AMMESSA SEGUE LA CLASSE DEL CALCESTRUZZO, "
+         "IL TIPO DI ACCIAIO E LA SOLETTA SCELTI."},
+        {"dfRisultati(5)", "QUESTA CASELLA NON SI PUÒ SCRIVERE:\nIL VALORE È CALCOLATO DAL PROGRAMMA."},
+    };
+    for (const auto& [nome, avviso] : caselle) {
+        SCOPED_TRACE(nome);
+        auto* casella = Figlio<QLineEdit>(C(nome));
+        QTest::mouseClick(casella, Qt::LeftButton);
+        ASSERT_TRUE(casella->hasFocus());
+        EXPECT_EQ(casella->grab().toImage().pixelColor(casella->width() - 5, casella->height() / 2),
+                  casella->palette().color(QPalette::Window));
+        const double prima = Valore(nome);
+        QTest::keyClicks(casella, "9");
+        EXPECT_EQ(Valore(nome), prima);
+        ASSERT_EQ(registro_.messaggi.size(), 1u);
+        EXPECT_EQ(registro_.messaggi[0].testo, avviso);
+        registro_.messaggi.clear();
     }
 }
 

@@ -6,12 +6,15 @@
 #include "figlio.h"
 #include "frmSTRUTTURE_CarichiEstremita.h"
 #include "modale.h"
+#include "registro_messaggi.h"
 #include "uscita_dopo_messaggio.h"
 
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -162,5 +165,34 @@ TEST(frmSTRUTTURE_CarichiEstremita, ParapettoDopoUnTastoRifiutato) {
     EXPECT_EQ(testi, std::vector<QString>{"INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 ,"});
     EXPECT_EQ(carico, 125);
 }
+
+// The computed rows follow the choice of their frame: they look read-only
+// when the focus comes, and a key says which frame fills them. One showing
+// of the dialog for each pair.
+class RigaCalcolata : public ::testing::TestWithParam<bool> {};
+
+TEST_P(RigaCalcolata, SoloInLettura) {
+    const bool carico = GetParam();
+    velto::test::RegistroMessaggi registro;
+    auto& dialogo = Istanza<frmSTRUTTURE_CarichiEstremita>();
+    dialogo.Scarica();
+    dialogo.Tipo(carico);
+    dialogo.MostraNonModale();
+    velto::test::AttendiAttiva(dialogo);
+    auto* casella = Figlio<QLineEdit>(Figlio(dialogo, carico ? "dfCarico(1)" : "dfCoppia(1)"), "txtBase");
+    QTest::mouseClick(casella, Qt::LeftButton);
+    ASSERT_TRUE(casella->hasFocus());
+    EXPECT_EQ(casella->grab().toImage().pixelColor(casella->width() - 5, casella->height() / 2),
+              casella->palette().color(QPalette::Window));
+    QTest::keyClicks(casella, "7");
+    EXPECT_EQ(casella->text(), "0");
+    ASSERT_EQ(registro.messaggi.size(), 1u);
+    EXPECT_EQ(registro.messaggi[0].testo,
+              QString("QUESTA CASELLA NON SI PUÒ SCRIVERE:\nIL VALORE SEGUE LA SCELTA NEL RIQUADRO \"%1\".")
+                  .arg(carico ? "PARAPETTO" : "SPINTA SUL PARAPETTO"));
+    dialogo.Scarica();
+}
+
+INSTANTIATE_TEST_SUITE_P(frmSTRUTTURE_CarichiEstremita, RigaCalcolata, ::testing::Bool());
 
 }  // namespace

@@ -6,10 +6,16 @@
 #include "decifield.h"
 #include "figlio.h"
 #include "frmSTRUTTURE_CarichiPermanenti.h"
+#include "modale.h"
+#include "registro_messaggi.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -201,6 +207,52 @@ TEST(frmSTRUTTURE_CarichiPermanenti, ChiusuraAnnulla) {
         EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
         EXPECT_EQ(dialogo.TipodiUscita(), -1);
     }
+}
+
+// Items 2 to 5, which only their ► button fills, look read-only when the
+// focus comes, by a click or by Tab: the background of a read-only box, not
+// green; a key typed says what fills the item and changes nothing. Item 1,
+// which takes typing, turns green.
+TEST(frmSTRUTTURE_CarichiPermanenti, VociDelPulsanteSoloInLettura) {
+    velto::test::RegistroMessaggi registro;
+    auto& dialogo = Istanza<frmSTRUTTURE_CarichiPermanenti>();
+    dialogo.Scarica();
+    dialogo.MostraNonModale();
+    velto::test::AttendiAttiva(dialogo);
+    const auto casella = [&](int i) {
+        return Figlio<QLineEdit>(Figlio(dialogo, QString("dfCarico(%1)").arg(i)), "txtBase");
+    };
+    // The colour painted inside the box, right of its figure.
+    const auto sfondo = [](QLineEdit* c) { return c->grab().toImage().pixelColor(c->width() - 5, c->height() / 2); };
+    const QColor solaLettura = casella(2)->palette().color(QPalette::Window);
+    QTest::mouseClick(casella(1), Qt::LeftButton);
+    EXPECT_EQ(sfondo(casella(1)), QColor(0, 255, 0));
+    for (int i = 2; i <= 5; ++i) {
+        SCOPED_TRACE(i);
+        QTest::mouseClick(casella(i), Qt::LeftButton);
+        ASSERT_TRUE(casella(i)->hasFocus());
+        EXPECT_EQ(sfondo(casella(i)), solaLettura);
+        QTest::keyClicks(casella(i), "50");
+        EXPECT_EQ(casella(i)->text(), "0");
+        ASSERT_EQ(registro.messaggi.size(), 2u);
+        EXPECT_EQ(registro.messaggi[0].testo,
+                  "QUESTA CASELLA NON SI PUÒ SCRIVERE:\nIL VALORE SI CALCOLA CON IL PULSANTE ► ACCANTO.");
+        registro.messaggi.clear();
+    }
+    // Tab round the window stops on the four items too, drawn the same.
+    QTest::mouseClick(casella(1), Qt::LeftButton);
+    int bloccate = 0;
+    for (int passo = 0; passo < 20; ++passo) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* fuoco = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (fuoco && fuoco->isReadOnly()) {
+            ++bloccate;
+            EXPECT_EQ(sfondo(fuoco), solaLettura) << fuoco->parentWidget()->objectName().toStdString();
+        }
+    }
+    EXPECT_GE(bloccate, 4);
+    EXPECT_TRUE(registro.messaggi.empty());
+    dialogo.Scarica();
 }
 
 }  // namespace

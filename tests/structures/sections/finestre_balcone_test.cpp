@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QStringList>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -356,6 +357,57 @@ TEST_F(PickerPietre, PrimaAperturaNonScegliePietra) {
     Clic("optPietra(3)");
     Apri([this] { Clic("OKButton"); });
     EXPECT_TRUE(Scelta("optPietra(3)"));
+}
+
+// Each kind's scheme, before and after a calculation: the names after their
+// leaders with a gap, the dimensions' letters clear of their ticks.
+TEST_F(FinestraBalcone, SchemiSenzaTestiCoperti) {
+    for (int tipo = 1; tipo <= 3; ++tipo) {
+        SCOPED_TRACE(tipo);
+        Clic(QString("optTipo(%1)").arg(tipo));
+        EXPECT_EQ(velto::test::DifettiDelDisegno(Superficie()), QStringList());
+        Clic("ComCalcola");
+        EXPECT_EQ(velto::test::DifettiDelDisegno(Superficie()), QStringList());
+    }
+}
+
+// Beside each slider the stress it stands on, following it as it moves:
+// by the keys (a step, a page, the ends) and by a drag of its handle.
+TEST_F(PickerPietre, ValoreAccantoAlCursore) {
+    InFinestra([this] {
+        QSlider* sigma = Cursore("sldPietraS(5)");  // MARMO, 10 to 30
+        QLabel* valore = C<QLabel>("lblSigma(5)");
+        EXPECT_EQ(valore->text(), "10");
+        EXPECT_EQ(C<QLabel>("lblTau(5)")->text(), "5");
+        sigma->setFocus(Qt::TabFocusReason);
+        const std::pair<Qt::Key, const char*> tasti[] = {{Qt::Key_Right, "11"},
+                                                         {Qt::Key_PageUp, "16"},
+                                                         {Qt::Key_End, "30"},
+                                                         {Qt::Key_Left, "29"},
+                                                         {Qt::Key_Home, "10"}};
+        for (const auto& [tasto, atteso] : tasti) {
+            QTest::keyClick(sigma, tasto);
+            EXPECT_EQ(valore->text(), atteso) << atteso;
+        }
+        // The handle, at 10, dragged to the middle of the slider: near 20.
+        const int maniglia = sigma->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, sigma);
+        const QPoint da(maniglia / 2, sigma->height() / 2);
+        QTest::mousePress(sigma, Qt::LeftButton, Qt::NoModifier, da);
+        for (int x = da.x(); x <= sigma->width() / 2; x += 10) QTest::mouseMove(sigma, QPoint(x, da.y()));
+        QTest::mouseMove(sigma, QPoint(sigma->width() / 2, da.y()));
+        EXPECT_GT(sigma->value(), 15);
+        EXPECT_LT(sigma->value(), 25);
+        EXPECT_EQ(valore->text(), QString::number(sigma->value()));
+        QTest::mouseRelease(sigma, Qt::LeftButton, Qt::NoModifier, QPoint(sigma->width() / 2, da.y()));
+        EXPECT_EQ(valore->text(), QString::number(sigma->value()));
+        // τ of GRANITO, 10 to 40, by its keys.
+        QSlider* tau = Cursore("sldPietraT(1)");
+        tau->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tau, Qt::Key_PageUp);
+        QTest::keyClick(tau, Qt::Key_PageUp);
+        EXPECT_EQ(C<QLabel>("lblTau(1)")->text(), "20");
+        EXPECT_EQ(C<QLabel>("lblSigma(1)")->text(), "5");
+    });
 }
 
 }  // namespace

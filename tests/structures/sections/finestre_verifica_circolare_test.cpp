@@ -12,6 +12,7 @@
 #include "disegni_sezione_circolare.h"
 #include "frmVER_FLESS_C1.h"
 #include "lavagna.h"
+#include "misure_finestra.h"
 #include "prova_finestra.h"
 #include "rebarfield.h"
 
@@ -323,6 +324,24 @@ TEST_F(DisegniCircolari, SchizziDeiDueTipi) {
         const QPointF giu = SulCerchio(lavagna, 1.5, 3 * kPi / 2);
         EXPECT_TRUE(ColoreVicino(lavagna, giu.x(), giu.y(), kRosso)) << tipo;
     }
+}
+
+// The sketches and the result drawings of both examples, under either
+// moment: each area after its leader with a gap, no line across a text, the
+// steel stress left of the diagram's axis.
+TEST_F(FinestraVerificaCircolare, DisegniSenzaTestiCoperti) {
+    auto& lavagna = *C<velto::Lavagna>("Lavagna");
+    for (const char* opzione : {"Option1", "Option2"}) {
+        SCOPED_TRACE(opzione);
+        Clic(opzione);
+        EXPECT_EQ(velto::test::DifettiDelDisegno(lavagna), QStringList());
+        Clic("ComCalcola");
+        EXPECT_EQ(velto::test::DifettiDelDisegno(lavagna), QStringList());
+        C<velto::Decifield>("DF_01")->setValore(-15000);
+        Clic("ComCalcola");
+        EXPECT_EQ(velto::test::DifettiDelDisegno(lavagna), QStringList());
+    }
+    EXPECT_TRUE(registro_.messaggi.empty());
 }
 
 }  // namespace

@@ -3,14 +3,18 @@
 // drawings probed in the surface's picture.
 #include <QApplication>
 #include <QFocusEvent>
+#include <QImage>
 #include <QLabel>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "decifield.h"
 #include "frmVER_FLESS_T1.h"
 #include "lavagna.h"
+#include "misure_finestra.h"
 #include "prova_finestra.h"
 #include "rebarfield.h"
 #include "uscita_dopo_messaggio.h"
@@ -188,6 +192,46 @@ TEST_F(FinestraVerificaT, DisegnoDelRettangolo) {
     EXPECT_FALSE(ColoreVicino(15.3, 1.225, kRosso));
 }
 
+// Every sketch and every result drawing of the examples, under either
+// moment, and the rectangle with two pairs of close layers (2Ø12 at 6 cm
+// beside 3Ø16 at 3, 2Ø20 at 74 beside 77): each area at the end of its
+// leader, a gap before it, no line across a text, the steel line clear of
+// its stress.
+TEST_F(FinestraVerificaT, DisegniSenzaTestiCoperti) {
+    for (const char* opzione : {"Option1", "Option2", "Option3", "Option4"}) {
+        SCOPED_TRACE(opzione);
+        Clic(opzione);
+        EXPECT_EQ(velto::test::DifettiDelDisegno(Superficie()), QStringList());
+        Clic("ComCalcola");
+        EXPECT_EQ(velto::test::DifettiDelDisegno(Superficie()), QStringList());
+        Casella("DF_01")->setValore(-Casella("DF_01")->Valore());
+        Clic("ComCalcola");
+        EXPECT_EQ(velto::test::DifettiDelDisegno(Superficie()), QStringList());
+    }
+    Clic("Option1");
+    C<velto::Rebarfield>("Rebarfield(2)")->setTesto("2D12");
+    Casella("Distanza(2)")->setValore(6);
+    C<velto::Rebarfield>("Rebarfield(3)")->setTesto("2D20");
+    Casella("Distanza(3)")->setValore(74);
+    Clic("ComCalcola");
+    ASSERT_TRUE(registro_.messaggi.empty());
+    EXPECT_EQ(velto::test::DifettiDelDisegno(Superficie()), QStringList());
+    // The tension of the layer at 77 cm (y = 7 - 77 / (80 / 6) = 1.225) is
+    // drawn from the diagram's axis to the left, its figure below the line
+    // and left of the axis.
+    const auto& segni = Superficie().Segni();
+    const auto tensione =
+        std::find_if(segni.begin(), segni.end(), [](const Lavagna::Segno& s) { return s.testo == "555,2 kg/cmq."; });
+    ASSERT_NE(tensione, segni.end());
+    const QRectF figura = tensione->sagoma.boundingRect();
+    EXPECT_GT(figura.top(), Superficie().Pixel(23.5, 1.225).y() + 1);
+    EXPECT_LT(figura.right(), Superficie().Pixel(23.5, 0).x() - 1);
+    for (const char* area : {"6,03 cmq.", "2,26 cmq.", "6,28 cmq.", "7,16 cmq."})
+        EXPECT_EQ(
+            std::count_if(segni.begin(), segni.end(), [area](const Lavagna::Segno& s) { return s.testo == area; }), 1)
+            << area;
+}
+
 TEST_F(FinestraVerificaT, TensioniAmmissibiliNulle) {
     Clic("Option1");
     Casella("DF_12")->setValore(0);
@@ -196,6 +240,32 @@ TEST_F(FinestraVerificaT, TensioniAmmissibiliNulle) {
     EXPECT_EQ(Superficie().BackColor(), kGiallo);
     EXPECT_TRUE(ColoreVicino(27.4, 7, kRosso));    // concrete, capped at 4 units
     EXPECT_TRUE(ColoreVicino(16, 1.225, kRosso));  // steel, capped at 8
+}
+
+// The result boxes take the focus, so their figures can be read and copied,
+// and look read-only then: no focus colour; a key typed says that the
+// program computes them and changes nothing.
+TEST_F(FinestraVerificaT, RisultatiSoloInLettura) {
+    f.show();
+    velto::test::AttendiAttiva(f);
+    Clic("Option1");
+    Clic("ComCalcola");
+    for (int i = 1; i <= 5; ++i) {
+        auto* casella = velto::test::Figlio<QLineEdit>(C(QString("dfOUT(%1)").arg(i)));
+        QTest::mouseClick(casella, Qt::LeftButton);
+        ASSERT_TRUE(casella->hasFocus()) << i;
+        const QImage immagine = casella->grab().toImage();
+        EXPECT_EQ(immagine.pixelColor(casella->width() - 5, casella->height() / 2),
+                  casella->palette().color(QPalette::Window))
+            << i;
+        const QString prima = casella->text();
+        QTest::keyClick(casella, Qt::Key_5);
+        EXPECT_EQ(casella->text(), prima) << i;
+    }
+    ASSERT_EQ(registro_.messaggi.size(), 5u);
+    for (const auto& m : registro_.messaggi)
+        EXPECT_EQ(m.testo, "QUESTA CASELLA NON SI PUÒ SCRIVERE:\nIL VALORE È CALCOLATO DAL PROGRAMMA.");
+    f.hide();
 }
 
 // The hint of the moment box and the results it clears.
