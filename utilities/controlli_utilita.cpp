@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPalette>
 #include <QRadioButton>
 
 namespace velto {
@@ -23,6 +24,11 @@ QLineEdit* Risultato(QWidget* genitore, const char* nome) {
     box->setObjectName(nome);
     box->setReadOnly(true);
     box->setAlignment(Qt::AlignRight);
+    // Drawn on the window's colour, as every box of the program that takes
+    // no typing: the white of a box to write in would invite the keys.
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    box->setPalette(palette);
     return box;
 }
 

@@ -12,7 +12,8 @@ namespace velto {
 
 QGroupBox* Cornice(QWidget* genitore, const char* nome, const QString& titolo);
 QRadioButton* Opzione(QWidget* genitore, const char* nome, const QString& testo);
-// A result the user reads and never types: right-aligned, read-only.
+// A result the user reads and never types: right-aligned, read-only, drawn
+// on the window's colour.
 QLineEdit* Risultato(QWidget* genitore, const char* nome);
 
 }  // namespace velto

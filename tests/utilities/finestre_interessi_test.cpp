@@ -108,6 +108,24 @@ TEST_F(FinestraInteressi, CalcoloEPulizia) {
     EXPECT_TRUE(registro_.messaggi.empty());
 }
 
+// The results take no typing, and look so: drawn on the window's colour,
+// not on the white of a box to write in, with the focus too.
+TEST_F(FinestraInteressi, RisultatiDisegnatiDiSolaLettura) {
+    Apri([this] {
+        Calcola(1000000, QDate(2000, 7, 1), QDate(2002, 6, 30));
+        for (const char* nome : {"Text3", "Text4", "Text5"}) {
+            SCOPED_TRACE(nome);
+            auto* casella = C<QLineEdit>(nome);
+            casella->setFocus(Qt::TabFocusReason);
+            casella->deselect();
+            const QColor sfondo = casella->grab().toImage().pixelColor(3, casella->height() / 2);
+            EXPECT_EQ(sfondo, f.palette().color(QPalette::Window));
+            EXPECT_NE(sfondo, C<QLineEdit>("txtBase")->palette().color(QPalette::Base));
+        }
+        f.Scarica();
+    });
+}
+
 TEST_F(FinestraInteressi, InizioDopoLaFine) {
     Apri([this] {
         Calcola(1000000, QDate(2002, 7, 1), QDate(2002, 6, 30));
