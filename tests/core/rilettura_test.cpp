@@ -54,7 +54,8 @@ struct Rilettura {
 
 TEST(Rilettura, TestiComeScritti) {
     velto::test::CartellaTemporanea cartella;
-    velto::ScriviDatiProfessionista({"Rossi Mario", "", "", "Roma", "", "", "", "", "", "", "Roma", "", "", "Ingegnere"});
+    velto::ScriviDatiProfessionista(
+        {"Rossi Mario", "", "", "Roma", "", "", "", "", "", "", "Roma", "", "", "Ingegnere"});
     const std::vector<Rilettura> casi = {
         {"CRITERI.PER",
          [](const std::string& testo) {
@@ -67,7 +68,10 @@ TEST(Rilettura, TestiComeScritti) {
              velto::LeggiCriteriPer(stato);
              return stato.PresidenteOrdine;
          }},
-        {"EDITOR.PER", [](const std::string& testo) { velto::ScriviEditorPer({testo, "editor", "pdf"}); },
+        {"EDITOR.PER",
+         [](const std::string& testo) {
+             velto::ScriviEditorPer({testo, "editor", "pdf"});
+         },
          [] { return velto::LeggiEditorPer().WordProcessor; }},
         {"LETTERA.DAG",
          [](const std::string& testo) {
@@ -153,10 +157,9 @@ TEST(Rilettura, FileDellUtente) {
     const auto tabella = [](const std::string& commento) {
         return "2," + commento + "\r\n100000000,20," + commento + "\r\n500000000,10,\"b\"\r\n";
     };
-    for (const std::string& byte : {tabella("\"Lire \x80 \xABprova\xBB\""),
-                                    tabella("\"Lire \xE2\x82\xAC \xC2\xABprova\xC2\xBB\""),
-                                    bom + tabella("\"Lire \xE2\x82\xAC \xE2\x89\xA5 0\""),
-                                    tabella("\"PI\xD9\xBB \xD7\xBD\"")}) {
+    for (const std::string& byte :
+         {tabella("\"Lire \x80 \xABprova\xBB\""), tabella("\"Lire \xE2\x82\xAC \xC2\xABprova\xC2\xBB\""),
+          bom + tabella("\"Lire \xE2\x82\xAC \xE2\x89\xA5 0\""), tabella("\"PI\xD9\xBB \xD7\xBD\"")}) {
         SCOPED_TRACE(byte);
         ScriviByte("CAC.CFG", byte);
         double importo = 300000000, perc = 0;
