@@ -172,6 +172,12 @@ void Finestra::compari() {
     // comes in front of them.
     raise();
     activateWindow();
+    // Hidden and shown again at once (the next lotto in the same window),
+    // the window is still the platform's focus window: Qt waits a moment
+    // before it takes a lost focus as gone, and then sees no change to
+    // activate. Its focus control would take the keys with no focus drawn.
+    if (windowHandle() && QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this)
+        QApplication::setActiveWindow(this);
     const QWidget* primo = nascosta ? focusSulPrimo() : nullptr;
     AllAttivazione();
     // The handler may show, hide or choose the controls: the first one is
@@ -182,13 +188,13 @@ void Finestra::compari() {
 }
 
 const QWidget* Finestra::focusSulPrimo() {
-    const std::vector<QWidget*> fermate = FermateTab(*this);
-    if (fermate.empty())
+    QWidget* primo = PrimaFermata(*this);
+    if (!primo)
         return nullptr;
-    fermate.front()->setFocus(Qt::TabFocusReason);
+    primo->setFocus(Qt::TabFocusReason);
     // The focus shows where it is, as after a Tab.
     setAttribute(Qt::WA_KeyboardFocusChange);
-    return fermate.front();
+    return primo;
 }
 
 void Finestra::chiusuraDallUtente() {

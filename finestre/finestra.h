@@ -20,8 +20,10 @@
 // Every show, and every show again of a window that only hid, puts the
 // window in front of the window in use (the one it is shown for: its
 // transient parent, above which a window manager keeps it) and makes it the
-// active window, with the focus shown on its first control (ordine_tab.h)
-// unless its activation handler gives the focus to a control of its own.
+// active window, with the focus shown on its first control that takes
+// input (PrimaFermata, ordine_tab.h) unless its activation handler gives the
+// focus to a control of its own: the keys go where the focus is drawn, the
+// first time and every time after.
 // Tab and Shift+Tab go through the controls in the order the window shows
 // them at that moment.
 //
@@ -123,7 +125,7 @@ private:
     // Shows the window, or brings it forward when it is on screen already,
     // and runs the activation handler.
     void compari();
-    // The first control in reading order takes the focus, shown.
+    // The first control that takes input takes the focus, shown.
     const QWidget* focusSulPrimo();
     void chiusuraDallUtente();
     void distruggiControlli();
