@@ -3,11 +3,13 @@
 #include "controllo_base.h"
 #include "ordine_tab.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -140,10 +142,16 @@ void Finestra::keyPressEvent(QKeyEvent* evento) {
         evento->accept();
         return;
     }
-    // Enter on a button presses it, as Space does. The boxes, the lists and
-    // the multi-line boxes keep their own Enter: it never comes here.
+    // Enter on a button presses it, as Space does; on an option or a check
+    // box it presses the O.K. the choice belongs to, as a default button
+    // would. The boxes and the multi-line boxes keep their own Enter: it
+    // never comes here; a list lets it come and presses nothing.
     if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        if (auto* pulsante = qobject_cast<QPushButton*>(focusWidget()); pulsante && pulsante->isEnabled()) {
+        QAbstractButton* pulsante = qobject_cast<QPushButton*>(focusWidget());
+        if (const auto* scelta = qobject_cast<QAbstractButton*>(focusWidget());
+            !pulsante && scelta && scelta->isCheckable())
+            pulsante = PulsanteOK(*scelta);
+        if (pulsante && pulsante->isEnabled()) {
             evento->accept();
             if (!evento->isAutoRepeat())
                 pulsante->click();
@@ -232,6 +240,37 @@ bool CasellaScrivibile(const QWidget* controllo) {
     if (const auto* lista = qobject_cast<const QComboBox*>(controllo))
         return lista->isEditable();
     return false;
+}
+
+QAbstractButton* PulsanteOK(const QWidget& controllo) {
+    const QWidget* finestra = controllo.window();
+    // An O.K. belongs to the frame it stands in, else to the window.
+    const auto cornice = [finestra](const QWidget* w) {
+        w = w->parentWidget();
+        while (w && w != finestra && !qobject_cast<const QGroupBox*>(w)) w = w->parentWidget();
+        return w;
+    };
+    std::vector<QAbstractButton*> ok;
+    for (QAbstractButton* pulsante : finestra->findChildren<QAbstractButton*>()) {
+        const QString testo = QString(pulsante->text()).remove('&');
+        if ((testo == "O.K." || testo == "O.K") && !pulsante->isCheckable() && pulsante->window() == finestra &&
+            pulsante->isVisibleTo(finestra))
+            ok.push_back(pulsante);
+    }
+    for (const QWidget* intorno = cornice(&controllo); intorno;
+         intorno = intorno == finestra ? nullptr : cornice(intorno)) {
+        QAbstractButton* suo = nullptr;
+        for (QAbstractButton* pulsante : ok) {
+            if (cornice(pulsante) != intorno)
+                continue;
+            if (suo)
+                return nullptr;  // two O.K. in one frame: neither is the one
+            suo = pulsante;
+        }
+        if (suo)
+            return suo;
+    }
+    return nullptr;
 }
 
 Finestra* TieniIstanza(Finestra* finestra) {

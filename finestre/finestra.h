@@ -35,7 +35,10 @@
 // Esc typed in a box the user writes in (CasellaScrivibile) is a key of the
 // box, never a close: a stray Esc loses no text and ends no entry. With the
 // focus on a button or a list, Esc closes the window.
-// Enter on a button presses it, as Space does.
+// Enter on a button presses it, as Space does. Enter on an option or a
+// check box presses the O.K. it confirms (PulsanteOK), as a dialog's
+// default button does; the boxes keep their own Enter (the input controls'
+// message, a new line in a multi-line box), and so do the lists.
 //
 // Writing a window:
 //
@@ -64,6 +67,8 @@
 // layer's calls above say what kind of end it is. Tests close a window as
 // the user would with close() or an Esc key press.
 #include <QDialog>
+
+class QAbstractButton;
 
 namespace velto {
 
@@ -138,6 +143,13 @@ private:
 // A box the user writes text in: a line, multi-line, number or date box not
 // read-only, or a list that takes typed text.
 bool CasellaScrivibile(const QWidget* controllo);
+
+// The O.K. that confirms what `controllo` chooses: an O.K. button ("&O.K."
+// or "O.K", whatever it is called: Command1, cmdOK, OKButton...) shown in
+// the frame around it, else in the frame around that, up to the window (an
+// O.K. belongs to the frame it stands in: a panel with its own O.K. confirms
+// with that). Null when there is none, or one frame shows two.
+QAbstractButton* PulsanteOK(const QWidget& controllo);
 
 // Keeps a shared instance in the list that ScaricaFinestre goes through.
 Finestra* TieniIstanza(Finestra* finestra);
