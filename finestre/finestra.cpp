@@ -295,7 +295,6 @@ void CentraForm(QWidget& finestra) {
     const QScreen* schermo = QGuiApplication::primaryScreen();
     if (!schermo)
         return;
-    // move() places the frame's corner.
     const QMargins cornice = finestra.windowHandle() ? finestra.windowHandle()->frameMargins() : QMargins();
     if (!finestra.testAttribute(Qt::WA_Resized)) {
         finestra.adjustSize();
@@ -308,10 +307,12 @@ void CentraForm(QWidget& finestra) {
                 finestra.resize(finestra.width(), altezza);
         }
     }
+    // The window itself stands in the middle, its frame around it: the frame
+    // a window manager draws is known only once the window has been shown,
+    // and a window opened again stands where it stood the first time.
     const QRect area = schermo->geometry();
-    const QSize dimensione = finestra.size().grownBy(cornice);
-    finestra.move(area.x() + (area.width() - dimensione.width()) / 2,
-                  area.y() + (area.height() - dimensione.height()) / 2);
+    finestra.setGeometry(area.x() + (area.width() - finestra.width()) / 2,
+                         area.y() + (area.height() - finestra.height()) / 2, finestra.width(), finestra.height());
     finestra.setProperty(kDaCentrare, !finestra.isVisible() && qobject_cast<Finestra*>(&finestra));
 }
 

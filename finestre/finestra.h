@@ -117,7 +117,7 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
     // As it appears the window is at least as wide as its title needs
     // (LarghezzaPerTitolo, within the screen), and a window centred while
-    // hidden is centred again with the size and frame it shows.
+    // hidden is centred again with the size it shows.
     void showEvent(QShowEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     // Tab and Shift+Tab: the next stop in reading order (FermataDopo).
@@ -171,11 +171,14 @@ void ScaricaFinestre();
 // beside the window's icon and its three buttons.
 int LarghezzaPerTitolo(const QString& titolo);
 
-// Moves a window so that it stands, frame included, in the middle of the
-// primary screen, without changing its size; a window never sized yet takes
-// its natural size (with the height its wrapped captions need, within the
-// screen). A hidden Finestra is centred again when it appears: its caller may
-// still change what it shows, and its frame is known only then.
+// Moves a window so that it stands in the middle of the primary screen, the
+// frame a window manager draws around it, without changing its size; a
+// window never sized yet takes its natural size (with the height its
+// wrapped captions need, within the screen). The frame is known only once a
+// window has been shown: the window is centred without it, every time, so
+// that a window opened again stands where it stood the first time. A hidden
+// Finestra is centred again when it appears: its caller may still change
+// what it shows.
 void CentraForm(QWidget& finestra);
 
 }  // namespace velto
