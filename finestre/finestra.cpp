@@ -3,11 +3,13 @@
 #include "controllo_base.h"
 #include "ordine_tab.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -140,10 +142,16 @@ void Finestra::keyPressEvent(QKeyEvent* evento) {
         evento->accept();
         return;
     }
-    // Enter on a button presses it, as Space does. The boxes, the lists and
-    // the multi-line boxes keep their own Enter: it never comes here.
+    // Enter on a button presses it, as Space does; on an option or a check
+    // box it presses the O.K. the choice belongs to, as a default button
+    // would. The boxes and the multi-line boxes keep their own Enter: it
+    // never comes here; a list lets it come and presses nothing.
     if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
-        if (auto* pulsante = qobject_cast<QPushButton*>(focusWidget()); pulsante && pulsante->isEnabled()) {
+        QAbstractButton* pulsante = qobject_cast<QPushButton*>(focusWidget());
+        if (const auto* scelta = qobject_cast<QAbstractButton*>(focusWidget());
+            !pulsante && scelta && scelta->isCheckable())
+            pulsante = PulsanteOK(*scelta);
+        if (pulsante && pulsante->isEnabled()) {
             evento->accept();
             if (!evento->isAutoRepeat())
                 pulsante->click();
@@ -172,6 +180,12 @@ void Finestra::compari() {
     // comes in front of them.
     raise();
     activateWindow();
+    // Hidden and shown again at once (the next lotto in the same window),
+    // the window is still the platform's focus window: Qt waits a moment
+    // before it takes a lost focus as gone, and then sees no change to
+    // activate. Its focus control would take the keys with no focus drawn.
+    if (windowHandle() && QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this)
+        QApplication::setActiveWindow(this);
     const QWidget* primo = nascosta ? focusSulPrimo() : nullptr;
     AllAttivazione();
     // The handler may show, hide or choose the controls: the first one is
@@ -182,13 +196,13 @@ void Finestra::compari() {
 }
 
 const QWidget* Finestra::focusSulPrimo() {
-    const std::vector<QWidget*> fermate = FermateTab(*this);
-    if (fermate.empty())
+    QWidget* primo = PrimaFermata(*this);
+    if (!primo)
         return nullptr;
-    fermate.front()->setFocus(Qt::TabFocusReason);
+    primo->setFocus(Qt::TabFocusReason);
     // The focus shows where it is, as after a Tab.
     setAttribute(Qt::WA_KeyboardFocusChange);
-    return fermate.front();
+    return primo;
 }
 
 void Finestra::chiusuraDallUtente() {
@@ -228,6 +242,37 @@ bool CasellaScrivibile(const QWidget* controllo) {
     return false;
 }
 
+QAbstractButton* PulsanteOK(const QWidget& controllo) {
+    const QWidget* finestra = controllo.window();
+    // An O.K. belongs to the frame it stands in, else to the window.
+    const auto cornice = [finestra](const QWidget* w) {
+        w = w->parentWidget();
+        while (w && w != finestra && !qobject_cast<const QGroupBox*>(w)) w = w->parentWidget();
+        return w;
+    };
+    std::vector<QAbstractButton*> ok;
+    for (QAbstractButton* pulsante : finestra->findChildren<QAbstractButton*>()) {
+        const QString testo = QString(pulsante->text()).remove('&');
+        if ((testo == "O.K." || testo == "O.K") && !pulsante->isCheckable() && pulsante->window() == finestra &&
+            pulsante->isVisibleTo(finestra))
+            ok.push_back(pulsante);
+    }
+    for (const QWidget* intorno = cornice(&controllo); intorno;
+         intorno = intorno == finestra ? nullptr : cornice(intorno)) {
+        QAbstractButton* suo = nullptr;
+        for (QAbstractButton* pulsante : ok) {
+            if (cornice(pulsante) != intorno)
+                continue;
+            if (suo)
+                return nullptr;  // two O.K. in one frame: neither is the one
+            suo = pulsante;
+        }
+        if (suo)
+            return suo;
+    }
+    return nullptr;
+}
+
 Finestra* TieniIstanza(Finestra* finestra) {
     Istanze().push_back(finestra);
     return finestra;
@@ -250,7 +295,6 @@ void CentraForm(QWidget& finestra) {
     const QScreen* schermo = QGuiApplication::primaryScreen();
     if (!schermo)
         return;
-    // move() places the frame's corner.
     const QMargins cornice = finestra.windowHandle() ? finestra.windowHandle()->frameMargins() : QMargins();
     if (!finestra.testAttribute(Qt::WA_Resized)) {
         finestra.adjustSize();
@@ -263,10 +307,12 @@ void CentraForm(QWidget& finestra) {
                 finestra.resize(finestra.width(), altezza);
         }
     }
+    // The window itself stands in the middle, its frame around it: the frame
+    // a window manager draws is known only once the window has been shown,
+    // and a window opened again stands where it stood the first time.
     const QRect area = schermo->geometry();
-    const QSize dimensione = finestra.size().grownBy(cornice);
-    finestra.move(area.x() + (area.width() - dimensione.width()) / 2,
-                  area.y() + (area.height() - dimensione.height()) / 2);
+    finestra.setGeometry(area.x() + (area.width() - finestra.width()) / 2,
+                         area.y() + (area.height() - finestra.height()) / 2, finestra.width(), finestra.height());
     finestra.setProperty(kDaCentrare, !finestra.isVisible() && qobject_cast<Finestra*>(&finestra));
 }
 

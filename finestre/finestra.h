@@ -20,8 +20,10 @@
 // Every show, and every show again of a window that only hid, puts the
 // window in front of the window in use (the one it is shown for: its
 // transient parent, above which a window manager keeps it) and makes it the
-// active window, with the focus shown on its first control (ordine_tab.h)
-// unless its activation handler gives the focus to a control of its own.
+// active window, with the focus shown on its first control that takes
+// input (PrimaFermata, ordine_tab.h) unless its activation handler gives the
+// focus to a control of its own: the keys go where the focus is drawn, the
+// first time and every time after.
 // Tab and Shift+Tab go through the controls in the order the window shows
 // them at that moment.
 //
@@ -33,7 +35,10 @@
 // Esc typed in a box the user writes in (CasellaScrivibile) is a key of the
 // box, never a close: a stray Esc loses no text and ends no entry. With the
 // focus on a button or a list, Esc closes the window.
-// Enter on a button presses it, as Space does.
+// Enter on a button presses it, as Space does. Enter on an option or a
+// check box presses the O.K. it confirms (PulsanteOK), as a dialog's
+// default button does; the boxes keep their own Enter (the input controls'
+// message, a new line in a multi-line box), and so do the lists.
 //
 // Writing a window:
 //
@@ -62,6 +67,8 @@
 // layer's calls above say what kind of end it is. Tests close a window as
 // the user would with close() or an Esc key press.
 #include <QDialog>
+
+class QAbstractButton;
 
 namespace velto {
 
@@ -110,7 +117,7 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
     // As it appears the window is at least as wide as its title needs
     // (LarghezzaPerTitolo, within the screen), and a window centred while
-    // hidden is centred again with the size and frame it shows.
+    // hidden is centred again with the size it shows.
     void showEvent(QShowEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     // Tab and Shift+Tab: the next stop in reading order (FermataDopo).
@@ -123,7 +130,7 @@ private:
     // Shows the window, or brings it forward when it is on screen already,
     // and runs the activation handler.
     void compari();
-    // The first control in reading order takes the focus, shown.
+    // The first control that takes input takes the focus, shown.
     const QWidget* focusSulPrimo();
     void chiusuraDallUtente();
     void distruggiControlli();
@@ -136,6 +143,13 @@ private:
 // A box the user writes text in: a line, multi-line, number or date box not
 // read-only, or a list that takes typed text.
 bool CasellaScrivibile(const QWidget* controllo);
+
+// The O.K. that confirms what `controllo` chooses: an O.K. button ("&O.K."
+// or "O.K", whatever it is called: Command1, cmdOK, OKButton...) shown in
+// the frame around it, else in the frame around that, up to the window (an
+// O.K. belongs to the frame it stands in: a panel with its own O.K. confirms
+// with that). Null when there is none, or one frame shows two.
+QAbstractButton* PulsanteOK(const QWidget& controllo);
 
 // Keeps a shared instance in the list that ScaricaFinestre goes through.
 Finestra* TieniIstanza(Finestra* finestra);
@@ -157,11 +171,14 @@ void ScaricaFinestre();
 // beside the window's icon and its three buttons.
 int LarghezzaPerTitolo(const QString& titolo);
 
-// Moves a window so that it stands, frame included, in the middle of the
-// primary screen, without changing its size; a window never sized yet takes
-// its natural size (with the height its wrapped captions need, within the
-// screen). A hidden Finestra is centred again when it appears: its caller may
-// still change what it shows, and its frame is known only then.
+// Moves a window so that it stands in the middle of the primary screen, the
+// frame a window manager draws around it, without changing its size; a
+// window never sized yet takes its natural size (with the height its
+// wrapped captions need, within the screen). The frame is known only once a
+// window has been shown: the window is centred without it, every time, so
+// that a window opened again stands where it stood the first time. A hidden
+// Finestra is centred again when it appears: its caller may still change
+// what it shows.
 void CentraForm(QWidget& finestra);
 
 }  // namespace velto

@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QRect>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -28,6 +29,10 @@ const QObject* Gruppo(const QWidget& controllo) {
 }
 
 bool PrendeTab(const QWidget& controllo) { return controllo.focusPolicy() & Qt::TabFocus; }
+
+// A text box the user reads and does not write in: the line, multi-line
+// and number boxes all say it in their property "readOnly".
+bool TestoDaLeggere(const QWidget& controllo) { return controllo.property("readOnly").toBool(); }
 
 class Lettura {
 public:
@@ -230,6 +235,15 @@ private:
 }  // namespace
 
 std::vector<QWidget*> FermateTab(const QWidget& finestra) { return Lettura(finestra, nullptr).Fermate(); }
+
+QWidget* PrimaFermata(const QWidget& finestra) {
+    const std::vector<QWidget*> fermate = FermateTab(finestra);
+    if (fermate.empty())
+        return nullptr;
+    const auto prima =
+        std::find_if(fermate.begin(), fermate.end(), [](const QWidget* f) { return !TestoDaLeggere(*f); });
+    return prima == fermate.end() ? fermate.front() : *prima;
+}
 
 QWidget* FermataDopo(const QWidget& finestra, bool avanti) {
     QWidget* fuoco = finestra.focusWidget();

@@ -23,7 +23,11 @@
 // layer asks for it at every Tab, so the controls that a choice shows, hides
 // or moves are met where they stand.
 //
-//   QWidget* primo = FermateTab(finestra).front();   // the first control
+// A window opens on its first stop that takes input: a read-only text
+// before it (a warning above a question) is read, not answered, and stays a
+// stop for Tab.
+//
+//   QWidget* primo = PrimaFermata(finestra);          // where a window opens
 //   QWidget* prossimo = FermataDopo(finestra, true);  // where Tab goes
 #include <vector>
 
@@ -33,6 +37,10 @@ namespace velto {
 
 // The stops of `finestra` in reading order.
 std::vector<QWidget*> FermateTab(const QWidget& finestra);
+
+// The first stop of `finestra` that takes input: not a read-only text box;
+// the first stop when all are. Null when the window has no stop.
+QWidget* PrimaFermata(const QWidget& finestra);
 
 // The stop that Tab (`avanti`) or Shift+Tab moves to from the window's focus,
 // round from the last to the first; from a control that is no stop, the one

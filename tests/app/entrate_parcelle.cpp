@@ -138,15 +138,21 @@ void PercorriInserimenti(const std::function<void(QWidget&)>& osserva, std::vect
         for (const Entrata& entrata : kEntrate) {
             if (lire && std::string(entrata.codice) == "SUP")
                 continue;  // the support to the procedure manager is in Euro only
-            SCOPED_TRACE(std::string(entrata.codice) + (lire ? " Lire" : " Euro"));
-            Gen.ModoLire = lire ? -1 : 0;
-            Gen.CodiceParcella = entrata.codice;
-            CatenaDialoghi catena;
-            catena.OgniFinestra(osserva);
-            catena.Intestazione({{"txtCommittente", "Comune di Roma"}});
-            entrata.passi(catena);
-            catena.EseguiCompleta(InputParcella);
-            for (const MessaggioMostrato& messaggio : catena.Messaggi()) messaggi.push_back(messaggio);
+            for (const bool variazione : {false, true}) {
+                SCOPED_TRACE(std::string(entrata.codice) + (lire ? " Lire" : " Euro") +
+                             (variazione ? ", change of case" : ", new case"));
+                Gen.ModoLire = lire ? -1 : 0;
+                Gen.CodiceParcella = entrata.codice;
+                CatenaDialoghi catena;
+                catena.OgniFinestra(osserva);
+                if (variazione)
+                    catena.Variazione();
+                else
+                    catena.Intestazione({{"txtCommittente", "Comune di Roma"}});
+                entrata.passi(catena);
+                catena.EseguiCompleta(InputParcella);
+                for (const MessaggioMostrato& messaggio : catena.Messaggi()) messaggi.push_back(messaggio);
+            }
         }
     }
 }

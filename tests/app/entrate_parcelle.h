@@ -2,7 +2,8 @@
 // The fee entries as a user goes through them: for every fee kind, in Lire
 // and in Euro (SUP in Euro only), the real input routine, its dialogs
 // answered as a user answers them, each with the captions and titles its
-// routine gives it. Every entry starts a new case in the same folder. The
+// routine gives it. Each kind starts a new case in the same folder, then
+// changes it (VARIAZIONE): its windows open again on the saved case. The
 // window tests try every dialog of the entries this way.
 //
 //   PercorriInserimenti([&](QWidget& finestra) { ... }, registro.messaggi);

@@ -67,15 +67,14 @@ void ProvaMisure::Misura(const QWidget& finestra) {
         if (controllo != &finestra)
             chiave << posto.descrizione;
     std::sort(chiave.begin() + 2, chiave.end());
-    const auto [prima, nuova] = misure_.emplace(chiave.join('\n'), finestra.size());
-    if (!nuova && prima->second != finestra.size())
+    const auto [prima, nuova] = misure_.emplace(chiave.join('\n'), finestra.geometry());
+    const auto testo = [](const QRect& r) {
+        return QString("%1 x %2 at %3, %4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+    };
+    if (!nuova && prima->second != finestra.geometry())
         AggiungiDifetti(difetti, finestra,
-                        {QString("\"%1\" opened again at %2 x %3, the first time at %4 x %5")
-                             .arg(finestra.windowTitle())
-                             .arg(finestra.width())
-                             .arg(finestra.height())
-                             .arg(prima->second.width())
-                             .arg(prima->second.height())});
+                        {QString("\"%1\" opened again %2, the first time %3")
+                             .arg(finestra.windowTitle(), testo(finestra.geometry()), testo(prima->second))});
 }
 
 bool ProvaMisure::EsploraModale(const std::function<void()>& apri, const Mosse& mosse) {

@@ -5,9 +5,10 @@
 // windows it tries in `difetti`; at its end every message box raised
 // meanwhile is shown for real and measured too, and the faults, one a line,
 // are the test's failure. A window that opens again with the same title and
-// the same controls in sight opens at the size it had the first time in the
-// test (Misura): a kept window keeps nothing of an earlier caller.
-#include <QSize>
+// the same controls in sight opens at the size and in the place it had the
+// first time in the test (Misura): a kept window keeps nothing of an earlier
+// caller, and stands centred as it stood.
+#include <QRect>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -42,7 +43,8 @@ protected:
     int ProvaFinestreDeiMenu(const std::function<void(QWidget& finestra, bool modale)>& prova);
     // A message box shown for real, measured and closed.
     void MisuraMessaggio(const MessaggioMostrato& messaggio);
-    // The window as it opens, against its first opening in the test.
+    // The window as it opens, its size and place, against its first opening
+    // in the test.
     void Misura(const QWidget& finestra);
 
     CartellaTemporanea cartella_;
@@ -50,7 +52,7 @@ protected:
     QStringList difetti;
 
 private:
-    std::map<QString, QSize> misure_;  // by window, title and controls in sight
+    std::map<QString, QRect> misure_;  // by window, title and controls in sight
 };
 
 }  // namespace velto::test

@@ -12,9 +12,10 @@ namespace {
 
 class MisureParcelle : public velto::test::ProvaMisure {};
 
-// Each kind and currency once in the same folder: every entry starts a new
-// case. Every kind in Lire first, then every kind in Euro: the shared
-// dialogs open again after the other kinds' entries.
+// Each kind and currency in the same folder, a new case and then its change:
+// the windows open again on the saved case. Every kind in Lire first, then
+// every kind in Euro: the shared dialogs open again after the other kinds'
+// entries.
 TEST_F(MisureParcelle, DialoghiDegliInserimenti) {
     velto::test::PercorriInserimenti(
         [this](QWidget& finestra) {

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QStyleOption>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <vector>
 
@@ -51,6 +53,48 @@ bool Attiva(QWidget& finestra) {
     return QTest::qWaitFor(attiva, 1000);
 }
 
+// The style draws the focus on the control: it has the focus, in the active
+// window, and the window shows where the focus is (as after a Tab). The
+// activation may still be on its way.
+bool FocusDisegnato(const QWidget& controllo) {
+    return QTest::qWaitFor(
+        [&] {
+            QStyleOption stato;
+            stato.initFrom(&controllo);
+            const QStyle::State disegnato =
+                QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange | QStyle::State_Active;
+            return (stato.state & disegnato) == disegnato;
+        },
+        1000);
+}
+
+// Where a key typed in the window goes, as the platform hands it over: the
+// first control that receives it. The key is taken there and has no effect.
+class PrimoDestinatario : public QObject {
+public:
+    QWidget* controllo = nullptr;
+
+protected:
+    // The native window hands the key on to its control: only a control
+    // takes it.
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        auto* ricevente = qobject_cast<QWidget*>(oggetto);
+        if (!ricevente || (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease))
+            return false;
+        if (!controllo && evento->type() == QEvent::KeyPress)
+            controllo = ricevente;
+        return true;
+    }
+};
+
+QWidget* DoveVaUnaCifra(QWidget& finestra) {
+    PrimoDestinatario destinatario;
+    qApp->installEventFilter(&destinatario);
+    QTest::keyClick(finestra.windowHandle(), Qt::Key_5);
+    qApp->removeEventFilter(&destinatario);
+    return destinatario.controllo;
+}
+
 // The box with the focus refuses the value it shows: it is emptied, or given
 // its lowest value when it refuses an empty box too. False for any other
 // control, or a box that takes its value.
@@ -73,15 +117,19 @@ QStringList PercorriTab(QWidget& finestra, const Apertura& apertura) {
     if (fermate.empty())
         return difetti;
     if (apertura.nuova) {
-        QWidget* atteso = apertura.primo.isEmpty() ? fermate.front() : finestra.findChild<QWidget*>(apertura.primo);
+        QWidget* atteso =
+            apertura.primo.isEmpty() ? PrimaFermata(finestra) : finestra.findChild<QWidget*>(apertura.primo);
         QWidget* aperta = finestra.focusWidget();
         if (aperta != Bersaglio(atteso))
             difetti
                 << QString("opens with the focus on %1, not on %2").arg(Nome(aperta, finestra), Nome(atteso, finestra));
         else if (aperta->visibleRegion().isEmpty())
             difetti << QString("opens with the focus on %1, out of sight").arg(Nome(aperta, finestra));
-        else if (!finestra.testAttribute(Qt::WA_KeyboardFocusChange))
-            difetti << "opens with the focus not drawn";
+        else if (!FocusDisegnato(*aperta))
+            difetti << QString("opens with the focus on %1 not drawn").arg(Nome(aperta, finestra));
+        else if (QWidget* tasto = DoveVaUnaCifra(finestra); tasto != aperta)
+            difetti << QString("opens with the focus drawn on %1, a digit typed goes to %2")
+                           .arg(Nome(aperta, finestra), Nome(tasto, finestra));
     }
 
     if (!Attiva(finestra))

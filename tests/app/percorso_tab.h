@@ -1,8 +1,10 @@
 #pragma once
 // The keyboard's way through a window, walked as a user walks it with Tab:
-//   - the window opens with the focus on its first control in the order it
-//     shows them (FermateTab, ordine_tab.h), in sight, and the focus is drawn
-//     (as after a Tab);
+//   - the window opens with the focus on its first control that takes input
+//     in the order it shows them (PrimaFermata, ordine_tab.h), in sight; the
+//     focus is drawn (the window active, as after a Tab), and a digit typed
+//     goes there and nowhere else; every time the window opens, the first
+//     and every time after;
 //   - from there, each Tab moves to the next control of that order;
 //   - after the last, Tab comes back to the first: every control that takes
 //     the focus from Tab met once.

@@ -1,7 +1,8 @@
 // The keyboard's way through every window the program opens, met as the
 // window measures meet them (the menus, the load dialogs, the fee entries):
-// each opens with the focus on its first control, and Tab goes through its
-// controls in the order the window shows them (PercorriTab).
+// each opens, every time it opens, with the focus drawn on its first control
+// that takes input, where the keys go, and Tab goes through its controls in
+// the order the window shows them (PercorriTab).
 #include <QEvent>
 #include <QWidget>
 #include <gtest/gtest.h>

@@ -308,19 +308,22 @@ TEST_F(FinestraCriteri, CasellaNascostaRiprendeLUltimoValoreAccettato) {
     }
 }
 
-// O.K. is no default button: Enter on a check box or an option neither
-// saves the criteria nor closes the window.
-TEST_F(FinestraCriteri, InvioNonConferma) {
-    Apri([&] {
-        for (const char* nome : {"chkCA_0", "Option4"}) {
+// Enter on a check box or an option presses O.K., as a default button would:
+// the criteria are saved as the window shows them, and it closes.
+TEST_F(FinestraCriteri, InvioSuUnaSceltaConferma) {
+    for (const char* nome : {"chkCA_0", "Option4"}) {
+        SCOPED_TRACE(nome);
+        std::filesystem::remove("CRITERI.PER");
+        Apri([&] {
             auto* controllo = C(nome);
-            controllo->setFocus();
+            controllo->setFocus(Qt::TabFocusReason);
             QTest::keyClick(controllo, Qt::Key_Return);
-            ASSERT_TRUE(f.isVisible()) << nome;
-        }
-        f.close();
-    });
-    EXPECT_FALSE(std::filesystem::exists("CRITERI.PER"));
+            EXPECT_FALSE(f.isVisible());
+            if (f.isVisible())
+                f.close();
+        });
+        EXPECT_EQ(LeggiByte("CRITERI.PER"), kPredefiniti);
+    }
 }
 
 TEST_F(FinestraCriteri, AvvisoDelCriterioSecondoIlCodiceDellaParcella) {

@@ -261,19 +261,25 @@ TEST_F(FinestraLettera, FileDanneggiatoSiRiscriveERestaAccanto) {
               "\"Roma\"\r\n\"SI\"\r\n\"12\"\r\n\"\"\r\n\"Docente\"\r\n7\r\n\"EURO\"\r\n\"\"\r\n");
 }
 
-// O.K. is no default button: Enter on the reference list or an option
-// neither saves the letter data nor closes the window.
-TEST_F(FinestraLettera, InvioNonConferma) {
+// Enter on the reference list is the list's: the window stays open, nothing
+// saved. Enter on an option presses O.K., as a default button would: the
+// letter data are saved and the window closes.
+TEST_F(FinestraLettera, InvioSuUnaSceltaConferma) {
     Apri([&] {
-        for (const char* nome : {"cmbRiferimento", "Option2"}) {
-            auto* controllo = C(nome);
-            controllo->setFocus();
-            QTest::keyClick(controllo, Qt::Key_Return);
-            ASSERT_TRUE(f.isVisible()) << nome;
-        }
-        f.close();
+        auto* lista = C("cmbRiferimento");
+        lista->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(lista, Qt::Key_Return);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_FALSE(std::filesystem::exists("LETTERA.DAG"));
+        auto* opzione = C("Option2");
+        opzione->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(opzione, Qt::Key_Return);
+        EXPECT_FALSE(f.isVisible());
+        if (f.isVisible())
+            f.close();
     });
-    EXPECT_FALSE(std::filesystem::exists("LETTERA.DAG"));
+    EXPECT_TRUE(std::filesystem::exists("LETTERA.DAG"));
+    EXPECT_EQ(f.TipodiUscita(), -1);
 }
 
 class StampaLettera : public ::testing::Test {

@@ -7,14 +7,17 @@
 #include "modale.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -299,3 +302,84 @@ TEST(Finestra, InvioPremeIlPulsanteColFuoco) {
 }
 
 }  // namespace
+
+// A window of choices: an option, a check box, a text box and a list above
+// its O.K., and a panel with an option and its own O.K.
+class FinestraDiScelte : public velto::Finestra {
+protected:
+    void CreaControlli() override {
+        auto* colonna = new QVBoxLayout(this);
+        auto* opzione = new QRadioButton("- SI", this);
+        opzione->setObjectName("opzione");
+        auto* spunta = new QCheckBox("COLLAUDO", this);
+        spunta->setObjectName("spunta");
+        auto* testo = new QLineEdit(this);
+        testo->setObjectName("testo");
+        auto* lista = new QComboBox(this);
+        lista->setObjectName("lista");
+        lista->addItems({"uno", "due"});
+        auto* pannello = new QGroupBox("PANNELLO", this);
+        pannello->setObjectName("pannello");
+        auto* righe = new QVBoxLayout(pannello);
+        auto* interna = new QRadioButton("Altro", pannello);
+        interna->setObjectName("interna");
+        righe->addWidget(interna);
+        righe->addWidget(velto::Pulsante(pannello, "okPannello", "O.K."));
+        for (QWidget* controllo : std::initializer_list<QWidget*>{opzione, spunta, testo, lista, pannello})
+            colonna->addWidget(controllo);
+        velto::PiedeOK(this, colonna, "ok");
+    }
+};
+
+// Enter on an option or a check box presses the O.K. it confirms, once, as a
+// default button would: the window's, or the one of the panel the option
+// stands in. Held down, it presses nothing more; the option keeps its state.
+// A text box and a list keep their own Enter. A frame with two O.K. around
+// the option presses neither.
+TEST(Finestra, InvioSuUnaSceltaPremeLOK) {
+    using velto::test::Figlio;
+    FinestraDiScelte f;
+    f.Carica();
+    std::map<QString, int> premuti;
+    for (const char* nome : {"ok", "okPannello"})
+        QObject::connect(Figlio<QPushButton>(f, nome), &QPushButton::clicked, [&premuti, nome] { ++premuti[nome]; });
+    f.show();
+    velto::test::AttendiAttiva(f);
+
+    struct Caso {
+        const char* controllo;
+        std::map<QString, int> premuti;
+    };
+    const Caso casi[] = {
+        {"opzione", {{"ok", 1}}},
+        {"spunta", {{"ok", 1}}},
+        {"interna", {{"okPannello", 1}}},
+        {"testo", {}},
+        {"lista", {}},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.controllo);
+        premuti.clear();
+        auto* controllo = Figlio<QWidget>(f, caso.controllo);
+        auto* scelta = qobject_cast<QAbstractButton*>(controllo);
+        const bool statoPrima = scelta && scelta->isChecked();
+        controllo->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f.windowHandle(), Qt::Key_Return);
+        QKeyEvent ripetuto(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+        QApplication::sendEvent(controllo, &ripetuto);
+        EXPECT_EQ(premuti, caso.premuti);
+        if (scelta) {
+            EXPECT_EQ(scelta->isChecked(), statoPrima);
+        }
+    }
+
+    // The window's O.K. moved into the panel: two O.K. there.
+    Figlio<QWidget>(f, "ok")->setParent(Figlio<QWidget>(f, "pannello"));
+    Figlio<QWidget>(f, "ok")->show();
+    premuti.clear();
+    auto* interna = Figlio<QWidget>(f, "interna");
+    interna->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(f.windowHandle(), Qt::Key_Return);
+    EXPECT_TRUE(premuti.empty());
+    f.Scarica();
+}

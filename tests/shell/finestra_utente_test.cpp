@@ -86,17 +86,21 @@ TEST_F(FinestraUtente, ProfessioneApreComeSiStampa) {
     }
 }
 
-// O.K. is no default button: Enter on a profession option neither saves nor
-// closes.
-TEST_F(FinestraUtente, InvioNonConferma) {
+// Enter on a profession option presses O.K., as a default button would: the
+// data are saved with the profession shown, and the window closes.
+TEST_F(FinestraUtente, InvioSuUnaSceltaConferma) {
     Apri([&] {
         auto* opzione = C<QRadioButton>("option2");
-        opzione->setFocus();
+        opzione->click();
+        opzione->setFocus(Qt::TabFocusReason);
         QTest::keyClick(opzione, Qt::Key_Return);
-        EXPECT_TRUE(f.isVisible());
-        f.close();
+        EXPECT_FALSE(f.isVisible());
+        if (f.isVisible())
+            f.close();
     });
-    EXPECT_FALSE(std::filesystem::exists("UTENTE.DAG"));
+    std::string attesi;
+    for (int i = 1; i <= 13; ++i) attesi += "\"\"\r\n";
+    EXPECT_EQ(LeggiByte("UTENTE.DAG"), attesi + "\"Architetto\"\r\n");
 }
 
 // UTENTE.DAG saved as UTF-8 by a desktop editor opens with its accented

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "finestra.h"
 #include "modale.h"
@@ -264,12 +266,41 @@ TEST(OrdineTab, LaFinestraApreSulPrimoControlloETabSegueLOrdine) {
         f.Nascondi();
     });
     f.Mostra();
-    // Shown again, it opens on its first control again.
+    // Shown again at once, as the next lotto is, it opens on its first
+    // control again, in the active window: the focus is drawn there, and a
+    // key typed goes there.
     velto::test::AlProssimoModale([&](QWidget*) {
         EXPECT_EQ(f.focusWidget(), f.sinistra);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == f.sinistra; }, 1000));
+        EXPECT_EQ(QApplication::activeWindow(), &f);
+        EXPECT_TRUE(f.testAttribute(Qt::WA_KeyboardFocusChange));
+        QTest::keyClick(f.windowHandle(), Qt::Key_7);
+        EXPECT_EQ(f.sinistra->text(), "7");
         f.Scarica();
     });
     f.Mostra();
+}
+
+// A read-only text before the controls (a warning above a question) is read,
+// not answered: the window opens on the first control that takes input, and
+// the text stays a stop for Tab. A window of read-only texts alone opens on
+// the first.
+TEST(OrdineTab, ApreSulPrimoControlloCheRiceve) {
+    QWidget f;
+    auto* colonna = new QVBoxLayout(&f);
+    auto* avvertenza = new QPlainTextEdit("ATTENZIONE", &f);
+    avvertenza->setReadOnly(true);
+    auto* risultato = new QLineEdit("12,5", &f);
+    risultato->setReadOnly(true);
+    auto* si = new QRadioButton("- SI", &f);
+    auto* ok = new QPushButton("&O.K.", &f);
+    for (QWidget* controllo : std::initializer_list<QWidget*>{avvertenza, risultato, si, ok})
+        colonna->addWidget(controllo);
+    EXPECT_EQ(velto::PrimaFermata(f), si);
+    EXPECT_EQ(velto::FermateTab(f), (std::vector<QWidget*>{avvertenza, risultato, si, ok}));
+    si->hide();
+    ok->hide();
+    EXPECT_EQ(velto::PrimaFermata(f), avvertenza);
 }
 
 // The activation handler has the last word: the control it gives the focus
