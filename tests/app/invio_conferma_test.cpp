@@ -3,6 +3,7 @@
 // panel the option stands in), whatever the button is called, and what the
 // O.K. confirms goes.
 #include <QAbstractButton>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -103,15 +104,19 @@ TEST_F(InvioConferma, SuUnaSceltaPremeLOK) {
                 QObject contesto;
                 QObject::connect(Figlio<QAbstractButton>(*f, finestra.ok), &QAbstractButton::clicked, &contesto,
                                  [&premuti] { ++premuti; });
-                auto* scelta = Figlio<QAbstractButton>(*f, nome);
+                // An O.K. that unloads its window deletes the choice with
+                // the other controls: it is watched, never read once gone.
+                QPointer<QAbstractButton> scelta = Figlio<QAbstractButton>(*f, nome);
                 const bool spuntata = scelta->isChecked();
                 scelta->setFocus(Qt::TabFocusReason);
                 velto::test::AttendiAttiva(*f);
                 QTest::keyClick(f->windowHandle(), Qt::Key_Return);
                 EXPECT_EQ(premuti, 1);
-                EXPECT_EQ(scelta->isChecked(), spuntata);
-                // What the O.K. confirms is gone: the window, or the panel.
-                EXPECT_FALSE(scelta->isVisible());
+                if (scelta) {
+                    EXPECT_EQ(scelta->isChecked(), spuntata);
+                    // What the O.K. confirms is gone: the window, or the panel.
+                    EXPECT_FALSE(scelta->isVisible());
+                }
                 if (auto* propria = qobject_cast<velto::Finestra*>(f); propria && propria->isVisible())
                     propria->Scarica();
             });
