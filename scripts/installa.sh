@@ -3,7 +3,7 @@
 # (Clang too: CI builds everything with it as well as with GCC; clang-format
 # for the layout check; Qt's Italian translation, which the program loads).
 set -euo pipefail
-pacchetti=(cmake g++ clang clang-format make qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev
+pacchetti=(cmake ninja-build g++ clang clang-format make qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev libgmock-dev
            libbenchmark-dev fonts-dejavu-core xdg-utils xvfb xauth xdotool locales)
 mancanti=()
 for p in "${pacchetti[@]}"; do
