@@ -173,17 +173,16 @@ bool ControlloBase::TastoPremuto(QKeyEvent* evento) {
     const auto modificatori = evento->modifiers();
     if (tasto == Qt::Key_Tab || tasto == Qt::Key_Backtab)
         return false;
-    // The editing shortcuts are no characters: they act as in any text box.
     // A read-only box is read and copied, never changed.
+    if (SolaLettura() && TastoCheScrive(*evento)) {
+        AvvisaSolaLettura();
+        return true;
+    }
+    // The editing shortcuts are no characters: they act as in any text box.
     for (const auto chiave : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste,
                               QKeySequence::Undo, QKeySequence::Redo})
-        if (evento->matches(chiave)) {
-            if (SolaLettura() && chiave != QKeySequence::SelectAll && chiave != QKeySequence::Copy) {
-                AvvisaSolaLettura();
-                return true;
-            }
+        if (evento->matches(chiave))
             return Modifica(chiave);
-        }
     // A window's access key, which no button took: it types nothing, as the
     // text box would otherwise insert its character past the key filter.
     if ((modificatori & Qt::AltModifier) && !(modificatori & Qt::ControlModifier))
@@ -204,16 +203,8 @@ bool ControlloBase::TastoPremuto(QKeyEvent* evento) {
         carattere = evento->text().at(0);
 
     if (carattere.isNull()) {
-        if (tasto == Qt::Key_Delete && SolaLettura()) {
-            AvvisaSolaLettura();
-            return true;
-        }
         TastoGiu(tasto);
         return false;
-    }
-    if (SolaLettura()) {
-        AvvisaSolaLettura();
-        return true;
     }
     const QChar digitato = carattere;
     if (!Carattere(carattere))
@@ -314,7 +305,8 @@ void ControlloBase::setColoreTesto(const QColor& colore) {
 bool ControlloBase::SolaLettura() const { return txtBase_->isReadOnly(); }
 
 void ControlloBase::AvvisaSolaLettura() {
-    MessaggioControllo("QUESTA CASELLA NON SI PUÒ SCRIVERE:\n" + riempimento_, Icona::Informazione, " ATTENZIONE ");
+    Rifiuto rifiuto;
+    AvvisoSolaLettura(riempimento_);
 }
 
 }  // namespace velto

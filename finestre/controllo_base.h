@@ -9,9 +9,11 @@
 // value a button or a choice fills) looks so in every control: the
 // background of a read-only box, never the focus colour. It still takes the
 // focus, so its figure can be read, selected and copied; a key that would
-// type in it says what fills it (setRiempimento).
+// type in it says what fills it (setRiempimento), as every box that takes
+// no typing does (sola_lettura.h).
 #include "controllo_proprieta.h"
 #include "messaggio.h"
+#include "sola_lettura.h"
 
 #include <QColor>
 #include <QKeySequence>
@@ -146,7 +148,7 @@ private:
     Aspetto aspetto_;
     QPalette paletteNormale_;
     QColor coloreTesto_ = Qt::black;
-    QString riempimento_ = "IL VALORE È CALCOLATO DAL PROGRAMMA.";
+    QString riempimento_ = kValoreCalcolato;
     bool dentro_ = false;  // the focus entered and has not left
     bool congedato_ = false;
 };

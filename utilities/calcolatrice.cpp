@@ -45,6 +45,7 @@ void Calcolatrice::Carica() {
     OperazioneSospesa = " ";
     display_ = kZero;
     convertito_ = false;
+    digitati_.clear();
 }
 
 std::string Calcolatrice::Cancel() {
@@ -62,7 +63,18 @@ std::string Calcolatrice::CancelEntry() {
     return {};
 }
 
+void Calcolatrice::Digitato(char tasto) {
+    if (UltimoTasto != "NUM") {
+        primaDelNumero_ = {display_, VirgolaInserita, UltimoTasto, convertito_};
+        digitati_.clear();
+    }
+    digitati_ += tasto;
+}
+
 std::string Calcolatrice::Decimal() {
+    if (UltimoTasto == "NUM" && VirgolaInserita)
+        return {};  // a second comma in a number changes nothing
+    Digitato(',');
     if (UltimoTasto == "NEG")
         display_ = "-0,";
     else if (UltimoTasto != "NUM")
@@ -78,6 +90,7 @@ std::string Calcolatrice::Number(int cifra) {
         std::count_if(display_.begin(), display_.end(), [](char c) { return c >= '0' && c <= '9'; }) >= kMassimoCifre)
         return {};  // a display always reads back as the number it shows
     const char d = static_cast<char>('0' + cifra);
+    Digitato(d);
     if (UltimoTasto != "NUM") {
         display_ = ",";
         VirgolaInserita = false;
@@ -90,6 +103,20 @@ std::string Calcolatrice::Number(int cifra) {
         display_ = "-" + display_;
     UltimoTasto = "NUM";
     convertito_ = false;
+    return {};
+}
+
+std::string Calcolatrice::TogliCifra() {
+    if (UltimoTasto != "NUM" || digitati_.empty())
+        return {};
+    // The number is typed again from where it began, without its last key.
+    const std::string resto = digitati_.substr(0, digitati_.size() - 1);
+    display_ = primaDelNumero_.display;
+    VirgolaInserita = primaDelNumero_.virgolaInserita;
+    UltimoTasto = primaDelNumero_.ultimoTasto;
+    convertito_ = primaDelNumero_.convertito;
+    digitati_.clear();
+    for (const char tasto : resto) tasto == ',' ? Decimal() : Number(tasto - '0');
     return {};
 }
 

@@ -23,6 +23,11 @@ public:
     std::string Percent();
     std::string Cancel();
     std::string CancelEntry();
+    // Backspace: the last digit or comma of the number being typed goes, as
+    // if it had never been typed; with none left the calculator is as it was
+    // before the number began. With no number being typed (after an
+    // operator, a result, "%", a conversion, "CE" or "C") nothing changes.
+    std::string TogliCifra();
     std::string comEURO();
     std::string comLIRE();
 
@@ -40,11 +45,24 @@ public:
     std::string OperazioneSospesa;
 
 private:
+    // What a digit or the comma changes, as it was before the number being
+    // typed began.
+    struct PrimaDelNumero {
+        std::string display;
+        bool virgolaInserita = false;
+        std::string ultimoTasto;
+        bool convertito = false;
+    };
+
     void Carica();
     void ContaOperando();
     std::string Converti(double valore);
+    // A digit or the comma typed: a new number begins unless one is being typed.
+    void Digitato(char tasto);
 
     std::string display_;
+    PrimaDelNumero primaDelNumero_;
+    std::string digitati_;  // the digits and comma of the number being typed
     // The display holds a converted number, which the next operator key
     // counts as an entered one.
     bool convertito_ = false;

@@ -2,8 +2,9 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPalette>
 #include <QRadioButton>
+
+#include "sola_lettura.h"
 
 namespace velto {
 
@@ -22,13 +23,8 @@ QRadioButton* Opzione(QWidget* genitore, const char* nome, const QString& testo)
 QLineEdit* Risultato(QWidget* genitore, const char* nome) {
     auto* box = new QLineEdit(genitore);
     box->setObjectName(nome);
-    box->setReadOnly(true);
     box->setAlignment(Qt::AlignRight);
-    // Drawn on the window's colour, as every box of the program that takes
-    // no typing: the white of a box to write in would invite the keys.
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-    box->setPalette(palette);
+    RendiSolaLettura(box);
     return box;
 }
 

@@ -12,8 +12,9 @@ namespace velto {
 
 QGroupBox* Cornice(QWidget* genitore, const char* nome, const QString& titolo);
 QRadioButton* Opzione(QWidget* genitore, const char* nome, const QString& testo);
-// A result the user reads and never types: right-aligned, read-only, drawn
-// on the window's colour.
+// A result the user reads and never types: right-aligned, and read-only as
+// every box the program fills (sola_lettura.h): a key typed there says the
+// program computes it.
 QLineEdit* Risultato(QWidget* genitore, const char* nome);
 
 }  // namespace velto

@@ -38,16 +38,20 @@ const TastoPulsante kTasti[] = {
     {Qt::Key_Slash, "Operator(0)"},
     {Qt::Key_Return, "Operator(4)"}, {Qt::Key_Enter, "Operator(4)"}, {Qt::Key_Equal, "Operator(4)"},
     {Qt::Key_Percent, "Percent"},
-    {Qt::Key_Backspace, "Cancel"}, {Qt::Key_Delete, "Cancel"}, {Qt::Key_Escape, "Cancel"},
+    {Qt::Key_Delete, "Cancel"}, {Qt::Key_Escape, "Cancel"},
 };
 // clang-format on
 
-// The button a key presses; empty for a key the calculator does not take.
-// Shift is how some keyboards type *, = or %; with Ctrl or Alt the key is
-// a shortcut, not a calculator key.
-QString PulsanteDelTasto(const QKeyEvent& evento) {
+// Whether the key may be a calculator key. Shift is how some keyboards type
+// *, = or %; with Ctrl or Alt the key is a shortcut, not a calculator key.
+bool TastoDellaCalcolatrice(const QKeyEvent& evento) {
     constexpr Qt::KeyboardModifiers kAmmessi = Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier;
-    if (evento.modifiers().testAnyFlags(~kAmmessi))
+    return !evento.modifiers().testAnyFlags(~kAmmessi);
+}
+
+// The button a key presses; empty for a key the calculator does not take.
+QString PulsanteDelTasto(const QKeyEvent& evento) {
+    if (!TastoDellaCalcolatrice(evento))
         return {};
     const int tasto = evento.key();
     if (tasto >= Qt::Key_0 && tasto <= Qt::Key_9)
@@ -110,6 +114,11 @@ void frmUTI_CALCOLATRI::CreaControlli() {
 void frmUTI_CALCOLATRI::keyPressEvent(QKeyEvent* evento) {
     // Before the window layer: there Enter would press the button with the
     // focus (a digit) and Esc would close the window.
+    if (evento->key() == Qt::Key_Backspace && TastoDellaCalcolatrice(*evento)) {
+        evento->accept();
+        Premi([](Calcolatrice& c) { return c.TogliCifra(); });
+        return;
+    }
     const QString nome = PulsanteDelTasto(*evento);
     if (auto* pulsante = nome.isEmpty() ? nullptr : findChild<QPushButton*>(nome)) {
         evento->accept();

@@ -6,8 +6,9 @@
 //
 // The keyboard presses the keys as a click does, whatever button has the
 // focus: the digits, "," and "." (the decimal comma), + - * / (main keys and
-// keypad), Enter and "=" (the result), % (per cent); Backspace, Delete and
-// Esc press "C", so Esc does not close the window.
+// keypad), Enter and "=" (the result), % (per cent); Delete and Esc press
+// "C", so Esc does not close the window. Backspace, which has no button,
+// takes back the last digit typed (Calcolatrice::TogliCifra).
 #include "calcolatrice.h"
 #include "finestra.h"
 

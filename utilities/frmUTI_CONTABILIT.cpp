@@ -20,6 +20,7 @@
 #include "pannello_fisso.h"
 #include "periodi_tariffa.h"
 #include "pulsante_figura.h"
+#include "sola_lettura.h"
 #include "wholefield.h"
 
 namespace velto {
@@ -37,6 +38,9 @@ const char* const kDefinizione =
     "3 - dal possedere un preciso posto nella sequenza temporale dell'esecuzione dei lavori\n"
     "\n"
     "Se una sola delle caratteristiche varia occorre considerare un nuovo e diverso LOTTO CONTABILE";
+
+// What fills the lotto list, said to a key typed there.
+const char* const kRiempimentoLotti = "I LOTTI SI AGGIUNGONO CON IL PULSANTE \"INSERISCI LOTTO\".";
 
 void AvvisoLimite() {
     Messaggio(" Numero Lotti contabili superiore a quello consentito ", Pulsanti::OK, Icona::Esclamativa, "AVVERTENZA");
@@ -94,8 +98,8 @@ void frmUTI_CONTABILIT::CreaControlli() {
     lotto->addLayout(importo, 2, 1);
     lotto->addWidget(Command1_, 3, 0, 1, 2);
 
-    RichTextBox1_ = PannelloFisso(this, "RichTextBox1", 10);
-    RichTextBox2_ = PannelloFisso(this, "RichTextBox2", 9);
+    RichTextBox1_ = PannelloFisso(this, "RichTextBox1", 10, kRiempimentoLotti);
+    RichTextBox2_ = PannelloFisso(this, "RichTextBox2", 9, kValoreCalcolato);
     RichTextBox1_->setMinimumSize(300, 300);
     RichTextBox2_->setMinimumSize(420, 300);
     ComCalcola_ = PulsanteFigura(this, "ComCalcola", "CALCOLA");

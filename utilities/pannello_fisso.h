@@ -1,7 +1,8 @@
 #pragma once
 // A read-only text pane in a font of one width for every character (see
 // carattere_fisso.h), its lines never wrapped: tables aligned with blanks
-// keep their columns.
+// keep their columns. The program writes it whole; a key typed there says
+// what fills it, as in every box that takes no typing (sola_lettura.h).
 #include <QString>
 
 class QPlainTextEdit;
@@ -9,6 +10,6 @@ class QWidget;
 
 namespace velto {
 
-QPlainTextEdit* PannelloFisso(QWidget* genitore, const QString& nome, int punti);
+QPlainTextEdit* PannelloFisso(QWidget* genitore, const QString& nome, int punti, const QString& riempimento);
 
 }  // namespace velto

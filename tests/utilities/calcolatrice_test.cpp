@@ -1,5 +1,5 @@
 // The desk calculator driven key by key: the display after a sequence of
-// keys, the messages, and random sequences that never break it.
+// keys, the messages, Backspace, and random sequences that never break it.
 #include "calcolatrice.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -14,9 +15,9 @@ namespace {
 using velto::Calcolatrice;
 
 // Keys written as on the keypad, separated by blanks: digits and "," are
-// typed one by one ("12,5" is five keys), "C", "CE", "%", "EURO", "LIRE" and
-// the operators "+", "-", "X", "/", "=" are one key each. Returns the
-// messages the keys raised.
+// typed one by one ("12,5" is five keys), "C", "CE", "%", "EURO", "LIRE",
+// "BS" (Backspace) and the operators "+", "-", "X", "/", "=" are one key
+// each. Returns the messages the keys raised.
 std::vector<std::string> Premi(Calcolatrice& c, const std::string& tasti) {
     std::vector<std::string> messaggi;
     const auto nota = [&messaggi](const std::string& m) {
@@ -34,6 +35,8 @@ std::vector<std::string> Premi(Calcolatrice& c, const std::string& tasti) {
             nota(c.Cancel());
         else if (tasto == "CE")
             nota(c.CancelEntry());
+        else if (tasto == "BS")
+            nota(c.TogliCifra());
         else if (tasto == "%")
             nota(c.Percent());
         else if (tasto == "EURO")
@@ -100,6 +103,84 @@ TEST(Calcolatrice, SequenzeDiTasti) {
     for (const Caso& caso : casi) EXPECT_EQ(Display(caso.tasti), caso.display) << caso.tasti;
 }
 
+// Backspace takes back the last digit or comma of the number being typed;
+// with none left, the calculator is as before the number began. After an
+// operator, a result, "%", a conversion or a clear there is nothing to take.
+TEST(Calcolatrice, Backspace) {
+    struct Caso {
+        const char* tasti;
+        const char* display;
+    };
+    // clang-format off
+    const Caso casi[] = {
+        {"100 + 25 BS",             "2,"},
+        {"100 + 25 BS 6 =",         "126"},
+        {"100 + 25 BS BS 6 =",      "106"},
+        {"100 + 2 BS",              "100,"},    // the operand shown again, "+" pending
+        {"100 + 2 BS =",            "100,"},    // as "100 + ="
+        {"100 + 2 BS 6 =",          "106"},
+        {"7 BS",                    "0,"},
+        {"7 BS 3 + 1 =",            "4"},
+        {"7 BS BS BS 2",            "2,"},
+        {"12,5 BS",                 "12,"},
+        {"12,5 BS BS 3",            "123,"},    // the comma goes too
+        {"12,5 BS BS BS 4",         "14,"},
+        {"12,5 , BS",               "12,"},     // the second comma was no key
+        {", BS 5",                  "5,"},
+        {"07 BS",                   "0,"},
+        {"07 BS 7",                 "07,"},
+        {"- 5 BS",                  "-0,"},     // the sign stays
+        {"- 5 BS 3",                "-3,"},
+        {"5 X - 3 BS 4 =",          "-20"},
+        {"1234567890123456 BS",     "12345678901234,"},
+        {"7 + 8 = BS",              "15"},      // nothing after "="
+        {"7 + 8 = 3 BS 4 =",        "4"},
+        {"7 + BS",                  "7,"},      // nothing after an operator
+        {"50 % BS",                 "0,5"},
+        {"1000000 EURO BS",         "516,46"},
+        {"8 + 5 CE BS 2 =",         "10"},
+        {"9 C BS",                  "0,"},
+    };
+    // clang-format on
+    for (const Caso& caso : casi) EXPECT_EQ(Display(caso.tasti), caso.display) << caso.tasti;
+}
+
+// In random sequences, a digit or comma that changed the display and is then
+// taken back with Backspace leaves the calculator as if it was never typed:
+// the same state, and the same display after the keys that follow.
+TEST(Calcolatrice, BackspaceComeMaiDigitato) {
+    const char* const tasti[] = {"0", "1", "5", "9", ",", "+", "-", "X", "/", "=", "%", "CE", "EURO", "LIRE", "BS"};
+    const char* const cifre[] = {"0", "3", ","};
+    std::mt19937 generatore(1971);
+    std::uniform_int_distribution<int> scelta(0, std::size(tasti) - 1);
+    std::uniform_int_distribution<int> sceltaCifra(0, std::size(cifre) - 1);
+    const auto stato = [](const Calcolatrice& c) {
+        return std::tuple(c.Display(), c.Operando1, c.Operando2, c.ValoreVisualizzato, c.VirgolaInserita,
+                          c.NumeroOperandi, c.UltimoTasto, c.OperazioneSospesa);
+    };
+    int provate = 0;
+    for (int prova = 0; prova < 2000; ++prova) {
+        std::string prima;
+        for (int i = 0; i < 8; ++i) prima += std::string(tasti[scelta(generatore)]) + " ";
+        std::string dopo;
+        for (int i = 0; i < 6; ++i) dopo += std::string(tasti[scelta(generatore)]) + " ";
+        const std::string cifra = cifre[sceltaCifra(generatore)];
+        Calcolatrice senza;
+        Premi(senza, prima);
+        Calcolatrice con;
+        Premi(con, prima + cifra);
+        if (con.Display() == senza.Display() && con.VirgolaInserita == senza.VirgolaInserita)
+            continue;  // a key that changed nothing: Backspace takes the one before
+        ++provate;
+        Premi(con, "BS");
+        ASSERT_EQ(stato(con), stato(senza)) << prima << cifra << " BS";
+        Premi(senza, dopo);
+        Premi(con, dopo);
+        ASSERT_EQ(con.Display(), senza.Display()) << prima << cifra << " BS " << dopo;
+    }
+    EXPECT_GT(provate, 1000);
+}
+
 TEST(Calcolatrice, DivisionePerZero) {
     Calcolatrice c;
     EXPECT_EQ(Premi(c, "7 / 0 ="), std::vector<std::string>{"Impossibile dividere per zero"});
@@ -130,7 +211,8 @@ TEST(Calcolatrice, LetturaDelDisplay) {
 // two at most, and after every key the display is a number (or a lone minus).
 TEST(Calcolatrice, SequenzeCasuali) {
     const std::regex numero(R"(-|-?[0-9]*,?[0-9]*(E[+-][0-9]+)?)");
-    const char* const tasti[] = {"0", "1", "5", "9", ",", "+", "-", "X", "/", "=", "%", "C", "CE", "EURO", "LIRE"};
+    const char* const tasti[] = {"0", "1", "5", "9", ",",  "+",    "-",    "X",
+                                 "/", "=", "%", "C", "CE", "EURO", "LIRE", "BS"};
     std::mt19937 generatore(20021);
     std::uniform_int_distribution<int> scelta(0, std::size(tasti) - 1);
     Calcolatrice c;

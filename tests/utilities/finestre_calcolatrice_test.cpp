@@ -131,8 +131,8 @@ TEST_F(FinestraCalcolatrice, DivisionePerZero) {
 
 // Typed on the keyboard, a sequence gives what its buttons give clicked,
 // whatever digit has the focus: the window opens with it on "7", where
-// "1000*3" and Enter used to show "7,". Esc, Backspace and Delete press
-// "C" and leave the window open.
+// "1000*3" and Enter used to show "7,". Esc and Delete press "C" and leave
+// the window open; Backspace takes back the digit just typed.
 TEST_F(FinestraCalcolatrice, TastieraComeIPulsanti) {
     struct Caso {
         std::vector<Battuta> tasti;
@@ -149,7 +149,7 @@ TEST_F(FinestraCalcolatrice, TastieraComeIPulsanti) {
         {{Testo("200*5%=")}, "2 0 0 X 5 % =", "10"},
         {{Testo("7/0"), Tasto(Qt::Key_Return)}, "7 / 0 =", "7,"},
         {{Testo("8+5"), Tasto(Qt::Key_Escape), Testo("2+1=")}, "8 + 5 C 2 + 1 =", "3"},
-        {{Testo("8+5"), Tasto(Qt::Key_Backspace)}, "8 + 5 C", "0,"},
+        {{Testo("8+5"), Tasto(Qt::Key_Backspace)}, "8 +", "8,"},
         {{Testo("8+5"), Tasto(Qt::Key_Delete)}, "8 + 5 C", "0,"},
         {{Testo("2+3"), Tasto(Qt::Key_Return)}, "2 + 3 =", "5", "Number(3)"},
         {{Testo("4*4"), Tasto(Qt::Key_Enter, Qt::KeypadModifier)}, "4 X 4 =", "16", "Operator(2)"},
@@ -172,6 +172,42 @@ TEST_F(FinestraCalcolatrice, TastieraComeIPulsanti) {
         EXPECT_EQ(digitato, Display().toStdString());
         EXPECT_EQ(messaggiDigitati, Messaggi());
         EXPECT_EQ(digitato, caso.display);
+    }
+    f.Scarica();
+}
+
+// Backspace on the keyboard takes back the last digit typed, as on a desk
+// calculator, whatever button has the focus; after a result there is none to
+// take. Esc and Delete clear everything, as "C". Enter never presses the
+// digit with the focus.
+TEST_F(FinestraCalcolatrice, BackspaceTogliLUltimaCifra) {
+    struct Caso {
+        std::vector<Battuta> tasti;
+        const char* display;
+        const char* fuoco = "Number(7)";
+    };
+    const Battuta indietro = Tasto(Qt::Key_Backspace);
+    const Caso casi[] = {
+        {{Testo("100+25"), indietro, Testo("6=")}, "126"},
+        {{Testo("100+25"), indietro, indietro, Testo("6=")}, "106"},
+        {{Testo("100+25"), indietro, Testo("6"), Tasto(Qt::Key_Return)}, "126", "Number(6)"},
+        {{Testo("100+25"), indietro, Testo("6"), Tasto(Qt::Key_Enter, Qt::KeypadModifier)}, "126", "Number(2)"},
+        {{Tastierino("100+25"), indietro, Tastierino("6=")}, "126"},
+        {{Testo("12,5"), indietro, indietro, Testo("3+1"), Tasto(Qt::Key_Return)}, "124"},
+        {{Testo("7+8="), indietro}, "15"},
+        {{Testo("7+8="), indietro, Testo("+1=")}, "16"},
+        {{Testo("100+25"), Tasto(Qt::Key_Escape), Testo("6+1=")}, "7"},
+        {{Testo("100+25"), Tasto(Qt::Key_Delete), Testo("6+1=")}, "7"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(std::string(caso.display) + " with the focus on " + caso.fuoco);
+        f.Scarica();
+        f.MostraNonModale();
+        Figlio<QPushButton>(f, caso.fuoco)->setFocus(Qt::TabFocusReason);
+        Digita(caso.tasti);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(Display().toStdString(), caso.display);
+        EXPECT_TRUE(registro_.messaggi.empty());
     }
     f.Scarica();
 }
