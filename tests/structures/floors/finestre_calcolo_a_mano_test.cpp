@@ -82,12 +82,17 @@ void Confronta(const std::vector<Figura>& figure) {
 TEST(CalcoloAMano, TabelleDellaPagina) {
     const QStringList righe = RigheDelManuale();
     const auto numero = [](double x) { return QString::fromStdString(velto::FormaGenerale(x)); };
-    for (const char* altezza : {"80", "100", "120", "140", "160", "180", "200", "220", "240", "250", "260",
-                                       "280", "300", "320", "340", "360", "380", "400"}) {
+    for (const char* altezza : {"80", "100", "120", "140", "160", "180", "200", "220", "240", "250", "260", "280",
+                                "300", "320", "340", "360", "380", "400"}) {
         const velto::ProfiloINP p = velto::DatiProfiloINP(altezza);
-        const QString riga = QStringList{altezza, numero(p.Larghezza), numero(p.AreaSezione),
-                                         numero(p.Peso), numero(p.ModuloResistenza), numero(p.SpessoreAnima),
-                                         numero(p.SpessoreAla), numero(p.MomentoInerzia)}
+        const QString riga = QStringList{altezza,
+                                         numero(p.Larghezza),
+                                         numero(p.AreaSezione),
+                                         numero(p.Peso),
+                                         numero(p.ModuloResistenza),
+                                         numero(p.SpessoreAnima),
+                                         numero(p.SpessoreAla),
+                                         numero(p.MomentoInerzia)}
                                  .join(' ');
         EXPECT_TRUE(righe.contains(riga)) << riga.toStdString();
     }
