@@ -4,7 +4,7 @@
 // page and none leaves it; the window's own buttons page back and close it;
 // each technical note the menu names is a whole PDF of at least one page;
 // the pages give the figures the program computes with, quote the program's
-// own texts and name no product.
+// own texts and name no product; the IND.CFG line the manual shows reads.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -29,11 +29,13 @@
 
 #include "cartella_temporanea.h"
 #include "decreti.h"
+#include "esempi_distribuiti.h"
 #include "figlio.h"
 #include "frmGEN_Main.h"
 #include "lire_euro.h"
 #include "pensione_inarcassa.h"
 #include "registro_messaggi.h"
+#include "rivalutazione_istat.h"
 #include "testo_numero.h"
 #include "velto_gen.h"
 
@@ -250,6 +252,28 @@ TEST(Guida, LePagineRiportanoLeCifreDelProgramma) {
     const QString inarcassa = Testo(kAiuto / "inarcassa.html");
     const QString minima = QString::fromStdString(Numero(velto::kPensioneMinima, 0));
     EXPECT_TRUE(inarcassa.contains("non supera " + minima + " Lire")) << minima.toStdString();
+}
+
+// The line of IND.CFG that the manual gives as an example, put in the place
+// of its year in the shipped file, is read as the page says: after its
+// label, the base year, then January to December.
+TEST(Guida, LaRigaDiIndCfgDelManualeSiLegge) {
+    velto::test::CartellaTemporanea cartella;
+    velto::test::RegistroMessaggi registro;  // the notice of the other lines' example values
+    static const QRegularExpression esempio("\"1993\",1992(,[0-9.]+){12}");
+    const QRegularExpressionMatch riga = esempio.match(Testo(kAiuto / "manuale.html"));
+    ASSERT_TRUE(riga.hasMatch());
+    const QStringList indici = riga.captured(0).split(',');
+    std::string file = velto::test::LeggiByte(velto::test::CartellaEsempi() / "IND.CFG");
+    const std::size_t a_capo = file.find("\r\n\"1993");
+    ASSERT_NE(a_capo, std::string::npos);
+    const std::size_t inizio = a_capo + 2;
+    file.replace(inizio, file.find("\r\n", inizio) - inizio, riga.captured(0).toStdString());
+    velto::test::ScriviByte("IND.CFG", file);
+    double perc = 0;
+    velto::PercentualeRivalutazione(1993, 1, 1993, 12, perc);
+    EXPECT_DOUBLE_EQ(perc, (indici[13].toDouble() / indici[2].toDouble() - 1) * 100);
+    EXPECT_DOUBLE_EQ(perc, (106.7 / 102.8 - 1) * 100);
 }
 
 // The read-only data of an ELF file (where the compiler puts the string
