@@ -35,7 +35,6 @@ const char* const kDocumentiStato[] = {"", "Autorizzazione all'esercizio della l
                                        "Autorizzazione all'espletamento dell'atto professionale"};
 
 // The letter's files hold CR LF inside a multi-line text, the box LF.
-QString PerLaCasella(const std::string& testo) { return Testo(testo).replace("\r\n", "\n"); }
 std::string PerIlFile(const QString& testo) { return QString(testo).replace("\n", "\r\n").toStdString(); }
 
 // A letter needs every file it reads whole: the user is told where its data
@@ -155,29 +154,30 @@ void frmGEN_Lettera::AlCaricamento() {
     CentraForm(*this);
     dati_ = {};
     automatico_.clear();
-    danneggiato_.Azzera();
+    danneggiato_.Azzera(kFileLettera);
     try {
         LeggiLettera(dati_);
     } catch (const ErroreFile& errore) {
-        danneggiato_.Segnala(errore, dati_ != DatiLettera{});
+        danneggiato_.Segnala(errore);
     }
     (dati_.Valuta == "LIRE" ? optValuta1_ : optValuta2_)->setChecked(true);
-    lfOrdine_->setTesto(Testo(dati_.Ordine));
+    danneggiato_.Riempi(*lfOrdine_, dati_.Ordine, 1);
     cmbRiferimento_->setCurrentIndex(dati_.Riferimento == "SI" ? 0 : 1);
     cmbRiferimento_Click();
     (dati_.Stato == "Libero" ? Option1_ : dati_.Stato == "Docente" ? Option2_ : Option3_)->setChecked(true);
     Op_tipo_[dati_.TipoParcella]->setChecked(true);
     // What the file holds wins over the texts the choices above put in.
-    lfNumero_->setTesto(Testo(dati_.Numero));
-    lfData_->setTesto(Testo(dati_.Data));
-    const QString documenti = PerLaCasella(dati_.Documenti);
-    Text1_->setPlainText(documenti);
+    danneggiato_.Riempi(*lfNumero_, dati_.Numero, 3);
+    danneggiato_.Riempi(*lfData_, dati_.Data, 4);
+    danneggiato_.Riempi(*Text1_, dati_.Documenti, 8);
+    const QString documenti = Text1_->toPlainText();
     // Saved as a choice shown put it in, it is still that choice's text.
     scritto_.clear();
     const bool dellaScelta = (cmbRiferimento_->currentText() == "SI" && documenti == kFotocopia) ||
                              (Option2_->isChecked() && documenti == kDocumentiStato[1]) ||
                              (Option3_->isChecked() && documenti == kDocumentiStato[2]);
     automatico_ = dellaScelta ? documenti : QString();
+    danneggiato_.Avvisa(dati_ != DatiLettera{});
 }
 
 void frmGEN_Lettera::cmbRiferimento_Click() {

@@ -16,6 +16,8 @@
 #include "cartella_temporanea.h"
 #include "data_odierna.h"
 #include "documento_letto.h"
+#include "errore_file.h"
+#include "file_rovinato.h"
 #include "frmGEN_Lettera.h"
 #include "linefield.h"
 #include "prova_finestra.h"
@@ -27,6 +29,7 @@ namespace {
 
 using velto::test::LeggiByte;
 using velto::test::LeggiDocumento;
+using velto::test::PresoDallaCasella;
 using velto::test::ScriviByte;
 
 const QString kFotocopia = "Fotocopia parcella già liquidata";
@@ -43,6 +46,11 @@ protected:
         emit cmb->activated(indice);  // the user's choice
     }
     bool FrameVisibile() { return Visibile("frmParcellaPrecedente"); }
+    // A click on an option's round mark, or near a button's left edge.
+    void ClicSu(const char* nome) {
+        QWidget* controllo = C(nome);
+        QTest::mouseClick(controllo, Qt::LeftButton, {}, QPoint(controllo->height() / 2, controllo->height() / 2));
+    }
 };
 
 TEST_F(FinestraLettera, PrimaAperturaPredefiniti) {
@@ -259,6 +267,90 @@ TEST_F(FinestraLettera, FileDanneggiatoSiRiscriveERestaAccanto) {
     EXPECT_EQ(LeggiByte("LETTERA.DAG.danneggiato"), rotto);
     EXPECT_EQ(LeggiByte("LETTERA.DAG"),
               "\"Roma\"\r\n\"SI\"\r\n\"12\"\r\n\"\"\r\n\"Docente\"\r\n7\r\n\"EURO\"\r\n\"\"\r\n");
+}
+
+// A damaged LETTERA.DAG shows in its boxes only the texts they would take
+// typed: a text holding a control character, or longer than its box, leaves
+// the box empty with no message of the box's own, and the file's one message
+// names the first such item when the file reads otherwise. O.K. saves what
+// the window shows and keeps the damaged file beside.
+TEST_F(FinestraLettera, FileRovinatoMostraSoloITestiPuliti) {
+    struct Caso {
+        const char* nome;
+        std::string byte;
+        const char* motivo;
+        const char* ordine;
+        const char* numero;
+        const char* data;
+        std::string salvato;
+    };
+    const std::string lungo(257, '1');
+    const Caso casi[] = {
+        {"control characters and a text too long",
+         "\"Ro\x01ma\"\r\n\"SI\"\r\n\"" + lungo +
+             "\"\r\n\"3/4/2001\"\r\n\"Docente\"\r\n7\r\n\"LIRE\"\r\n\"Relazione\r\nCo\x7Fmputo\"\r\n",
+         "IL DATO N. 1 CONTIENE UN CARATTERE DI CONTROLLO (CODICE 1), CHE LA SUA CASELLA NON ACCETTA", "", "",
+         "3/4/2001", "\"\"\r\n\"SI\"\r\n\"\"\r\n\"3/4/2001\"\r\n\"Docente\"\r\n7\r\n\"LIRE\"\r\n\"\"\r\n"},
+        {"a number too long",
+         "\"Roma\"\r\n\"SI\"\r\n\"" + lungo + "\"\r\n\"3/4/2001\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n\"\"\r\n",
+         "IL DATO N. 3 HA 257 CARATTERI, PIÙ DEI 256 CHE LA SUA CASELLA PUÒ CONTENERE", "Roma", "", "3/4/2001",
+         "\"Roma\"\r\n\"SI\"\r\n\"\"\r\n\"3/4/2001\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n\"\"\r\n"},
+        {"cut in the middle of the date", "\"Roma\"\r\n\"SI\"\r\n\"12\"\r\n\"3/4/20",
+         "IL DATO N. 4 (RIGA 4) NON HA LE VIRGOLETTE DI CHIUSURA", "Roma", "12", "",
+         "\"Roma\"\r\n\"SI\"\r\n\"12\"\r\n\"\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n\"\"\r\n"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        registro_.messaggi.clear();
+        std::filesystem::remove("LETTERA.DAG.danneggiato");
+        ScriviByte("LETTERA.DAG", caso.byte);
+        Apri([&] {
+            EXPECT_EQ(Box("lfOrdine"), caso.ordine);
+            EXPECT_TRUE(FrameVisibile());
+            EXPECT_EQ(Box("lfNumero"), caso.numero);
+            EXPECT_EQ(Box("lfData"), caso.data);
+            EXPECT_EQ(Text1(), "");
+            ClicSu("cmdOK");
+            EXPECT_FALSE(f.isVisible());
+            if (f.isVisible())
+                f.close();
+        });
+        ASSERT_EQ(registro_.messaggi.size(), 1u);
+        EXPECT_TRUE(registro_.messaggi[0].testo.startsWith(QString("IL FILE LETTERA.DAG NON È LEGGIBILE:\n\n") +
+                                                           caso.motivo + "\n\n"))
+            << registro_.messaggi[0].testo.toStdString();
+        EXPECT_EQ(LeggiByte("LETTERA.DAG.danneggiato"), caso.byte);
+        EXPECT_EQ(LeggiByte("LETTERA.DAG"), caso.salvato);
+    }
+}
+
+// 300 random bytes: the first item reads cleanly and stays; the others,
+// garbage of control characters, leave their boxes empty. One message, and
+// O.K. saves no garbage.
+TEST_F(FinestraLettera, ByteCasualiMostranoSoloITestiPuliti) {
+    const std::string rovinato = velto::test::ByteCasuali(300, 11);
+    ScriviByte("LETTERA.DAG", rovinato);
+    velto::DatiLettera letti;
+    EXPECT_THROW(velto::LeggiLettera(letti), velto::ErroreFile);
+    const QString ordine = QString::fromStdString(letti.Ordine);
+    ASSERT_FALSE(ordine.isEmpty());
+    ASSERT_TRUE(PresoDallaCasella(ordine, 256));
+    for (const std::string& testo : {letti.Numero, letti.Data})
+        ASSERT_FALSE(PresoDallaCasella(QString::fromStdString(testo), 256));
+    Apri([&] {
+        EXPECT_EQ(Box("lfOrdine"), ordine);
+        EXPECT_EQ(Box("lfNumero"), "");
+        EXPECT_EQ(Box("lfData"), "");
+        EXPECT_EQ(Text1(), "");
+        ClicSu("cmdOK");
+    });
+    ASSERT_EQ(registro_.messaggi.size(), 1u);
+    EXPECT_TRUE(registro_.messaggi[0].testo.startsWith("IL FILE LETTERA.DAG NON È LEGGIBILE:"));
+    EXPECT_EQ(LeggiByte("LETTERA.DAG.danneggiato"), rovinato);
+    velto::DatiLettera attesi;
+    attesi.Ordine = letti.Ordine;
+    attesi.Riferimento = "NO";
+    EXPECT_EQ(velto::LeggiLettera(), attesi);
 }
 
 // Enter on the reference list is the list's: the window stays open, nothing
