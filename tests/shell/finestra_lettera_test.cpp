@@ -117,6 +117,22 @@ TEST_F(FinestraLettera, PrimaAperturaPredefiniti) {
     EXPECT_EQ(LeggiByte("LETTERA.DAG"), "\"\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n\"\"\r\n");
 }
 
+// "SICUREZZA CANTIERI secondo C.N.I." ends with its dot on screen; the file
+// keeps the kind's number, 8, and the letter reads the case of that kind.
+TEST_F(FinestraLettera, SicurezzaCantieriSecondoCNI) {
+    Apri([&] {
+        EXPECT_EQ(C<QRadioButton>("Op_tipo_8")->text(), "SICUREZZA CANTIERI secondo C.N.I.");
+        ClicSu("Op_tipo_8");
+        ClicSu("cmdOK");
+    });
+    EXPECT_EQ(LeggiByte("LETTERA.DAG"), "\"\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n8\r\n\"EURO\"\r\n\"\"\r\n");
+    velto::ScriviDatiProfessionista({"Rossi Mario", "", "", "", "", "", "", "", "", "", "", "", "", ""});
+    ScriviByte("INT_SC1_E.DAP", "\"Comune\",\"Cantiere della scuola\",\"\",\"\"\r\n");
+    velto::StampaLetteraDaMenu();
+    EXPECT_TRUE(registro_.messaggi.empty());
+    EXPECT_NE(LeggiDocumento("OUT_LET.DOC").find("riguardante :\r\nCantiere della scuola\r\n"), std::string::npos);
+}
+
 // The text boxes are one line high, also beside the tall "PARCELLA" frame.
 TEST_F(FinestraLettera, CaselleAltezzaDiUnaRiga) {
     Apri([&] {
