@@ -17,7 +17,7 @@ const std::array<TipoParcellaLettera, 15> kTipiParcellaLettera{{
     {"ESECUZIONE LAVORI PRIVATI", "PDL"},
     {"ESECUZIONE LAVORI D.M. 4-4-01", "ESL"},
     {"PRESTAZIONI GEOTECNICHE", "GEO"},
-    {"SICUREZZA CANTIERI secondo C.N.I", "SC1"},
+    {"SICUREZZA CANTIERI secondo C.N.I.", "SC1"},
     {"SICUREZZA CANTIERI D.M. 4-4-01", "SC2"},
     {"PIANI PARTICELLARI DI ESPROPRIO", "PPE"},
     {"PERIZIE ESTIMATIVE", "PES"},

@@ -23,13 +23,6 @@ std::string TestoPerFile(const QString& testo) {
     return righe.toStdString();
 }
 
-QString TestoDaFile(const std::string& testo) {
-    QString righe = QString::fromStdString(testo);
-    righe.replace("\r\n", "\n");
-    righe.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return righe;
-}
-
 }  // namespace
 
 void frmGEN_Intestazione::CreaControlli() {
@@ -55,21 +48,23 @@ void frmGEN_Intestazione::CreaControlli() {
 
 void frmGEN_Intestazione::AlCaricamento() {
     CentraForm(*this);
-    intestazione_ = {};
-    danneggiato_.Azzera();
     const std::string file = fileIntestazione_.toStdString();
+    std::array<std::string, 4> letti;
+    danneggiato_.Azzera(file);
     if (std::filesystem::exists(file)) {
         try {
             LetturaDati lettura(file, Origine::Programma);
-            for (QString& testo : intestazione_) testo = TestoDaFile(lettura.testo());
+            for (std::string& testo : letti) testo = lettura.testo();
         } catch (const ErroreFile& errore) {
-            danneggiato_.Segnala(errore, intestazione_ != std::array<QString, 4>{});
+            danneggiato_.Segnala(errore);
         }
     }
-    txtCommittente_->setPlainText(intestazione_[0]);
-    txtIncarico_->setPlainText(intestazione_[1]);
-    txtDocumenti_->setPlainText(intestazione_[2]);
-    txtNote_->setPlainText(intestazione_[3]);
+    const std::array<TestoMultiriga*, 4> caselle = {txtCommittente_, txtIncarico_, txtDocumenti_, txtNote_};
+    for (std::size_t k = 0; k < caselle.size(); ++k) {
+        danneggiato_.Riempi(*caselle[k], letti[k], static_cast<int>(k + 1));
+        intestazione_[k] = caselle[k]->toPlainText();
+    }
+    danneggiato_.Avvisa(intestazione_ != std::array<QString, 4>{});
 }
 
 // A header that cannot be saved is said so, and the window stays open with

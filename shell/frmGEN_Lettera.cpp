@@ -28,14 +28,13 @@ namespace {
 
 QString Testo(const std::string& testo) { return QString::fromStdString(testo); }
 
-// The attached documents that choosing "SI" and each professional status
-// put in (the free professional none).
-const char* const kFotocopia = "Fotocopia parcella già liquidata";
-const char* const kDocumentiStato[] = {"", "Autorizzazione all'esercizio della libera professione",
-                                       "Autorizzazione all'espletamento dell'atto professionale"};
+// The attached documents of each answer until the user changes them: "NO"
+// and "Libero professionista" put none.
+const std::array<QString, 4> kDocumentiIniziali = {"", "Fotocopia parcella già liquidata",
+                                                   "Autorizzazione all'esercizio della libera professione",
+                                                   "Autorizzazione all'espletamento dell'atto professionale"};
 
 // The letter's files hold CR LF inside a multi-line text, the box LF.
-QString PerLaCasella(const std::string& testo) { return Testo(testo).replace("\r\n", "\n"); }
 std::string PerIlFile(const QString& testo) { return QString(testo).replace("\n", "\r\n").toStdString(); }
 
 // A letter needs every file it reads whole: the user is told where its data
@@ -101,12 +100,13 @@ void frmGEN_Lettera::CreaControlli() {
     Option1_ = Opzione(frmStato, "Option1", "Libero professionista");
     Option2_ = Opzione(frmStato, "Option2", "Docente");
     Option3_ = Opzione(frmStato, "Option3", "Dipendente");
-    int i = 0;
-    for (QRadioButton* opzione : {Option1_, Option2_, Option3_}) {
+    const std::pair<QRadioButton*, Allegati> stati[] = {
+        {Option1_, Propri}, {Option2_, Docente}, {Option3_, Dipendente}};
+    for (const auto& [opzione, documenti] : stati) {
         vs->addWidget(opzione);
-        connect(opzione, &QRadioButton::toggled, this, [this, testo = kDocumentiStato[i++]](bool scelta) {
+        connect(opzione, &QRadioButton::toggled, this, [this, risposta = documenti](bool scelta) {
             if (scelta)
-                DocumentiDellaScelta(testo);
+                MostraDocumenti(risposta);
         });
     }
     griglia->addWidget(frmStato, 3, 0, 1, 2);
@@ -154,30 +154,31 @@ void frmGEN_Lettera::CreaControlli() {
 void frmGEN_Lettera::AlCaricamento() {
     CentraForm(*this);
     dati_ = {};
-    automatico_.clear();
-    danneggiato_.Azzera();
+    danneggiato_.Azzera(kFileLettera);
     try {
         LeggiLettera(dati_);
     } catch (const ErroreFile& errore) {
-        danneggiato_.Segnala(errore, dati_ != DatiLettera{});
+        danneggiato_.Segnala(errore);
     }
     (dati_.Valuta == "LIRE" ? optValuta1_ : optValuta2_)->setChecked(true);
-    lfOrdine_->setTesto(Testo(dati_.Ordine));
+    danneggiato_.Riempi(*lfOrdine_, dati_.Ordine, 1);
     cmbRiferimento_->setCurrentIndex(dati_.Riferimento == "SI" ? 0 : 1);
     cmbRiferimento_Click();
     (dati_.Stato == "Libero" ? Option1_ : dati_.Stato == "Docente" ? Option2_ : Option3_)->setChecked(true);
     Op_tipo_[dati_.TipoParcella]->setChecked(true);
-    // What the file holds wins over the texts the choices above put in.
-    lfNumero_->setTesto(Testo(dati_.Numero));
-    lfData_->setTesto(Testo(dati_.Data));
-    const QString documenti = PerLaCasella(dati_.Documenti);
-    Text1_->setPlainText(documenti);
-    // Saved as a choice shown put it in, it is still that choice's text.
-    scritto_.clear();
-    const bool dellaScelta = (cmbRiferimento_->currentText() == "SI" && documenti == kFotocopia) ||
-                             (Option2_->isChecked() && documenti == kDocumentiStato[1]) ||
-                             (Option3_->isChecked() && documenti == kDocumentiStato[2]);
-    automatico_ = dellaScelta ? documenti : QString();
+    // What the file holds wins over the texts the choices above put in. Its
+    // attached documents are those of the answer whose text the box shows
+    // after the choices, in their order: the status, then the reference.
+    danneggiato_.Riempi(*lfNumero_, dati_.Numero, 3);
+    danneggiato_.Riempi(*lfData_, dati_.Data, 4);
+    danneggiato_.Riempi(*Text1_, dati_.Documenti, 8);
+    documenti_ = kDocumentiIniziali;
+    mostrati_ = Option2_->isChecked()                    ? Docente
+                : Option3_->isChecked()                  ? Dipendente
+                : cmbRiferimento_->currentText() == "SI" ? Riferimento
+                                                         : Propri;
+    documenti_[mostrati_] = Text1_->toPlainText();
+    danneggiato_.Avvisa(dati_ != DatiLettera{});
 }
 
 void frmGEN_Lettera::cmbRiferimento_Click() {
@@ -185,26 +186,13 @@ void frmGEN_Lettera::cmbRiferimento_Click() {
     // Hidden, the number and date typed stay for a "SI" chosen again; "NO"
     // saves them empty.
     frmParcellaPrecedente_->setVisible(si);
-    DocumentiDellaScelta(si ? kFotocopia : "");
+    MostraDocumenti(si ? Riferimento : Propri);
 }
 
-// A choice's own text for the attached documents takes the place of what the
-// box holds, which comes back when a choice takes that text away (with an
-// empty text). Once the user has changed the choice's text, the box is
-// theirs: a choice that takes the text away leaves it as it is.
-void frmGEN_Lettera::DocumentiDellaScelta(const QString& testo) {
-    const QString ora = Text1_->toPlainText();
-    const bool dellaScelta = !automatico_.isEmpty() && ora == automatico_;
-    if (testo.isEmpty()) {
-        if (dellaScelta)
-            Text1_->setPlainText(scritto_);
-        automatico_.clear();
-        return;
-    }
-    if (!dellaScelta)
-        scritto_ = ora;
-    Text1_->setPlainText(testo);
-    automatico_ = testo;
+void frmGEN_Lettera::MostraDocumenti(Allegati risposta) {
+    documenti_[mostrati_] = Text1_->toPlainText();
+    mostrati_ = risposta;
+    Text1_->setPlainText(documenti_[risposta]);
 }
 
 void frmGEN_Lettera::cmdOK_Click() {

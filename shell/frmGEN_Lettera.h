@@ -3,6 +3,17 @@
 // and written anew on O.K.; a file that does not read opens with what could
 // be read of it, and O.K. keeps it beside (file_danneggiato.h). Esc closes
 // the window from any control, as its close box does: nothing is saved.
+//
+// The attached documents keep one text for each answer that fills them,
+// as the user last left it while the window is open: "SI" to the reference
+// ("Fotocopia parcella già liquidata"), "Docente" and "Dipendente" (their
+// "Autorizzazione ..."), and the user's own list for "NO" and "Libero
+// professionista", which put none. The box shows the text of the answer
+// chosen last, and O.K. saves that one: the letter lists the documents of
+// the answer it states.
+#include <QString>
+#include <array>
+
 #include "file_danneggiato.h"
 #include "finestra.h"
 #include "lettera_dag.h"
@@ -23,16 +34,19 @@ protected:
     void AlCaricamento() override;
 
 private:
+    // Whose text the attached documents are.
+    enum Allegati { Propri, Riferimento, Docente, Dipendente };
+
     void cmbRiferimento_Click();
     void cmdOK_Click();
-    void DocumentiDellaScelta(const QString& testo);
+    // The box keeps what it holds as the text of the answer shown so far,
+    // and shows the text of `risposta`.
+    void MostraDocumenti(Allegati risposta);
 
     DatiLettera dati_;  // the eight values while the window is open
     FileDanneggiato danneggiato_;
-    // The attached documents: the text a choice put in (empty: none), and
-    // what the box held before it.
-    QString automatico_;
-    QString scritto_;
+    std::array<QString, 4> documenti_;  // by Allegati
+    Allegati mostrati_ = Propri;
 
     Linefield* lfOrdine_ = nullptr;
     QComboBox* cmbRiferimento_ = nullptr;

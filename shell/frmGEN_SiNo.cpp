@@ -30,7 +30,7 @@ void frmGEN_SiNo::CreaControlli() {
     Avvertenza_ = new QPlainTextEdit(this);
     Avvertenza_->setObjectName("Avvertenza");
     Avvertenza_->setReadOnly(true);
-    OptionSI_ = new QRadioButton("- SI", this);
+    OptionSI_ = new QRadioButton("- SÌ", this);
     OptionSI_->setObjectName("OptionSI");
     OptionNO_ = new QRadioButton("- NO", this);
     OptionNO_->setObjectName("OptionNO");

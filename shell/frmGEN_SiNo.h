@@ -27,7 +27,7 @@ class frmGEN_SiNo : public Finestra {
 public:
     // The answer stored by the last O.K. ("SI" or "NO"; empty before the first).
     QString Risposta() const { return risposta_; }
-    // "SI" selects "- SI", any other text "- NO"; what Risposta() returns
+    // "SI" selects "- SÌ", any other text "- NO"; what Risposta() returns
     // changes only at O.K.
     void Risposta(const QString& risposta);
 

@@ -76,19 +76,19 @@ void frmPER_Utente::CreaControlli() {
 void frmPER_Utente::AlCaricamento() {
     DatiProfessionista dati;
     dati[13] = "Ingegnere";
-    danneggiato_.Azzera();
+    const DatiProfessionista iniziali = dati;
+    danneggiato_.Azzera(kFileUtente);
     if (std::filesystem::exists(kFileUtente)) {
-        const DatiProfessionista iniziali = dati;
         try {
             LeggiDatiProfessionista(dati);
         } catch (const ErroreFile& errore) {
-            danneggiato_.Segnala(errore, dati != iniziali);
+            danneggiato_.Segnala(errore);
         }
     }
-    for (int i = 1; i <= 13; ++i)
-        linefield_[i]->setTesto(QString::fromStdString(dati[static_cast<std::size_t>(i - 1)]));
+    for (int i = 1; i <= 13; ++i) danneggiato_.Riempi(*linefield_[i], dati[static_cast<std::size_t>(i - 1)], i);
     // As the statements print it: an empty profession is an engineer's.
     (ProfessioneStampata(dati) == "Ingegnere" ? Option1_ : option2_)->setChecked(true);
+    danneggiato_.Avvisa(dati != iniziali);
 }
 
 void frmPER_Utente::AllAttivazione() { CentraForm(*this); }

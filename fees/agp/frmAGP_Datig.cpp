@@ -44,7 +44,7 @@ void frmAGP_Datig::CreaControlli() {
     Option1_ = Opzione(Frame1, "Option1", "SEMPLICI VARIAZIONI PERCENTUALI DEI PRIMITIVI PREZZI");
     Option2_ = Opzione(Frame1, "Option2", "NUOVE ANALISI PREZZI");
     QGroupBox* Frame2 = Cornice(this, "Frame2", "AGGIORNAMENTO ESEGUITO DALLO STESSO PROGETTISTA");
-    Option3_ = Opzione(Frame2, "Option3", "SI");
+    Option3_ = Opzione(Frame2, "Option3", "SÌ");
     Option4_ = Opzione(Frame2, "Option4", "NO");
     QGroupBox* Frame3 = Cornice(this, "Frame3", "PRESTAZIONE ESEGUITA NEL PERIODO DI VALIDITÀ DEL");
     for (int i = 0; i < 3; ++i) Decreti_[i] = Opzione(Frame3, QString("Decreti(%1)").arg(i), "");

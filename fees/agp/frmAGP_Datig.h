@@ -15,7 +15,7 @@
 //
 // The window asks whether the author of the design made the update, while
 // EsecutoreDellAggiornamento holds whether the increase is due: the answer
-// "SI" stores "NO" and "NO" stores "SI". Saved cases rely on that meaning.
+// "SÌ" stores "NO" and "NO" stores "SI". Saved cases rely on that meaning.
 #include "finestra.h"
 
 #include <QString>

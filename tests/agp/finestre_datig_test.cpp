@@ -34,7 +34,7 @@ TEST(FinestraDatig, DecretiConLeLoroDateEOpzioniDeiValori) {
         EXPECT_EQ(Opzione(f, "Decreti(0)").text(), "D.M. 13-aprile-1976    dal 06-05-1976 al 18-07-1981");
         EXPECT_EQ(Opzione(f, "Decreti(1)").text(), "D.M. 29-giugno-1981    dal 19-07-1981 al 30-06-1987");
         EXPECT_EQ(Opzione(f, "Decreti(2)").text(), "D.M. 11-giugno-1987    dall' 01-07-1987 a  oggi");
-        EXPECT_EQ(Opzione(f, "Option3").text(), "SI");
+        EXPECT_EQ(Opzione(f, "Option3").text(), "SÌ");
         EXPECT_EQ(Opzione(f, "Option4").text(), "NO");
         EXPECT_TRUE(Opzione(f, "Option2").isChecked());
         EXPECT_TRUE(Opzione(f, "Option3").isChecked());

@@ -141,7 +141,7 @@ TEST(frmGEN_SiNo, RispostaScrittaSelezionaLettaDopoOKEAvvertenza) {
             EXPECT_EQ(finestra.windowTitle(), "INCARICO PARZIALE");
             EXPECT_EQ(Figlio<QLabel>(finestra, "Label1")->text(), "Incarico parziale ?");
             EXPECT_FALSE(Figlio<QPlainTextEdit>(finestra, "Avvertenza")->isVisible());
-            EXPECT_EQ(Figlio<QRadioButton>(finestra, "OptionSI")->text(), "- SI");
+            EXPECT_EQ(Figlio<QRadioButton>(finestra, "OptionSI")->text(), "- SÌ");
             EXPECT_EQ(Figlio<QRadioButton>(finestra, "OptionNO")->text(), "- NO");
             EXPECT_TRUE(Selezionata(finestra, "OptionNO"));  // "si" is not "SI"
         })

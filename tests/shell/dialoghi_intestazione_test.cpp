@@ -3,8 +3,10 @@
 // was; Esc typed in a box loses nothing.
 #include "cartella_temporanea.h"
 #include "catena_dialoghi.h"
+#include "cp1252.h"
 #include "figlio.h"
 #include "file_dati.h"
+#include "file_rovinato.h"
 #include "finestra.h"
 #include "frmGEN_Intestazione.h"
 #include "modale.h"
@@ -18,6 +20,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <array>
+#include <string>
 
 namespace {
 
@@ -196,6 +201,70 @@ TEST(frmGEN_Intestazione, FileDanneggiatoSiRiscriveERestaAccanto) {
     EXPECT_EQ(LeggiByte("INT_INC.DAP.danneggiato"), rotto);
     EXPECT_EQ(LeggiByte("INT_INC.DAP.danneggiato.2"), rottoAncora);
     EXPECT_EQ(LeggiByte("INT_INC.DAP"), "\"Comune di Bari\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+}
+
+// A damaged header file shows in its boxes only the texts they would take
+// typed: a text holding a control character other than the line break
+// leaves its box empty, and the file's one message names the first such
+// item when the file reads otherwise. O.K. saves what the window shows and
+// keeps the damaged file beside. The same for 300 random bytes, whose first
+// item alone reads cleanly.
+TEST(frmGEN_Intestazione, FileRovinatoMostraSoloITestiPuliti) {
+    velto::test::CartellaTemporanea cartella;
+    std::array<std::string, 4> casuali;
+    const std::string rovinato = velto::test::ByteCasuali(300, 36);
+    ScriviByte("INT_STC.DAP", rovinato);
+    try {
+        velto::LetturaDati lettura("INT_STC.DAP", velto::Origine::Programma);
+        for (std::string& testo : casuali) testo = lettura.testo();
+    } catch (const velto::ErroreFile&) {
+    }
+    ASSERT_FALSE(casuali[0].empty());
+    ASSERT_TRUE(velto::test::PresoDallaCasella(QString::fromStdString(casuali[0]), -1, true));
+    ASSERT_FALSE(velto::test::PresoDallaCasella(QString::fromStdString(casuali[1]), -1, true));
+    struct Caso {
+        const char* nome;
+        std::string byte;
+        QString motivo;
+        std::array<QString, 4> caselle;
+    };
+    const Caso casi[] = {
+        {"control characters",
+         "\"Comune\x02\",\"Scuola\",\"Delibera\r\n12\tbis\",\"nota\x1B\"\r\n",
+         "IL DATO N. 1 CONTIENE UN CARATTERE DI CONTROLLO (CODICE 2), CHE LA SUA CASELLA NON ACCETTA",
+         {"", "Scuola", "Delibera\n12\tbis", ""}},
+        {"cut in the middle of the subject",
+         "\"Comune di Bari\",\"Scuo",
+         "IL DATO N. 2 (RIGA 1) NON HA LE VIRGOLETTE DI CHIUSURA",
+         {"Comune di Bari", "", "", ""}},
+        {"300 random bytes",
+         rovinato,
+         "IL FILE FINISCE PRIMA DEL DATO N. 3",
+         {QString::fromStdString(casuali[0]), "", "", ""}},
+    };
+    auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
+    intestazione.FileIntestazione("INT_STC.DAP");
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        std::filesystem::remove("INT_STC.DAP.danneggiato");
+        ScriviByte("INT_STC.DAP", caso.byte);
+        CatenaDialoghi catena;
+        catena.Messaggio("IL FILE INT_STC.DAP NON È LEGGIBILE:\n\n" + caso.motivo)
+            .Premi("frmGEN_Intestazione", {}, "Command1")
+            .Controlla([&](QWidget& finestra) {
+                const char* nomi[] = {"txtCommittente", "txtIncarico", "txtDocumenti", "txtNote"};
+                for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(Testo(finestra, nomi[k]), caso.caselle[k]) << nomi[k];
+            });
+        catena.Esegui([&] { intestazione.Mostra(); });
+        ASSERT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
+        EXPECT_EQ(catena.Messaggi().size(), 1u);
+        EXPECT_EQ(intestazione.Intestazione(), caso.caselle);
+        EXPECT_EQ(LeggiByte("INT_STC.DAP.danneggiato"), caso.byte);
+        std::string salvato;
+        for (const QString& testo : caso.caselle)
+            salvato += "\"" + velto::Utf8InCp1252(QString(testo).replace("\n", "\r\n").toStdString()) + "\"\r\n";
+        EXPECT_EQ(LeggiByte("INT_STC.DAP"), salvato);
+    }
 }
 
 TEST(frmGEN_Intestazione, LeVirgoletteIncollateSonoRifiutate) {

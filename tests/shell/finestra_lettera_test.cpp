@@ -1,5 +1,6 @@
 // The covering letter: its data window (LETTERA.DAG) and the menu item that
 // writes OUT_LET.DOC and hands it to the word processor.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,6 +17,8 @@
 #include "cartella_temporanea.h"
 #include "data_odierna.h"
 #include "documento_letto.h"
+#include "errore_file.h"
+#include "file_rovinato.h"
 #include "frmGEN_Lettera.h"
 #include "linefield.h"
 #include "prova_finestra.h"
@@ -27,6 +30,7 @@ namespace {
 
 using velto::test::LeggiByte;
 using velto::test::LeggiDocumento;
+using velto::test::PresoDallaCasella;
 using velto::test::ScriviByte;
 
 const QString kFotocopia = "Fotocopia parcella già liquidata";
@@ -43,6 +47,56 @@ protected:
         emit cmb->activated(indice);  // the user's choice
     }
     bool FrameVisibile() { return Visibile("frmParcellaPrecedente"); }
+    // A click on an option's round mark, or near a button's left edge.
+    void ClicSu(const char* nome) {
+        QWidget* controllo = C(nome);
+        QTest::mouseClick(controllo, Qt::LeftButton, {}, QPoint(controllo->height() / 2, controllo->height() / 2));
+    }
+
+    // The user chooses the reference with the arrow keys on the list.
+    void RiferimentoDaTastiera(const QString& risposta) {
+        auto* lista = C<QComboBox>("cmbRiferimento");
+        lista->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(lista, risposta == "SI" ? Qt::Key_Up : Qt::Key_Down);
+        ASSERT_EQ(lista->currentText(), risposta);
+    }
+    // The user opens the reference list with the mouse and clicks an item.
+    void RiferimentoColMouse(const QString& risposta) {
+        auto* lista = C<QComboBox>("cmbRiferimento");
+        QTest::mouseClick(lista, Qt::LeftButton);
+        QAbstractItemView* voci = lista->view();
+        ASSERT_TRUE(voci->isVisible());
+        const QPoint voce = voci->visualRect(lista->model()->index(lista->findText(risposta), 0)).center();
+        QTest::mouseMove(voci->viewport(), voce);
+        QTest::mouseClick(voci->viewport(), Qt::LeftButton, {}, voce);
+        ASSERT_FALSE(voci->isVisible());
+        ASSERT_EQ(lista->currentText(), risposta);
+    }
+    // Lines typed at the end of the attached documents, each on a line of its
+    // own, after a click into the box.
+    void AggiungiRighe(const QStringList& righe) {
+        auto* testo = C<QPlainTextEdit>("Text1");
+        QTest::mouseClick(testo->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::keyClick(testo, Qt::Key_End, Qt::ControlModifier);
+        for (const QString& riga : righe) {
+            if (!testo->toPlainText().isEmpty())
+                QTest::keyClick(testo, Qt::Key_Return);
+            QTest::keyClicks(testo, riga);
+        }
+    }
+    // The letter printed from the data saved, from the reference on to the
+    // greeting.
+    std::string LetteraStampata() {
+        velto::ScriviDatiProfessionista({"Rossi Mario", "", "", "", "", "", "", "", "", "", "", "", "", ""});
+        ScriviByte("INT_PDL_E.DAP", "\"Comune\",\"Scuola\",\"\",\"\"\r\n");
+        velto::StampaLetteraDaMenu();
+        const std::string lettera = LeggiDocumento("OUT_LET.DOC");
+        const auto inizio = lettera.find("La presente parcella");
+        const auto fine = lettera.find(" Distinti saluti.");
+        if (inizio == std::string::npos || fine == std::string::npos)
+            return lettera;
+        return lettera.substr(inizio, fine - inizio);
+    }
 };
 
 TEST_F(FinestraLettera, PrimaAperturaPredefiniti) {
@@ -61,6 +115,22 @@ TEST_F(FinestraLettera, PrimaAperturaPredefiniti) {
         Clic("cmdOK");
     });
     EXPECT_EQ(LeggiByte("LETTERA.DAG"), "\"\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n\"\"\r\n");
+}
+
+// "SICUREZZA CANTIERI secondo C.N.I." ends with its dot on screen; the file
+// keeps the kind's number, 8, and the letter reads the case of that kind.
+TEST_F(FinestraLettera, SicurezzaCantieriSecondoCNI) {
+    Apri([&] {
+        EXPECT_EQ(C<QRadioButton>("Op_tipo_8")->text(), "SICUREZZA CANTIERI secondo C.N.I.");
+        ClicSu("Op_tipo_8");
+        ClicSu("cmdOK");
+    });
+    EXPECT_EQ(LeggiByte("LETTERA.DAG"), "\"\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n8\r\n\"EURO\"\r\n\"\"\r\n");
+    velto::ScriviDatiProfessionista({"Rossi Mario", "", "", "", "", "", "", "", "", "", "", "", "", ""});
+    ScriviByte("INT_SC1_E.DAP", "\"Comune\",\"Cantiere della scuola\",\"\",\"\"\r\n");
+    velto::StampaLetteraDaMenu();
+    EXPECT_TRUE(registro_.messaggi.empty());
+    EXPECT_NE(LeggiDocumento("OUT_LET.DOC").find("riguardante :\r\nCantiere della scuola\r\n"), std::string::npos);
 }
 
 // The text boxes are one line high, also beside the tall "PARCELLA" frame.
@@ -99,9 +169,9 @@ TEST_F(FinestraLettera, RiferimentoEStatoRiempionoIDocumenti) {
 }
 
 // The reference's text stands in for the attached documents typed, which
-// "NO" brings back; hidden, the number and date typed come back with "SI".
-// Once the user has changed the reference's text, "NO" leaves the box as it
-// is. With "NO" the number and date are saved empty.
+// "NO" brings back; hidden, the number and date typed come back with "SI",
+// and so does the reference's text as the user changed it. With "NO" the
+// number and date are saved empty.
 TEST_F(FinestraLettera, NOriportaIlTestoScritto) {
     Apri([&] {
         auto* testo = C<QPlainTextEdit>("Text1");
@@ -123,12 +193,94 @@ TEST_F(FinestraLettera, NOriportaIlTestoScritto) {
         testo->moveCursor(QTextCursor::End);
         QTest::keyClicks(testo, " n. 12");
         Riferimento(1);
+        EXPECT_EQ(Text1(), "Relazione\nComputo");
+        Riferimento(0);
         EXPECT_EQ(Text1(), kFotocopia + " n. 12");
+        Riferimento(1);
         Clic("cmdOK");
     });
     EXPECT_EQ(LeggiByte("LETTERA.DAG"),
               "\"\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n"
-              "\"Fotocopia parcella gi\xE0 liquidata n. 12\"\r\n");
+              "\"Relazione\r\nComputo\"\r\n");
+}
+
+// Each answer keeps its attached documents as the user last left them: lines
+// typed under "NO" come back with "NO" after the reference's text was
+// changed under "SI", which comes back changed with "SI". The letter lists
+// the documents of the reference it states, whichever is chosen last.
+TEST_F(FinestraLettera, OgniRiferimentoTieneISuoiDocumenti) {
+    struct Caso {
+        const char* ultima;    // the answer chosen last
+        const char* salvati;   // the documents saved, as in LETTERA.DAG
+        std::string stampato;  // the letter from the reference to the greeting
+    };
+    const Caso casi[] = {
+        {"NO", "A1\r\nA2",
+         "La presente parcella non ha riferimento con altra parcella gi\xE0 liquidata.\r\n\r\n"
+         "Il sottoscritto dichiara di essere libero professionista.\r\n"
+         "Allega i seguenti documenti :\r\n\r\nA1\r\nA2\r\n\r\n"},
+        {"SI", "Fotocopia parcella gi\xE0 liquidata\r\nC1",
+         "La presente parcella ha riferimento con altra parcella gi\xE0 liquidata\r\n"
+         "e precisamente la n. 12 del 3/4/2001.\r\n\r\n"
+         "Il sottoscritto dichiara di essere libero professionista.\r\n"
+         "Allega i seguenti documenti :\r\n\r\nFotocopia parcella gi\xE0 liquidata\r\nC1\r\n\r\n"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.ultima);
+        std::filesystem::remove("LETTERA.DAG");
+        Apri([&] {
+            AggiungiRighe({"A1", "A2"});
+            RiferimentoDaTastiera("SI");
+            EXPECT_EQ(Text1(), kFotocopia);
+            Digita("lfNumero", "12");
+            Digita("lfData", "3/4/2001");
+            AggiungiRighe({"C1"});
+            RiferimentoDaTastiera("NO");
+            EXPECT_EQ(Text1(), "A1\nA2");
+            RiferimentoColMouse("SI");
+            EXPECT_EQ(Text1(), kFotocopia + "\nC1");
+            RiferimentoColMouse("NO");
+            EXPECT_EQ(Text1(), "A1\nA2");
+            RiferimentoDaTastiera(caso.ultima);
+            ClicSu("cmdOK");
+            EXPECT_FALSE(f.isVisible());
+            if (f.isVisible())
+                f.close();
+        });
+        EXPECT_TRUE(LeggiByte("LETTERA.DAG").ends_with(std::string("\r\n\"") + caso.salvati + "\"\r\n"));
+        EXPECT_EQ(LetteraStampata(), caso.stampato);
+    }
+    EXPECT_TRUE(registro_.messaggi.empty());
+}
+
+// The professional status keeps its "Autorizzazione ..." as changed, and
+// "Libero professionista", like "NO", gives back the user's own documents.
+TEST_F(FinestraLettera, OgniStatoTieneISuoiDocumenti) {
+    Apri([&] {
+        AggiungiRighe({"A1"});
+        ClicSu("Option2");
+        EXPECT_EQ(Text1(), kDocente);
+        AggiungiRighe({"D1"});
+        ClicSu("Option3");
+        EXPECT_EQ(Text1(), kDipendente);
+        ClicSu("Option1");
+        EXPECT_EQ(Text1(), "A1");
+        RiferimentoDaTastiera("SI");
+        EXPECT_EQ(Text1(), kFotocopia);
+        ClicSu("Option2");
+        EXPECT_EQ(Text1(), kDocente + "\nD1");
+        RiferimentoDaTastiera("NO");
+        EXPECT_EQ(Text1(), "A1");
+        ClicSu("Option3");
+        ClicSu("Option2");
+        EXPECT_EQ(Text1(), kDocente + "\nD1");
+        ClicSu("cmdOK");
+    });
+    EXPECT_EQ(LetteraStampata(),
+              "La presente parcella non ha riferimento con altra parcella gi\xE0 liquidata.\r\n\r\n"
+              "Il sottoscritto dichiara di essere docente.\r\n"
+              "Allega i seguenti documenti :\r\n\r\n"
+              "Autorizzazione all'esercizio della libera professione\r\nD1\r\n\r\n");
 }
 
 // Saved with "SI" and its own text, the letter reopens with it; "NO" takes
@@ -259,6 +411,90 @@ TEST_F(FinestraLettera, FileDanneggiatoSiRiscriveERestaAccanto) {
     EXPECT_EQ(LeggiByte("LETTERA.DAG.danneggiato"), rotto);
     EXPECT_EQ(LeggiByte("LETTERA.DAG"),
               "\"Roma\"\r\n\"SI\"\r\n\"12\"\r\n\"\"\r\n\"Docente\"\r\n7\r\n\"EURO\"\r\n\"\"\r\n");
+}
+
+// A damaged LETTERA.DAG shows in its boxes only the texts they would take
+// typed: a text holding a control character, or longer than its box, leaves
+// the box empty with no message of the box's own, and the file's one message
+// names the first such item when the file reads otherwise. O.K. saves what
+// the window shows and keeps the damaged file beside.
+TEST_F(FinestraLettera, FileRovinatoMostraSoloITestiPuliti) {
+    struct Caso {
+        const char* nome;
+        std::string byte;
+        const char* motivo;
+        const char* ordine;
+        const char* numero;
+        const char* data;
+        std::string salvato;
+    };
+    const std::string lungo(257, '1');
+    const Caso casi[] = {
+        {"control characters and a text too long",
+         "\"Ro\x01ma\"\r\n\"SI\"\r\n\"" + lungo +
+             "\"\r\n\"3/4/2001\"\r\n\"Docente\"\r\n7\r\n\"LIRE\"\r\n\"Relazione\r\nCo\x7Fmputo\"\r\n",
+         "IL DATO N. 1 CONTIENE UN CARATTERE DI CONTROLLO (CODICE 1), CHE LA SUA CASELLA NON ACCETTA", "", "",
+         "3/4/2001", "\"\"\r\n\"SI\"\r\n\"\"\r\n\"3/4/2001\"\r\n\"Docente\"\r\n7\r\n\"LIRE\"\r\n\"\"\r\n"},
+        {"a number too long",
+         "\"Roma\"\r\n\"SI\"\r\n\"" + lungo + "\"\r\n\"3/4/2001\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n\"\"\r\n",
+         "IL DATO N. 3 HA 257 CARATTERI, PIÙ DEI 256 CHE LA SUA CASELLA PUÒ CONTENERE", "Roma", "", "3/4/2001",
+         "\"Roma\"\r\n\"SI\"\r\n\"\"\r\n\"3/4/2001\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n\"\"\r\n"},
+        {"cut in the middle of the date", "\"Roma\"\r\n\"SI\"\r\n\"12\"\r\n\"3/4/20",
+         "IL DATO N. 4 (RIGA 4) NON HA LE VIRGOLETTE DI CHIUSURA", "Roma", "12", "",
+         "\"Roma\"\r\n\"SI\"\r\n\"12\"\r\n\"\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n\"\"\r\n"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        registro_.messaggi.clear();
+        std::filesystem::remove("LETTERA.DAG.danneggiato");
+        ScriviByte("LETTERA.DAG", caso.byte);
+        Apri([&] {
+            EXPECT_EQ(Box("lfOrdine"), caso.ordine);
+            EXPECT_TRUE(FrameVisibile());
+            EXPECT_EQ(Box("lfNumero"), caso.numero);
+            EXPECT_EQ(Box("lfData"), caso.data);
+            EXPECT_EQ(Text1(), "");
+            ClicSu("cmdOK");
+            EXPECT_FALSE(f.isVisible());
+            if (f.isVisible())
+                f.close();
+        });
+        ASSERT_EQ(registro_.messaggi.size(), 1u);
+        EXPECT_TRUE(registro_.messaggi[0].testo.startsWith(QString("IL FILE LETTERA.DAG NON È LEGGIBILE:\n\n") +
+                                                           caso.motivo + "\n\n"))
+            << registro_.messaggi[0].testo.toStdString();
+        EXPECT_EQ(LeggiByte("LETTERA.DAG.danneggiato"), caso.byte);
+        EXPECT_EQ(LeggiByte("LETTERA.DAG"), caso.salvato);
+    }
+}
+
+// 300 random bytes: the first item reads cleanly and stays; the others,
+// garbage of control characters, leave their boxes empty. One message, and
+// O.K. saves no garbage.
+TEST_F(FinestraLettera, ByteCasualiMostranoSoloITestiPuliti) {
+    const std::string rovinato = velto::test::ByteCasuali(300, 11);
+    ScriviByte("LETTERA.DAG", rovinato);
+    velto::DatiLettera letti;
+    EXPECT_THROW(velto::LeggiLettera(letti), velto::ErroreFile);
+    const QString ordine = QString::fromStdString(letti.Ordine);
+    ASSERT_FALSE(ordine.isEmpty());
+    ASSERT_TRUE(PresoDallaCasella(ordine, 256));
+    for (const std::string& testo : {letti.Numero, letti.Data})
+        ASSERT_FALSE(PresoDallaCasella(QString::fromStdString(testo), 256));
+    Apri([&] {
+        EXPECT_EQ(Box("lfOrdine"), ordine);
+        EXPECT_EQ(Box("lfNumero"), "");
+        EXPECT_EQ(Box("lfData"), "");
+        EXPECT_EQ(Text1(), "");
+        ClicSu("cmdOK");
+    });
+    ASSERT_EQ(registro_.messaggi.size(), 1u);
+    EXPECT_TRUE(registro_.messaggi[0].testo.startsWith("IL FILE LETTERA.DAG NON È LEGGIBILE:"));
+    EXPECT_EQ(LeggiByte("LETTERA.DAG.danneggiato"), rovinato);
+    velto::DatiLettera attesi;
+    attesi.Ordine = letti.Ordine;
+    attesi.Riferimento = "NO";
+    EXPECT_EQ(velto::LeggiLettera(), attesi);
 }
 
 // Enter on the reference list is the list's: the window stays open, nothing

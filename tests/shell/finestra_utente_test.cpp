@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "cartella_temporanea.h"
-
+#include "dati_professionista.h"
+#include "errore_file.h"
+#include "file_rovinato.h"
 #include "frmPER_Utente.h"
 #include "linefield.h"
 #include "prova_finestra.h"
@@ -181,6 +183,89 @@ TEST_F(FinestraUtente, FileDanneggiatoChiusoSenzaOKResta) {
     EXPECT_EQ(registro_.messaggi.size(), 1u);
     EXPECT_EQ(LeggiByte("UTENTE.DAG"), corto);
     EXPECT_EQ(velto::test::FileNellaCartella(), std::vector<std::string>{"UTENTE.DAG"});
+}
+
+// A damaged UTENTE.DAG shows in its boxes only the texts they would take
+// typed: a text holding a control character, or longer than its box, leaves
+// the box empty with no message of the box's own (no "STRINGA TROPPO LUNGA
+// !"), and the file's one message names the first such item when the file
+// reads otherwise. O.K. saves what the window shows, the damaged file kept.
+TEST_F(FinestraUtente, FileRovinatoMostraSoloITestiPuliti) {
+    struct Caso {
+        const char* nome;
+        std::string byte;
+        const char* motivo;
+        std::vector<QString> caselle;  // boxes 1 to 13
+        const char* opzione;
+    };
+    const std::string lungo(257, '0');
+    std::string conGarbage = "\"Rossi Mario\"\r\n\"Via\x01Po\"\r\n\"" + lungo + "\"\r\n";
+    for (int i = 4; i <= 13; ++i) conGarbage += "\"" + std::to_string(i) + "\"\r\n";
+    conGarbage += "\"Architetto\"\r\n";
+    std::vector<QString> restanti = {"Rossi Mario", "", ""};
+    for (int i = 4; i <= 13; ++i) restanti.push_back(QString::number(i));
+    const Caso casi[] = {
+        {"a control character and a postal code too long", conGarbage,
+         "IL DATO N. 2 CONTIENE UN CARATTERE DI CONTROLLO (CODICE 1), CHE LA SUA CASELLA NON ACCETTA", restanti,
+         "option2"},
+        {"cut in the middle of the postal code",
+         "\"Rossi Mario\"\r\n\"Via Po, 3\"\r\n\"001",
+         "IL DATO N. 3 (RIGA 3) NON HA LE VIRGOLETTE DI CHIUSURA",
+         {"Rossi Mario", "Via Po, 3", "", "", "", "", "", "", "", "", "", "", ""},
+         "Option1"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        registro_.messaggi.clear();
+        std::filesystem::remove("UTENTE.DAG.danneggiato");
+        ScriviByte("UTENTE.DAG", caso.byte);
+        Apri([&] {
+            for (int i = 1; i <= 13; ++i) EXPECT_EQ(Box(i), caso.caselle[static_cast<std::size_t>(i - 1)]) << i;
+            EXPECT_TRUE(C<QRadioButton>(caso.opzione)->isChecked());
+            QTest::mouseClick(C<QPushButton>("Command1"), Qt::LeftButton);
+            EXPECT_FALSE(f.isVisible());
+            if (f.isVisible())
+                f.close();
+        });
+        ASSERT_EQ(registro_.messaggi.size(), 1u);
+        EXPECT_TRUE(registro_.messaggi[0].testo.startsWith(QString("IL FILE UTENTE.DAG NON È LEGGIBILE:\n\n") +
+                                                           caso.motivo + "\n\n"))
+            << registro_.messaggi[0].testo.toStdString();
+        EXPECT_EQ(LeggiByte("UTENTE.DAG.danneggiato"), caso.byte);
+        std::string salvato;
+        for (const QString& testo : caso.caselle) salvato += "\"" + testo.toStdString() + "\"\r\n";
+        salvato += std::string(caso.opzione) == "Option1" ? "\"Ingegnere\"\r\n" : "\"Architetto\"\r\n";
+        EXPECT_EQ(LeggiByte("UTENTE.DAG"), salvato);
+    }
+}
+
+// 300 random bytes: the file ends at its third item. The first reads
+// cleanly and stays; the second, 479 bytes of control characters and
+// garbage, leaves its box empty where the box would have said "STRINGA
+// TROPPO LUNGA !". One message, and O.K. saves no garbage as the
+// professional's data.
+TEST_F(FinestraUtente, ByteCasualiMostranoSoloITestiPuliti) {
+    const std::string rovinato = velto::test::ByteCasuali(300, 36);
+    ScriviByte("UTENTE.DAG", rovinato);
+    velto::DatiProfessionista letti;
+    EXPECT_THROW(velto::LeggiDatiProfessionista(letti), velto::ErroreFile);
+    const QString nome = QString::fromStdString(letti[0]);
+    ASSERT_FALSE(nome.isEmpty());
+    ASSERT_TRUE(velto::test::PresoDallaCasella(nome, 256));
+    ASSERT_GT(QString::fromStdString(letti[1]).size(), 256);
+    ASSERT_FALSE(velto::test::PresoDallaCasella(QString::fromStdString(letti[1]), -1));
+    Apri([&] {
+        EXPECT_EQ(Box(1), nome);
+        for (int i = 2; i <= 13; ++i) EXPECT_EQ(Box(i), "") << i;
+        QTest::mouseClick(C<QPushButton>("Command1"), Qt::LeftButton);
+    });
+    ASSERT_EQ(registro_.messaggi.size(), 1u);
+    EXPECT_TRUE(registro_.messaggi[0].testo.startsWith("IL FILE UTENTE.DAG NON È LEGGIBILE:"));
+    EXPECT_EQ(LeggiByte("UTENTE.DAG.danneggiato"), rovinato);
+    velto::DatiProfessionista attesi;
+    attesi[0] = letti[0];
+    attesi[13] = "Ingegnere";
+    EXPECT_EQ(velto::LeggiDatiProfessionista(), attesi);
 }
 
 }  // namespace
