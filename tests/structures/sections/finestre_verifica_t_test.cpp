@@ -281,6 +281,22 @@ TEST_F(FinestraVerificaT, MomentoAzzeraIRisultati) {
     f.hide();
 }
 
+// Under either moment the concrete's figure is written as the steel's, in
+// the same size: the rectangle example, then its moment reversed.
+TEST_F(FinestraVerificaT, TensioniScritteNellaStessaMisura) {
+    Clic("Option1");
+    for (const double momento : {5000.0, -5000.0}) {
+        Casella("DF_01")->setValore(momento);
+        Clic("ComCalcola");
+        std::vector<double> altezze;
+        for (const Lavagna::Segno& segno : Superficie().Segni())
+            if (segno.testo.endsWith(" kg/cmq."))
+                altezze.push_back(segno.sagoma.boundingRect().height());
+        ASSERT_EQ(altezze.size(), 2u) << momento;  // the concrete's edge, the steel's largest tension
+        EXPECT_NEAR(altezze[0], altezze[1], 0.5) << momento;
+    }
+}
+
 // A box holding a value it refused stops the calculation.
 TEST_F(FinestraVerificaT, CasellaRifiutataFermaIlCalcolo) {
     Clic("Option1");
