@@ -62,7 +62,7 @@ protected:
     void CreaControlli() override;
     // The note of the schema, the surface prepared (9500 x 3000 twips, x 0
     // to 30, y 0 to 10 upwards, black on white, solid lines), the window
-    // centred.
+    // centred; no verdict shown.
     void AlCaricamento() override;
     void AllAttivazione() override;
 
@@ -82,6 +82,12 @@ protected:
     // with the legend, followed for yellow by two empty lines and
     // `giallo`; then solid lines for the drawing of the result.
     void MostraEsito(bool verificata, const QString& giallo);
+    // What a calculation showed goes when the data it was made on change:
+    // the results read 0 and, after a verdict, the surface is white again
+    // with the sketch of the chosen type, the note without the verdict.
+    void AzzeraRisultati();
+    // The sketch of the chosen type on the surface.
+    virtual void DisegnaSchizzo() = 0;
 
     std::array<QRadioButton*, 5> Option_{};    // 1 to the number of types
     std::array<Decifield*, 14> DF_{};          // DF_01 to DF_13 by number, those the window has
@@ -99,6 +105,10 @@ private:
     void CreaPiede(QVBoxLayout* colonna);
 
     const SchemaVerifica& schema_;
+    // The note of the verdict shown, empty when none is: the result drawing
+    // and the note it left stand until the data change.
+    QString notaEsito_;
+    bool esitoMostrato_ = false;
 };
 
 }  // namespace velto

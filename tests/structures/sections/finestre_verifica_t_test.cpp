@@ -297,6 +297,35 @@ TEST_F(FinestraVerificaT, TensioniScritteNellaStessaMisura) {
     }
 }
 
+// After a verdict, what clears the results takes the verdict and the
+// drawing too: the next shape, or the moment box entered.
+TEST_F(FinestraVerificaT, AzzeramentoTogliEsitoEDisegno) {
+    const auto senzaRisultato = [this](const char* caso) {
+        EXPECT_EQ(Risultati(), std::vector<double>(5, 0)) << caso;
+        EXPECT_EQ(Superficie().BackColor(), kBianco) << caso;
+        EXPECT_FALSE(Nota().contains("giallo")) << caso;
+        for (const Lavagna::Segno& segno : Superficie().Segni())
+            EXPECT_FALSE(segno.testo.contains("cmq") || segno.testo == "asse neutro") << caso;
+    };
+    f.show();
+    velto::test::AttendiAttiva(f);
+    for (const char* opzione : {"Option1", "Option2"}) {
+        Clic(opzione);
+        Casella("DF_13")->setValore(5);
+        Clic("ComCalcola");
+        ASSERT_EQ(Superficie().BackColor(), kGiallo);
+    }
+    Clic("Option3");
+    senzaRisultato("Option3");
+    Casella("DF_13")->setValore(5);
+    Clic("ComCalcola");
+    ASSERT_EQ(Superficie().BackColor(), kGiallo);
+    Casella("DF_01")->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Nota() == "POSITIVO se tende le fibre inferiori"; }));
+    senzaRisultato("DF_01");
+    f.hide();
+}
+
 // A box holding a value it refused stops the calculation.
 TEST_F(FinestraVerificaT, CasellaRifiutataFermaIlCalcolo) {
     Clic("Option1");
