@@ -5,13 +5,15 @@
 // the results, the note, "CALCOLA" and the exit button, and under them the
 // drawing surface; the moment's hint, the check that every box in use holds
 // a value it took, the results as their patterns show them and the verdict's
-// colour and note. Each window says in its SchemaVerifica what sets it
-// apart, and answers the type options and "CALCOLA".
+// colour and note, and the one way all of them go when the data change
+// (AzzeraRisultati). Each window says in its SchemaVerifica what sets it
+// apart, and answers the type options and "CALCOLA" and draws its sketch.
 //
 //   class frmVER_FLESS_C1 : public FinestraVerifica {
 //       frmVER_FLESS_C1() : FinestraVerifica(kSchema) {}
 //       void Option_Click(int indice) override;
 //       void ComCalcola_Click() override;
+//       void DisegnaSchizzo() override;
 //   };
 //
 // Every place and size of both windows is set in CreaControlli here.
