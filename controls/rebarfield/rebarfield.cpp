@@ -56,6 +56,7 @@ Rebarfield::Rebarfield(QWidget* parent)
     : ControlloBase({QColor(0, 255, 0), false, Qt::AlignHCenter}, parent), diametri_(kDiametriPredefiniti) {
     txtBase()->setToolTip("Per inserire il simbolo del diametro dei FERRI premere D");
     connect(txtBase(), &QLineEdit::textEdited, this, &Rebarfield::txtBase_Edited);
+    connect(txtBase(), &QLineEdit::textChanged, this, &Rebarfield::change);
     setTesto(QString());
 }
 

@@ -35,6 +35,10 @@ public:
     BorsaProprieta SalvaProprieta() const override;
     void CaricaProprieta(const BorsaProprieta& borsa) override;
 
+signals:
+    // The text of the box changed, typed or written.
+    void change();
+
 protected:
     bool Carattere(QChar& carattere) override;
     bool VerificaUscita() override;

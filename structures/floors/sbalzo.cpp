@@ -1,5 +1,6 @@
 #include "sbalzo.h"
 
+#include "oltre_ammissibile.h"
 #include "taglio.h"
 
 namespace velto {
@@ -27,9 +28,9 @@ RisultatiSbalzo CalcolaSbalzo(const DatiSbalzo& d) {
     r.momento = Taglia(L * L * (r.caricoTotale * 0.5) + L * (P + Ps) + Mc, 2);
     // The web in mm2, hence the 100 for kg/cm2; M in kg x cm over cm3.
     r.tau = Taglia(r.taglio * 100 / ((d.altezza - 2 * d.spessoreAla) * d.spessoreAnima), 2);
-    r.tauEccessiva = d.tauAmmissibile < r.tau;
+    r.tauEccessiva = OltreAmmissibile(r.tau, d.tauAmmissibile);
     r.sigma = Taglia(r.momento * 100 / d.moduloResistenza, 2);
-    r.sigmaEccessiva = d.sigmaAmmissibile < r.sigma;
+    r.sigmaEccessiva = OltreAmmissibile(r.sigma, d.sigmaAmmissibile);
     return r;
 }
 

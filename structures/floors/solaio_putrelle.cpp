@@ -1,5 +1,6 @@
 #include "solaio_putrelle.h"
 
+#include "oltre_ammissibile.h"
 #include "taglio.h"
 
 namespace velto {
@@ -51,9 +52,9 @@ RisultatiSolaio CalcolaSolaio(const DatiSolaio& d) {
     const ProfiloINP& p = d.profilo;
     // The web in mm2, hence the 100 for kg/cm2; M in kg x cm over cm3.
     r.tau = Taglia(100 * r.taglio / ((p.Altezza - 2 * p.SpessoreAla) * p.SpessoreAnima), 2);
-    r.tauEccessiva = d.tauAmmissibile < r.tau;
+    r.tauEccessiva = OltreAmmissibile(r.tau, d.tauAmmissibile);
     r.sigma = Taglia(100 * r.momento / p.ModuloResistenza, 2);
-    r.sigmaEccessiva = d.sigmaAmmissibile < r.sigma;
+    r.sigmaEccessiva = OltreAmmissibile(r.sigma, d.sigmaAmmissibile);
 
     // 5/384 of a simple span at a coefficient of 8, less for a stiffer one.
     const double mez = d.mezzeria;
@@ -62,9 +63,9 @@ RisultatiSolaio CalcolaSolaio(const DatiSolaio& d) {
     r.sezione = SezioneOmogeneizzata(p, d.altezza, i);
     const double J = r.sezione.inerzia;
     r.frecciaTotale = Taglia(q / 100 * K / J, -4);
-    r.frecciaTotaleEccessiva = d.frecciaTotaleAmmessa < r.frecciaTotale;
+    r.frecciaTotaleEccessiva = OltreAmmissibile(r.frecciaTotale, d.frecciaTotaleAmmessa);
     r.frecciaPermanente = Taglia((r.caricoPermanente + r.caricoDiretto) / 100 * K / J, -4);
-    r.frecciaPermanenteEccessiva = d.frecciaPermanenteAmmessa < r.frecciaPermanente;
+    r.frecciaPermanenteEccessiva = OltreAmmissibile(r.frecciaPermanente, d.frecciaPermanenteAmmessa);
     return r;
 }
 

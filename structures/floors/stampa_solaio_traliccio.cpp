@@ -5,6 +5,7 @@
 #include "cp1252.h"
 #include "formato_migliaia.h"
 #include "numeri_e_stringhe.h"
+#include "oltre_ammissibile.h"
 #include "testi_allineati.h"
 
 namespace velto {
@@ -59,14 +60,22 @@ void Sollecitazioni(Documento& d, const SolaioTraliccioStampato& s) {
     Momento(d, s, 3, 20, s.coefficienteDex);
 }
 
-// The stress of row `riga` (5 to 15) beside its allowable value.
+// The stress of row `riga` (5 to 15) beside its allowable value, marked when
+// it exceeds it (the design does not check the rib sections again after it
+// lengthens the solid zones).
 void Tensione(Documento& d, const SolaioTraliccioStampato& s, int riga, const std::string& didascalia) {
+    const bool oltre = OltreAmmissibile(s.risultati[riga - 1], s.ammessi[riga - 5]);
     d.scrivi(didascalia);
     Allineato(d, 39, FormatoSchema(s.risultati[riga - 1], "###0.00"));
+    if (oltre)
+        d.scrivi(kSegnoOltre);
     d.scrivi(42, "Kg/cmq");
     d.scrivi(50, "Ammessa : ");
     Allineato(d, 67, FormatoSchema(s.ammessi[riga - 5], "###0.00"));
-    d.riga(70, "Kg/cmq");
+    d.scrivi(70, "Kg/cmq");
+    if (oltre)
+        d.scrivi(kNonVerificata);
+    d.fineRiga();
 }
 
 void Tensioni(Documento& d, const SolaioTraliccioStampato& s) {

@@ -36,7 +36,8 @@ struct SolaioTraliccioStampato {
 std::vector<std::string> TitoloSolaioTraliccio();
 
 // The lines of floor `numero`, from the empty line before "Solaio n. :" to
-// the closing row of "=".
+// the closing row of "="; a stress beyond its allowable value is marked as
+// oltre_ammissibile.h says.
 void StampaSolaioTraliccio(Documento& d, const SolaioTraliccioStampato& s, int numero);
 
 }  // namespace velto

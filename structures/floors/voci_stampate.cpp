@@ -1,6 +1,7 @@
 #include "voci_stampate.h"
 
 #include "numeri_e_stringhe.h"
+#include "oltre_ammissibile.h"
 
 namespace velto {
 
@@ -55,10 +56,16 @@ void StampaSollecitazioniETensioni(Documento& d, std::span<const VoceStampata, 4
 
 void StampaConfronto(Documento& d, const VoceStampata& voce, std::string_view etichetta, double ammesso,
                      std::string_view unita) {
+    const bool oltre = OltreAmmissibile(voce.valore, ammesso);
     Valore(d, voce);
+    if (oltre)
+        d.scrivi(kSegnoOltre.substr(1));  // after the blank the number ends with
     d.scrivi(60, etichetta);
     d.scrivi(NumeroStampato(ammesso));
-    d.riga(80, unita);
+    d.scrivi(80, unita);
+    if (oltre)
+        d.scrivi(kNonVerificata);
+    d.fineRiga();
 }
 
 }  // namespace velto

@@ -1,7 +1,7 @@
 #pragma once
 // The lines the steel-beam reports share: the head of a case and its load
 // lists, a caption in column 1 and its value from column 45, and a value
-// beside its allowable one.
+// beside its allowable one, marked when it exceeds it.
 #include <array>
 #include <span>
 #include <string>
@@ -46,7 +46,8 @@ void StampaSollecitazioniETensioni(Documento& d, std::span<const VoceStampata, 4
 // The heading, then a line for each load that is not 0.
 void StampaCarichi(Documento& d, std::string_view intestazione, std::span<const VoceStampata> voci);
 // The line of StampaVoce, then from column 60 `etichetta` and the allowable
-// value, from column 80 the unit.
+// value, from column 80 the unit. A value beyond the allowable one is marked
+// as oltre_ammissibile.h says: " 2539,02 >" and "Kg/cmq NON VERIFICATA".
 void StampaConfronto(Documento& d, const VoceStampata& voce, std::string_view etichetta, double ammesso,
                      std::string_view unita);
 

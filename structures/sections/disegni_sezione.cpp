@@ -288,8 +288,8 @@ void DisegnaTensioni(StatoSezioneT& stato, Lavagna& lavagna) {
     lavagna.Linea(kAsseDiagramma, livelloBordo, kAsseDiagramma + lunghezzaCls, livelloBordo, stato.ColoreTensione);
     lavagna.setDrawWidth(1);
     lavagna.LineaContinua(kAsseDiagramma, yN, kNero);
-    lavagna.setFontSize(positivo ? 6 : 10);
-    lavagna.Scrivi(kAsseDiagramma, positivo ? yTop + 0.8 : 0.95,
+    lavagna.setFontSize(6);  // as the steel's, under either moment
+    lavagna.Scrivi(kAsseDiagramma, positivo ? yTop + 0.8 : 0.8,
                    QString::fromStdString(FormatoSchema(v, "####.0")) + " kg/cmq.");
 
     // The largest tension: its label below its line (above it where the

@@ -197,6 +197,8 @@ void FinestraVerifica::CreaPiede(QVBoxLayout* colonna) {
 }
 
 void FinestraVerifica::AlCaricamento() {
+    esitoMostrato_ = false;
+    notaEsito_.clear();
     MostraNota(schema_.istruzione);
     Lavagna_->setDimensioniTwips(9500, 3000);
     Lavagna_->Scala(0, 10, 30, 0);
@@ -231,8 +233,22 @@ void FinestraVerifica::MostraRisultati(double asse, double clsSuperiore, double 
 
 void FinestraVerifica::MostraEsito(bool verificata, const QString& giallo) {
     Lavagna_->setBackColor(verificata ? kBianco : kGiallo);
-    MostraNota(verificata ? schema_.legenda : schema_.legenda + "\n\n\n" + giallo);
+    notaEsito_ = verificata ? schema_.legenda : schema_.legenda + "\n\n\n" + giallo;
+    MostraNota(notaEsito_);
     Lavagna_->setDrawStyle(Lavagna::Stile::Continua);
+    esitoMostrato_ = true;
+}
+
+void FinestraVerifica::AzzeraRisultati() {
+    for (int i = 1; i <= 5; ++i) dfOUT_[i]->setValore(0);
+    if (!esitoMostrato_)
+        return;
+    esitoMostrato_ = false;
+    Lavagna_->setBackColor(kBianco);
+    DisegnaSchizzo();
+    // A hint shown since stays.
+    if (Label_NOTA_->text() == notaEsito_)
+        MostraNota("");
 }
 
 }  // namespace velto

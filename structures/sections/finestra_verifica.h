@@ -5,13 +5,15 @@
 // the results, the note, "CALCOLA" and the exit button, and under them the
 // drawing surface; the moment's hint, the check that every box in use holds
 // a value it took, the results as their patterns show them and the verdict's
-// colour and note. Each window says in its SchemaVerifica what sets it
-// apart, and answers the type options and "CALCOLA".
+// colour and note, and the one way all of them go when the data change
+// (AzzeraRisultati). Each window says in its SchemaVerifica what sets it
+// apart, and answers the type options and "CALCOLA" and draws its sketch.
 //
 //   class frmVER_FLESS_C1 : public FinestraVerifica {
 //       frmVER_FLESS_C1() : FinestraVerifica(kSchema) {}
 //       void Option_Click(int indice) override;
 //       void ComCalcola_Click() override;
+//       void DisegnaSchizzo() override;
 //   };
 //
 // Every place and size of both windows is set in CreaControlli here.
@@ -62,7 +64,7 @@ protected:
     void CreaControlli() override;
     // The note of the schema, the surface prepared (9500 x 3000 twips, x 0
     // to 30, y 0 to 10 upwards, black on white, solid lines), the window
-    // centred.
+    // centred; no verdict shown.
     void AlCaricamento() override;
     void AllAttivazione() override;
 
@@ -82,6 +84,12 @@ protected:
     // with the legend, followed for yellow by two empty lines and
     // `giallo`; then solid lines for the drawing of the result.
     void MostraEsito(bool verificata, const QString& giallo);
+    // What a calculation showed goes when the data it was made on change:
+    // the results read 0 and, after a verdict, the surface is white again
+    // with the sketch of the chosen type, the note without the verdict.
+    void AzzeraRisultati();
+    // The sketch of the chosen type on the surface.
+    virtual void DisegnaSchizzo() = 0;
 
     std::array<QRadioButton*, 5> Option_{};    // 1 to the number of types
     std::array<Decifield*, 14> DF_{};          // DF_01 to DF_13 by number, those the window has
@@ -99,6 +107,10 @@ private:
     void CreaPiede(QVBoxLayout* colonna);
 
     const SchemaVerifica& schema_;
+    // The note of the verdict shown, empty when none is: the result drawing
+    // and the note it left stand until the data change.
+    QString notaEsito_;
+    bool esitoMostrato_ = false;
 };
 
 }  // namespace velto

@@ -3,7 +3,8 @@
 // annulus, types the radii, two rings of bars, two concentrated groups, the
 // moment and the allowable stresses, and "CALCOLA" shows the neutral axis,
 // the edge and extreme steel stresses, a yellow drawing surface when an
-// allowable stress is reached, and the section with its stresses drawn.
+// allowable stress is reached, and the section with its stresses drawn;
+// a change of type or of any box takes them away until the next "CALCOLA".
 // Nothing is written; ComEsci unloads the window. Its controls and their
 // places are those of finestra_verifica.h.
 //
@@ -22,9 +23,11 @@ public:
     StatoSezioneCircolare Sezione;
 
 protected:
+    void CreaControlli() override;
     void AlCaricamento() override;
     void Option_Click(int indice) override;
     void ComCalcola_Click() override;
+    void DisegnaSchizzo() override;
 
 private:
     void MostraRaggioInterno();

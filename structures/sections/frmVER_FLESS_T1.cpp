@@ -77,6 +77,8 @@ void frmVER_FLESS_T1::AlCaricamento() {
     FinestraVerifica::AlCaricamento();
 }
 
+void frmVER_FLESS_T1::DisegnaSchizzo() { DisegnaSezione(Sezione, *Lavagna_); }
+
 void frmVER_FLESS_T1::Option_Click(int indice) {
     Sezione.TipoSezione = kTipi[indice - 1];
     ImpostaEtichetteGeometria();
@@ -116,10 +118,6 @@ void frmVER_FLESS_T1::ImpostaEsempioDati() {
         Rebarfield_[i]->setTesto(e.strati[i - 1]);
         Distanza_[i]->setValore(e.distanze[i - 1]);
     }
-}
-
-void frmVER_FLESS_T1::AzzeraRisultati() {
-    for (int i = 1; i <= 5; ++i) dfOUT_[i]->setValore(0);
 }
 
 void frmVER_FLESS_T1::AzzeraArmature() {

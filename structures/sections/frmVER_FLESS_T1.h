@@ -26,11 +26,11 @@ protected:
     void AlCaricamento() override;
     void Option_Click(int indice) override;
     void ComCalcola_Click() override;
+    void DisegnaSchizzo() override;
 
 private:
     void ImpostaEtichetteGeometria();
     void ImpostaEsempioDati();
-    void AzzeraRisultati();
     void AzzeraArmature();
 };
 

@@ -293,7 +293,18 @@ TEST_F(FinestraSbalzi, Stampe) {
     EXPECT_EQ(f.NumeroSbalzo(), 1);
     const std::string primo = velto::test::LeggiDocumento("OUT_SBALZIP.DOC");
     EXPECT_EQ(primo.rfind(" VERIFICA SICUREZZA SBALZI A PUTRELLE E LATERIZI\r\n\r\n\r\nSbalzo n. : 1 \r\n", 0), 0u);
-    EXPECT_NE(primo.find(" 2539,02 "), std::string::npos);
+    // The window marks sigma (2539,02 over 1600), not tau (261,48 within
+    // 924); so does the report, line by line.
+    EXPECT_TRUE(Segnato(0));
+    EXPECT_FALSE(Segnato(1));
+    EXPECT_NE(primo.find("\r\nTensione normale max acciaio  [Kg/cmq]" + std::string(6, ' ') + " 2539,02 >" +
+                         std::string(5, ' ') + "Ammessa :  1600 " + std::string(4, ' ') + "Kg/cmq NON VERIFICATA\r\n"),
+              std::string::npos)
+        << primo;
+    EXPECT_NE(primo.find("\r\nTensione tangenziale max acciaio [Kg/cmq]" + std::string(3, ' ') + " 261,48 " +
+                         std::string(7, ' ') + "Ammessa :  924 " + std::string(5, ' ') + "Kg/cmq\r\n"),
+              std::string::npos)
+        << primo;
     ASSERT_EQ(registro_.avvii.size(), 1u);
     EXPECT_EQ(registro_.avvii[0].programma, "/usr/bin/scrittore");
     EXPECT_EQ(registro_.avvii[0].argomenti, QStringList{"OUT_SBALZIP.DOC"});

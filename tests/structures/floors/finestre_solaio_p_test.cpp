@@ -437,6 +437,34 @@ TEST_F(FinestraSolaio, Stampe) {
     EXPECT_EQ(velto::test::LeggiDocumento("OUT_SOLAI.DOC"), primo);
 }
 
+// The worked floor on a span of 4,5 m: q 498,5, Lc 4,95, M 1221,44, sigma
+// 1493,2 within 1600; K = 38/384 x 495^4 / (10 x 2100000) = 282,9136, J
+// 1888,856: f_tot = 4,985 x K / J = 0,7466 within 0,9, f_perm = 3,185 x K / J
+// = 0,4770 over 0,45. The window marks the permanent deflection alone, and
+// the report marks its line alone: " 0,477 " from column 45 to 51, ">" in
+// 52, seven blanks, "Accettata :  0,45 " from 60 to 77, two blanks, "cm"
+// and the verdict.
+TEST_F(FinestraSolaio, StampaDiUnaFrecciaOltreLAmmessa) {
+    Esempio();
+    Digita("dfLunghezza", "4,5");
+    Clic("cmdSTAMPA");
+    EXPECT_TRUE(registro_.messaggi.empty());
+    EXPECT_EQ(Segni(), (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(Valore("dfRisultati(6)"), 0.477);
+    const std::string testo = velto::test::LeggiDocumento("OUT_SOLAI.DOC");
+    const std::string freccia = "\r\nFreccia elastica per carico permanente [cm] " + std::string(" 0,477 >") +
+                                std::string(7, ' ') + "Accettata :  0,45 " + std::string(2, ' ') +
+                                "cm NON VERIFICATA\r\n";
+    EXPECT_NE(testo.find(freccia), std::string::npos) << testo;
+    const std::string sigma = "\r\nTensione normale max acciaio  [Kg/cmq]" + std::string(6, ' ') + " 1493,2 " +
+                              std::string(7, ' ') + "Ammessa :  1600 " + std::string(4, ' ') + "Kg/cmq\r\n";
+    EXPECT_NE(testo.find(sigma), std::string::npos) << testo;
+    const std::string totale = "\r\nFreccia elastica per carico totale [cm]" + std::string(5, ' ') + " 0,7466 " +
+                               std::string(7, ' ') + "Accettata :  0,9 " + std::string(3, ' ') + "cm\r\n";
+    EXPECT_NE(testo.find(totale), std::string::npos) << testo;
+    EXPECT_EQ(testo.find("NON VERIFICATA"), testo.rfind("NON VERIFICATA"));
+}
+
 TEST_F(FinestraSolaio, StampaNonScrivibile) {
     StampaNonScrivibile("OUT_SOLAI.DOC", [this] { return f.NumeroSolaio(); });
 }

@@ -2,10 +2,13 @@
 // (lists, boxes, row captions, the stubs' parts over the supports), the
 // report of one opening with the word processor, and the refusals that
 // write nothing.
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -70,6 +73,53 @@ TEST_F(StampaSolaioTraliccio, SolaioDiPartenza) {
     ASSERT_EQ(registro_.avvii.size(), 1u);
     EXPECT_EQ(registro_.avvii[0].programma, "/opt/Scrittura Testi/scrittore");
     EXPECT_EQ(registro_.avvii[0].argomenti, QStringList{kFile});
+}
+
+// A design that completes may leave a rib's stress over its allowable value:
+// with small support moments the solid zones grow for the shear and turn
+// the rib's moment at their end positive, on the few bottom bars that reach
+// the supports, and the design does not check that section again. Class
+// "250", "Fe B 38 k", block "R 38 x 12", slab 5, span 2,5 m, permanent 800,
+// "1 / 13", "1 / 24", "1 / 100": the right rib's steel stands at 2294,90
+// against 2200. Its line carries the verdict, " >" after the figure (against
+// the unit) and " NON VERIFICATA" at the end; the lines within their
+// allowable values are as ever.
+TEST_F(StampaSolaioTraliccio, TensioneOltreLAmmessa) {
+    // Picked, then left: the block's self-weight follows on leaving.
+    const auto scegli = [this](const QString& elenco, const QString& testo) {
+        auto* lista = C<QComboBox>(elenco);
+        lista->setCurrentText(testo);
+        ASSERT_EQ(lista->currentText(), testo);
+        emit lista->activated(lista->currentIndex());
+        QFocusEvent uscita(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(lista, &uscita);
+    };
+    Scrivi("dfLuce", "2,5");  // first: 17 cm are enough for 2,5 m
+    scegli("cmbTipoDiCls", "250");
+    scegli("cmbTipoDiFerro", "Fe B 38 k");
+    scegli("cmbTavellone", "R 38 x 12");
+    scegli("cmbCCM_SIN", "1 / 13");
+    scegli("cmbCCM_MEZ", "1 / 24");
+    scegli("cmbCCM_DEX", "1 / 100");
+    Scrivi("dfCR(2)", "800");
+    Clic("comSTAMPA");
+    EXPECT_TRUE(registro_.messaggi.empty());
+    ASSERT_EQ(Valore("dfCR(1)"), 255);
+    ASSERT_EQ(Valore("dfRisultati(12)"), 2294.9);
+    ASSERT_EQ(Valore("dfVAmmessi(8)"), 2200);
+    const std::string testo = velto::test::LeggiDocumento(kFile);
+    // "2294,90" in columns 33 to 39, " >" in 40 and 41, "Kg/cmq" from 42,
+    // "Ammessa : " from 50, "2200,00" from 61, "Kg/cmq" from 70.
+    const std::string oltre = "Acciaio sup. travetto" + Spazi(11) + "2294,90 >Kg/cmq  Ammessa : " + Spazi(1) +
+                              "2200,00  Kg/cmq NON VERIFICATA";
+    const std::size_t dove = testo.find(kFine + oltre + kFine);
+    ASSERT_NE(dove, std::string::npos) << testo;
+    EXPECT_GT(dove, testo.find(kFine + "IN CORRISPONDENZA DELL'INCASTRO DEX" + kFine));
+    EXPECT_EQ(testo.find("NON VERIFICATA"), testo.rfind("NON VERIFICATA"));
+    EXPECT_NE(testo.find(kFine + "Tensione tangenziale" + Spazi(15) + "5,28  Kg/cmq  Ammessa : " + Spazi(4) +
+                         "5,33  Kg/cmq" + kFine),
+              std::string::npos)
+        << testo;
 }
 
 // A second floor is appended without the title; an opening starts anew.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -62,11 +63,12 @@ std::string CasoAtteso(char n) {
            a45("Carico  [ Kg/ml. ]") + " 110 \r\n" + a45("Coppia  [Kg x m / ml. ]") + " 120 \r\n" +
            "SOLLECITAZIONI\r\n" + a45("Taglio max all'incastro [Kg]") + " 1830,32 \r\n" +
            a45("Momento max all'incastro [Kg x m]") + " 2076,92 \r\n" + "TENSIONI\r\n" +
-           // " 2539,02 " runs from column 45 to 53: six blanks to column 60;
-           // "Ammessa :  1600 " to 75: four blanks to column 80.
-           a45("Tensione normale max acciaio  [Kg/cmq]") + " 2539,02 " + std::string(6, ' ') + "Ammessa :  1600 " +
-           std::string(4, ' ') + "Kg/cmq\r\n" + a45("Tensione tangenziale max acciaio [Kg/cmq]") + " 261,48 " +
-           std::string(7, ' ') + "Ammessa :  924 " + std::string(5, ' ') + "Kg/cmq\r\n";
+           // 2539,02 is over 1600: " 2539,02 " runs from column 45 to 53, the
+           // mark's ">" stands in 54, five blanks to column 60; "Ammessa :
+           // 1600 " to 75: four blanks to column 80; the verdict after the unit.
+           a45("Tensione normale max acciaio  [Kg/cmq]") + " 2539,02 >" + std::string(5, ' ') + "Ammessa :  1600 " +
+           std::string(4, ' ') + "Kg/cmq NON VERIFICATA\r\n" + a45("Tensione tangenziale max acciaio [Kg/cmq]") +
+           " 261,48 " + std::string(7, ' ') + "Ammessa :  924 " + std::string(5, ' ') + "Kg/cmq\r\n";
 }
 
 const std::string kTitolo = " VERIFICA SICUREZZA SBALZI A PUTRELLE E LATERIZI\r\n\r\n";
@@ -111,6 +113,46 @@ TEST(StampaSbalzo, CarichiNulliELunghezza) {
     EXPECT_NE(testo.find("CARICHI DIRETTAMENTE APPLICATI LUNGO LA PUTRELLA\r\nPeso Proprio Putrella [Kg/m]" +
                          std::string(16, ' ') + " 14,3 \r\nCARICHI DI ESTREMITÀ per ml.\r\nSOLLECITAZIONI\r\n"),
               std::string::npos);
+}
+
+// A stress line carries the window's verdict only when the stress exceeds
+// its allowable value: equal passes, a hundredth more is marked, " >" after
+// the figure and " NON VERIFICATA" after the unit, the line then 100
+// characters long. Every other line stays as it was.
+TEST(StampaSbalzo, TensioniOltreLAmmissibile) {
+    struct Caso {
+        std::size_t riga;  // 2 sigma, 3 tau
+        double valore, ammesso;
+        std::string atteso;
+    };
+    const std::string sigma = "Tensione normale max acciaio  [Kg/cmq]" + std::string(6, ' ');
+    const std::string tau = "Tensione tangenziale max acciaio [Kg/cmq]" + std::string(3, ' ');
+    const Caso casi[] = {
+        // " 1600 " from 45 to 50, nine blanks to column 60.
+        {2, 1600, 1600, sigma + " 1600 " + std::string(9, ' ') + "Ammessa :  1600 " + std::string(4, ' ') + "Kg/cmq"},
+        // " 1600,01 " to 53, ">" in 54, five blanks.
+        {2, 1600.01, 1600,
+         sigma + " 1600,01 >" + std::string(5, ' ') + "Ammessa :  1600 " + std::string(4, ' ') +
+             "Kg/cmq NON VERIFICATA"},
+        {3, 924, 924, tau + " 924 " + std::string(10, ' ') + "Ammessa :  924 " + std::string(5, ' ') + "Kg/cmq"},
+        // " 924,01 " to 52, ">" in 53, six blanks; "Ammessa :  924 " to 74.
+        {3, 924.01, 924,
+         tau + " 924,01 >" + std::string(6, ' ') + "Ammessa :  924 " + std::string(5, ' ') + "Kg/cmq NON VERIFICATA"},
+        {3, 1386.5, 924,
+         tau + " 1386,5 >" + std::string(6, ' ') + "Ammessa :  924 " + std::string(5, ' ') + "Kg/cmq NON VERIFICATA"},
+    };
+    for (const Caso& caso : casi) {
+        CasoSbalzo sbalzo = CasoApertura();
+        sbalzo.risultati[2].valore = 1000;  // within: no other line marked
+        sbalzo.risultati[caso.riga].valore = caso.valore;
+        sbalzo.ammessi[caso.riga - 2] = caso.ammesso;
+        Documento d;
+        velto::StampaSbalzo(d, sbalzo, 1);
+        const bool segnata = caso.atteso.ends_with(" NON VERIFICATA");
+        EXPECT_NE(d.testo().find("\r\n" + caso.atteso + "\r\n"), std::string::npos) << caso.atteso << "\n" << d.testo();
+        EXPECT_EQ(caso.atteso.size(), segnata ? 100u : 85u) << caso.atteso;
+        EXPECT_EQ(d.testo().find("NON VERIFICATA") != std::string::npos, segnata) << caso.atteso;
+    }
 }
 
 // A folder in the report's place: the error, the count unchanged, so the

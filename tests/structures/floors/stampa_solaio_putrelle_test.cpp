@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "cartella_temporanea.h"
@@ -108,6 +109,55 @@ TEST(StampaSolaio, CarichiNulli) {
     EXPECT_EQ(d.testo(), Dati('1') + "CARICHI RIPARTITI SUL SOLAIO\r\n" +
                              "CARICHI DIRETTAMENTE RIPARTITI SULLA PUTRELLA\r\n" + A45("Peso Proprio Putrella [Kg/m]") +
                              " 14,3 \r\n" + Risultati());
+}
+
+// A stress or deflection line carries the window's verdict only when the
+// figure exceeds its allowable value: equal passes, one unit of the last
+// decimal more is marked, " >" after the figure and " NON VERIFICATA" after
+// the unit (a stress line then 100 characters long, a deflection line 96).
+// Every other line stays as it was.
+TEST(StampaSolaio, FigureOltreLAmmissibile) {
+    struct Caso {
+        std::size_t riga;  // 2 sigma, 3 tau, 4 total and 5 permanent deflection
+        double valore, ammesso;
+        std::string atteso;
+    };
+    const std::string sigma = A45("Tensione normale max acciaio  [Kg/cmq]");
+    const std::string tau = A45("Tensione tangenziale max acciaio [Kg/cmq]");
+    const std::string totale = A45("Freccia elastica per carico totale [cm]");
+    const std::string permanente = A45("Freccia elastica per carico permanente [cm]");
+    const Caso casi[] = {
+        // " 1600 " from 45 to 50, nine blanks to column 60.
+        {2, 1600, 1600, sigma + " 1600 " + std::string(9, ' ') + "Ammessa :  1600 " + std::string(4, ' ') + "Kg/cmq"},
+        // " 1600,01 " to 53, ">" in 54, five blanks.
+        {2, 1600.01, 1600,
+         sigma + " 1600,01 >" + std::string(5, ' ') + "Ammessa :  1600 " + std::string(4, ' ') +
+             "Kg/cmq NON VERIFICATA"},
+        {3, 924, 924, tau + " 924 " + std::string(10, ' ') + "Ammessa :  924 " + std::string(5, ' ') + "Kg/cmq"},
+        {3, 924.01, 924,
+         tau + " 924,01 >" + std::string(6, ' ') + "Ammessa :  924 " + std::string(5, ' ') + "Kg/cmq NON VERIFICATA"},
+        // " 0,8 " to 49, ten blanks; "Accettata :  0,8 " from 60 to 76.
+        {4, 0.8, 0.8, totale + " 0,8 " + std::string(10, ' ') + "Accettata :  0,8 " + std::string(3, ' ') + "cm"},
+        {4, 0.8001, 0.8,
+         totale + " 0,8001 >" + std::string(6, ' ') + "Accettata :  0,8 " + std::string(3, ' ') + "cm NON VERIFICATA"},
+        // The span of 4,5 m allows 0,45 under the permanent load.
+        {5, 0.45, 0.45,
+         permanente + " 0,45 " + std::string(9, ' ') + "Accettata :  0,45 " + std::string(2, ' ') + "cm"},
+        {5, 0.5364, 0.45,
+         permanente + " 0,5364 >" + std::string(6, ' ') + "Accettata :  0,45 " + std::string(2, ' ') +
+             "cm NON VERIFICATA"},
+    };
+    for (const Caso& caso : casi) {
+        CasoSolaio solaio = Esempio();
+        solaio.risultati[caso.riga].valore = caso.valore;
+        solaio.ammessi[caso.riga - 2] = caso.ammesso;
+        Documento d;
+        velto::StampaSolaio(d, solaio, 1);
+        const bool segnata = caso.atteso.ends_with(" NON VERIFICATA");
+        EXPECT_NE(d.testo().find("\r\n" + caso.atteso + "\r\n"), std::string::npos) << caso.atteso << "\n" << d.testo();
+        EXPECT_EQ(caso.atteso.size(), (caso.riga < 4 ? 85u : 81u) + (segnata ? 15 : 0)) << caso.atteso;
+        EXPECT_EQ(d.testo().find("NON VERIFICATA") != std::string::npos, segnata) << caso.atteso;
+    }
 }
 
 }  // namespace

@@ -107,6 +107,19 @@ std::string Tensione(const char* riga, int colonna, const char* valore, int colo
         {{1, riga}, {colonna, valore}, {42, "Kg/cmq"}, {50, "Ammessa : "}, {colonnaAmmessa, ammessa}, {70, "Kg/cmq"}});
 }
 
+// The same line of a stress over its allowable value: " >" right after the
+// figure (in columns 40 and 41, against the unit), " NON VERIFICATA" after
+// the last unit.
+std::string TensioneOltre(const char* riga, int colonna, const std::string& valore, int colonnaAmmessa,
+                          const char* ammessa) {
+    return Riga({{1, riga},
+                 {colonna, valore + " >"},
+                 {42, "Kg/cmq"},
+                 {50, "Ammessa : "},
+                 {colonnaAmmessa, ammessa},
+                 {70, "Kg/cmq NON VERIFICATA"}});
+}
+
 // The design's stresses: tau 4.06; at both supports 1994.52 and 28.75 in
 // the solid section, 1829.13 and 50.12 in the rib; at midspan 2332.61 and
 // 39.02. "2600,00" starts in column 61, "87,75" in 63, "6,00" in 64.
@@ -201,12 +214,12 @@ TEST(StampaSolaioTraliccio, RigheDiEsempio) {
          Riga({{1, "Momento incastro SIN"}, {24, "1/16"}, {34, "812,37"}, {42, "Kg x ml"}})},
         {"momento DEX 1 / 100", [](SolaioTraliccioStampato& s) { s.coefficienteDex = "1 / 100"; },
          Riga({{1, "Momento incastro DEX"}, {24, "1/100"}, {34, "603,87"}, {42, "Kg x ml"}})},
-        {"tensione tangenziale 6,12",
+        {"tensione tangenziale 6,12 su 6",
          [](SolaioTraliccioStampato& s) {
              s.risultati[4] = 6.12;
              s.ammessi[0] = 6;
          },
-         Tensione("Tensione tangenziale", 36, "6,12", 64, "6,00")},
+         TensioneOltre("Tensione tangenziale", 36, "6,12", 64, "6,00")},
         {"integrativo 12 mm",
          [](SolaioTraliccioStampato& s) {
              s.risultati[15] = 12;
@@ -239,8 +252,39 @@ TEST(StampaSolaioTraliccio, RigheDiEsempio) {
     }
 }
 
+// A stress line carries the verdict only when the stress exceeds its
+// allowable value: equal passes, a hundredth more is marked, and the line
+// grows from 75 characters to 90. The other lines stay as they were.
+TEST(StampaSolaioTraliccio, TensioniOltreLAmmissibile) {
+    struct Caso {
+        int riga;
+        double valore, ammesso;
+        std::string atteso;
+    };
+    const Caso casi[] = {
+        {5, 6, 6, Tensione("Tensione tangenziale", 36, "6,00", 64, "6,00")},
+        {5, 6.01, 6, TensioneOltre("Tensione tangenziale", 36, "6,01", 64, "6,00")},
+        {7, 87.75, 87.75, Tensione("Cls inf. sez. piena", 35, "87,75", 63, "87,75")},
+        {7, 87.76, 87.75, TensioneOltre("Cls inf. sez. piena", 35, "87,76", 63, "87,75")},
+        // The steel of a rib that the solid zones' growth left over 2200.
+        {12, 2294.9, 2200, TensioneOltre("Acciaio sup. travetto", 33, "2294,90", 61, "2200,00")},
+        {15, 87.76, 87.75, TensioneOltre("Tensione cls sup.", 35, "87,76", 63, "87,75")},
+    };
+    for (const Caso& caso : casi) {
+        SolaioTraliccioStampato s = FinestraPredefinita();
+        s.risultati[static_cast<std::size_t>(caso.riga - 1)] = caso.valore;
+        s.ammessi[static_cast<std::size_t>(caso.riga - 5)] = caso.ammesso;
+        const std::string rapporto = Rapporto(s);
+        const bool segnata = caso.atteso.ends_with(" NON VERIFICATA\r\n");
+        EXPECT_NE(rapporto.find("\r\n" + caso.atteso), std::string::npos) << caso.atteso << "\n" << rapporto;
+        EXPECT_EQ(caso.atteso.size(), segnata ? 92u : 77u) << caso.atteso;  // with CR LF
+        EXPECT_EQ(rapporto.find("NON VERIFICATA") != std::string::npos, segnata) << caso.atteso;
+    }
+}
+
 // A cut keeps its trailing blanks: a value of 16 characters starts right
-// after the 23 characters of a stress row, one of 17 ends the line first.
+// after the 23 characters of a stress row, one of 17 ends the line first;
+// such stresses are over their allowable values, and so marked.
 TEST(StampaSolaioTraliccio, RigheTagliateConISpazi) {
     const std::pair<int, const char*> righe[] = {
         {6, "Acciaio sup. sez. piena"},  {7, "Cls inf. sez. piena    "},  {8, "Acciaio sup. travetto  "},
@@ -250,11 +294,11 @@ TEST(StampaSolaioTraliccio, RigheTagliateConISpazi) {
     for (const auto& [riga, testo] : righe) {
         SolaioTraliccioStampato s = FinestraPredefinita();
         s.risultati[static_cast<std::size_t>(riga - 1)] = 1234567890123.45;
-        EXPECT_NE(Rapporto(s).find("\r\n" + std::string(testo) + "1234567890123,45  Kg/cmq"), std::string::npos)
+        EXPECT_NE(Rapporto(s).find("\r\n" + std::string(testo) + "1234567890123,45 >Kg/cmq"), std::string::npos)
             << riga;
         s.risultati[static_cast<std::size_t>(riga - 1)] = 12345678901234.5;
         EXPECT_NE(
-            Rapporto(s).find("\r\n" + std::string(testo) + "\r\n" + std::string(22, ' ') + "12345678901234,50  Kg/cmq"),
+            Rapporto(s).find("\r\n" + std::string(testo) + "\r\n" + std::string(22, ' ') + "12345678901234,50 >Kg/cmq"),
             std::string::npos)
             << riga;
     }
@@ -263,7 +307,7 @@ TEST(StampaSolaioTraliccio, RigheTagliateConISpazi) {
     for (const auto& [riga, testo] : mezzeria) {
         SolaioTraliccioStampato s = FinestraPredefinita();
         s.risultati[static_cast<std::size_t>(riga - 1)] = 12345678901234.5;
-        EXPECT_NE(Rapporto(s).find("\r\n" + std::string(testo) + "12345678901234,50  Kg/cmq"), std::string::npos)
+        EXPECT_NE(Rapporto(s).find("\r\n" + std::string(testo) + "12345678901234,50 >Kg/cmq"), std::string::npos)
             << riga;
     }
     // The loads keep 12: "Permanente" and two blanks, "Accidentale" and one.

@@ -3,6 +3,7 @@
 // and its drawings probed in the surface's picture.
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "decifield.h"
 #include "disegni_sezione_circolare.h"
+#include "figlio.h"
 #include "frmVER_FLESS_C1.h"
 #include "lavagna.h"
 #include "misure_finestra.h"
@@ -68,6 +70,41 @@ protected:
     }
     Lavagna& Superficie() { return *C<Lavagna>("Lavagna"); }
     QString Nota() { return C<QLabel>("Label_NOTA")->text(); }
+    // The texts drawn on the surface since it was last cleared.
+    QStringList Scritte() {
+        QStringList testi;
+        for (const Lavagna::Segno& segno : Superficie().Segni())
+            if (!segno.testo.isEmpty())
+                testi << segno.testo;
+        return testi;
+    }
+    // A real click of the user in the middle of the control.
+    void Premi(const QString& nome) {
+        QWidget* controllo = C(nome);
+        QTest::mouseClick(controllo, Qt::LeftButton, Qt::NoModifier, controllo->rect().center());
+    }
+    // The example of the solid circle calculated: 3231,1 kg/cmq of steel
+    // against 2600, the surface yellow, the note saying so.
+    void CircolareNonVerificata() {
+        Premi("Option1");
+        Premi("ComCalcola");
+        ASSERT_EQ(Risultati(), (std::vector<double>{17.5, -95.4, 0, -1186.3, 3231.1}));
+        ASSERT_EQ(Superficie().BackColor(), kGiallo);
+        ASSERT_TRUE(Nota().endsWith("la sezione non è verificata"));
+        ASSERT_TRUE(Scritte().contains("3231,1 kg/cmq."));
+    }
+    // Nothing of a calculation on screen: results 0, no verdict, the sketch
+    // of the type on white (its names, no figure).
+    void NessunRisultato(const QString& caso) {
+        EXPECT_EQ(Risultati(), std::vector<double>(5, 0)) << caso.toStdString();
+        EXPECT_EQ(Superficie().BackColor(), kBianco) << caso.toStdString();
+        EXPECT_FALSE(Nota().contains("verificata")) << caso.toStdString();
+        EXPECT_FALSE(Nota().contains("COMPRESSIONE")) << caso.toStdString();
+        const QStringList scritte = Scritte();
+        EXPECT_TRUE(scritte.contains("Re")) << caso.toStdString();
+        for (const QString& scritta : scritte)
+            EXPECT_FALSE(scritta.contains("cmq") || scritta == "asse neutro") << caso.toStdString();
+    }
 };
 
 TEST_F(FinestraVerificaCircolare, CalcolaSenzaTipoDiSezione) {
@@ -123,7 +160,56 @@ TEST_F(FinestraVerificaCircolare, EsempioAnulare) {
     EXPECT_EQ(f.Sezione.DiametroAnello2, 46);
 }
 
-TEST_F(FinestraVerificaCircolare, RifiutiLascianoIRisultati) {
+// Calculated, then the other type clicked: its data loaded, nothing of the
+// calculation left; "CALCOLA" shows the annulus's own.
+TEST_F(FinestraVerificaCircolare, CambioDiTipoTogliIRisultati) {
+    InFinestra([this] {
+        CircolareNonVerificata();
+        Premi("Option2");
+        ASSERT_TRUE(Scelta("Option2"));
+        EXPECT_EQ(Valore("DF_03"), 20);
+        NessunRisultato("Anulare");
+        EXPECT_TRUE(Scritte().contains("Ri"));
+        Premi("ComCalcola");
+        EXPECT_EQ(Risultati(), (std::vector<double>{20.03, -86.9, 0, -1108.3, 2405.2}));
+        EXPECT_EQ(Superficie().BackColor(), kBianco);
+        EXPECT_EQ(Nota(), kNota);
+        // And back: the annulus's results go as well.
+        Premi("Option1");
+        NessunRisultato("Circolare");
+    });
+    EXPECT_TRUE(registro_.messaggi.empty());
+}
+
+// One key typed into any box after a calculation: nothing of it stays. A
+// box only entered and left keeps it. The moment's hint stays while the
+// user types there.
+TEST_F(FinestraVerificaCircolare, UnTastoInUnaCasellaTogliIRisultati) {
+    InFinestra([this] {
+        for (const char* nome :
+             {"DF_01", "DF_02", "DF_12", "DF_13", "Rebarfield(1)", "Distanza(1)", "Rebarfield(4)", "Distanza(4)"}) {
+            CircolareNonVerificata();
+            auto* riga = velto::test::Figlio<QLineEdit>(C(nome));
+            QTest::mouseClick(riga, Qt::LeftButton, Qt::NoModifier, riga->rect().center());
+            ASSERT_TRUE(riga->hasFocus()) << nome;
+            QTest::keyClick(riga, Qt::Key_Tab);
+            ASSERT_FALSE(riga->hasFocus()) << nome;
+            EXPECT_NE(Risultati(), std::vector<double>(5, 0)) << nome;
+            EXPECT_EQ(Superficie().BackColor(), kGiallo) << nome;
+            QTest::mouseClick(riga, Qt::LeftButton, Qt::NoModifier, riga->rect().center());
+            QTest::keyClick(riga, Qt::Key_1);
+            NessunRisultato(nome);
+            if (QString(nome) == "DF_01") {
+                EXPECT_EQ(Nota(), "POSITIVO se tende le fibre inferiori");
+            }
+            QTest::keyClick(riga, Qt::Key_Tab);
+            NessunRisultato(nome);
+        }
+    });
+    EXPECT_TRUE(registro_.messaggi.empty());
+}
+
+TEST_F(FinestraVerificaCircolare, RifiutiDopoUnCambio) {
     struct Caso {
         const char* casella;
         double valore;
@@ -139,7 +225,8 @@ TEST_F(FinestraVerificaCircolare, RifiutiLascianoIRisultati) {
     for (const Caso& caso : casi) {
         Clic("Option2");
         Clic("ComCalcola");
-        const std::vector<double> prima = Risultati();
+        ASSERT_NE(Risultati(), std::vector<double>(5, 0));
+        // The data changed: the results are gone before the refusal.
         if (caso.casella)
             Casella(caso.casella)->setValore(caso.valore);
         else
@@ -150,7 +237,7 @@ TEST_F(FinestraVerificaCircolare, RifiutiLascianoIRisultati) {
         EXPECT_EQ(registro_.messaggi[0].testo, caso.testo);
         EXPECT_EQ(registro_.messaggi[0].titolo, kTitolo);
         EXPECT_EQ(registro_.messaggi[0].icona, Icona::Critica);
-        EXPECT_EQ(Risultati(), prima) << caso.testo;
+        EXPECT_EQ(Risultati(), std::vector<double>(5, 0)) << caso.testo;
         // The surface was cleared before the refusal: no outline, no axis.
         const QImage& immagine = Superficie().Immagine();
         EXPECT_EQ(immagine.pixel(immagine.width() / 2, immagine.height() / 2), Superficie().BackColor());

@@ -281,6 +281,51 @@ TEST_F(FinestraVerificaT, MomentoAzzeraIRisultati) {
     f.hide();
 }
 
+// Under either moment the concrete's figure is written as the steel's, in
+// the same size: the rectangle example, then its moment reversed.
+TEST_F(FinestraVerificaT, TensioniScritteNellaStessaMisura) {
+    Clic("Option1");
+    for (const double momento : {5000.0, -5000.0}) {
+        Casella("DF_01")->setValore(momento);
+        Clic("ComCalcola");
+        std::vector<double> altezze;
+        for (const Lavagna::Segno& segno : Superficie().Segni())
+            if (segno.testo.endsWith(" kg/cmq."))
+                altezze.push_back(segno.sagoma.boundingRect().height());
+        ASSERT_EQ(altezze.size(), 2u) << momento;  // the concrete's edge, the steel's largest tension
+        EXPECT_NEAR(altezze[0], altezze[1], 0.5) << momento;
+    }
+}
+
+// After a verdict, what clears the results takes the verdict and the
+// drawing too: the next shape, or the moment box entered.
+TEST_F(FinestraVerificaT, AzzeramentoTogliEsitoEDisegno) {
+    const auto senzaRisultato = [this](const char* caso) {
+        EXPECT_EQ(Risultati(), std::vector<double>(5, 0)) << caso;
+        EXPECT_EQ(Superficie().BackColor(), kBianco) << caso;
+        EXPECT_FALSE(Nota().contains("giallo")) << caso;
+        for (const Lavagna::Segno& segno : Superficie().Segni())
+            EXPECT_FALSE(segno.testo.contains("cmq") || segno.testo == "asse neutro") << caso;
+    };
+    f.show();
+    velto::test::AttendiAttiva(f);
+    for (const char* opzione : {"Option1", "Option2"}) {
+        Clic(opzione);
+        Casella("DF_13")->setValore(5);
+        Clic("ComCalcola");
+        ASSERT_EQ(Superficie().BackColor(), kGiallo);
+    }
+    Clic("Option3");
+    senzaRisultato("Option3");
+    Casella("DF_13")->setValore(5);
+    Clic("ComCalcola");
+    ASSERT_EQ(Superficie().BackColor(), kGiallo);
+    Casella("DF_01")->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Nota() == "POSITIVO se tende le fibre inferiori"; }));
+    senzaRisultato("DF_01");
+    f.hide();
+}
+
 // A box holding a value it refused stops the calculation.
 TEST_F(FinestraVerificaT, CasellaRifiutataFermaIlCalcolo) {
     Clic("Option1");
