@@ -10,12 +10,19 @@
 // guarantees for every fee kind that
 //   - both Lire files are read and checked whole (every item read, nothing
 //     left over) before anything is written;
+//   - a Euro case of the same kind already there, which the conversion
+//     replaces, is first kept beside its files byte for byte, under
+//     `<name>.sostituito` (then ".sostituito.2", ...: ConservaSostituito in
+//     salvataggio.h), never over an earlier copy;
 //   - only then both Euro files are saved, each under a temporary name
 //     renamed into place;
 //   - any failure throws ErroreFile naming the file that could not be read
 //     or written.
+#include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "lire_euro.h"
 #include "record_acconti.h"
@@ -37,9 +44,22 @@ bool ConvertitoreRegistrato(const std::string& codice);
 // Forgets every converter: tests start each case with none registered.
 void SvuotaConvertitori();
 
-// Converts the case of `codice` as described above. Throws ErroreFile; a
-// code with no converter throws it naming the Lire input file.
-void ConvertiInEuro(const std::string& codice);
+// The two files of the Euro case of `codice`, header first:
+// INT_<codice>_E.DAP and INP_<codice>_E.DAP.
+std::array<std::string, 2> FileCasoEuro(const std::string& codice);
+
+// Converts the case of `codice` as described above and gives the names of
+// the copies kept of the Euro files it replaced (none when there was no Euro
+// case). Throws ErroreFile; a code with no converter throws it naming the
+// Lire input file. A Euro file that could not be replaced or a copy that
+// could not be made throws before any Euro file changes, with no copy left
+// (the text says that nothing was converted). A save that fails once the
+// header was replaced leaves its copy, and the text says where it is.
+std::vector<std::filesystem::path> ConvertiInEuro(const std::string& codice);
+
+// For the user: where the copies of a replaced Euro case are kept, each name
+// on a line of its own, then the working folder.
+std::string TestoCopieConservate(const std::vector<std::filesystem::path>& copie);
 
 // The usual header conversion: the four texts of the Lire header written as
 // one record on one line.

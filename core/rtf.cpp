@@ -317,4 +317,6 @@ std::string RtfInTesto(std::string_view byte) {
     return LettoreRtf(byte).leggi();
 }
 
+bool SenzaFormattazione(std::string_view byte) { return !ERtf(byte) || TestoInRtf(RtfInTesto(byte)) == byte; }
+
 }  // namespace velto

@@ -18,4 +18,10 @@ std::string TestoInRtf(std::string_view testo);
 // Text of RTF bytes. Never fails: a damaged file gives what can be read.
 std::string RtfInTesto(std::string_view byte);
 
+// True when TestoInRtf of the text of `byte` loses nothing of them: a file
+// that is not RTF (plain text, or empty) or the very bytes TestoInRtf writes.
+// False for every RTF file that holds more (fonts, bold, a table, a picture,
+// or anything else a word processor adds), which the notes must not flatten.
+bool SenzaFormattazione(std::string_view byte);
+
 }  // namespace velto

@@ -82,13 +82,43 @@ bool ScriviTutto(int fd, std::string_view byte) {
     return true;
 }
 
-// The name number `n` of the series of a damaged file's kept copies.
-std::filesystem::path NomeDanneggiato(const std::filesystem::path& file, int n) {
+// The name number `n` of the series of a file's kept copies: `file` and
+// `motivo`, then ".2", ".3" ... from the second.
+std::filesystem::path NomeConservato(const std::filesystem::path& file, const char* motivo, int n) {
     std::filesystem::path nome = file;
-    nome += ".danneggiato";
+    nome += motivo;
     if (n > 1)
         nome += "." + std::to_string(n);
     return nome;
+}
+
+constexpr const char* kDanneggiato = ".danneggiato";
+constexpr const char* kSostituito = ".sostituito";
+
+std::filesystem::path Conserva(const std::filesystem::path& file, const char* motivo) {
+    std::error_code errore;
+    if (!std::filesystem::exists(file, errore))
+        return {};
+    const std::string byte = ByteDaAccodare(file);
+    for (int n = 1;; ++n) {
+        const std::filesystem::path nome = NomeConservato(file, motivo, n);
+        // O_EXCL: a copy kept earlier, or made meanwhile, is never replaced.
+        const int fd = ::open(nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            NonSalvabile(nome, "IMPOSSIBILE CREARE IL FILE", errno);
+        }
+        const bool scritto = ScriviTutto(fd, byte) && ::fsync(fd) == 0;
+        const int codice = errno;
+        const bool chiuso = ::close(fd) == 0;
+        if (!scritto || !chiuso) {
+            const int motivoErrore = !scritto ? codice : errno;
+            ::unlink(nome.c_str());
+            NonSalvabile(nome, "IMPOSSIBILE SCRIVERE IL FILE", motivoErrore);
+        }
+        return nome;
+    }
 }
 
 }  // namespace
@@ -137,34 +167,12 @@ std::string ByteDaAccodare(const std::filesystem::path& file) {
 std::filesystem::path NomeDanneggiato(const std::filesystem::path& file) {
     int n = 1;
     struct stat stato;
-    while (::lstat(NomeDanneggiato(file, n).c_str(), &stato) == 0) ++n;
-    return NomeDanneggiato(file, n);
+    while (::lstat(NomeConservato(file, kDanneggiato, n).c_str(), &stato) == 0) ++n;
+    return NomeConservato(file, kDanneggiato, n);
 }
 
-std::filesystem::path ConservaDanneggiato(const std::filesystem::path& file) {
-    std::error_code errore;
-    if (!std::filesystem::exists(file, errore))
-        return {};
-    const std::string byte = ByteDaAccodare(file);
-    for (int n = 1;; ++n) {
-        const std::filesystem::path nome = NomeDanneggiato(file, n);
-        // O_EXCL: a copy kept earlier, or made meanwhile, is never replaced.
-        const int fd = ::open(nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            NonSalvabile(nome, "IMPOSSIBILE CREARE IL FILE", errno);
-        }
-        const bool scritto = ScriviTutto(fd, byte) && ::fsync(fd) == 0;
-        const int codice = errno;
-        const bool chiuso = ::close(fd) == 0;
-        if (!scritto || !chiuso) {
-            const int motivo = !scritto ? codice : errno;
-            ::unlink(nome.c_str());
-            NonSalvabile(nome, "IMPOSSIBILE SCRIVERE IL FILE", motivo);
-        }
-        return nome;
-    }
-}
+std::filesystem::path ConservaDanneggiato(const std::filesystem::path& file) { return Conserva(file, kDanneggiato); }
+
+std::filesystem::path ConservaSostituito(const std::filesystem::path& file) { return Conserva(file, kSostituito); }
 
 }  // namespace velto

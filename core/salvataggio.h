@@ -49,6 +49,10 @@ std::filesystem::path NomeDanneggiato(const std::filesystem::path& file);
 // path. Throws ErroreFile (Scrittura) when no copy can be made (no copy is
 // left then): the caller must not replace the file.
 std::filesystem::path ConservaDanneggiato(const std::filesystem::path& file);
+// The same for a file that is whole but about to be replaced by other data
+// (the Euro case a conversion writes over): the copy goes to `file` +
+// ".sostituito", or ".sostituito.2", ".3" ..., the first free name.
+std::filesystem::path ConservaSostituito(const std::filesystem::path& file);
 
 // The present bytes of a file that a save extends, before SalvaFile of them
 // and what follows (a missing file counts as empty). A file that exists but

@@ -9,6 +9,8 @@
 #include "avviso_errore_file.h"
 #include "controlli_nominati.h"
 #include "conversione_euro.h"
+#include "errore_file.h"
+#include "file_dati.h"
 #include "messaggio.h"
 #include "velto_gen.h"
 
@@ -44,6 +46,38 @@ const Tipo kTipi[15] = {
 const int kSinistra[] = {0, 14, 1, 2, 3, 4, 5, 6};
 const int kDestra[] = {7, 8, 9, 10, 11, 12, 13};
 
+// A text of the header on one line of the question, cut where a long one
+// would fill the box: enough to tell one case from another.
+constexpr qsizetype kCaratteriMostrati = 100;
+QString SuUnaRiga(const std::string& testo) {
+    QString riga = QString::fromStdString(testo).simplified();
+    if (riga.size() > kCaratteriMostrati)
+        riga = riga.left(kCaratteriMostrati - 1) + "…";
+    return riga;
+}
+
+// What the question adds about the Euro case the conversion replaces: its
+// client and subject, or why they cannot be told. Empty when there is no
+// Euro case of this kind.
+QString CasoSostituito(const std::string& codice) {
+    const auto euro = FileCasoEuro(codice);
+    std::error_code errore;
+    const bool intestazione = std::filesystem::exists(euro[0], errore);
+    if (!intestazione && !std::filesystem::exists(euro[1], errore))
+        return {};
+    const QString inizio = "IL CASO IN EURO CHE SARÀ SOSTITUITO (E CONSERVATO A PARTE) ";
+    if (!intestazione)
+        return inizio + "NON HA INTESTAZIONE: MANCA IL FILE " + QString::fromStdString(euro[0]);
+    try {
+        LetturaDati lettura(euro[0], Origine::Programma);
+        const std::string committente = lettura.testo();
+        const std::string oggetto = lettura.testo();
+        return inizio + "È:\n\nCOMMITTENTE: " + SuUnaRiga(committente) + "\nOGGETTO: " + SuUnaRiga(oggetto);
+    } catch (const ErroreFile& illeggibile) {
+        return inizio + "HA L'INTESTAZIONE DANNEGGIATA:\n\n" + QString::fromStdString(illeggibile.messaggio());
+    }
+}
+
 }  // namespace
 
 void frmGEN_Conversione::CreaControlli() {
@@ -77,19 +111,26 @@ void frmGEN_Conversione::AlCaricamento() {
 void frmGEN_Conversione::ConvertiParcella(int indice) {
     if (indice < 0 || indice >= 15)
         return;
-    if (Messaggio("I FILE DATI IN EURO VERRANNO SOVRASCRITTI", Pulsanti::OKAnnulla, Icona::Esclamativa, "ATTENZIONE") ==
-        Risposta::Annulla)
-        return;
     const Tipo& tipo = kTipi[indice];
+    const QString sostituito = CasoSostituito(tipo.codice);
+    QString domanda = "I FILE DATI IN EURO VERRANNO SOVRASCRITTI";
+    if (!sostituito.isEmpty())
+        domanda += "\n\n" + sostituito;
+    if (Messaggio(domanda, Pulsanti::OKAnnulla, Icona::Esclamativa, "ATTENZIONE") == Risposta::Annulla)
+        return;
     if (tipo.impostaCodice)
         Gen.CodiceParcella = tipo.codice;
+    std::vector<std::filesystem::path> copie;
     try {
-        ConvertiInEuro(tipo.codice);
+        copie = ConvertiInEuro(tipo.codice);
     } catch (const ErroreFile& errore) {
         AvvisoErroreFile(errore);
         return;
     }
-    Messaggio("CONVERSIONE ESEGUITA", Pulsanti::OK, Icona::Informazione, "MESSAGGIO");
+    QString esito = "CONVERSIONE ESEGUITA";
+    if (!copie.empty())
+        esito += "\n\n" + QString::fromStdString(TestoCopieConservate(copie));
+    Messaggio(esito, Pulsanti::OK, Icona::Informazione, "MESSAGGIO");
 }
 
 }  // namespace velto

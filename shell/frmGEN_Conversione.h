@@ -11,7 +11,9 @@ namespace velto {
 class frmGEN_Conversione : public Finestra {
     Q_OBJECT
 public:
-    // Click handler of cmdConverti(indice): confirmation, conversion, report.
+    // Click handler of cmdConverti(indice): confirmation (naming the Euro
+    // case of that kind it replaces, when there is one), conversion, report
+    // (with the names under which that case is kept).
     void ConvertiParcella(int indice);
 
 protected:

@@ -5,6 +5,11 @@
 
 namespace {
 
+// `testo` with the first `da` in it replaced by `a`.
+std::string Con(std::string testo, const std::string& da, const std::string& a) {
+    return testo.replace(testo.find(da), da.size(), a);
+}
+
 TEST(Rtf, IlTestoTornaUgualeDopoScritturaELettura) {
     const char* const testi[] = {
         "",
@@ -21,6 +26,43 @@ TEST(Rtf, IlTestoTornaUgualeDopoScritturaELettura) {
         const std::string rtf = velto::TestoInRtf(testo);
         EXPECT_EQ(rtf.find_first_of("\x80\xff"), std::string::npos) << "RTF is 7-bit";
         EXPECT_EQ(velto::RtfInTesto(rtf), testo);
+    }
+}
+
+// The notes window rewrites a file only when that loses nothing: one it
+// wrote itself, or one that is not RTF at all. Any RTF holding more is left
+// to the word processor.
+TEST(Rtf, SenzaFormattazioneSoloPerIlMemoDellaFinestra) {
+    const char* const testi[] = {
+        "", "una riga", "prima\n\nterza\n", "€ 1.000 – “già” {graffe}\ttab", "😀 汉字", "controllo \x01 e fine?"};
+    for (const char* testo : testi) {
+        SCOPED_TRACE(testo);
+        EXPECT_TRUE(velto::SenzaFormattazione(velto::TestoInRtf(testo)));
+    }
+    const std::string scritto = velto::TestoInRtf("appunti");
+    const std::string inizio = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 MS Sans Serif;}}\r\n";
+    struct Caso {
+        const char* nome;
+        std::string byte;
+        bool semplice;
+    };
+    const Caso casi[] = {
+        {"testo semplice", "appunti\r\nseconda riga", true},
+        {"file vuoto", "", true},
+        {"grassetto", inizio + "\\viewkind4\\uc1\\pard\\f0\\fs17 \\b appunti\\b0\\par\r\n}\r\n", false},
+        {"altro carattere", Con(scritto, "MS Sans Serif", "Arial"), false},
+        {"altra dimensione", Con(scritto, "\\fs17", "\\fs24"), false},
+        {"tabella",
+         inizio + "\\viewkind4\\uc1\\trowd\\cellx2000\\cellx4000\\pard\\intbl a\\cell b\\cell\\row\\pard\\par\r\n}\r\n",
+         false},
+        {"righe finite da LF",
+         "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 MS Sans Serif;}}\n"
+         "\\viewkind4\\uc1\\pard\\f0\\fs17 appunti\\par\n}\n",
+         false},
+        {"un'immagine", Con(scritto, "appunti", "appunti{\\pict\\pngblip 89504e47}"), false},
+    };
+    for (const Caso& caso : casi) {
+        EXPECT_EQ(velto::SenzaFormattazione(caso.byte), caso.semplice) << caso.nome;
     }
 }
 

@@ -2,13 +2,18 @@
 // the window is closed, and shown again at the next opening; a memo not
 // there yet is said beside the text, never in it, and is not created unless
 // something is typed.
+#include <QKeySequence>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "cartella_temporanea.h"
 #include "figlio.h"
@@ -16,6 +21,7 @@
 #include "frmGEN_VisualizzaRTF.h"
 #include "modale.h"
 #include "registro_messaggi.h"
+#include "rtf.h"
 #include "velto_gen.h"
 
 namespace {
@@ -140,6 +146,115 @@ TEST(Note, UnFileNonToccatoNonVieneRiscritto) {
     velto::frmGEN_Main principale;
     ApriMemo(principale, [](QPlainTextEdit* box) { EXPECT_EQ(box->toPlainText(), "Grassetto e normale"); });
     EXPECT_EQ(LeggiByte("MEMO.RTF"), wordpad);
+}
+
+const QString kAvvisoFormattato =
+    "QUESTO MEMO È FORMATTATO (CARATTERI, GRASSETTO, TABELLE...): QUI SI PUÒ SOLO LEGGERE, PERCHÉ SALVANDOLO DA "
+    "QUESTA FINESTRA LA FORMATTAZIONE ANDREBBE PERSA. SI MODIFICA CON \"Edita MEMO\" DEL MENU PERSONALIZZAZIONE.";
+const QString kTastoRifiutato =
+    "QUESTA CASELLA NON SI PUÒ SCRIVERE:\nIL MEMO È FORMATTATO: SI MODIFICA CON \"Edita MEMO\" DEL MENU "
+    "PERSONALIZZAZIONE.";
+
+// The notice over the box, as the user sees it (hidden: none).
+QString Avviso(QPlainTextEdit* box) {
+    const auto* avviso = Figlio<QLabel>(box->window(), "lblFormattato");
+    return avviso->isVisible() ? avviso->text() : QString();
+}
+
+// A memo formatted in the word processor (a font, bold, a table): the
+// window shows its text with the notice, on the window's colour; every key
+// that would change it, typed for real, gives the message and changes
+// nothing, while moving, selecting and copying still work; left whichever
+// way, the file stays byte for byte.
+TEST(Note, MemoFormattatoSiLeggeSoltanto) {
+    velto::test::CartellaTemporanea cartella;
+    velto::test::RegistroMessaggi registro;
+    const std::string formattato =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1 Times New Roman;}}\r\n"
+        "\\pard\\f0\\fs24 Parcella \\b Rossi\\b0  da sollecitare\\par\r\n"
+        "\\trowd\\cellx2000\\cellx4000\\pard\\intbl\\f1 Acconto\\cell 1.000\\cell\\row\r\n"
+        "\\pard\\par\r\n}\r\n";
+    ScriviByte("MEMO.RTF", formattato);
+    const QString letto = "Parcella Rossi da sollecitare\nAcconto\t1.000\t\n";
+    // Keys that would write: characters, line end, deletions, paste, cut.
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> scriventi[] = {
+        {Qt::Key_O, Qt::NoModifier},      {Qt::Key_K, Qt::ShiftModifier},      {Qt::Key_Space, Qt::NoModifier},
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier},
+        {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier},    {Qt::Key_Z, Qt::ControlModifier},
+    };
+    const std::size_t n = std::size(scriventi);
+    velto::frmGEN_Main principale;
+    for (const Uscita uscita : {Uscita::CasellaDiChiusura, Uscita::Esc, Uscita::Chiudi}) {
+        SCOPED_TRACE(Nome(uscita));
+        registro.messaggi.clear();
+        ApriMemo(
+            principale,
+            [&](QPlainTextEdit* box) {
+                EXPECT_EQ(box->toPlainText(), letto);
+                EXPECT_EQ(Avviso(box), kAvvisoFormattato);
+                EXPECT_TRUE(box->isReadOnly());
+                EXPECT_EQ(box->palette().color(QPalette::Base), box->window()->palette().color(QPalette::Window));
+                box->setFocus(Qt::TabFocusReason);
+                box->moveCursor(QTextCursor::End);
+                for (std::size_t i = 0; i < n; ++i) {
+                    QTest::keyClick(box, scriventi[i].first, scriventi[i].second);
+                    EXPECT_EQ(registro.messaggi.size(), i + 1)
+                        << QKeySequence(scriventi[i].first).toString().toStdString();
+                }
+                EXPECT_EQ(box->toPlainText(), letto);
+                // Reading keys: no message.
+                QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+                QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+                EXPECT_EQ(box->textCursor().selectedText(), "P");
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+                EXPECT_EQ(registro.messaggi.size(), n);
+            },
+            uscita);
+        ASSERT_EQ(registro.messaggi.size(), n);
+        for (const auto& messaggio : registro.messaggi) {
+            EXPECT_EQ(messaggio.testo, kTastoRifiutato);
+            EXPECT_EQ(messaggio.icona, velto::Icona::Informazione);
+        }
+        EXPECT_EQ(LeggiByte("MEMO.RTF"), formattato);
+    }
+}
+
+// A plain memo, as the window writes it, a text file, an empty file and no
+// file at all: no notice, typing goes into the box and is saved.
+TEST(Note, MemoSempliceSiScrive) {
+    velto::test::CartellaTemporanea cartella;
+    velto::test::RegistroMessaggi registro;
+    struct Caso {
+        const char* nome;
+        std::optional<std::string> byte;  // none: no file
+        QString letto;
+    };
+    const Caso casi[] = {
+        {"scritto dalla finestra", kInizio + "appunti\\par\r\n}\r\n", "appunti"},
+        {"creato da Edita MEMO", kInizio + "\\par\r\n}\r\n", ""},
+        {"testo semplice", "appunti\r\n", "appunti\n"},
+        {"file vuoto", "", ""},
+        {"nessun file", std::nullopt, ""},
+    };
+    velto::frmGEN_Main principale;
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        std::filesystem::remove("MEMO.RTF");
+        if (caso.byte)
+            ScriviByte("MEMO.RTF", *caso.byte);
+        ApriMemo(principale, [&](QPlainTextEdit* box) {
+            EXPECT_EQ(box->toPlainText(), caso.letto);
+            EXPECT_EQ(Avviso(box), "");
+            EXPECT_FALSE(box->isReadOnly());
+            EXPECT_NE(box->palette().color(QPalette::Base), box->window()->palette().color(QPalette::Window));
+            box->setFocus(Qt::TabFocusReason);
+            box->moveCursor(QTextCursor::End);
+            QTest::keyClicks(box, "!");
+        });
+        EXPECT_EQ(LeggiByte("MEMO.RTF"), velto::TestoInRtf((caso.letto + "!").toStdString()));
+    }
+    EXPECT_TRUE(registro.messaggi.empty());
 }
 
 // "Edita MEMO" with no memo yet: the word processor is started on an empty

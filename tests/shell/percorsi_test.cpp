@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "cartella_temporanea.h"
@@ -155,13 +157,69 @@ TEST(Percorsi, CercaMetteNellaCasellaIlProgrammaScelto) {
         Figlio<QPushButton>(percorsi, "cmdCercaWord")->click();
         EXPECT_EQ(Testo(percorsi, "linefield1"), cartellaProgrammi + "/scrivi");
 
-        // Second search, closed without a click: the previous pick again.
+        // Second search, closed without a click: the PDF reader's box keeps
+        // its path, and the pick of the first search does not come back.
+        const QString lettore = Testo(percorsi, "linefield3");
         velto::test::AlProssimoModale([](QWidget* w) { w->close(); }, percorsi);
         Figlio<QPushButton>(percorsi, "cmdCercaPDF")->click();
-        EXPECT_EQ(Testo(percorsi, "linefield3"), cartellaProgrammi + "/scrivi");
+        EXPECT_EQ(Testo(percorsi, "linefield3"), lettore);
         percorsi->close();
     });
     velto::Istanza<velto::frmPER_Editor>().Mostra();
+}
+
+// Every "Cerca...", its picker closed without a file chosen, by its O.K. or
+// by its close box: the box keeps the path it had, and the window's O.K.
+// saves the programs as they were, never an empty path.
+TEST(Percorsi, CercaChiusoSenzaSceltaLasciaIlPercorso) {
+    velto::test::CartellaTemporanea cartella;
+    velto::test::RegistroMessaggi registro;
+    const std::string file = "\"/bin/sh\",\"/bin/cat\",\"/usr/bin/lettore\"\r\n";
+    ScriviByte("EDITOR.PER", file);
+    struct Cerca {
+        const char* pulsante;
+        const char* casella;
+        QString percorso;
+    };
+    const Cerca cerca[] = {{"cmdCercaWord", "linefield1", "/bin/sh"},
+                           {"cmdCercaEditor", "linefield2", "/bin/cat"},
+                           {"cmdCercaPDF", "linefield3", "/usr/bin/lettore"}};
+    const std::function<void(QWidget*)> chiudiConOK = [](QWidget* picker) {
+        EXPECT_TRUE(Figlio<QListWidget>(picker, "File1")->selectedItems().isEmpty());
+        QTest::mouseClick(Figlio<QPushButton>(picker, "cmdOK"), Qt::LeftButton);
+    };
+    const std::function<void(QWidget*)> casellaDiChiusura = [](QWidget* picker) { picker->close(); };
+    velto::Istanza<velto::frmGEN_LISTAFILE>().NomeFile = "/scelto/prima";  // a pick of an earlier search
+    velto::test::AlProssimoModale([&](QWidget* percorsi) {
+        for (const Cerca& c : cerca) {
+            for (const auto& chiudi : {chiudiConOK, casellaDiChiusura}) {
+                SCOPED_TRACE(c.pulsante);
+                QWidget* picker = nullptr;
+                velto::test::AlProssimoModale(
+                    [&](QWidget* w) {
+                        picker = w;
+                        EXPECT_EQ(w->windowTitle(), "SELEZIONE DEL PROGRAMMA DA USARE");
+                        chiudi(w);
+                    },
+                    percorsi);
+                QTest::mouseClick(Figlio<QPushButton>(percorsi, c.pulsante), Qt::LeftButton);
+                ASSERT_NE(picker, nullptr);
+                EXPECT_FALSE(picker->isVisible());
+                EXPECT_EQ(Testo(percorsi, c.casella), c.percorso);
+            }
+        }
+        QTest::mouseClick(Figlio<QPushButton>(percorsi, "cmdOK"), Qt::LeftButton);
+        if (percorsi->isVisible()) {
+            ADD_FAILURE() << "O.K. refused: " << Stato(percorsi).toStdString();
+            percorsi->close();
+        }
+    });
+    velto::Istanza<velto::frmPER_Editor>().Mostra();
+    EXPECT_EQ(LeggiByte("EDITOR.PER"), file);
+    EXPECT_EQ(Gen.PercorsoWordProcessor, "/bin/sh");
+    EXPECT_EQ(Gen.PercorsoEditor, "/bin/cat");
+    EXPECT_EQ(Gen.PercorsoLettorePDF, "/usr/bin/lettore");
+    EXPECT_TRUE(registro.messaggi.empty());
 }
 
 void Tasto(QWidget* w, Qt::Key tasto) {
