@@ -57,14 +57,13 @@ QString SuUnaRiga(const std::string& testo) {
 }
 
 // What the question adds about the Euro case the conversion replaces: its
-// client and subject, or why they cannot be told. Empty when there is no
-// Euro case of this kind.
+// client and subject, why they cannot be told, or that there is none.
 QString CasoSostituito(const std::string& codice) {
     const auto euro = FileCasoEuro(codice);
     std::error_code errore;
     const bool intestazione = std::filesystem::exists(euro[0], errore);
     if (!intestazione && !std::filesystem::exists(euro[1], errore))
-        return {};
+        return "NON ESISTE UN CASO IN EURO DI QUESTO TIPO: NESSUN CASO SARÀ SOSTITUITO";
     const QString inizio = "IL CASO IN EURO CHE SARÀ SOSTITUITO (E CONSERVATO A PARTE) ";
     if (!intestazione)
         return inizio + "NON HA INTESTAZIONE: MANCA IL FILE " + QString::fromStdString(euro[0]);
@@ -112,10 +111,7 @@ void frmGEN_Conversione::ConvertiParcella(int indice) {
     if (indice < 0 || indice >= 15)
         return;
     const Tipo& tipo = kTipi[indice];
-    const QString sostituito = CasoSostituito(tipo.codice);
-    QString domanda = "I FILE DATI IN EURO VERRANNO SOVRASCRITTI";
-    if (!sostituito.isEmpty())
-        domanda += "\n\n" + sostituito;
+    const QString domanda = "I FILE DATI IN EURO VERRANNO SOVRASCRITTI\n\n" + CasoSostituito(tipo.codice);
     if (Messaggio(domanda, Pulsanti::OKAnnulla, Icona::Esclamativa, "ATTENZIONE") == Risposta::Annulla)
         return;
     if (tipo.impostaCodice)

@@ -12,8 +12,8 @@ class frmGEN_Conversione : public Finestra {
     Q_OBJECT
 public:
     // Click handler of cmdConverti(indice): confirmation (naming the Euro
-    // case of that kind it replaces, when there is one), conversion, report
-    // (with the names under which that case is kept).
+    // case of that kind it replaces, or saying there is none), conversion,
+    // report (with the names under which a replaced case is kept).
     void ConvertiParcella(int indice);
 
 protected:
