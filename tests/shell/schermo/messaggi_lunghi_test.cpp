@@ -80,7 +80,8 @@ TEST(MessaggiLunghi, InteriDentroLoSchermo) {
         return velto::ErroreFile("", "");
     }();
     ASSERT_NE(virgolette.motivo().find("CONTIENE LE VIRGOLETTE"), std::string::npos);
-    const QString righe = QString("UNA RIGA DI UN AVVISO LUNGO COME QUELLI DELLA TIPOLOGIA DI PARCELLA\n\n").repeated(9);
+    const QString righe =
+        QString("UNA RIGA DI UN AVVISO LUNGO COME QUELLI DELLA TIPOLOGIA DI PARCELLA\n\n").repeated(9);
     struct Caso {
         const char* nome;
         QString testo;
