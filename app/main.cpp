@@ -1,5 +1,3 @@
-#include <QScreen>
-
 #include "applicazione.h"
 #include "frmGEN_Main.h"
 #include "registra_moduli.h"
@@ -19,9 +17,7 @@ int main(int argc, char** argv) {
     if (!finestra.Carica())
         return 0;  // the user has been told why
     traccia.Tappa("caricata");
-    // The whole screen also where no window manager maximizes it.
-    finestra.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
-    finestra.showMaximized();
+    finestra.MostraIngrandita();
     traccia.Tappa("mostrata");
     traccia.PrimoQuadro(finestra);
     return app.exec();

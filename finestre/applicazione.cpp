@@ -52,11 +52,16 @@ void NonRiuscito(const QObject* destinatario, const QString& perche) {
 Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv) {
     if (traduzioneQt_.load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&traduzioneQt_);
+    installEventFilter(&rotella_);
 }
 
 bool Applicazione::notify(QObject* destinatario, QEvent* evento) {
     // The handler may have destroyed the control it ran for.
     const QPointer<QObject> vivo(destinatario);
+    // Qt gives the focus to the control under a wheel turn before any filter
+    // sees the turn.
+    if (evento->type() == QEvent::Wheel)
+        RotellaSenzaFuoco(destinatario);
     try {
         return QApplication::notify(destinatario, evento);
     } catch (const ErroreFile& errore) {

@@ -14,6 +14,9 @@
 // The command is the button, menu item or shortcut the event went to, when
 // it went to one, and the window is the one it belongs to.
 //
+// The mouse wheel changes a value only in the control that has the focus,
+// drawn (rotella.h), in every window.
+//
 // Qt's own texts (a text box's context menu, the standard dialogs) are
 // Italian, whatever the machine's language, where Qt's Italian translation
 // is installed: qtbase_it.qm in Qt's translations folder, from the Debian
@@ -21,6 +24,8 @@
 // boxes name their buttons themselves (messaggio.h).
 #include <QApplication>
 #include <QTranslator>
+
+#include "rotella.h"
 
 namespace velto {
 
@@ -32,6 +37,7 @@ public:
 
 private:
     QTranslator traduzioneQt_;
+    RotellaSulFuoco rotella_;
 };
 
 }  // namespace velto

@@ -175,6 +175,10 @@ void Finestra::compari() {
         windowHandle()->setTransientParent(
             chiamante && chiamante != this && chiamante->isVisible() ? chiamante->windowHandle() : nullptr);
         show();
+        // Shown again, a window that does not place itself (CentraForm)
+        // stands where it stood: Qt would place it anew by its frame, which a
+        // window manager shifts by the frame's width.
+        setAttribute(Qt::WA_Moved);
     }
     // Shown again, a window stands where it stood among the others: it
     // comes in front of them.

@@ -26,6 +26,9 @@
 // first time and every time after.
 // Tab and Shift+Tab go through the controls in the order the window shows
 // them at that moment.
+// A window that does not place itself (CentraForm) opens the first time
+// where Qt puts it, over the window in use, and every time after where it
+// stood when it went (where the user moved it, too).
 //
 // A close from the close box and the Esc key on the window are the same
 // user action: the handler AllaChiusuraDallUtente runs (it may refuse, and

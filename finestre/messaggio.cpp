@@ -59,11 +59,18 @@ void PulsantiInItaliano(QMessageBox& box) {
     }
 }
 
+// The widest a QMessageBox lets itself be on a screen `schermo` pixels
+// wide: the whole screen up to 1024 pixels, else the screen less 480 up to
+// 1000. A text that needs more is broken anywhere, words too, and a label
+// held wider stands cut at the box's edge.
+int LarghezzaMassimaBox(int schermo) { return schermo <= 1024 ? schermo : std::min(schermo - 480, 1000); }
+
 // The platform's box wraps a text wider than 500 pixels wherever a word
-// ends, in mid-sentence. Its lines are kept whole, as far as the screen
-// allows. And it leaves its title only a few pixels beyond the text, so
-// that a title bar cuts the long title of a short message ("VALORE
-// N…ETTABILE"): the box is as wide as its title needs.
+// ends, in mid-sentence. Its lines are kept whole as far as the box may
+// grow on the screen; a line wider than that wraps between words inside the
+// box. And it leaves its title only a few pixels beyond the text, so that a
+// title bar cuts the long title of a short message ("VALORE N…ETTABILE"):
+// the box is as wide as its title needs, within the same limit.
 void TieniLeRighe(QMessageBox& box, const QString& testo) {
     const QScreen* schermo = box.screen();
     for (QLabel* etichetta : box.findChildren<QLabel*>()) {
@@ -71,14 +78,16 @@ void TieniLeRighe(QMessageBox& box, const QString& testo) {
             continue;
         etichetta->setWordWrap(false);  // the box sets it again when shown
         const int larghezza = etichetta->sizeHint().width();
-        const int massimo = schermo ? schermo->availableGeometry().width() - 200 : larghezza;
-        etichetta->setMinimumWidth(std::min(larghezza, massimo));
+        etichetta->setMinimumWidth(larghezza);
         box.layout()->activate();
         const int intorno = box.layout()->totalMinimumSize().width() - etichetta->minimumWidth();
-        const int titolo = std::min(LarghezzaPerTitolo(box.windowTitle()),
-                                    schermo ? schermo->availableGeometry().width() : QWIDGETSIZE_MAX);
-        if (intorno + etichetta->minimumWidth() < titolo)
-            etichetta->setMinimumWidth(titolo - intorno);
+        int massimo = QWIDGETSIZE_MAX;
+        if (schermo) {
+            const int disponibile = schermo->availableGeometry().width();
+            massimo = std::min(disponibile - 200, LarghezzaMassimaBox(disponibile) - intorno);
+        }
+        const int titolo = LarghezzaPerTitolo(box.windowTitle()) - intorno;
+        etichetta->setMinimumWidth(std::max(0, std::min(std::max(larghezza, titolo), massimo)));
     }
 }
 

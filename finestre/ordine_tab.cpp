@@ -49,22 +49,26 @@ public:
         const std::vector<QWidget*> lette = Leggi(finestra_);
         // The option that stands for its group: the one with the focus (when
         // moving from it), else the one chosen, else the first one read.
-        std::map<const QObject*, std::pair<int, const QWidget*>> scelte;
-        for (const QWidget* controllo : lette) {
+        std::map<const QObject*, std::pair<int, QWidget*>> scelte;
+        for (QWidget* controllo : lette) {
             const QObject* gruppo = Gruppo(*controllo);
             if (!gruppo)
                 continue;
-            const int merito = controllo == fuoco_                                           ? 2
-                               : static_cast<const QAbstractButton*>(controllo)->isChecked() ? 1
-                                                                                             : 0;
+            const int merito = controllo == fuoco_ ? 2 : static_cast<QAbstractButton*>(controllo)->isChecked() ? 1 : 0;
             const auto [scelta, nuova] = scelte.try_emplace(gruppo, merito, controllo);
             if (!nuova && merito > scelta->second.first)
                 scelta->second = {merito, controllo};
         }
+        // It stands where the group begins, at its first option's place.
         std::vector<QWidget*> fermate;
-        for (QWidget* controllo : lette)
-            if (const QObject* gruppo = Gruppo(*controllo); !gruppo || scelte.at(gruppo).second == controllo)
+        std::set<const QObject*> messi;
+        for (QWidget* controllo : lette) {
+            const QObject* gruppo = Gruppo(*controllo);
+            if (!gruppo)
                 fermate.push_back(controllo);
+            else if (messi.insert(gruppo).second)
+                fermate.push_back(scelte.at(gruppo).second);
+        }
         return fermate;
     }
 

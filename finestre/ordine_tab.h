@@ -5,8 +5,10 @@
 // A stop is a control that takes the focus from the keyboard: shown,
 // enabled, with a focus policy that has Tab. A compound control stops once,
 // at the part its focus goes to (the box of an input control). An exclusive
-// group of option buttons is one stop: the option chosen, else the first
-// (moving from an option of the group, the one with the focus).
+// group of option buttons is one stop, where the group begins (its first
+// option's place): the option chosen, else the first (moving from an option
+// of the group, the one with the focus). So a window whose first control is
+// a group opens on the option chosen, wherever it stands in the group.
 //
 // The reading order is the window's own arrangement. What a layout places
 // is read as the layout shows it: a grid by rows, each row from the left; a

@@ -4,9 +4,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <QWindow>
+#include <QWindowStateChangeEvent>
 #include <filesystem>
 
 #include "avviso_errore_file.h"
@@ -23,6 +26,10 @@
 namespace velto {
 
 namespace {
+
+// How long after a restore from maximised the window manager's new geometry
+// is awaited, in milliseconds.
+constexpr int kAttesaRipristino = 1000;
 
 bool SchermoSufficiente() {
     const QScreen* schermo = QGuiApplication::primaryScreen();
@@ -96,6 +103,12 @@ bool frmGEN_Main::Carica() {
     return true;
 }
 
+void frmGEN_Main::MostraIngrandita() {
+    if (const QScreen* schermo = QGuiApplication::primaryScreen())
+        setGeometry(schermo->availableGeometry());
+    showMaximized();
+}
+
 void frmGEN_Main::PrimaAttivazione() {
     if (attivata_)
         return;
@@ -118,6 +131,47 @@ void frmGEN_Main::closeEvent(QCloseEvent* evento) {
     // Closing the main window ends the program, a modeless window open or not.
     evento->accept();
     QCoreApplication::exit(0);
+}
+
+void frmGEN_Main::changeEvent(QEvent* evento) {
+    QMainWindow::changeEvent(evento);
+    constexpr Qt::WindowStates kNonNormale = Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen;
+    if (evento->type() == QEvent::WindowStateChange &&
+        (static_cast<QWindowStateChangeEvent*>(evento)->oldState() & Qt::WindowMaximized) &&
+        !(windowState() & kNonNormale)) {
+        ripristino_ = true;
+        QTimer::singleShot(0, this, &frmGEN_Main::nelloSchermo);
+        QTimer::singleShot(kAttesaRipristino, this, [this] { ripristino_ = false; });
+    }
+}
+
+void frmGEN_Main::moveEvent(QMoveEvent* evento) {
+    QMainWindow::moveEvent(evento);
+    if (ripristino_)
+        QTimer::singleShot(0, this, &frmGEN_Main::nelloSchermo);
+}
+
+void frmGEN_Main::resizeEvent(QResizeEvent* evento) {
+    QMainWindow::resizeEvent(evento);
+    if (ripristino_)
+        QTimer::singleShot(0, this, &frmGEN_Main::nelloSchermo);
+}
+
+void frmGEN_Main::nelloSchermo() {
+    const QScreen* schermo = screen();
+    if (!ripristino_ || windowState() != Qt::WindowNoState || !schermo)
+        return;
+    const QRect area = schermo->availableGeometry();
+    if (area.contains(frameGeometry()))
+        return;
+    ripristino_ = false;
+    const QMargins cornice = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize spazio = area.size().shrunkBy(cornice);
+    const QSize dimensione =
+        QSize(kLarghezzaImmagine, kAltezzaImmagine + menuBar()->sizeHint().height()).boundedTo(spazio);
+    setGeometry(QRect(area.topLeft() + QPoint(cornice.left() + (spazio.width() - dimensione.width()) / 2,
+                                              cornice.top() + (spazio.height() - dimensione.height()) / 2),
+                      dimensione));
 }
 
 }  // namespace velto

@@ -3,7 +3,11 @@
 //
 //   frmGEN_Main finestra;            // menus built: register first (registro.h)
 //   if (!finestra.Carica()) return;  // start-up refused: the program ends
-//   finestra.showMaximized();        // first frame drawn: splash, program paths
+//   finestra.MostraIngrandita();     // first frame drawn: splash, program paths
+//
+// Restored from maximised, the window stands inside the screen's available
+// area, its frame and title bar too, at the picture's natural size (less
+// where the screen is smaller), centred.
 #include <QMainWindow>
 
 class QMenu;
@@ -20,6 +24,10 @@ public:
     // must end (the user has been told why).
     bool Carica();
 
+    // Shown maximised; where no window manager maximises it, as large as
+    // the available screen all the same.
+    void MostraIngrandita();
+
     // First activation: the splash, then the program-paths window until the
     // word processor and the text editor both exist. Later calls do nothing.
     void PrimaAttivazione();
@@ -27,14 +35,23 @@ public:
 protected:
     void paintEvent(QPaintEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
+    // The window manager restores the geometry the window had before it
+    // was maximised, which may be the whole screen with the frame beyond
+    // it: the geometry it gives is looked at as it comes.
+    void changeEvent(QEvent* evento) override;
+    void moveEvent(QMoveEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     void creaMenu();
     void creaMenuParcelle(QMenu* menu, bool euro);
+    // Restored: the frame inside the available screen, if it is not.
+    void nelloSchermo();
 
     QWidget* Image1_ = nullptr;
     bool attivata_ = false;
     bool attivazioneAttesa_ = false;
+    bool ripristino_ = false;  // restored from maximised, the new geometry awaited
 };
 
 }  // namespace velto

@@ -21,4 +21,12 @@ namespace velto::test {
 // `messaggi`. A chain that does not go as written fails the test.
 void PercorriInserimenti(const std::function<void(QWidget&)>& osserva, std::vector<MessaggioMostrato>& messaggi);
 
+// Every entry in Euro with options other than the first chosen wherever the
+// chain offers a choice, `nuova` on each dialog of the new case, then its
+// change (VARIAZIONE), `variazione` on each dialog: its windows open again on
+// those choices.
+void PercorriVariazioniConAltreScelte(const std::function<void(QWidget&)>& nuova,
+                                      const std::function<void(QWidget&)>& variazione,
+                                      std::vector<MessaggioMostrato>& messaggi);
+
 }  // namespace velto::test

@@ -1,7 +1,9 @@
 #include "percorso_tab.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStyleOption>
 #include <QTest>
 #include <QWidget>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "controllo_base.h"
+#include "finestra.h"
 #include "ordine_tab.h"
 
 namespace velto::test {
@@ -109,6 +112,32 @@ bool Sblocca(QWidget* casella) {
     return true;
 }
 
+// The window shows an O.K. (a window of choices; a tool that computes on
+// screen has none).
+bool ConOK(const QWidget& finestra) {
+    for (const QAbstractButton* pulsante : finestra.findChildren<QAbstractButton*>())
+        if (const QString testo = QString(pulsante->text()).remove('&');
+            (testo == "O.K." || testo == "O.K") && pulsante->isVisible())
+            return true;
+    return false;
+}
+
+// A window that opens on an option of a group opens on the one chosen,
+// where Enter presses the O.K. that confirms it (when the window has one):
+// the fault, if not.
+QString SceltaMancata(const QWidget& aperta, const QWidget& finestra) {
+    const auto* opzione = qobject_cast<const QRadioButton*>(&aperta);
+    if (!opzione || !opzione->autoExclusive())
+        return {};
+    for (const QRadioButton* altra : aperta.parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        if (altra != opzione && altra->isChecked() && altra->isVisible())
+            return QString("opens on the option %1, not on %2, the one chosen")
+                .arg(Nome(opzione, finestra), Nome(altra, finestra));
+    if (opzione->isChecked() && ConOK(finestra) && !PulsanteOK(aperta))
+        return QString("opens on the option %1, where Enter presses no O.K.").arg(Nome(opzione, finestra));
+    return {};
+}
+
 }  // namespace
 
 QStringList PercorriTab(QWidget& finestra, const Apertura& apertura) {
@@ -130,6 +159,8 @@ QStringList PercorriTab(QWidget& finestra, const Apertura& apertura) {
         else if (QWidget* tasto = DoveVaUnaCifra(finestra); tasto != aperta)
             difetti << QString("opens with the focus drawn on %1, a digit typed goes to %2")
                            .arg(Nome(aperta, finestra), Nome(tasto, finestra));
+        else if (const QString scelta = SceltaMancata(*aperta, finestra); !scelta.isEmpty())
+            difetti << scelta;
     }
 
     if (!Attiva(finestra))
@@ -149,6 +180,17 @@ QStringList PercorriTab(QWidget& finestra, const Apertura& apertura) {
         attesa->setFocus(Qt::TabFocusReason);  // the walk goes on along the order
     }
     return difetti;
+}
+
+QStringList DoveApre(const QWidget& finestra) {
+    const QWidget* aperta = finestra.focusWidget();
+    QStringList nomi{Nome(aperta, finestra)};
+    if (const auto* opzione = qobject_cast<const QRadioButton*>(aperta); opzione && opzione->autoExclusive())
+        for (const QRadioButton* altra :
+             aperta->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+            if (altra != opzione)
+                nomi << Nome(altra, finestra);
+    return nomi;
 }
 
 }  // namespace velto::test

@@ -4,7 +4,8 @@
 //     in the order it shows them (PrimaFermata, ordine_tab.h), in sight; the
 //     focus is drawn (the window active, as after a Tab), and a digit typed
 //     goes there and nowhere else; every time the window opens, the first
-//     and every time after;
+//     and every time after; a window that opens on an option opens on the
+//     one chosen, where Enter presses the window's O.K.;
 //   - from there, each Tab moves to the next control of that order;
 //   - after the last, Tab comes back to the first: every control that takes
 //     the focus from Tab met once.
@@ -35,5 +36,10 @@ struct Apertura {
 };
 
 QStringList PercorriTab(QWidget& finestra, const Apertura& apertura = {});
+
+// Where a window opens: the control with its focus, by name, and when that
+// is an option, the other options of its group too. Opened again on a case
+// whose options were chosen otherwise, the window opens on one of them.
+QStringList DoveApre(const QWidget& finestra);
 
 }  // namespace velto::test

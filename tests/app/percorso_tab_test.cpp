@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "dialoghi_carichi.h"
 #include "entrate_parcelle.h"
@@ -50,12 +51,17 @@ private:
 
 class PercorsoTab : public velto::test::ProvaMisure {
 protected:
-    void Percorri(QWidget& finestra) {
+    // Whether the window opens now, not met again while it stayed open.
+    bool Apre(QWidget& finestra) {
+        finestra.installEventFilter(&chiusure_);
+        return aperte_.insert(&finestra).second;
+    }
+    void Percorri(QWidget& finestra) { Percorri(finestra, Apre(finestra)); }
+    void Percorri(QWidget& finestra, bool nuova) {
         velto::test::Apertura apertura;
         if (const auto scelto = kPrimoScelto.find(finestra.objectName()); scelto != kPrimoScelto.end())
             apertura.primo = scelto->second;
-        apertura.nuova = aperte_.insert(&finestra).second;
-        finestra.installEventFilter(&chiusure_);
+        apertura.nuova = nuova;
         velto::test::AggiungiDifetti(difetti, finestra, velto::test::PercorriTab(finestra, apertura));
     }
     std::function<void(QWidget&)> percorri = [this](QWidget& finestra) { Percorri(finestra); };
@@ -77,5 +83,39 @@ TEST_F(PercorsoTab, DialoghiDeiCarichi) {
 }
 
 TEST_F(PercorsoTab, DialoghiDegliInserimenti) { velto::test::PercorriInserimenti(percorri, registro_.messaggi); }
+
+// The change of case of every kind whose options were chosen other than the
+// first: each window opens where it opened for the new case, an option group
+// counting at its first option's place, so on the option chosen, where Enter
+// presses O.K.; and Tab goes through it as ever.
+TEST_F(PercorsoTab, VariazioniConAltreScelte) {
+    // Each window by name and title, each time it opens: where it opened.
+    std::map<QString, std::vector<QStringList>> aperture;
+    std::map<QString, std::size_t> riaperte;
+    const auto chiave = [](const QWidget& finestra) { return finestra.objectName() + " " + finestra.windowTitle(); };
+    velto::test::PercorriVariazioniConAltreScelte(
+        [&](QWidget& finestra) {
+            if (finestra.objectName() == "frmGEN_Intestazione")
+                aperture.clear();  // the next kind's entry
+            if (Apre(finestra))
+                aperture[chiave(finestra)].push_back(velto::test::DoveApre(finestra));
+        },
+        [&](QWidget& finestra) {
+            if (finestra.objectName() == "frmGEN_Intestazione")
+                riaperte.clear();
+            const bool nuova = Apre(finestra);
+            if (nuova) {
+                const std::vector<QStringList>& prima = aperture[chiave(finestra)];
+                const std::size_t volta = riaperte[chiave(finestra)]++;
+                const QString ora = velto::test::DoveApre(finestra).front();
+                if (volta < prima.size() && !prima[volta].contains(ora))
+                    velto::test::AggiungiDifetti(
+                        difetti, finestra,
+                        {QString("the change of case opens on %1, the new case on %2").arg(ora, prima[volta].front())});
+            }
+            Percorri(finestra, nuova);
+        },
+        registro_.messaggi);
+}
 
 }  // namespace

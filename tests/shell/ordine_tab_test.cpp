@@ -18,10 +18,13 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "finestra.h"
+#include "inserimento_parcella.h"
 #include "modale.h"
+#include "registro_messaggi.h"
 #include "selettore_data.h"
 
 namespace {
@@ -190,6 +193,71 @@ TEST(OrdineTab, UnGruppoDiOpzioniEUnaFermata) {
     f["o3"]->setFocus();
     EXPECT_EQ(velto::FermataDopo(f.finestra, true)->objectName(), "g2");
     EXPECT_EQ(velto::FermataDopo(f.finestra, false)->objectName(), "prima");
+}
+
+// Options each with its own button beside it (a help), rows of a grid: the
+// group's stop stands where the group begins, before the first button, and
+// is the option chosen. The window opens there, whichever option is chosen,
+// and Tab from it goes on to the first button.
+TEST(OrdineTab, UnGruppoTraAltriControlliStaDoveComincia) {
+    QWidget finestra;
+    auto* griglia = new QGridLayout(&finestra);
+    const auto controllo = [&](QWidget* c, const QString& nome, int riga, int colonna) {
+        c->setObjectName(nome);
+        griglia->addWidget(c, riga, colonna);
+        return c;
+    };
+    std::vector<QRadioButton*> opzioni;
+    for (int i = 0; i < 3; ++i) {
+        opzioni.push_back(
+            static_cast<QRadioButton*>(controllo(new QRadioButton(&finestra), QString("o%1").arg(i + 1), i, 0)));
+        controllo(new QPushButton("HELP", &finestra), QString("h%1").arg(i + 1), i, 1);
+    }
+    controllo(new QPushButton("&O.K.", &finestra), "ok", 3, 0);
+    const auto nomi = [&] {
+        QStringList n;
+        for (const QWidget* fermata : velto::FermateTab(finestra)) n << fermata->objectName();
+        return n;
+    };
+    EXPECT_EQ(nomi(), QStringList({"o1", "h1", "h2", "h3", "ok"}));
+    for (int scelta : {1, 2}) {
+        opzioni[scelta]->setChecked(true);
+        const QString nome = opzioni[scelta]->objectName();
+        EXPECT_EQ(nomi(), QStringList({nome, "h1", "h2", "h3", "ok"}));
+        EXPECT_EQ(velto::PrimaFermata(finestra), opzioni[scelta]);
+        opzioni[scelta]->setFocus();
+        EXPECT_EQ(velto::FermataDopo(finestra, true)->objectName(), "h1");
+        EXPECT_EQ(velto::FermataDopo(finestra, false)->objectName(), "ok");
+    }
+}
+
+// TIPOLOGIA DI PARCELLA of a case already saved opens on the kind saved,
+// each option beside its HELP: the focus drawn on that option, and Enter
+// presses O.K. (not a HELP), which keeps the kind.
+TEST(OrdineTab, TipologiaApreSulTipoSalvatoEInvioConferma) {
+    for (const char* salvato : {"NORMALE", "CONSUNTIVA", "INTERROTTA", "SCISSA"}) {
+        SCOPED_TRACE(salvato);
+        const velto::test::RegistroMessaggi registro;
+        QString aperta;
+        velto::test::AlProssimoModale([&](QWidget* finestra) {
+            velto::test::AttendiAttiva(*finestra);
+            const QWidget* fuoco = QApplication::focusWidget();
+            aperta = fuoco ? fuoco->objectName() : QString();
+            EXPECT_TRUE(qobject_cast<const QRadioButton*>(fuoco) &&
+                        static_cast<const QRadioButton*>(fuoco)->isChecked());
+            EXPECT_TRUE(finestra->testAttribute(Qt::WA_KeyboardFocusChange));
+            QTest::keyClick(finestra->windowHandle(), Qt::Key_Return);
+            if (finestra->isVisible()) {
+                ADD_FAILURE() << "Enter left the window open";
+                static_cast<velto::Finestra*>(finestra)->Scarica();
+            }
+        });
+        std::string tipo = salvato;
+        EXPECT_TRUE(velto::TipoDiParcella(tipo));
+        EXPECT_EQ(tipo, salvato);
+        EXPECT_TRUE(registro.messaggi.empty()) << "a HELP was pressed";
+        EXPECT_FALSE(aperta.isEmpty());
+    }
 }
 
 // Tab from the last goes round to the first, Shift+Tab the other way; from

@@ -490,10 +490,7 @@ QStringList TestiTagliati(const QWidget& finestra) {
     const QString titolo = finestra.windowTitle();
     if (!titolo.isEmpty() && LarghezzaPerTitolo(titolo) > finestra.width())
         tagli << "title: " + Misura(titolo, LarghezzaPerTitolo(titolo), finestra.width());
-    if (const QScreen* schermo = QGuiApplication::primaryScreen();
-        schermo && !schermo->geometry().contains(finestra.frameGeometry()))
-        tagli << "window: " + Rettangolo(finestra.frameGeometry()) + " outside the screen " +
-                     Rettangolo(schermo->geometry());
+    tagli << FuoriDalloSchermo(finestra);
 
     const std::vector<const QWidget*> controlli = Controlli(finestra);
     ControllaSovrapposti(controlli, tagli);
@@ -536,6 +533,14 @@ QStringList TestiTagliati(const QWidget& finestra) {
             ControllaNome(*riga, Descrizione(*riga->parentWidget()), tagli);
     }
     return tagli;
+}
+
+QStringList FuoriDalloSchermo(const QWidget& finestra) {
+    const QScreen* schermo = QGuiApplication::primaryScreen();
+    if (!schermo || schermo->availableGeometry().contains(finestra.frameGeometry()))
+        return {};
+    return {"window: " + Rettangolo(finestra.frameGeometry()) + " outside the screen " +
+            Rettangolo(schermo->availableGeometry())};
 }
 
 QStringList NonCentrata(const QWidget& finestra) {

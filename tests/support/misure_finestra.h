@@ -19,7 +19,7 @@
 // its texts inside it, apart, and clear of its lines and circles, solid,
 // dashed or dotted; a leader stops a few pixels before its text. A control
 // must also stand inside its frame, clear of the other controls of its
-// frame, and the window inside the screen. Boxes where the
+// frame, and the window inside the screen (FuoriDalloSchermo). Boxes where the
 // user types free text scroll; a box for a name must show a place name of
 // fifteen letters ("Reggio Calabria") whole.
 //
@@ -49,6 +49,11 @@ QStringList DifettiDelDisegno(const Lavagna& lavagna);
 // A window that centres itself stands in the middle of the screen (within a
 // pixel): the faults, if not.
 QStringList NonCentrata(const QWidget& finestra);
+
+// The window stands, frame and title bar too, inside the screen's available
+// area (where no panel covers it), within the user's reach: the fault, if
+// not.
+QStringList FuoriDalloSchermo(const QWidget& finestra);
 
 struct Posto {
     QString descrizione;

@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -426,10 +425,11 @@ TEST_F(FinestraSolaioTraliccio, ElencoLasciatoPerCalcola) {
     EXPECT_EQ(Valore("dfRisultati(1)"), 906.8);
 }
 
-// Span 6,5 is too long for the opening floor. Clicked or turned by the
-// wheel, the block list warns, puts 4,90 back and leaves the focus in the
-// span box; it neither opens nor changes, and the self-weight stays the one
-// of its block. Clicked again it opens: "R 38 x 25" picked there and the list
+// Span 6,5 is too long for the opening floor. Turned by the wheel, the block
+// list, which has not the focus, changes nothing and takes no focus: the span
+// typed stays in its box. Clicked, it warns, puts 4,90 back and leaves the
+// focus in the span box; it neither opens nor changes, and the self-weight
+// stays the one of its block. Clicked again it opens: "R 38 x 25" picked there and the list
 // left for CALCOLA bring its self-weight, 125 + 0,76 x 3,9 x 25 + 25 x 2 x 15
 // x 0,25 = 386,6, shown as 390, which CALCOLA designs with: q = (390 + 200 +
 // 200) x 0,50 = 395, V = 5,145 x 197,5 = 1016,1375. STAMPA prints the block
@@ -444,21 +444,23 @@ TEST_F(FinestraSolaioTraliccio, ElencoNonScegliePrimaDiAvereIlFuoco) {
         QSpontaneKeyEvent::setSpontaneous(&giro);
         QApplication::instance()->notify(blocco, &giro);
     };
-    const std::function<void()> gesti[] = {[blocco] { QTest::mouseClick(blocco, Qt::LeftButton); }, rotella};
-    for (const auto& gesto : gesti) {
-        QTest::mouseClick(luce, Qt::LeftButton);
-        ASSERT_TRUE(Fuoco("dfLuce"));
-        luce->selectAll();
-        QTest::keyClicks(luce, "6,5");
-        gesto();
-        Messaggio(kAltezzaMinima, Icona::Informazione);
-        EXPECT_EQ(Valore("dfLuce"), 4.9);
-        EXPECT_TRUE(Fuoco("dfLuce"));
-        QTest::qWait(50);
-        EXPECT_FALSE(blocco->view()->isVisible());
-        EXPECT_EQ(Testo("cmbTavellone"), "R 38 x 20");
-        EXPECT_EQ(Valore("dfCR(1)"), 330);
-    }
+    QTest::mouseClick(luce, Qt::LeftButton);
+    ASSERT_TRUE(Fuoco("dfLuce"));
+    luce->selectAll();
+    QTest::keyClicks(luce, "6,5");
+    rotella();
+    EXPECT_TRUE(registro_.messaggi.empty());
+    EXPECT_EQ(luce->text(), "6,5");
+    EXPECT_TRUE(Fuoco("dfLuce"));
+
+    QTest::mouseClick(blocco, Qt::LeftButton);
+    Messaggio(kAltezzaMinima, Icona::Informazione);
+    EXPECT_EQ(Valore("dfLuce"), 4.9);
+    EXPECT_TRUE(Fuoco("dfLuce"));
+    QTest::qWait(50);
+    EXPECT_FALSE(blocco->view()->isVisible());
+    EXPECT_EQ(Testo("cmbTavellone"), "R 38 x 20");
+    EXPECT_EQ(Valore("dfCR(1)"), 330);
 
     QTest::mouseClick(blocco, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([blocco] { return blocco->view()->isVisible(); }));
