@@ -2,7 +2,8 @@
 # Installs the Debian packages the program and its tests need, when missing
 # (Clang too: CI builds everything with it as well as with GCC; clang-format
 # for the layout check; Qt's Italian translation, which the program loads;
-# openbox, the window manager some window tests run under).
+# openbox, the window manager some window tests run under; Ninja, which
+# builds).
 set -euo pipefail
 pacchetti=(cmake ninja-build g++ clang clang-format make qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev
            libgmock-dev libbenchmark-dev fonts-dejavu-core xdg-utils xvfb xauth xdotool openbox locales)
