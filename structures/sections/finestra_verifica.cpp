@@ -116,6 +116,16 @@ void FinestraVerifica::CreaControlli() {
 
     CreaPiede(colonna);
 
+    // Whatever the user changes, the results shown are no longer those of
+    // the data on screen.
+    const auto azzera = [this] { AzzeraRisultati(); };
+    for (Decifield* dato : DF_)
+        if (dato)
+            connect(dato, &Decifield::change, this, azzera);
+    for (int i = 1; i <= 2 * schema_.righe; ++i) {
+        connect(Rebarfield_[i], &Rebarfield::change, this, azzera);
+        connect(Distanza_[i], &Decifield::change, this, azzera);
+    }
     connect(DF_[1], &Decifield::GotFocus, this, [this] { MostraNota("POSITIVO se tende le fibre inferiori"); });
     connect(DF_[1], &Decifield::LostFocus, this, [this] { MostraNota(""); });
     connect(ComCalcola_, &QPushButton::clicked, this, [this] { ComCalcola_Click(); });

@@ -84,8 +84,8 @@ protected:
     // with the legend, followed for yellow by two empty lines and
     // `giallo`; then solid lines for the drawing of the result.
     void MostraEsito(bool verificata, const QString& giallo);
-    // What a calculation showed goes when the data it was made on change:
-    // the results read 0 and, after a verdict, the surface is white again
+    // What a calculation showed goes when the data it was made on change
+    // (any box of the window, at its change event): the results read 0 and, after a verdict, the surface is white again
     // with the sketch of the chosen type, the note without the verdict.
     void AzzeraRisultati();
     // The sketch of the chosen type on the surface.

@@ -47,18 +47,6 @@ const SchemaVerifica kSchema{"VERIFICA a FLESSIONE SEMPLICE di SEZIONI in C.A. :
 
 frmVER_FLESS_C1::frmVER_FLESS_C1() : FinestraVerifica(kSchema) {}
 
-// Whatever the user changes, the results shown are no longer those of the
-// data on screen.
-void frmVER_FLESS_C1::CreaControlli() {
-    FinestraVerifica::CreaControlli();
-    const auto azzera = [this] { AzzeraRisultati(); };
-    for (const int n : {1, 2, 3, 12, 13}) connect(DF_[n], &Decifield::change, this, azzera);
-    for (int i = 1; i <= 4; ++i) {
-        connect(Rebarfield_[i], &Rebarfield::change, this, azzera);
-        connect(Distanza_[i], &Decifield::change, this, azzera);
-    }
-}
-
 void frmVER_FLESS_C1::AlCaricamento() {
     Sezione = StatoSezioneCircolare{};
     FinestraVerifica::AlCaricamento();

@@ -23,7 +23,6 @@ public:
     StatoSezioneCircolare Sezione;
 
 protected:
-    void CreaControlli() override;
     void AlCaricamento() override;
     void Option_Click(int indice) override;
     void ComCalcola_Click() override;

@@ -3,9 +3,10 @@
 // inverted T, double T), types the geometry, up to eight bar layers, the
 // moment and the allowable stresses, and "CALCOLA" shows the neutral axis,
 // the edge and extreme steel stresses, a yellow drawing surface when an
-// allowable stress is reached, and the section with its stresses drawn.
-// Nothing is written; ComEsci unloads the window. Its controls and their
-// places are those of finestra_verifica.h.
+// allowable stress is reached, and the section with its stresses drawn;
+// a change of shape or of any box, or the focus entering the moment or a
+// bar layer, takes them away until the next "CALCOLA". Nothing is written; ComEsci unloads the window. Its controls and
+// their places are those of finestra_verifica.h.
 //
 //   Istanza<frmVER_FLESS_T1>().Mostra();
 #include "disegni_sezione.h"

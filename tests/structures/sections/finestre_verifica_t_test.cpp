@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 
 #include "decifield.h"
+#include "figlio.h"
 #include "frmVER_FLESS_T1.h"
 #include "lavagna.h"
 #include "misure_finestra.h"
@@ -125,7 +127,9 @@ TEST_F(FinestraVerificaT, EsempiTRovesciaEDoppiaT) {
     }
 }
 
-TEST_F(FinestraVerificaT, RifiutiLascianoIRisultati) {
+// A refused calculation after a change shows no result: the change took the
+// previous ones away.
+TEST_F(FinestraVerificaT, RifiutiDopoUnCambio) {
     struct Caso {
         const char* casella;
         double valore;
@@ -143,7 +147,7 @@ TEST_F(FinestraVerificaT, RifiutiLascianoIRisultati) {
     for (const Caso& caso : casi) {
         Clic("Option1");
         Clic("ComCalcola");
-        const std::vector<double> prima = Risultati();
+        ASSERT_NE(Risultati(), std::vector<double>(5, 0));
         Casella(caso.casella)->setValore(caso.valore);
         if (caso.armatura) {
             C<velto::Rebarfield>("Rebarfield(1)")->setTesto(caso.armatura);
@@ -155,7 +159,7 @@ TEST_F(FinestraVerificaT, RifiutiLascianoIRisultati) {
         EXPECT_EQ(registro_.messaggi[0].testo, caso.testo);
         EXPECT_EQ(registro_.messaggi[0].titolo, kTitolo);
         EXPECT_EQ(registro_.messaggi[0].icona, Icona::Critica);
-        EXPECT_EQ(Risultati(), prima) << caso.testo;
+        EXPECT_EQ(Risultati(), std::vector<double>(5, 0)) << caso.testo;
         // The surface was cleared before the refusal.
         EXPECT_FALSE(ColoreVicino(20, 5.638, kBlu)) << caso.testo;
     }
@@ -324,6 +328,28 @@ TEST_F(FinestraVerificaT, AzzeramentoTogliEsitoEDisegno) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return Nota() == "POSITIVO se tende le fibre inferiori"; }));
     senzaRisultato("DF_01");
     f.hide();
+}
+
+// A key typed into any box of the double T, its geometry and allowable
+// stresses too, takes the results away; entering such a box does not.
+TEST_F(FinestraVerificaT, UnTastoInUnaCasellaTogliIRisultati) {
+    InFinestra([this] {
+        for (const char* nome : {"DF_02", "DF_03", "DF_04", "DF_05", "DF_06", "DF_07", "DF_12", "DF_13"}) {
+            Clic("Option4");
+            Casella("DF_13")->setValore(5);
+            Clic("ComCalcola");
+            ASSERT_EQ(Superficie().BackColor(), kGiallo) << nome;
+            auto* riga = velto::test::Figlio<QLineEdit>(C(nome));
+            QTest::mouseClick(riga, Qt::LeftButton, Qt::NoModifier, riga->rect().center());
+            ASSERT_TRUE(riga->hasFocus()) << nome;
+            EXPECT_NE(Risultati(), std::vector<double>(5, 0)) << nome;
+            EXPECT_EQ(Superficie().BackColor(), kGiallo) << nome;
+            QTest::keyClick(riga, Qt::Key_1);
+            EXPECT_EQ(Risultati(), std::vector<double>(5, 0)) << nome;
+            EXPECT_EQ(Superficie().BackColor(), kBianco) << nome;
+            EXPECT_FALSE(Nota().contains("giallo")) << nome;
+        }
+    });
 }
 
 // A box holding a value it refused stops the calculation.
