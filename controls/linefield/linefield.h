@@ -1,7 +1,9 @@
 #pragma once
 // Linefield: a text box whose text never grows beyond `LunghezzaMax`
 // characters and never holds a character that the program's data files
-// cannot store (caratteri_ammessi.h). Windows read and write `Testo`.
+// cannot store (caratteri_ammessi.h), nor a control character: a line break
+// or a tab that a paste brings becomes a blank. Windows read and write
+// `Testo`.
 #include "controllo_base.h"
 #include "controllo_informa.h"
 

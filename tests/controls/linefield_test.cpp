@@ -41,6 +41,18 @@ TEST_F(ProvaLinefield, LunghezzaMassimaEVirgolette) {
         {"ł digitata", 256, "ab", "", "↖ł", "ab", 0, {"CARATTERE ł NON AMMESSO !"}},
         {"ő e altri incollati", 256, "ab", "xőyłz\U0001F600", "↘⎘", "abxyz", 5, {"CARATTERE ő NON AMMESSO !"}},
         {"€ e lettere accentate ammessi", 256, "", "€ àèìòù ÀÉ Šœ", "⎘", "€ àèìòù ÀÉ Šœ", 13, {}},
+        // A text copied from a document: its line breaks and tabs become
+        // blanks, other control characters go, without a word.
+        {"a capo e tabulazioni incollati", 256, "ab", "Via Roma\r\n1\tbis\n", "↖⎘", "Via Roma 1 bis ab", 15, {}},
+        {"caratteri di controllo incollati",
+         256,
+         "",
+         QString("x") + QChar(1) + "y" + QChar(0x7f) + "\rz",
+         "⎘",
+         "xy z",
+         4,
+         {}},
+        {"a capo e troppo lungo", 5, "", "ab\r\ncdef", "⎘", "ab cd", 5, {kTroppoLunga}},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
