@@ -115,19 +115,6 @@ protected:
         velto::Istanza<velto::frmSTRUTTURE_CarichiPermanenti>().Scarica();
         ProvaPutrelle::SetUp();
     }
-    // Typed into a box of the shown window, which the focus then leaves.
-    void Digita(const QString& nome, const QString& testo) {
-        if (!f.isVisible()) {
-            f.show();
-            velto::test::AttendiAttiva(f);
-        }
-        auto* riga = Figlio<QLineEdit>(C(nome));
-        riga->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([riga] { return riga->hasFocus(); })) << nome.toStdString();
-        riga->setText(testo);
-        C("ComEsci")->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([riga] { return !riga->hasFocus(); })) << nome.toStdString();
-    }
 };
 
 // NP 160, span 4,5, height 20, everything else as the window proposes: the

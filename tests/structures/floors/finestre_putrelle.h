@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +18,7 @@
 
 #include "catena_dialoghi.h"
 #include "decifield.h"
+#include "figlio.h"
 #include "frmSTRUTTURE_CarichiRiempimento.h"
 #include "prova_finestra.h"
 #include "velto_gen.h"
@@ -51,6 +54,19 @@ protected:
     void Lascia(const QString& nome, Qt::FocusReason motivo = Qt::TabFocusReason) {
         QFocusEvent uscita(QEvent::FocusOut, motivo);
         QApplication::sendEvent(C(nome), &uscita);
+    }
+    // Typed into the box of the shown window, which the focus then leaves.
+    void Digita(const QString& nome, const QString& testo) {
+        if (!f.isVisible()) {
+            f.show();
+            AttendiAttiva(f);
+        }
+        auto* riga = Figlio<QLineEdit>(C(nome));
+        riga->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([riga] { return riga->hasFocus(); })) << nome.toStdString();
+        riga->setText(testo);
+        C("ComEsci")->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([riga] { return !riga->hasFocus(); })) << nome.toStdString();
     }
     bool Segnato(int i) { return this->Visibile(QString("lblAttenzione(%1)").arg(i)); }
     // The fill button, answered in the fill dialog with `valori` and O.K.

@@ -49,19 +49,6 @@ protected:
             return m.pulsanti == velto::Pulsanti::SiNo ? risposta_ : Risposta::OK;
         });
     }
-    // Typed into the box of the shown window, which the focus then leaves.
-    void Digita(const QString& nome, const QString& testo) {
-        if (!f.isVisible()) {
-            f.show();
-            velto::test::AttendiAttiva(f);
-        }
-        auto* riga = Figlio<QLineEdit>(C(nome));
-        riga->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([riga] { return riga->hasFocus(); })) << nome.toStdString();
-        riga->setText(testo);
-        C("ComEsci")->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([riga] { return !riga->hasFocus(); })) << nome.toStdString();
-    }
     std::vector<bool> Segni() {
         std::vector<bool> s;
         for (int i = 0; i <= 3; ++i) s.push_back(Segnato(i));
