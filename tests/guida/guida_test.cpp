@@ -324,17 +324,22 @@ QString TestiDelProgramma() {
 // What the pages quote in capitals (a message, a caption, a title, a
 // statement line) is what the program shows: each quotation, where "..."
 // stands for a part the program fills in (a file name, a rate), is found in
-// the program's texts.
+// the program's texts. The double quotes pair up from the start of a page,
+// whatever their length: a short quotation (a mark, one letter) does not
+// shift the pairs after it, and a lone double quote, which would, fails.
 TEST(Guida, LePagineCitanoITestiDelProgramma) {
     const QString programma = TestiDelProgramma();
     ASSERT_GT(programma.size(), 100000);
-    static const QRegularExpression citazione("\"([^\"]{3,120})\"");
+    static const QRegularExpression citazione("\"([^\"]*)\"");
     static const QRegularExpression lacuna("\\.\\.\\.|\u2026|\\d+%");
     int citate = 0;
     for (const char* file : {"avvertenze.html", "NORME.html", "inarcassa.html", "manuale.html"}) {
         const QString testo = Testo(kAiuto / file);
+        EXPECT_EQ(testo.count('"') % 2, 0) << file << ": a double quote without its pair";
         for (const QRegularExpressionMatch& m : citazione.globalMatch(testo)) {
             const QString citata = m.captured(1);
+            EXPECT_LE(citata.size(), 120)
+                << file << ": a double quote without its pair before \"" << citata.left(60).toStdString() << "\"";
             const auto maiuscole = std::count_if(citata.begin(), citata.end(), [](QChar c) { return c.isUpper(); });
             if (maiuscole <= citata.size() / 3)
                 continue;  // words of the page, not a text of the program
