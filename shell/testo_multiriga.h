@@ -1,7 +1,8 @@
 #pragma once
 // Multi-line text box for texts that go into the data files. A character the
 // files cannot hold (the double quote, one Windows-1252 lacks) is refused,
-// typed, pasted or composed, as in the single-line text control.
+// typed, pasted or composed, as in the single-line text control. A paste
+// keeps its line breaks and tabs and loses any other control character.
 // Tab moves to the next control, as in every other box.
 #include <QPlainTextEdit>
 

@@ -288,6 +288,34 @@ TEST(frmGEN_Intestazione, LeVirgoletteIncollateSonoRifiutate) {
     EXPECT_EQ(messaggi[0].icona, velto::Icona::Critica);
 }
 
+// A text pasted from a word processor keeps its lines, whatever character
+// ends them, and loses any other control character without a word: saved,
+// the header reads back as it was shown, never as a damaged file.
+TEST(frmGEN_Intestazione, IncollatoDaUnDocumentoSiRilegge) {
+    velto::test::CartellaTemporanea cartella;
+    velto::test::RegistroMessaggi registro;
+    auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
+    intestazione.FileIntestazione("INT_PDL.DAP");
+    const QString incollato = QString("riga 1\vriga 2") + QChar(1) + "\r\nriga 3\tcolonna\fpagina" +
+                              QChar(QChar::ParagraphSeparator) + "fine\rultima";
+    const QString mostrato = "riga 1\nriga 2\nriga 3\tcolonna\npagina\nfine\nultima";
+    velto::test::AlProssimoModale([&](QWidget* finestra) {
+        velto::test::AttendiAttiva(*finestra);
+        auto* note = Figlio<QPlainTextEdit>(finestra, "txtNote");
+        QApplication::clipboard()->setText(incollato);
+        note->setFocus();
+        QTest::keyClick(note, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(note->toPlainText(), mostrato);
+        QTest::mouseClick(Figlio<QPushButton>(finestra, "Command1"), Qt::LeftButton);
+    });
+    intestazione.Mostra();
+    ASSERT_EQ(intestazione.TipodiUscita(), -1);
+    intestazione.Carica();
+    EXPECT_EQ(Figlio<QPlainTextEdit>(intestazione, "txtNote")->toPlainText(), mostrato);
+    intestazione.Scarica();
+    EXPECT_TRUE(registro.messaggi.empty());
+}
+
 // A keyboard with dead keys, or any input method, hands the box its text as a
 // committed string, not as a key press.
 TEST(frmGEN_Intestazione, LeVirgoletteDaUnMetodoDiInputSonoRifiutate) {
