@@ -15,6 +15,15 @@ QString PrimoNonAmmesso(const QString& testo);
 // `testo` without the characters that a data file cannot hold.
 QString SoloAmmessi(const QString& testo);
 
+// `testo` (a paste, most often from a word processor) without control
+// characters, which a box's file item would not read back as typed: each
+// line break (CR LF, CR, LF, the vertical tab of a line break within a
+// paragraph, a page break, the Unicode line and paragraph separators)
+// becomes a LF in a box of many lines, a blank in a box of one; a tab stays
+// in a box of many lines and becomes a blank in a box of one; any other
+// control character goes.
+QString SenzaControlli(const QString& testo, bool piuRighe);
+
 // The refusal's text: "CARATTERE ł NON AMMESSO !".
 QString CarattereNonAmmesso(const QString& carattere);
 

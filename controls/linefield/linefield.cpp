@@ -26,25 +26,6 @@ QPointer<InformaControllo> frmInforma;
 
 const QString kTitolo = " VALORE NON ACCETTABILE ";
 
-// A paste from another program may bring line breaks and tabs, which a
-// one-line box cannot show and which its file item would not read back as
-// typed: each line break (CR LF, CR or LF) and tab becomes one blank, any
-// other control character goes.
-QString SuUnaRiga(const QString& testo) {
-    QString riga;
-    riga.reserve(testo.size());
-    for (qsizetype i = 0; i < testo.size(); ++i) {
-        const QChar c = testo[i];
-        if (c == u'\r' && i + 1 < testo.size() && testo[i + 1] == u'\n')
-            continue;  // the LF after it stands for the pair
-        if (c == u'\r' || c == u'\n' || c == u'\t')
-            riga += u' ';
-        else if (c.category() != QChar::Other_Control)
-            riga += c;
-    }
-    return riga;
-}
-
 }  // namespace
 
 Linefield::Linefield(QWidget* parent)
@@ -67,8 +48,10 @@ void Linefield::txtBase_Change() {
     regolando_ = true;
     QString testo = txtBase()->text();
     int cursore = txtBase()->cursorPosition();
-    if (const QString riga = SuUnaRiga(testo); riga != testo) {
-        cursore = int(SuUnaRiga(testo.left(cursore)).size());
+    // A paste from another program may bring line breaks and tabs, which a
+    // one-line box cannot show: each becomes a blank.
+    if (const QString riga = SenzaControlli(testo, false); riga != testo) {
+        cursore = int(SenzaControlli(testo.left(cursore), false).size());
         testo = riga;
         txtBase()->setText(testo);
         txtBase()->setCursorPosition(cursore);
