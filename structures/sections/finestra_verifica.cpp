@@ -116,16 +116,15 @@ void FinestraVerifica::CreaControlli() {
 
     CreaPiede(colonna);
 
-    // Whatever the user changes, the results shown are no longer those of
-    // the data on screen.
-    const auto azzera = [this] { AzzeraRisultati(); };
-    for (Decifield* dato : DF_)
-        if (dato)
-            connect(dato, &Decifield::change, this, azzera);
-    for (int i = 1; i <= 2 * schema_.righe; ++i) {
-        connect(Rebarfield_[i], &Rebarfield::change, this, azzera);
-        connect(Distanza_[i], &Decifield::change, this, azzera);
-    }
+    // The results and the verdict go with any change of the data, the
+    // drawing of the stresses with them: the sketch of the type on white,
+    // and a hint shown since the verdict stays.
+    risultati_.Lega(*this, {{dfOUT_.begin() + 1, dfOUT_.end()}, {}, {}, [this] {
+                                Lavagna_->setBackColor(kBianco);
+                                DisegnaSchizzo();
+                                if (Label_NOTA_->text() == notaEsito_)
+                                    MostraNota("");
+                            }});
     connect(DF_[1], &Decifield::GotFocus, this, [this] { MostraNota("POSITIVO se tende le fibre inferiori"); });
     connect(DF_[1], &Decifield::LostFocus, this, [this] { MostraNota(""); });
     connect(ComCalcola_, &QPushButton::clicked, this, [this] { ComCalcola_Click(); });
@@ -207,7 +206,6 @@ void FinestraVerifica::CreaPiede(QVBoxLayout* colonna) {
 }
 
 void FinestraVerifica::AlCaricamento() {
-    esitoMostrato_ = false;
     notaEsito_.clear();
     MostraNota(schema_.istruzione);
     Lavagna_->setDimensioniTwips(9500, 3000);
@@ -246,19 +244,7 @@ void FinestraVerifica::MostraEsito(bool verificata, const QString& giallo) {
     notaEsito_ = verificata ? schema_.legenda : schema_.legenda + "\n\n\n" + giallo;
     MostraNota(notaEsito_);
     Lavagna_->setDrawStyle(Lavagna::Stile::Continua);
-    esitoMostrato_ = true;
-}
-
-void FinestraVerifica::AzzeraRisultati() {
-    for (int i = 1; i <= 5; ++i) dfOUT_[i]->setValore(0);
-    if (!esitoMostrato_)
-        return;
-    esitoMostrato_ = false;
-    Lavagna_->setBackColor(kBianco);
-    DisegnaSchizzo();
-    // A hint shown since stays.
-    if (Label_NOTA_->text() == notaEsito_)
-        MostraNota("");
+    risultati_.Mostrati();
 }
 
 }  // namespace velto
