@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFocusEvent>
-#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,9 +10,6 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
-
-#include <algorithm>
-#include <cmath>
 
 #include "controlli_carichi.h"
 #include "controlli_nominati.h"
@@ -184,10 +180,7 @@ void FinestraVerifica::CreaPiede(QVBoxLayout* colonna) {
     note->setContentsMargins(4, 2, 4, 2);
     Label_NOTA_ = Etichetta(NOTE, "Label_NOTA", "");
     Label_NOTA_->setWordWrap(true);
-    double legenda = 0;  // a fraction of a pixel short, the line wraps
-    for (const QString& riga : schema_.legenda.split('\n'))
-        legenda = std::max(legenda, QFontMetricsF(Label_NOTA_->font()).horizontalAdvance(riga));
-    Label_NOTA_->setMinimumWidth(static_cast<int>(std::ceil(legenda)));
+    LargaPerLeRighe(Label_NOTA_, schema_.legenda);
     note->addWidget(Label_NOTA_);
     centro->addWidget(NOTE, 1);
     auto* pulsanti = new QVBoxLayout;

@@ -1,7 +1,6 @@
 #include "frmVER_BALCONE.h"
 
 #include <QComboBox>
-#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "controlli_carichi.h"
@@ -158,8 +156,7 @@ void frmVER_BALCONE::CreaControlli() {
     // The note takes the room left beside the results, at least a line of
     // the verdict: what it says never moves them, and reads whole.
     Label_NOTA_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    Label_NOTA_->setMinimumWidth(
-        static_cast<int>(std::ceil(QFontMetricsF(Label_NOTA_->font()).horizontalAdvance(kNonSicuro))));
+    LargaPerLeRighe(Label_NOTA_, kNonSicuro);
     note->addWidget(Label_NOTA_);
     basso->addWidget(NOTE, 1);
     auto* pulsanti = new QVBoxLayout;
