@@ -171,10 +171,11 @@ void Tramezzi(QGroupBox* p, QGridLayout* g) {
     g->addLayout(riga, 5, 0, 1, 3);
     g->addWidget(Nota(p, "La ripartizione dei tramezzi è accettabile solo per peso a mq  inferiore a 150 Kg/mq."), 0, 3,
                  3, 1);
-    g->addWidget(Nota(p,
-                      "Ad esempio tramezzo di forati da 8   : 110 Kg/mq.                    tramezzo di forati da "
-                      "12 : 130 Kg/mq"),
-                 3, 3, 3, 1);
+    // Each example on a line of its own and whole: the second starts a new
+    // line, and the note is as wide as the longer one.
+    QLabel* esempi = Nota(p, "Ad esempio tramezzo di forati da 8   : 110 Kg/mq.\ntramezzo di forati da 12 : 130 Kg/mq");
+    LargaPerLeRighe(esempi, esempi->text());
+    g->addWidget(esempi, 3, 3, 3, 1);
     AlClic({ripartiti, altro}, [ripartiti, dimensioni] {
         for (QWidget* w : dimensioni) w->setVisible(ripartiti->isChecked());
     });
