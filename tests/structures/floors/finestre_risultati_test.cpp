@@ -190,8 +190,8 @@ TEST_F(RisultatiSolaio, PassaggiSenzaCambio) {
     Scrivi("dfCR(6)", "5000");
     InFinestra([this] {
         TastoNellaCasella(*C("dfLunghezza"), Qt::Key_3);
-        PassaggiSenzaCambio({"dfLunghezza", "dfAltezza", "cmbPutrella", "cmbTipoDiFerro", "cmbTavellone", "dfCR(5)",
-                             "dfMezzeria"});
+        PassaggiSenzaCambio(
+            {"dfLunghezza", "dfAltezza", "cmbPutrella", "cmbTipoDiFerro", "cmbTavellone", "dfCR(5)", "dfMezzeria"});
     });
 }
 
@@ -244,7 +244,8 @@ TEST_F(RisultatiSbalzo, OgniCambioTogliIRisultati) {
             {"cmbPutrella", [this] { RotellaNellElenco(*Elenco("cmbPutrella"), -1); }},
             {"dfLunghezza", [this] { TastoNellaCasella(*C("dfLunghezza"), Qt::Key_3); }},
             {"dfCE(1)", [this] { TastoNellaCasella(*C("dfCE(1)"), Qt::Key_9); }},
-            {"dfAltezza", [this] {
+            {"dfAltezza",
+             [this] {
                  TastoNellaCasella(*C("dfAltezza"), Qt::Key_End);
                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
              }},
