@@ -138,7 +138,9 @@ void Soffitto(QGroupBox* p, QGridLayout* g) {
     });
 }
 
-void Tramezzi(QGroupBox* p, QGridLayout* g) {
+// The examples' note stands in `piede`, beside the panel's O.K.: the column
+// of the notes is too narrow for either example whole.
+void Tramezzi(QGroupBox* p, QGridLayout* g, QHBoxLayout* piede) {
     QRadioButton* ripartiti = Opz(p, "optTramezzi", 1, "Tramezzi di peso < 150 Kg/mq");
     QRadioButton* altro = Opz(p, "optTramezzi", 2, "Altro tipo di carico");
     g->addWidget(ripartiti, 0, 0);
@@ -175,7 +177,7 @@ void Tramezzi(QGroupBox* p, QGridLayout* g) {
     // line, and the note is as wide as the longer one.
     QLabel* esempi = Nota(p, "Ad esempio tramezzo di forati da 8   : 110 Kg/mq.\ntramezzo di forati da 12 : 130 Kg/mq");
     LargaPerLeRighe(esempi, esempi->text());
-    g->addWidget(esempi, 3, 3, 3, 1);
+    piede->addWidget(esempi);
     AlClic({ripartiti, altro}, [ripartiti, dimensioni] {
         for (QWidget* w : dimensioni) w->setVisible(ripartiti->isChecked());
     });
@@ -197,6 +199,8 @@ QGroupBox* CreaPannelloPermanenti(QWidget* finestra, int indice) {
     auto* g = new QGridLayout;
     g->setVerticalSpacing(0);
     colonna->addLayout(g);
+    auto* piede = new QHBoxLayout;  // the O.K. at the right
+    colonna->addLayout(piede);
     switch (indice) {
     case 1: Neve(p, g); break;
     case 2:
@@ -211,7 +215,7 @@ QGroupBox* CreaPannelloPermanenti(QWidget* finestra, int indice) {
         break;
     case 3: Massetto(p, g); break;
     case 4: Soffitto(p, g); break;
-    case 5: Tramezzi(p, g); break;
+    case 5: Tramezzi(p, g, piede); break;
     case 6:
         ElencoConAltro(
             p, g, "optImper",
@@ -228,8 +232,8 @@ QGroupBox* CreaPannelloPermanenti(QWidget* finestra, int indice) {
                        13, 3, "dfPavimento", 1000, "Label1");
         break;
     }
-    auto* ok = Pulsante(p, Indice("Commando", indice), "O.K.");
-    colonna->addWidget(ok, 0, Qt::AlignRight);
+    piede->addStretch();
+    piede->addWidget(Pulsante(p, Indice("Commando", indice), "O.K."), 0, Qt::AlignBottom);
     return p;
 }
 

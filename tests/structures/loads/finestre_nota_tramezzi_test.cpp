@@ -48,9 +48,11 @@ TEST(NotaTramezzi, OgniEsempioSuUnaRiga) {
             ASSERT_TRUE(nota);
             EXPECT_EQ(Righe(*nota), (QStringList{"Ad esempio tramezzo di forati da 8   : 110 Kg/mq.",
                                                  "tramezzo di forati da 12 : 130 Kg/mq"}));
-            // Both lines in sight, inside the window.
+            // Both lines in sight, inside the panel's frame.
             EXPECT_GE(nota->height(), 2 * nota->fontMetrics().lineSpacing());
-            EXPECT_TRUE(f.rect().contains(QRect(nota->mapTo(&f, QPoint(0, 0)), nota->size())));
+            const QWidget* pannello = nota->parentWidget();
+            EXPECT_TRUE(pannello->contentsRect().contains(nota->geometry()))
+                << nota->geometry().right() << " " << pannello->contentsRect().right();
         })
         .Premi("frmSTRUTTURE_CarichiPermanenti", {}, "OKButton");
     catena.Esegui([] { velto::Istanza<velto::frmSTRUTTURE_CarichiPermanenti>().Mostra(); });
