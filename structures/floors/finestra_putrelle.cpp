@@ -26,6 +26,14 @@ void FinestraPutrelle::CreaEventi() {
     connect(ComCalcola_, &QPushButton::clicked, this, &FinestraPutrelle::ComCalcola_Click);
     connect(cmdSTAMPA_, &QPushButton::clicked, this, &FinestraPutrelle::cmdSTAMPA_Click);
     connect(ComEsci_, &QPushButton::clicked, this, &FinestraPutrelle::ComEsci_Click);
+    RisultatiLegati::Legame legame;
+    for (Decifield* risultato : dfRisultati_)
+        if (risultato)
+            legame.risultati.push_back(risultato);
+    for (QLabel* segno : lblAttenzione_)
+        if (segno)
+            legame.segni.push_back(segno);
+    risultati_.Lega(*this, legame);
 }
 
 void FinestraPutrelle::ValoriIniziali() {

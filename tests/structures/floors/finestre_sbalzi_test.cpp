@@ -25,6 +25,7 @@
 #include "frmSTRUTTURE_CarichiSismici.h"
 #include "frmVER_SBALZI_P.h"
 #include "frmVER_SOLAIO_P.h"
+#include "misure_finestra.h"
 #include "ordine_tab.h"
 #include "uscita_dopo_messaggio.h"
 
@@ -323,6 +324,25 @@ TEST_F(FinestraSbalzi, Stampe) {
     Scrivi("dfLunghezza", "2");
     Clic("cmdSTAMPA");
     EXPECT_EQ(velto::test::LeggiDocumento("OUT_SBALZIP.DOC"), primo);
+}
+
+// No marker at 0,5 m without earthquake, the sigma marker at 2 m: the
+// result and allowable columns, their captions and the buttons stand where
+// they stood.
+TEST_F(FinestraSbalzi, ColonneFermeAlSegno) {
+    Scrivi("dfLunghezza", "0,5");
+    Clic("Option2");
+    InFinestra([this] {
+        Clic("ComCalcola");
+        ASSERT_FALSE(Segnato(0));
+        ASSERT_FALSE(Segnato(1));
+        const velto::test::Posti prima = velto::test::PostiDeiControlli(f);
+        Scrivi("dfLunghezza", "2");
+        Clic("ComCalcola");
+        ASSERT_TRUE(Segnato(0));
+        const QStringList mossi = velto::test::Spostati(prima, velto::test::PostiDeiControlli(f));
+        EXPECT_TRUE(mossi.isEmpty()) << mossi.join("\n").toStdString();
+    });
 }
 
 TEST_F(FinestraSbalzi, StampaNonScrivibile) {

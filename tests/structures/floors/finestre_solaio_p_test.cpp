@@ -346,10 +346,10 @@ TEST_F(FinestraSolaio, DomandaAltezza) {
     Scrivi("dfCR(6)", "5000");
     Clic("ComCalcola");
     ASSERT_TRUE(registro_.messaggi.empty());
-    const std::vector<double> prima = Risultati();
     ASSERT_EQ(Segni(), std::vector<bool>(4, true));
     Scrivi("dfLunghezza", "5");
     Scrivi("dfCR(6)", "0");
+    // The results of the span 3 went with it: No leaves none.
     risposta_ = Risposta::No;
     Clic("ComCalcola");
     ASSERT_EQ(registro_.messaggi.size(), 1u);
@@ -357,8 +357,8 @@ TEST_F(FinestraSolaio, DomandaAltezza) {
     EXPECT_EQ(registro_.messaggi[0].titolo, kTitolo);
     EXPECT_EQ(registro_.messaggi[0].icona, Icona::Esclamativa);
     EXPECT_EQ(registro_.messaggi[0].pulsanti, velto::Pulsanti::SiNo);
-    EXPECT_EQ(Risultati(), prima);
-    EXPECT_EQ(Segni(), std::vector<bool>(4, true));
+    EXPECT_EQ(Risultati(), std::vector<double>(6, 0));
+    EXPECT_EQ(Segni(), std::vector<bool>(4, false));
     risposta_ = Risposta::Si;
     Clic("ComCalcola");
     EXPECT_EQ(registro_.messaggi.size(), 2u);
