@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
@@ -37,9 +36,10 @@ bool SchermoSufficiente() {
     return dimensione.width() >= 1024 && dimensione.height() >= 768;
 }
 
-bool CartellaScrivibile() {
-    QTemporaryFile prova(QDir::current().filePath(".velto-prova-XXXXXX"));
-    return prova.open();
+// The working folder refused: why, the folder, and the program's end.
+void CartellaRifiutata(const QString& motivo) {
+    Messaggio(motivo + "\n\n" + QDir::currentPath() + "\n\nLA PROCEDURA VIENE CHIUSA", Pulsanti::OK, Icona::Esclamativa,
+              "ATTENZIONE");
 }
 
 void CaricaPercorsiProgrammi() {
@@ -84,10 +84,15 @@ bool frmGEN_Main::Carica() {
             Pulsanti::OK, Icona::Informazione, "ATTENZIONE");
         return false;
     }
-    if (!CartellaScrivibile()) {
-        Messaggio(QString("NON È POSSIBILE SCRIVERE NELLA CARTELLA DI LAVORO\n\n") + QDir::currentPath() +
-                      "\n\nLA PROCEDURA VIENE CHIUSA",
-                  Pulsanti::OK, Icona::Esclamativa, "ATTENZIONE");
+    // The folder is claimed before any of its files is read: a second copy
+    // started on it ends here, every file as it was.
+    switch (presa_.Prendi()) {
+    case EsitoPresa::Presa: break;
+    case EsitoPresa::InUso:
+        CartellaRifiutata("UN'ALTRA COPIA DEL PROGRAMMA STA GIÀ LAVORANDO NELLA CARTELLA DI LAVORO");
+        return false;
+    case EsitoPresa::NonScrivibile:
+        CartellaRifiutata("NON È POSSIBILE SCRIVERE NELLA CARTELLA DI LAVORO");
         return false;
     }
 

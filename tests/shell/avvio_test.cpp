@@ -17,6 +17,7 @@
 #include "frmPER_Editor.h"
 #include "linefield.h"
 #include "modale.h"
+#include "presa_cartella.h"
 #include "registro_messaggi.h"
 #include "velto_gen.h"
 
@@ -42,7 +43,8 @@ TEST(Avvio, PrimoAvvioInUnaCartellaVuota) {
     ASSERT_TRUE(finestra.Carica());
 
     EXPECT_TRUE(registro.messaggi.empty());
-    EXPECT_EQ(FileNellaCartella(), (std::vector<std::string>{"REDDITI.PER", "UTENTE.DAG"}));
+    // With the claim on the folder, held while the window lives.
+    EXPECT_EQ(FileNellaCartella(), (std::vector<std::string>{velto::kFilePresa, "REDDITI.PER", "UTENTE.DAG"}));
     EXPECT_EQ(LeggiByte("REDDITI.PER"), kRedditi);
     EXPECT_EQ(LeggiByte("UTENTE.DAG"), kUtente);
 
