@@ -222,7 +222,7 @@ TEST_F(DatiRPA, PendenzaZeroLasciataIntatta) {
     EXPECT_EQ(Valore("dfMAGG_A(1)"), 0);
     EXPECT_EQ(Valore("dfETTARI(1)"), 10);
     ASSERT_EQ(registro_.messaggi.size(), 1u);
-    EXPECT_EQ(registro_.messaggi[0].testo, "Troppo piccolo !");
+    EXPECT_EQ(registro_.messaggi[0].testo, "Troppo piccolo !\nIL MINIMO È 3");
     EXPECT_EQ(registro_.messaggi[0].titolo, " VALORE NON ACCETTABILE ");
 }
 
@@ -243,7 +243,8 @@ TEST_F(DatiRPA, ValoreRifiutatoNonEsce) {
     });
     EXPECT_FALSE(nascosta);
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(Avvisi(), (QStringList{"Troppo piccolo !", "Troppo piccolo !"}));
+    const QString troppoPiccolo = "Troppo piccolo !\nIL MINIMO È 3";
+    EXPECT_EQ(Avvisi(), (QStringList{troppoPiccolo, troppoPiccolo}));
     EXPECT_EQ(Valore("dfMAGG_A(0)"), 4.5);
 }
 
