@@ -236,7 +236,7 @@ bool ControlloNumerico::VerificaUscita() {
     // The text may be one that the cycle leaves unparsed ("-0"): the value
     // left in the box is the value of its text.
     valore_ = v;
-    if (v < valoreMin_) {
+    if (SottoIlMinimo(v)) {
         SegnalaValoreNonAccettabile(valoreMin_ == 0 ? Negativo : TroppoPiccolo);
         accettato = false;
     }
@@ -258,7 +258,7 @@ bool ControlloNumerico::Accettabile() const {
     if (testo.isEmpty())
         return true;
     double v = 0;
-    return LeggiNumero(testo, v) && v >= valoreMin_ && v <= valoreMax_;
+    return LeggiNumero(testo, v) && !SottoIlMinimo(v) && v <= valoreMax_;
 }
 
 void ControlloNumerico::SegnalaValoreNonAccettabile(int codice) {
@@ -276,7 +276,7 @@ void ControlloNumerico::SegnalaValoreNonAccettabile(int codice) {
 
 QString ControlloNumerico::LimiteSuperato(int codice) const {
     if (codice == TroppoPiccolo)
-        return "IL MINIMO È " + TestoLimite(valoreMin_, false);
+        return "IL MINIMO È " + TestoLimite(valoreMin_, false) + (zeroAmmesso_ && valoreMin_ > 0 ? ", OPPURE 0" : "");
     QString riga = "IL MASSIMO È " + TestoLimite(valoreMax_, true);
     if (!origineMassimo_.isEmpty())
         riga += QString(", IL VALORE IN \"%1\"").arg(origineMassimo_);

@@ -34,6 +34,9 @@ public:
     // that box by `didascalia`, its caption as the user sees it. A plain
     // setValoreMax forgets it.
     void setValoreMaxDa(double valore, const QString& didascalia);
+    // 0 stands for "none" in this box: it is accepted below ValoreMin, and
+    // any other value below is refused.
+    void setZeroAmmesso(bool ammesso) { zeroAmmesso_ = ammesso; }
     bool Locked() const;
     void setLocked(bool locked);
 
@@ -115,6 +118,7 @@ private:
     void Storia(std::vector<QString>& da, std::vector<QString>& verso);
     // The value of a text the window wrote, when the box would accept it.
     void RicordaSeAccettabile();
+    bool SottoIlMinimo(double valore) const { return valore < valoreMin_ && !(zeroAmmesso_ && valore == 0); }
     // The line under "Troppo piccolo !" or "Troppo grande !" that names the limit.
     QString LimiteSuperato(int codice) const;
     // `limite` in the box's number form, cut to its decimals toward the
@@ -126,6 +130,7 @@ private:
     bool dallaStoria_ = false;
     QString testoMostrato_;   // the text at the end of the last cycle
     QString origineMassimo_;  // the caption of the box the maximum comes from
+    bool zeroAmmesso_ = false;
     std::vector<QString> annullabili_, ripristinabili_;
 };
 

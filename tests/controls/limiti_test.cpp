@@ -1,6 +1,6 @@
 // A value out of range is told the limit it passed, in the box's own number
-// form, and the box its maximum comes from. Typed and left with Tab, as the
-// user does.
+// form, and the box its maximum comes from; a box where 0 stands for "none"
+// takes 0 below its minimum. Typed and left with Tab, as the user does.
 #include "decifield.h"
 #include "supporto_controlli.h"
 #include "wholefield.h"
@@ -29,6 +29,7 @@ struct Caso {
 TEST_F(ProvaLimiti, IlMessaggioNominaIlLimite) {
     const auto nulla = [](ControlloNumerico*) {};
     const auto daProgetto = [](ControlloNumerico* c) { c->setValoreMaxDa(2000000, kProgetto); };
+    const auto zero = [](ControlloNumerico* c) { c->setZeroAmmesso(true); };
     const std::vector<Caso> casi = {
         {"massimo da un'altra casella", false, 0, kMax, daProgetto, "2500000",
          "Troppo grande !\nIL MASSIMO È 2.000.000, IL VALORE IN \"IMPORTI LAVORI di PROGETTO a base di gara\""},
@@ -50,6 +51,11 @@ TEST_F(ProvaLimiti, IlMessaggioNominaIlLimite) {
         {"minimo con più decimali", false, 0.105, kMax, nulla, "0,1", "Troppo piccolo !\nIL MINIMO È 0,11"},
         {"minimo", false, 3, kMax, nulla, "2", "Troppo piccolo !\nIL MINIMO È 3"},
         {"zero sotto il minimo", false, 3, kMax, nulla, "0", "Troppo piccolo !\nIL MINIMO È 3"},
+        {"zero che vuol dire nessuno", false, 3, kMax, zero, "0", ""},
+        {"zero con i decimali", false, 3, kMax, zero, "0,00", ""},
+        {"sotto il minimo dove lo zero vale", false, 3, kMax, zero, "2,99",
+         "Troppo piccolo !\nIL MINIMO È 3, OPPURE 0"},
+        {"minimo raggiunto dove lo zero vale", false, 3, kMax, zero, "3", ""},
         {"intero: massimo", true, 0, 70, nulla, "71", "Troppo grande !\nIL MASSIMO È 70"},
         {"intero: massimo raggiunto", true, 0, 70, nulla, "70", ""},
         {"intero: massimo con decimali", true, 0, 2.5, nulla, "3", "Troppo grande !\nIL MASSIMO È 2"},
