@@ -196,4 +196,36 @@ TEST(frmSUP_DATI, EseguitiOltreIlProgettoNominaLaCasella) {
     dati.Scarica();
 }
 
+// Before any amount or fee is typed, with the focus still in the design
+// amount, each outside service takes the user's click, and a second click
+// clears it.
+TEST(frmSUP_DATI, ServiziEsterniPrendonoIlClicSubito) {
+    velto::Gen.ModoLire = 0;
+    velto::test::RegistroMessaggi registro;
+    auto& dati = velto::Istanza<velto::frmSUP_DATI>();
+    dati.dfOnorario().setValore(0);
+    std::vector<bool> spuntati, tolti;
+    velto::test::AlProssimoModale([&](QWidget* f) {
+        velto::test::AttendiAttiva(*f);
+        EXPECT_TRUE(Figlio<QLineEdit>(Figlio(*f, "dfImportoLavori"))->hasFocus());
+        for (int i = 1; i <= 6; ++i) {
+            auto* casella = Figlio<QCheckBox>(*f, QString("chkAliquoteE(%1)").arg(i));
+            QTest::mouseClick(casella, Qt::LeftButton, {}, QPoint(8, casella->height() / 2));
+            spuntati.push_back(casella->isChecked());
+        }
+        for (int i = 1; i <= 6; ++i) {
+            auto* casella = Figlio<QCheckBox>(*f, QString("chkAliquoteE(%1)").arg(i));
+            QTest::mouseClick(casella, Qt::LeftButton, {}, QPoint(8, casella->height() / 2));
+            tolti.push_back(!casella->isChecked());
+        }
+        QTest::mouseClick(Figlio<QPushButton>(*f, "btnOK"), Qt::LeftButton);
+    });
+    dati.Mostra();
+    EXPECT_EQ(spuntati, std::vector<bool>(6, true));
+    EXPECT_EQ(tolti, std::vector<bool>(6, true));
+    EXPECT_EQ(dati.dfOnorario().Valore(), 0);
+    EXPECT_TRUE(registro.messaggi.empty());
+    dati.Scarica();
+}
+
 }  // namespace
