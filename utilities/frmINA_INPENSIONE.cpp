@@ -44,7 +44,9 @@ void frmINA_INPENSIONE::CreaControlli() {
     }
 
     wfAnni_ = Casella(this, "wfAnni");
+    wfAnni_->setValoreMax(kAnniAnzianitaMassimi);
     wfGiorni_ = Casella(this, "wfGiorni");
+    wfGiorni_->setValoreMax(kGiorniAnzianitaMassimi);
     auto* anzianita = new QGridLayout;
     anzianita->addWidget(Etichetta(this, "Label5", "  Anzianità di Contribuzione  "), 0, 0, 1, 2);
     anzianita->addWidget(Etichetta(this, "Label6", "Anni"), 1, 0);

@@ -2,7 +2,9 @@
 // The INARCASSA pension accrued in 2001 from the incomes of 1984 to 2000.
 // Modal, opened from the menu "INARCASSA"; it has a close box. What the
 // window computed and the header of the case last loaded outlive an unload;
-// every opening starts with the incomes at 0.
+// every opening starts with the incomes at 0. The seniority boxes take at
+// most what a working life holds (kAnniAnzianitaMassimi years and
+// kGiorniAnzianitaMassimi days).
 #include <array>
 
 #include "finestra.h"

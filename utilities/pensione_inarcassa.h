@@ -10,6 +10,10 @@ namespace velto {
 
 inline constexpr int kAnniRedditi = 17;  // 1984 to 2000
 inline constexpr double kPensioneMinima = 16080000;
+// The seniority a working life holds: more years, or more extra days than a
+// year has, are a slip of the keyboard.
+inline constexpr int kAnniAnzianitaMassimi = 70;
+inline constexpr int kGiorniAnzianitaMassimi = 365;
 
 // The first line of REDDITI.PER, carried from the file loaded to the file saved.
 struct TestataRedditi {

@@ -3,6 +3,7 @@
 // unload.
 #include "frmINA_INPENSIONE.h"
 
+#include <QApplication>
 #include <QLabel>
 
 #include "file_iniziali.h"
@@ -56,7 +57,8 @@ TEST_F(FinestraPensione, AlCaricamento) {
 }
 
 // The Part's examples (worked out in pensione_inarcassa_test.cpp); exactly
-// the minimum: 80 years, only 2000's 120.600.000, M = 10.050.000, 1,6 x M.
+// the minimum: 60 years, only 1995's 26.100.000 (x 1,121 = 29.258.100) and
+// 2000's 131.541.900, M = 160.800.000 / 12 = 13.400.000, 1,2 x M.
 TEST_F(FinestraPensione, EsempiEMinima) {
     velto::CreaRedditiSeManca();
     Apri([this] {
@@ -70,8 +72,10 @@ TEST_F(FinestraPensione, EsempiEMinima) {
         EXPECT_FALSE(Minima());
         EXPECT_NEAR(f.RedditoMedio, 130363113.33, 0.005);
         Redditi(0);
-        Reddito(16)->setValore(120600000);
-        EXPECT_EQ(Pensione(80, 0), "16.080.000");
+        Reddito(11)->setValore(26100000);
+        Reddito(16)->setValore(131541900);
+        EXPECT_EQ(Pensione(60, 0), "16.080.000");
+        EXPECT_EQ(f.ImportoPensione, velto::kPensioneMinima);
         EXPECT_TRUE(Minima());
         // "Nuovo " keeps the seniority; the next calculation gives the minimum.
         Clic("Option1");
@@ -79,7 +83,7 @@ TEST_F(FinestraPensione, EsempiEMinima) {
         Clic("Option2");
         Clic("Option1");
         EXPECT_EQ(Reddito(5)->Valore(), 0);
-        EXPECT_EQ(W("wfAnni")->Valore(), 80);
+        EXPECT_EQ(W("wfAnni")->Valore(), 60);
         EXPECT_FALSE(Minima());
         Clic("cmdCALCOLOPENSIONE");
         EXPECT_TRUE(Minima());
@@ -100,6 +104,55 @@ TEST_F(FinestraPensione, AnzianitaNulla) {
     EXPECT_EQ(registro_.messaggi[0].testo, "L'ANZIANITÀ NON È BEN DEFINITA\n\nIL CALCOLO NON SARÀ ESEGUITO");
     EXPECT_EQ(registro_.messaggi[0].titolo, "  ATTENZIONE !! ");
     EXPECT_EQ(registro_.messaggi[0].icona, velto::Icona::Informazione);
+}
+
+// A seniority no working life holds is refused as it is typed, by a
+// message that names the limit: 70 years, 365 days, each taken, one more
+// refused with the focus kept. 70 years and 365 days then compute:
+// f = 1,4 + 365 x 0,0000555 = 1,4202575 of M = 60.549.666,67.
+TEST_F(FinestraPensione, AnzianitaOltreUnaVitaDiLavoro) {
+    const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+    Apri([&] {
+        velto::test::AttendiAttiva(f);
+        Redditi(40000000);
+        const struct {
+            const char* casella;
+            const char* digitato;
+            bool rifiutato;
+        } casi[] = {{"wfAnni", "300", true},
+                    {"wfAnni", "71", true},
+                    {"wfAnni", "70", false},
+                    {"wfGiorni", "366", true},
+                    {"wfGiorni", "365", false}};
+        for (const auto& caso : casi) {
+            SCOPED_TRACE(caso.digitato);
+            Digita(caso.casella, caso.digitato);
+            tab();
+            EXPECT_EQ(velto::test::Figlio<QLineEdit>(W(caso.casella))->hasFocus(), caso.rifiutato);
+        }
+        Clic("cmdCALCOLOPENSIONE");
+        EXPECT_EQ(velto::test::Figlio<QLineEdit>(W("wfPensioneAnnuale"))->text(), "85.996.118");
+        f.Scarica();
+    });
+    QStringList testi;
+    for (const auto& messaggio : registro_.messaggi) {
+        testi << messaggio.testo;
+        EXPECT_EQ(messaggio.titolo, " VALORE NON ACCETTABILE ");
+    }
+    EXPECT_EQ(testi, (QStringList{"Troppo grande !\nIL MASSIMO È 70", "Troppo grande !\nIL MASSIMO È 70",
+                                  "Troppo grande !\nIL MASSIMO È 365"}));
+}
+
+// A seniority written past the limits (as no typing leaves it) is refused
+// by the calculation too, in the box's own words, and nothing is computed.
+TEST_F(FinestraPensione, AnzianitaScrittaOltreILimitiNonSiCalcola) {
+    Apri([this] {
+        Redditi(40000000);
+        EXPECT_EQ(Pensione(999999999999, 999999999999), "0");
+        f.Scarica();
+    });
+    ASSERT_EQ(registro_.messaggi.size(), 1u);
+    EXPECT_EQ(registro_.messaggi[0].testo, "Troppo grande !\nIL MASSIMO È 70");
 }
 
 // A save right after start-up keeps the start-up header; the load after it

@@ -359,8 +359,8 @@ TEST_F(FinestraSbalzi, AltezzaDopoUnTastoRifiutato) {
     InFinestra([this] {
         auto* altezza = Figlio<QLineEdit>(C("dfAltezza"));
         const auto testi = velto::test::RifiutoPoiClic(*altezza, "1.", "0", *Figlio<QLineEdit>(C("dfLunghezza")));
-        EXPECT_EQ(testi,
-                  (std::vector<QString>{"INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 ,", "Troppo piccolo !"}));
+        EXPECT_EQ(testi, (std::vector<QString>{"INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 ,",
+                                               "Troppo piccolo !\nIL MINIMO È 14"}));
         EXPECT_TRUE(QTest::qWaitFor([altezza] { return altezza->hasFocus(); }));
         EXPECT_EQ(Valore("dfAltezza"), 10);
     });
