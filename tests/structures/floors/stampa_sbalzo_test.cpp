@@ -156,6 +156,30 @@ TEST(StampaSbalzo, TensioniOltreLAmmissibile) {
     }
 }
 
+// Both stresses failed with the widest figure a box shows, 99999,99 over
+// 99999,98, and every other figure as wide, over twelve cases: every line
+// fits the page. The widest is an allowable value's line: 34 blanks,
+// "Ammessa : ", " 99999,98 " to column 54, "Kg/cmq" and " NON VERIFICATA",
+// 75 characters; the stress above it ends in column 55.
+TEST(StampaSbalzo, FallitoEntroLaPagina) {
+    velto::test::CartellaTemporanea cartella;
+    CasoSbalzo caso = CasoApertura();
+    caso.lunghezza = caso.altezza = 99999.99;
+    for (velto::VoceStampata& voce : caso.ripartiti) voce.valore = 99999.99;
+    for (velto::VoceStampata& voce : caso.diretti) voce.valore = 99999.99;
+    for (velto::VoceStampata& voce : caso.estremita) voce.valore = 99999.99;
+    for (velto::VoceStampata& voce : caso.risultati) voce.valore = 99999.99;
+    caso.ammessi = {99999.98, 99999.98};
+    StampaApertura stampa = Rapporto();
+    for (int i = 1; i <= 12; ++i) Stampa(stampa, caso);
+    const std::string testo = velto::test::LeggiDocumento("OUT_SBALZIP.DOC");  // every line within 80
+    EXPECT_EQ(velto::test::RigaPiuLarga(testo), 75u);
+    const std::string tau = "\r\nTensione tangenziale max acciaio [Kg/cmq]    99999,99 >\r\n" + std::string(34, ' ') +
+                            "Ammessa :  99999,98 Kg/cmq NON VERIFICATA\r\n";
+    EXPECT_NE(testo.find("Sbalzo n. : 12 \r\n"), std::string::npos);
+    EXPECT_NE(testo.find(tau), std::string::npos) << testo;
+}
+
 // A folder in the report's place: the error, the count unchanged, so the
 // next print still starts with the title.
 TEST(StampaSbalzo, FileNonScrivibile) {

@@ -161,4 +161,28 @@ TEST(StampaSolaio, FigureOltreLAmmissibile) {
     }
 }
 
+// Every check failed with the widest figures a box shows, 99999,99 over
+// 99999,98 for the stresses and 99999,9999 over the 7,998 cm of a 39,99 m
+// span for the deflections, every other figure as wide, over twelve cases:
+// every line fits the page. The widest is a stress's allowable value line,
+// 75 characters; a deflection's runs to 71 and its figure to column 57.
+TEST(StampaSolaio, FallitoEntroLaPagina) {
+    velto::test::CartellaTemporanea cartella;
+    CasoSolaio caso = Esempio();
+    caso.luce = caso.altezza = 99999.99;
+    for (velto::VoceStampata& voce : caso.ripartiti) voce.valore = 99999.99;
+    for (velto::VoceStampata& voce : caso.diretti) voce.valore = 99999.99;
+    for (velto::VoceStampata& voce : caso.risultati) voce.valore = 99999.99;
+    caso.risultati[4].valore = caso.risultati[5].valore = 99999.9999;
+    caso.ammessi = {99999.98, 99999.98, 7.998, 7.998};
+    StampaApertura stampa(velto::kFileSolai, {velto::kTitoloSolai, ""});
+    for (int i = 1; i <= 12; ++i) Stampa(stampa, caso);
+    const std::string testo = velto::test::LeggiDocumento("OUT_SOLAI.DOC");  // every line within 80
+    EXPECT_EQ(velto::test::RigaPiuLarga(testo), 75u);
+    const std::string freccia = "\r\nFreccia elastica per carico permanente [cm]  99999,9999 >\r\n" +
+                                std::string(32, ' ') + "Accettata :  7,998    cm NON VERIFICATA\r\n";
+    EXPECT_NE(testo.find("Solaio n. : 12 \r\n"), std::string::npos);
+    EXPECT_NE(testo.find(freccia), std::string::npos) << testo;
+}
+
 }  // namespace

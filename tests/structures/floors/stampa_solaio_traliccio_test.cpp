@@ -319,6 +319,25 @@ TEST(StampaSolaioTraliccio, RigheTagliateConISpazi) {
         << Rapporto(s);
 }
 
+// Every stress failed with the widest figure a box shows, 99999,99, the
+// actions as wide, over twelve floors: every line fits the page, a marked
+// stress line exactly: the row text, "99999,99" ending in column 31, " >",
+// "Kg/cmq", "Ammessa : ", the allowable value ending in 58, "Kg/cmq" and
+// " NON VERIFICATA" to column 80.
+TEST(StampaSolaioTraliccio, FallitoEntroLaPagina) {
+    velto::test::CartellaTemporanea cartella;
+    SolaioTraliccioStampato s = FinestraPredefinita();
+    for (std::size_t i = 0; i < 15; ++i) s.risultati[i] = 99999.99;
+    velto::StampaApertura stampa(velto::kFileSolaioTraliccio, velto::TitoloSolaioTraliccio());
+    for (int i = 1; i <= 12; ++i) Stampa(stampa, s);
+    const std::string testo = velto::test::LeggiDocumento("OUT_SOLAIOT.DOC");  // every line within 80
+    EXPECT_EQ(velto::test::RigaPiuLarga(testo), 80u);
+    EXPECT_NE(testo.find("Solaio n. : 12 \r\n"), std::string::npos);
+    EXPECT_NE(testo.find(TensioneOltre("Acciaio sup. sez. piena", 24, "99999,99", 52, "2600,00")), std::string::npos)
+        << testo;
+    EXPECT_NE(testo.find(TensioneOltre("Tensione tangenziale", 24, "99999,99", 55, "6,00")), std::string::npos);
+}
+
 struct CasoCoda {
     const char* nome;
     std::function<void(SolaioTraliccioStampato&)> modifica;
