@@ -298,12 +298,12 @@ TEST_F(FinestraSbalzi, Stampe) {
     // 924); so does the report, line by line.
     EXPECT_TRUE(Segnato(0));
     EXPECT_FALSE(Segnato(1));
-    EXPECT_NE(primo.find("\r\nTensione normale max acciaio  [Kg/cmq]" + std::string(6, ' ') + " 2539,02 >" +
-                         std::string(5, ' ') + "Ammessa :  1600 " + std::string(4, ' ') + "Kg/cmq NON VERIFICATA\r\n"),
+    EXPECT_NE(primo.find("\r\nTensione normale max acciaio  [Kg/cmq]" + std::string(6, ' ') + " 2539,02 >\r\n" +
+                         std::string(34, ' ') + "Ammessa :  1600 " + std::string(4, ' ') + "Kg/cmq NON VERIFICATA\r\n"),
               std::string::npos)
         << primo;
-    EXPECT_NE(primo.find("\r\nTensione tangenziale max acciaio [Kg/cmq]" + std::string(3, ' ') + " 261,48 " +
-                         std::string(7, ' ') + "Ammessa :  924 " + std::string(5, ' ') + "Kg/cmq\r\n"),
+    EXPECT_NE(primo.find("\r\nTensione tangenziale max acciaio [Kg/cmq]" + std::string(3, ' ') + " 261,48 \r\n" +
+                         std::string(34, ' ') + "Ammessa :  924 " + std::string(5, ' ') + "Kg/cmq\r\n"),
               std::string::npos)
         << primo;
     ASSERT_EQ(registro_.avvii.size(), 1u);
