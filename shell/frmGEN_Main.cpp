@@ -9,17 +9,18 @@
 #include <QTimer>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
-#include <filesystem>
 
 #include "avviso_errore_file.h"
 #include "avviso_tabelle_esempio.h"
+#include "criteri_letti.h"
 #include "criteri_per.h"
-#include "editor_per.h"
 #include "file_iniziali.h"
 #include "frmGEN_Presentazione.h"
+#include "frmPER_Criteri.h"
 #include "frmPER_Editor.h"
 #include "immagine_principale.h"
 #include "messaggio.h"
+#include "percorsi_letti.h"
 #include "velto_gen.h"
 
 namespace velto {
@@ -42,27 +43,25 @@ void CartellaRifiutata(const QString& motivo) {
               "ATTENZIONE");
 }
 
-void CaricaPercorsiProgrammi() {
+// Each settings file read here puts in use what it holds clean; what it
+// does not keep its default. True when the file is damaged: its window
+// then tells it (PrimaAttivazione).
+bool CaricaPercorsiProgrammi() {
     // On this system every document, configuration file and PDF goes to the
     // desktop's opener, unless EDITOR.PER names other programs.
-    Gen.PercorsoWordProcessor = Gen.PercorsoEditor = Gen.PercorsoLettorePDF = kApritoreDesktop;
-    if (!std::filesystem::exists(kFileEditor))
-        return;
-    try {
-        ImpostaPercorsiInUso(LeggiEditorPer());
-    } catch (const ErroreFile& errore) {
-        AvvisoErroreFile(errore);  // the defaults stay
-    }
+    PercorsiProgrammi percorsi{kApritoreDesktop, kApritoreDesktop, kApritoreDesktop};
+    FileDanneggiato danneggiato;
+    LeggiPercorsi(percorsi, danneggiato);
+    ImpostaPercorsiInUso(percorsi);
+    return danneggiato.Danneggiato();
 }
 
-// The criteria start as their defaults, which stay when the file is
-// missing or unreadable.
-void CaricaCriteri() {
-    try {
-        LeggiCriteriPer();
-    } catch (const ErroreFile& errore) {
-        AvvisoErroreFile(errore);
-    }
+bool CaricaCriteri() {
+    StatoGenerale criteri;
+    FileDanneggiato danneggiato;
+    LeggiCriteri(criteri, danneggiato);
+    CopiaCriteri(criteri, Gen);
+    return danneggiato.Danneggiato();
 }
 
 }  // namespace
@@ -96,8 +95,8 @@ bool frmGEN_Main::Carica() {
         return false;
     }
 
-    CaricaPercorsiProgrammi();
-    CaricaCriteri();
+    percorsiDanneggiati_ = CaricaPercorsiProgrammi();
+    criteriDanneggiati_ = CaricaCriteri();
     InstallaAvvisoEsempio();
     try {
         CreaRedditiSeManca();
@@ -119,7 +118,12 @@ void frmGEN_Main::PrimaAttivazione() {
         return;
     attivata_ = true;
     Istanza<frmGEN_Presentazione>().Mostra();
-    while (StatoProgrammi() != 11) Istanza<frmPER_Editor>().Mostra();
+    // A damaged settings file opens its window, which names it and takes its
+    // data anew.
+    for (bool mostra = percorsiDanneggiati_; mostra || StatoProgrammi() != 11; mostra = false)
+        Istanza<frmPER_Editor>().Mostra();
+    if (criteriDanneggiati_)
+        Istanza<frmPER_Criteri>().Mostra();
 }
 
 void frmGEN_Main::paintEvent(QPaintEvent* evento) {

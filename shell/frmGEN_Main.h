@@ -32,7 +32,9 @@ public:
     void MostraIngrandita();
 
     // First activation: the splash, then the program-paths window until the
-    // word processor and the text editor both exist. Later calls do nothing.
+    // word processor and the text editor both exist, and at least once when
+    // EDITOR.PER is damaged; then the criteria window when CRITERI.PER is.
+    // Later calls do nothing.
     void PrimaAttivazione();
 
 protected:
@@ -54,6 +56,8 @@ private:
     PresaCartella presa_;
     QWidget* Image1_ = nullptr;
     bool attivata_ = false;
+    bool percorsiDanneggiati_ = false;  // EDITOR.PER, as Carica read it
+    bool criteriDanneggiati_ = false;   // CRITERI.PER
     bool attivazioneAttesa_ = false;
     bool ripristino_ = false;  // restored from maximised, the new geometry awaited
 };

@@ -4,9 +4,12 @@
 // window computed and the header of the case last loaded outlive an unload;
 // every opening starts with the incomes at 0. The seniority boxes take at
 // most what a working life holds (kAnniAnzianitaMassimi years and
-// kGiorniAnzianitaMassimi days).
+// kGiorniAnzianitaMassimi days). A damaged REDDITI.PER loads what it holds
+// clean, and ARCHIVIA CASO keeps it beside before replacing it
+// (file_danneggiato.h).
 #include <array>
 
+#include "file_danneggiato.h"
 #include "finestra.h"
 #include "pensione_inarcassa.h"
 
@@ -38,6 +41,9 @@ private:
     void cmdCALCOLOPENSIONE_Click();
     void AzzeraPensione();
     void AzzeraRedditi();
+    // REDDITI.PER as the window takes it (a new load of danneggiato_): its
+    // clean header texts, the incomes read before a damaged item.
+    CasoRedditi LeggiCaso();
     // False, after the box's own message, while a box holds a refused value.
     bool CaselleAccettabili(bool conAnzianita);
 
@@ -50,6 +56,7 @@ private:
     QRadioButton* Option2_ = nullptr;
     QPushButton* cmdARCHIVIA_ = nullptr;
     QPushButton* cmdCALCOLOPENSIONE_ = nullptr;
+    FileDanneggiato danneggiato_;  // REDDITI.PER as last read
 };
 
 }  // namespace velto

@@ -28,12 +28,12 @@ struct CasoRedditi {
     std::vector<double> redditi;  // at most 17, in file order
 };
 
-// Reads the file whole. Throws ErroreFile for a missing file, a header of
-// fewer than four fields, or an income that is not a number from 0 to 10^12;
-// items after the seventeenth income are ignored.
-CasoRedditi LeggiRedditi(const std::filesystem::path& file);
-// Only the first line, for a save that has loaded no case. Throws ErroreFile.
-TestataRedditi LeggiTestataRedditi(const std::filesystem::path& file);
+// Reads the file whole into `caso`, whose incomes it replaces; items after
+// the seventeenth income are ignored. Throws ErroreFile for a missing file, a
+// header of fewer than four fields, or an income that is not a number from 0
+// to 10^12: the header fields and incomes read before the item that fails
+// are in `caso`, the other header fields as they were.
+void LeggiRedditi(const std::filesystem::path& file, CasoRedditi& caso);
 
 // The header line and the 17 incomes. Throws ErroreFile; the old file stays.
 void ScriviRedditi(const std::filesystem::path& file, const TestataRedditi& testata,

@@ -103,7 +103,7 @@ TEST(Percorsi, SenzaEditorPerMostraIProgrammiInUso) {
         velto::test::CartellaTemporanea cartella;
         velto::test::RegistroMessaggi registro;
         if (illeggibile)
-            ScriviByte("EDITOR.PER", "\"/bin/sh\"\r\n");
+            ScriviByte("EDITOR.PER", "");
         Gen.PercorsoWordProcessor = Gen.PercorsoEditor = Gen.PercorsoLettorePDF = apritore;
         velto::test::AlProssimoModale([&](QWidget* w) {
             for (const char* box : {"linefield1", "linefield2", "linefield3"})
