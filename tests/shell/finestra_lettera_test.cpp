@@ -37,6 +37,19 @@ const QString kFotocopia = "Fotocopia parcella già liquidata";
 const QString kDocente = "Autorizzazione all'esercizio della libera professione";
 const QString kDipendente = "Autorizzazione all'espletamento dell'atto professionale";
 
+// The letter of a free professional from the reference to the greeting:
+// under "NO" with the documents A1 and A2, under "SI" (n. 12 of 3/4/2001)
+// with the reference's and C1.
+const std::string kStampataNO =
+    "La presente parcella non ha riferimento con altra parcella gi\xE0 liquidata.\r\n\r\n"
+    "Il sottoscritto dichiara di essere libero professionista.\r\n"
+    "Allega i seguenti documenti :\r\n\r\nA1\r\nA2\r\n\r\n";
+const std::string kStampataSI =
+    "La presente parcella ha riferimento con altra parcella gi\xE0 liquidata\r\n"
+    "e precisamente la n. 12 del 3/4/2001.\r\n\r\n"
+    "Il sottoscritto dichiara di essere libero professionista.\r\n"
+    "Allega i seguenti documenti :\r\n\r\nFotocopia parcella gi\xE0 liquidata\r\nC1\r\n\r\n";
+
 class FinestraLettera : public velto::test::ProvaFinestra<velto::frmGEN_Lettera> {
 protected:
     QString Box(const char* nome) { return C<velto::Linefield>(nome)->Testo(); }
@@ -86,6 +99,16 @@ protected:
                 QTest::keyClick(testo, Qt::Key_Return);
             QTest::keyClicks(testo, riga);
         }
+    }
+    // The user's documents A1 and A2 under "NO", then "SI" with the earlier
+    // statement n. 12 of 3/4/2001 and C1 added to the reference's text.
+    void DocumentiSottoNOeSI() {
+        AggiungiRighe({"A1", "A2"});
+        RiferimentoDaTastiera("SI");
+        EXPECT_EQ(Text1(), kFotocopia);
+        Digita("lfNumero", "12");
+        Digita("lfData", "3/4/2001");
+        AggiungiRighe({"C1"});
     }
     // The letter printed from the data saved, from the reference on to the
     // greeting.
@@ -218,26 +241,14 @@ TEST_F(FinestraLettera, OgniRiferimentoTieneISuoiDocumenti) {
         std::string stampato;  // the letter from the reference to the greeting
     };
     const Caso casi[] = {
-        {"NO", "A1\r\nA2",
-         "La presente parcella non ha riferimento con altra parcella gi\xE0 liquidata.\r\n\r\n"
-         "Il sottoscritto dichiara di essere libero professionista.\r\n"
-         "Allega i seguenti documenti :\r\n\r\nA1\r\nA2\r\n\r\n"},
-        {"SI", "Fotocopia parcella gi\xE0 liquidata\r\nC1",
-         "La presente parcella ha riferimento con altra parcella gi\xE0 liquidata\r\n"
-         "e precisamente la n. 12 del 3/4/2001.\r\n\r\n"
-         "Il sottoscritto dichiara di essere libero professionista.\r\n"
-         "Allega i seguenti documenti :\r\n\r\nFotocopia parcella gi\xE0 liquidata\r\nC1\r\n\r\n"},
+        {"NO", "A1\r\nA2", kStampataNO},
+        {"SI", "Fotocopia parcella gi\xE0 liquidata\r\nC1", kStampataSI},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.ultima);
         std::filesystem::remove("LETTERA.DAG");
         Apri([&] {
-            AggiungiRighe({"A1", "A2"});
-            RiferimentoDaTastiera("SI");
-            EXPECT_EQ(Text1(), kFotocopia);
-            Digita("lfNumero", "12");
-            Digita("lfData", "3/4/2001");
-            AggiungiRighe({"C1"});
+            DocumentiSottoNOeSI();
             RiferimentoDaTastiera("NO");
             EXPECT_EQ(Text1(), "A1\nA2");
             RiferimentoColMouse("SI");
@@ -302,24 +313,15 @@ TEST_F(FinestraLettera, LiberoMostraIDocumentiDelRiferimento) {
         {"SI", "Option2", kFotocopia + "\nC1",
          "\"\"\r\n\"SI\"\r\n\"12\"\r\n\"3/4/2001\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n"
          "\"Fotocopia parcella gi\xE0 liquidata\r\nC1\"\r\n",
-         "La presente parcella ha riferimento con altra parcella gi\xE0 liquidata\r\n"
-         "e precisamente la n. 12 del 3/4/2001.\r\n\r\n"
-         "Il sottoscritto dichiara di essere libero professionista.\r\n"
-         "Allega i seguenti documenti :\r\n\r\nFotocopia parcella gi\xE0 liquidata\r\nC1\r\n\r\n"},
+         kStampataSI},
         {"NO", "Option3", "A1\nA2", "\"\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n\"A1\r\nA2\"\r\n",
-         "La presente parcella non ha riferimento con altra parcella gi\xE0 liquidata.\r\n\r\n"
-         "Il sottoscritto dichiara di essere libero professionista.\r\n"
-         "Allega i seguenti documenti :\r\n\r\nA1\r\nA2\r\n\r\n"},
+         kStampataNO},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.riferimento);
         std::filesystem::remove("LETTERA.DAG");
         Apri([&] {
-            AggiungiRighe({"A1", "A2"});
-            RiferimentoColMouse("SI");
-            Digita("lfNumero", "12");
-            Digita("lfData", "3/4/2001");
-            AggiungiRighe({"C1"});
+            DocumentiSottoNOeSI();
             RiferimentoDaTastiera(caso.riferimento);
             ClicSu(caso.stato);
             AggiungiRighe({"S1"});
