@@ -42,14 +42,13 @@ void frmPER_Editor::CreaControlli() {
         griglia->addWidget(box, 2 * n + 3, 0);
         auto* cerca = Pulsante(this, nomeCerca, "Cerca...", true);
         griglia->addWidget(cerca, 2 * n + 3, 1);
-        // Only a file picked in this search goes into the box: the picker
-        // closed without a choice, whichever way, leaves the path as it was.
+        // The picker opens beside the program the box names; closed without
+        // a choice, whichever way, it gives the path back as it was.
         connect(cerca, &QPushButton::clicked, this, [box] {
             auto& picker = Istanza<frmGEN_LISTAFILE>();
-            picker.NomeFile.clear();
+            picker.NomeFile = box->Testo();
             picker.Mostra();
-            if (!picker.NomeFile.isEmpty())
-                box->setTesto(picker.NomeFile);
+            box->setTesto(picker.NomeFile);
         });
         return box;
     };
