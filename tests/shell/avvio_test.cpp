@@ -116,7 +116,7 @@ TEST(Avvio, ImpostazioniDanneggiateMettonoInUsoIDatiPuliti) {
     EXPECT_EQ(LeggiByte("EDITOR.PER"), editor);
     EXPECT_EQ(LeggiByte("CRITERI.PER"), criteri);
     EXPECT_EQ(FileNellaCartella(),
-              (std::vector<std::string>{"CRITERI.PER", "EDITOR.PER", "REDDITI.PER", "UTENTE.DAG"}));
+              (std::vector<std::string>{velto::kFilePresa, "CRITERI.PER", "EDITOR.PER", "REDDITI.PER", "UTENTE.DAG"}));
 }
 
 TEST(Avvio, CartellaNonScrivibileChiudeLaProcedura) {
