@@ -72,12 +72,15 @@ void ControlloNumerico::RicordaSeAccettabile() {
         valoreAccettato_ = valore_;
 }
 
-void ControlloNumerico::setValoreMin(double valore) {
+void ControlloNumerico::setValoreMin(double valore) { setValoreMinDa(valore, QString()); }
+
+void ControlloNumerico::setValoreMinDa(double valore, const QString& origine) {
     if (valore > valoreMax_) {
         MessaggioControllo("il minimo non può superare il massimo", Icona::Nessuna, QString());
         return;
     }
     valoreMin_ = valore;
+    origineMinimo_ = origine;
 }
 
 void ControlloNumerico::setValoreMax(double valore) { setValoreMaxDa(valore, QString()); }
@@ -275,8 +278,12 @@ void ControlloNumerico::SegnalaValoreNonAccettabile(int codice) {
 }
 
 QString ControlloNumerico::LimiteSuperato(int codice) const {
-    if (codice == TroppoPiccolo)
-        return "IL MINIMO È " + TestoLimite(valoreMin_, false) + (zeroAmmesso_ && valoreMin_ > 0 ? ", OPPURE 0" : "");
+    if (codice == TroppoPiccolo) {
+        QString riga = "IL MINIMO È " + TestoLimite(valoreMin_, false);
+        if (!origineMinimo_.isEmpty())
+            riga += ", " + origineMinimo_;
+        return riga + (zeroAmmesso_ && valoreMin_ > 0 ? ", OPPURE 0" : "");
+    }
     QString riga = "IL MASSIMO È " + TestoLimite(valoreMax_, true);
     if (!origineMassimo_.isEmpty())
         riga += QString(", IL VALORE IN \"%1\"").arg(origineMassimo_);

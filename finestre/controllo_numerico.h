@@ -28,6 +28,10 @@ public:
     void setValore(double valore);
     double ValoreMin() const { return valoreMin_; }
     void setValoreMin(double valore);  // refused above ValoreMax
+    // A minimum set by another control: a value too small is told `origine`,
+    // what sets it as the user sees it ("L'ALTEZZA DELLA PUTRELLA NP 140").
+    // A plain setValoreMin forgets it.
+    void setValoreMinDa(double valore, const QString& origine);
     double ValoreMax() const { return valoreMax_; }
     void setValoreMax(double valore);  // refused below ValoreMin
     // A maximum that is the value of another box: a value too large names
@@ -129,6 +133,7 @@ private:
     bool scritturaFinestra_ = false;  // a write of the window: the history starts again
     bool dallaStoria_ = false;
     QString testoMostrato_;   // the text at the end of the last cycle
+    QString origineMinimo_;   // what sets the minimum
     QString origineMassimo_;  // the caption of the box the maximum comes from
     bool zeroAmmesso_ = false;
     std::vector<QString> annullabili_, ripristinabili_;

@@ -43,7 +43,7 @@ void FinestraPutrelle::ValoriIniziali() {
     const double hb = AltezzaPutrella();
     Scrivi(dfAltezza_, hb + 2);
     Scrivi(dfCR_[3], (dfAltezza_->Valore() - hb) * 25);
-    dfAltezza_->setValoreMin(hb);
+    AltezzaMinima(hb);
     cmbTipoDiFerro_Click();
     stampa_.Azzera();
     NascondiSegnali();
@@ -70,7 +70,11 @@ void FinestraPutrelle::Putrella() {
     const double hb = AltezzaPutrella();
     if (hb > dfAltezza_->Valore())
         Scrivi(dfAltezza_, hb);
-    dfAltezza_->setValoreMin(hb);
+    AltezzaMinima(hb);
+}
+
+void FinestraPutrelle::AltezzaMinima(double hb) {
+    dfAltezza_->setValoreMinDa(hb, "L'ALTEZZA DELLA PUTRELLA NP " + QString::fromStdString(Testo(cmbPutrella_)));
 }
 
 void FinestraPutrelle::cmbTipoDiFerro_Click() { TensioniDellAcciaio(cmbTipoDiFerro_, dfVAmmessi_[1], dfVAmmessi_[2]); }

@@ -65,6 +65,9 @@ protected:
     // The chosen beam: its weight and the topping; a height under the beam
     // is raised to it, and the lowest height is always the beam's own.
     void Putrella();
+    // The floor holds its beam: no height below the beam's, and a lower one
+    // is told the beam it comes from.
+    void AltezzaMinima(double hb);
     void cmbTipoDiFerro_Click();
 
     // Shear, moment and the steel stresses, each stress with its marker;

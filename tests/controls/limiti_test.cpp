@@ -50,6 +50,15 @@ TEST_F(ProvaLimiti, IlMessaggioNominaIlLimite) {
          "Troppo grande !\nIL MASSIMO È -10,56"},
         {"minimo con più decimali", false, 0.105, kMax, nulla, "0,1", "Troppo piccolo !\nIL MINIMO È 0,11"},
         {"minimo", false, 3, kMax, nulla, "2", "Troppo piccolo !\nIL MINIMO È 3"},
+        {"minimo da un altro controllo", false, 0, kMax,
+         [](ControlloNumerico* c) { c->setValoreMinDa(14, "L'ALTEZZA DELLA PUTRELLA NP 140"); }, "10",
+         "Troppo piccolo !\nIL MINIMO È 14, L'ALTEZZA DELLA PUTRELLA NP 140"},
+        {"minimo poi posto dalla finestra: il controllo d'origine si dimentica", false, 0, kMax,
+         [](ControlloNumerico* c) {
+             c->setValoreMinDa(14, "L'ALTEZZA DELLA PUTRELLA NP 140");
+             c->setValoreMin(3);
+         },
+         "2", "Troppo piccolo !\nIL MINIMO È 3"},
         {"zero sotto il minimo", false, 3, kMax, nulla, "0", "Troppo piccolo !\nIL MINIMO È 3"},
         {"zero che vuol dire nessuno", false, 3, kMax, zero, "0", ""},
         {"zero con i decimali", false, 3, kMax, zero, "0,00", ""},

@@ -360,7 +360,7 @@ TEST_F(FinestraSbalzi, AltezzaDopoUnTastoRifiutato) {
         auto* altezza = Figlio<QLineEdit>(C("dfAltezza"));
         const auto testi = velto::test::RifiutoPoiClic(*altezza, "1.", "0", *Figlio<QLineEdit>(C("dfLunghezza")));
         EXPECT_EQ(testi, (std::vector<QString>{"INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 ,",
-                                               "Troppo piccolo !\nIL MINIMO È 14"}));
+                                               "Troppo piccolo !\nIL MINIMO È 14, L'ALTEZZA DELLA PUTRELLA NP 140"}));
         EXPECT_TRUE(QTest::qWaitFor([altezza] { return altezza->hasFocus(); }));
         EXPECT_EQ(Valore("dfAltezza"), 10);
     });
