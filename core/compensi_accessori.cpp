@@ -28,6 +28,7 @@ struct RigaCAC {
 std::vector<RigaCAC> LeggiCAC() {
     LetturaDati file(kFileCAC, Origine::Utente);
     const int righe = file.byte();
+    const LetturaDati::Posizione conteggio = file.posizioneVoce();
     if (righe > kRigheCAC)
         throw ErroreFile(kFileCAC, "LA TABELLA HA PIÙ DI 28 RIGHE");
     file.commento();
@@ -39,6 +40,7 @@ std::vector<RigaCAC> LeggiCAC() {
         file.commento();
         tabella.push_back(riga);
     }
+    file.fineTabella(conteggio, righe);
     SegnalaSeEsempio(file, UsoTabella::Calcolo);
     return tabella;
 }

@@ -21,8 +21,9 @@ namespace velto {
 // compensations. Callers never divide by `coeff` themselves: they test
 // SenzaImportoLavori or divide through DividiPerCoefficiente.
 //
-// CAC.CFG missing, short, with more than 28 rows or with an item that is not
-// a number: ErroreFile naming it, and nothing is written.
+// CAC.CFG missing, short, with more than 28 rows, with rows past its count
+// (see LetturaDati::fineTabella) or with an item that is not a number:
+// ErroreFile naming it, and nothing is written.
 void CompensiAccessori(int modo, double& importo, double& coeff, std::string& testoCoeff);
 
 // True for the coefficient of a works amount of 0.

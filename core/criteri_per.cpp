@@ -27,15 +27,16 @@ void Leggi(LetturaDati& file, std::uint8_t& voce) { voce = file.byte(); }
 
 void CopiaCriteri(const StatoGenerale& da, StatoGenerale& a) { Criteri(a) = Criteri(da); }
 
+bool StessiCriteri(const StatoGenerale& a, const StatoGenerale& b) { return Criteri(a) == Criteri(b); }
+
 bool LeggiCriteriPer(StatoGenerale& stato) {
-    StatoGenerale letto;
-    const bool esiste = std::filesystem::exists(kFileCriteri);
-    if (esiste) {
-        LetturaDati file(kFileCriteri, Origine::Programma);
-        std::apply([&](auto&... voce) { (Leggi(file, voce), ...); }, Criteri(letto));
+    if (!std::filesystem::exists(kFileCriteri)) {
+        CopiaCriteri(StatoGenerale{}, stato);
+        return false;
     }
-    CopiaCriteri(letto, stato);
-    return esiste;
+    LetturaDati file(kFileCriteri, Origine::Programma);
+    std::apply([&](auto&... voce) { (Leggi(file, voce), ...); }, Criteri(stato));
+    return true;
 }
 
 void ScriviCriteriPer(const StatoGenerale& s) {

@@ -7,10 +7,11 @@ namespace velto {
 
 inline constexpr const char* kFileCriteri = "CRITERI.PER";
 
-// Reads the criteria into `stato`. A missing file gives the start-up
-// defaults and false. A short or malformed file throws ErroreFile naming it
-// and leaves `stato` as it was.
-bool LeggiCriteriPer(StatoGenerale& stato = Gen);
+// Reads the criteria into `stato` item by item. A missing file gives the
+// start-up defaults and false. A short or malformed file throws ErroreFile
+// naming it: the criteria read before the one that fails are in `stato`,
+// the others as they were.
+bool LeggiCriteriPer(StatoGenerale& stato);
 
 // Writes the criteria of `stato` as the whole file (temporary name, then
 // rename). Throws ErroreFile (Scrittura), the old file untouched.
@@ -18,5 +19,7 @@ void ScriviCriteriPer(const StatoGenerale& stato = Gen);
 
 // The twenty criteria of `da` into `a`, nothing else.
 void CopiaCriteri(const StatoGenerale& da, StatoGenerale& a);
+// Whether the twenty criteria of `a` and `b` are the same.
+bool StessiCriteri(const StatoGenerale& a, const StatoGenerale& b);
 
 }  // namespace velto

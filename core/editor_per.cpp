@@ -5,13 +5,13 @@
 
 namespace velto {
 
-PercorsiProgrammi LeggiEditorPer() {
+void LeggiEditorPer(PercorsiProgrammi& percorsi, int& letti) {
+    letti = 0;
     LetturaDati file(kFileEditor, Origine::Programma);
-    PercorsiProgrammi percorsi;
-    percorsi.WordProcessor = file.testo();
-    percorsi.Editor = file.testo();
-    percorsi.LettorePDF = file.testo();
-    return percorsi;
+    for (const auto voce : kPercorsiEditorPer) {
+        percorsi.*voce = file.testo();
+        ++letti;
+    }
 }
 
 void ScriviEditorPer(const PercorsiProgrammi& percorsi) {

@@ -1,6 +1,7 @@
 #pragma once
 // EDITOR.PER: one record of three texts, the full paths of the word
 // processor, the text editor and the PDF reader (the last may be empty).
+#include <array>
 #include <string>
 
 namespace velto {
@@ -18,9 +19,14 @@ inline constexpr const char* kFileEditor = "EDITOR.PER";
 // others.
 inline constexpr const char* kApritoreDesktop = "/usr/bin/xdg-open";
 
-// Reads the three paths. Throws ErroreFile for a missing, short or
-// malformed file.
-PercorsiProgrammi LeggiEditorPer();
+// The three paths in the order of the file.
+inline constexpr std::array<std::string PercorsiProgrammi::*, 3> kPercorsiEditorPer = {
+    &PercorsiProgrammi::WordProcessor, &PercorsiProgrammi::Editor, &PercorsiProgrammi::LettorePDF};
+
+// Reads the paths into `percorsi` in that order, `letti` counting those
+// read. Throws ErroreFile for a missing, short or malformed file: the paths
+// read before the one that fails are in `percorsi`, the others as they were.
+void LeggiEditorPer(PercorsiProgrammi& percorsi, int& letti);
 
 // Writes the three paths as one record. Throws ErroreFile (the old file
 // untouched) when the file cannot be saved.

@@ -350,4 +350,25 @@ bool LetturaDati::fineFile() const {
     return true;
 }
 
+void LetturaDati::fineTabella(Posizione dichiarazione, int conteggio) const {
+    std::size_t i = pos_;
+    for (; i < testo_.size() && !FineRiga(testo_[i]); ++i)
+        if (!Spazio(testo_[i]))
+            errore("LA RIGA " + Numero(riga_) + ", L'ULTIMA DELLA TABELLA, HA PIÙ DATI DEL PREVISTO");
+    int righe = conteggio;
+    bool conDati = false;  // the line looked at holds something besides blanks
+    for (; i < testo_.size(); ++i) {
+        if (FineRiga(testo_[i])) {
+            righe += conDati;
+            conDati = false;
+        } else if (!Spazio(testo_[i])) {
+            conDati = true;
+        }
+    }
+    righe += conDati;
+    if (righe > conteggio)
+        rifiuta(dichiarazione, "DICHIARA " + Numero(conteggio) + " RIGHE, MA LA TABELLA NE HA " + Numero(righe) +
+                                   ": CORREGGERE IL NUMERO O TOGLIERE LE RIGHE IN PIÙ");
+}
+
 }  // namespace velto

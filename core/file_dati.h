@@ -155,6 +155,13 @@ public:
     Posizione posizioneVoce() const { return {voce_, riga_}; }
     [[noreturn]] void rifiuta(Posizione voce, const std::string& motivo) const;
 
+    // The end of a table that declares its own count of rows: `conteggio`,
+    // the item read at `dichiarazione`. Blank lines may follow its last row;
+    // any data after it (a row added without raising the count, or more items
+    // on the last row) throws ErroreFile naming the count declared and the
+    // rows found, so that nothing of the table the user reads is left out.
+    void fineTabella(Posizione dichiarazione, int conteggio) const;
+
 private:
     void separatore();
     std::string_view voceTesto();

@@ -302,6 +302,8 @@ void ControlloBase::setColoreTesto(const QColor& colore) {
     Colori(dentro_);
 }
 
+void ControlloBase::Svuota() { txtBase_->clear(); }
+
 bool ControlloBase::SolaLettura() const { return txtBase_->isReadOnly(); }
 
 void ControlloBase::AvvisaSolaLettura() {

@@ -72,6 +72,9 @@ public:
     // The colour of the text, black unless the window marks its figures
     // (computed values in blue).
     void setColoreTesto(const QColor& colore);
+    // The box shows nothing: a result that belongs to no data on screen. A
+    // number box keeps the value it held (write 0 first to read 0).
+    void Svuota();
 
 signals:
     // The focus enters the control.

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <algorithm>
+#include <cmath>
 
 namespace velto {
 
@@ -71,20 +72,26 @@ void ControlloNumerico::RicordaSeAccettabile() {
         valoreAccettato_ = valore_;
 }
 
-void ControlloNumerico::setValoreMin(double valore) {
+void ControlloNumerico::setValoreMin(double valore) { setValoreMinDa(valore, QString()); }
+
+void ControlloNumerico::setValoreMinDa(double valore, const QString& origine) {
     if (valore > valoreMax_) {
         MessaggioControllo("il minimo non può superare il massimo", Icona::Nessuna, QString());
         return;
     }
     valoreMin_ = valore;
+    origineMinimo_ = origine;
 }
 
-void ControlloNumerico::setValoreMax(double valore) {
+void ControlloNumerico::setValoreMax(double valore) { setValoreMaxDa(valore, QString()); }
+
+void ControlloNumerico::setValoreMaxDa(double valore, const QString& didascalia) {
     if (valore < valoreMin_) {
         MessaggioControllo("il minimo non può superare il massimo", Icona::Nessuna, QString());
         return;
     }
     valoreMax_ = valore;
+    origineMassimo_ = didascalia;
 }
 
 bool ControlloNumerico::Locked() const { return txtBase()->isReadOnly(); }
@@ -232,7 +239,7 @@ bool ControlloNumerico::VerificaUscita() {
     // The text may be one that the cycle leaves unparsed ("-0"): the value
     // left in the box is the value of its text.
     valore_ = v;
-    if (v < valoreMin_) {
+    if (SottoIlMinimo(v)) {
         SegnalaValoreNonAccettabile(valoreMin_ == 0 ? Negativo : TroppoPiccolo);
         accettato = false;
     }
@@ -254,20 +261,53 @@ bool ControlloNumerico::Accettabile() const {
     if (testo.isEmpty())
         return true;
     double v = 0;
-    return LeggiNumero(testo, v) && v >= valoreMin_ && v <= valoreMax_;
+    return LeggiNumero(testo, v) && !SottoIlMinimo(v) && v <= valoreMax_;
 }
 
 void ControlloNumerico::SegnalaValoreNonAccettabile(int codice) {
     QString testo;
     switch (codice) {
-    case TroppoPiccolo: testo = "Troppo piccolo !"; break;
-    case TroppoGrande: testo = "Troppo grande !"; break;
+    case TroppoPiccolo: testo = "Troppo piccolo !\n" + LimiteSuperato(codice); break;
+    case TroppoGrande: testo = "Troppo grande !\n" + LimiteSuperato(codice); break;
     case NonNumerico: testo = "Non numerico !"; break;
     case Negativo: testo = "Negativo !"; break;
     case 5: testo = TestoTroppeCifre(); break;
     default: return;
     }
     MessaggioControllo(testo, Icona::Critica, kTitoloValore);
+}
+
+QString ControlloNumerico::LimiteSuperato(int codice) const {
+    if (codice == TroppoPiccolo) {
+        QString riga = "IL MINIMO È " + TestoLimite(valoreMin_, false);
+        if (!origineMinimo_.isEmpty())
+            riga += ", " + origineMinimo_;
+        return riga + (zeroAmmesso_ && valoreMin_ > 0 ? ", OPPURE 0" : "");
+    }
+    QString riga = "IL MASSIMO È " + TestoLimite(valoreMax_, true);
+    if (!origineMassimo_.isEmpty())
+        riga += QString(", IL VALORE IN \"%1\"").arg(origineMassimo_);
+    return riga;
+}
+
+QString ControlloNumerico::TestoLimite(double limite, bool massimo) const {
+    QString testo = TestoBreve(limite);
+    const qsizetype virgola = testo.indexOf(QLatin1Char(','));
+    const int cifre = CifreAmmesse();
+    if (virgola >= 0 && testo.size() - virgola - 1 > cifre) {
+        // Cut toward zero, then one step back inside the range when that
+        // went out of it (a negative maximum, a positive minimum).
+        testo.truncate(cifre == 0 ? virgola : virgola + 1 + cifre);
+        double tagliato = 0;
+        LeggiNumero(testo, tagliato);
+        const double passo = std::pow(10.0, -cifre);
+        if (massimo && tagliato > limite)
+            tagliato -= passo;
+        else if (!massimo && tagliato < limite)
+            tagliato += passo;
+        limite = tagliato;
+    }
+    return ConPunti(limite);
 }
 
 void ControlloNumerico::SegnalaTastoNonAmmesso(int codice) {

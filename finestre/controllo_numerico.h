@@ -3,7 +3,8 @@
 // the change cycle started on every change of the text (the control's own
 // rewrites raise `change` but start no second cycle), the caret put back after
 // the rewrite, the arrow and Delete keys, the tests on leaving the box and
-// their messages, the thousands dots and the saved properties.
+// their messages (a value out of range is told the limit it passed), the
+// thousands dots and the saved properties.
 #include "controllo_base.h"
 
 #include <vector>
@@ -27,8 +28,19 @@ public:
     void setValore(double valore);
     double ValoreMin() const { return valoreMin_; }
     void setValoreMin(double valore);  // refused above ValoreMax
+    // A minimum set by another control: a value too small is told `origine`,
+    // what sets it as the user sees it ("L'ALTEZZA DELLA PUTRELLA NP 140").
+    // A plain setValoreMin forgets it.
+    void setValoreMinDa(double valore, const QString& origine);
     double ValoreMax() const { return valoreMax_; }
     void setValoreMax(double valore);  // refused below ValoreMin
+    // A maximum that is the value of another box: a value too large names
+    // that box by `didascalia`, its caption as the user sees it. A plain
+    // setValoreMax forgets it.
+    void setValoreMaxDa(double valore, const QString& didascalia);
+    // 0 stands for "none" in this box: it is accepted below ValoreMin, and
+    // any other value below is refused.
+    void setZeroAmmesso(bool ammesso) { zeroAmmesso_ = ammesso; }
     bool Locked() const;
     void setLocked(bool locked);
 
@@ -63,6 +75,9 @@ protected:
     // Text of key message `codice`, and of value message 5.
     virtual QString TestoTasto(int codice) const = 0;
     virtual QString TestoTroppeCifre() const = 0;
+    // The decimals the box takes (0 in a whole-number box): a limit is named
+    // with no more.
+    virtual int CifreAmmesse() const = 0;
 
     void TastoGiu(int tasto) override;
     bool Modifica(QKeySequence::StandardKey chiave) override;
@@ -107,11 +122,20 @@ private:
     void Storia(std::vector<QString>& da, std::vector<QString>& verso);
     // The value of a text the window wrote, when the box would accept it.
     void RicordaSeAccettabile();
+    bool SottoIlMinimo(double valore) const { return valore < valoreMin_ && !(zeroAmmesso_ && valore == 0); }
+    // The line under "Troppo piccolo !" or "Troppo grande !" that names the limit.
+    QString LimiteSuperato(int codice) const;
+    // `limite` in the box's number form, cut to its decimals toward the
+    // values it accepts: the nearest value the user can type.
+    QString TestoLimite(double limite, bool massimo) const;
     bool inCiclo_ = false;
     double valoreAccettato_ = 0;
     bool scritturaFinestra_ = false;  // a write of the window: the history starts again
     bool dallaStoria_ = false;
-    QString testoMostrato_;  // the text at the end of the last cycle
+    QString testoMostrato_;   // the text at the end of the last cycle
+    QString origineMinimo_;   // what sets the minimum
+    QString origineMassimo_;  // the caption of the box the maximum comes from
+    bool zeroAmmesso_ = false;
     std::vector<QString> annullabili_, ripristinabili_;
 };
 

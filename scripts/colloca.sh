@@ -12,28 +12,47 @@
 #   over the old one (a link in its place is replaced, never written
 #   through).
 # Nothing else in the folder (cases, statements, settings) is touched.
+# A folder already up to date costs one program run: the pages of the build
+# and of the folder are compared in one pass by their SHA-256 digests.
 #   bash scripts/colloca.sh LAVORO [BUILD]
 set -euo pipefail
 radice=$(cd "$(dirname "$0")/.." && pwd)
 lavoro=$1
 costruzione=${2:-$radice/build}
-mkdir -p "$lavoro"
+[ -d "$lavoro" ] || mkdir -p "$lavoro"
 for file in "$radice"/config/*.CFG; do
   [ -f "$file" ] || continue
-  destinazione=$lavoro/$(basename "$file")
+  destinazione=$lavoro/${file##*/}
   [ -e "$destinazione" ] || [ -L "$destinazione" ] || cp -- "$file" "$destinazione"
 done
-temporaneo=""
-trap '[ -z "$temporaneo" ] || rm -f -- "$temporaneo"' EXIT
+# The build's pages, and those of the folder that are plain files (a link
+# or a missing page is placed anew without a look).
+pagine=()
+presenti=()
 for file in "$costruzione"/aiuto/*; do
   [ -f "$file" ] || continue
-  nome=$(basename "$file")
-  destinazione=$lavoro/$nome
+  destinazione=$lavoro/${file##*/}
   if [ -d "$destinazione" ] && [ ! -L "$destinazione" ]; then
-    echo "colloca.sh: $destinazione è una cartella, la guida $nome non è aggiornata" >&2
+    echo "colloca.sh: $destinazione è una cartella, la guida ${file##*/} non è aggiornata" >&2
     continue
   fi
-  [ ! -L "$destinazione" ] && cmp -s -- "$file" "$destinazione" && continue
+  pagine+=("$file")
+  [ ! -f "$destinazione" ] || [ -L "$destinazione" ] || presenti+=("$destinazione")
+done
+[ ${#pagine[@]} -gt 0 ] || exit 0
+# Each file named with its digest; one that cannot be read has none, and is
+# not taken as equal to anything.
+declare -A impronte=()
+while IFS= read -r -d '' riga; do
+  impronte[${riga:66}]=${riga:0:64}
+done < <(sha256sum --zero -- "${pagine[@]}" "${presenti[@]}" 2>/dev/null)
+temporaneo=""
+trap '[ -z "$temporaneo" ] || rm -f -- "$temporaneo"' EXIT
+for file in "${pagine[@]}"; do
+  nome=${file##*/}
+  destinazione=$lavoro/$nome
+  impronta=${impronte[$file]:-}
+  [ -n "$impronta" ] && [ "${impronte[$destinazione]:-}" = "$impronta" ] && continue
   temporaneo=$lavoro/.$nome.colloca.$$
   rm -f -- "$temporaneo"
   # A folder that takes no file keeps the old page; the program then says why.

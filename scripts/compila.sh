@@ -18,7 +18,7 @@ costruzione=$radice/build
 bersagli=()
 if [ "${1:-}" = --programma ]; then
   shift
-  bersagli=(--target veltoprog velto_aiuto)
+  bersagli=(veltoprog velto_aiuto)
 fi
 cache=$costruzione/CMakeCache.txt
 if [ -f "$cache" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$cache"; then
@@ -27,6 +27,7 @@ fi
 if [ $# -gt 0 ] || [ ! -f "$costruzione/build.ninja" ]; then
   cmake -S "$radice" -B "$costruzione" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 fi
-lavori=()
-[ -n "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ] || lavori=(-j "$(nproc)")
-cmake --build "$costruzione" "${lavori[@]}" "${bersagli[@]}"
+# Ninja itself, not through cmake --build, which would double the time of
+# a build with nothing to do.
+cd "$costruzione"
+ninja -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "${bersagli[@]}"

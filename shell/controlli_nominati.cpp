@@ -2,10 +2,13 @@
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 #include "controllo_base.h"
 
@@ -67,6 +70,14 @@ QPushButton* Pulsante(QWidget* genitore, const QString& nome, const QString& tes
     if (!predefinibile)
         pulsante->setAutoDefault(false);
     return pulsante;
+}
+
+void LargaPerLeRighe(QLabel* etichetta, const QString& testo) {
+    // A fraction of a pixel short, the line wraps.
+    double larghezza = 0;
+    for (const QString& riga : testo.split('\n'))
+        larghezza = std::max(larghezza, QFontMetricsF(etichetta->font()).horizontalAdvance(riga));
+    etichetta->setMinimumWidth(static_cast<int>(std::ceil(larghezza)));
 }
 
 QFrame* Linea(QWidget* genitore, const QString& nome) {

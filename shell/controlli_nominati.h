@@ -28,6 +28,10 @@ QPushButton* Pulsante(QWidget* genitore, const QString& nome, const QString& tes
 // A horizontal separator line.
 QFrame* Linea(QWidget* genitore, const QString& nome);
 
+// A label that wraps its text is never narrower than the longest line of
+// `testo` (what it shows, or will show): no such line is broken.
+void LargaPerLeRighe(QLabel* etichetta, const QString& testo);
+
 // Controls that a choice hides and shows while the window is open: hidden,
 // each keeps its room, so that the controls around it stand still.
 void TieniIlPosto(std::initializer_list<QWidget*> controlli);

@@ -31,11 +31,18 @@ std::string Rifiuto(const QString& testo, int massimo, bool multiriga) {
     return {};
 }
 
+// Where a damaged file is kept: its name, then its folder.
+QString Dove(const std::filesystem::path& conservato) {
+    return QString::fromStdString(conservato.filename().string()) + "\n\nNELLA CARTELLA\n\n" +
+           QString::fromStdString(std::filesystem::absolute(conservato).parent_path().lexically_normal().string());
+}
+
 }  // namespace
 
 void FileDanneggiato::Azzera(std::string file) {
     file_ = std::move(file);
     errore_.reset();
+    avvisato_ = false;
     conservato_ = false;
 }
 
@@ -48,9 +55,17 @@ bool FileDanneggiato::Preso(const QString& testo, int massimo, bool multiriga, i
     const std::string rifiuto = Rifiuto(testo, massimo, multiriga);
     if (rifiuto.empty())
         return true;
-    if (!errore_)
-        errore_ = ErroreFile(file_, "IL DATO N. " + std::to_string(dato) + " " + rifiuto);
+    Scarta(dato, rifiuto);
     return false;
+}
+
+bool FileDanneggiato::Accetta(const std::string& testo, int massimo, int dato) {
+    return Preso(QString::fromStdString(testo), massimo, false, dato);
+}
+
+void FileDanneggiato::Scarta(int dato, const std::string& motivo) {
+    if (!errore_)
+        errore_ = ErroreFile(file_, "IL DATO N. " + std::to_string(dato) + " " + motivo);
 }
 
 void FileDanneggiato::Riempi(Linefield& casella, std::string& testo, int dato) {
@@ -71,30 +86,33 @@ void FileDanneggiato::Riempi(QPlainTextEdit& casella, std::string& testo, int da
     casella.setPlainText(righe);
 }
 
-void FileDanneggiato::Avvisa(bool letto) const {
+void FileDanneggiato::Avvisa(bool letto, const QString& salva) {
     if (!errore_)
         return;
-    const QString cartella =
-        QString::fromStdString(std::filesystem::absolute(file_).parent_path().lexically_normal().string());
-    const QString nome = QString::fromStdString(NomeDanneggiato(file_).filename().string());
-    AvvisoErroreFile(*errore_,
-                     QString(letto ? "LA FINESTRA MOSTRA I DATI CHE SI SONO POTUTI LEGGERE: "
-                                     "CONTROLLARLI E INSERIRE DI NUOVO GLI ALTRI."
-                                   : "I DATI POSSONO ESSERE INSERITI DI NUOVO NELLA FINESTRA.") +
-                         "\n\nCON O.K. I NUOVI DATI SONO SALVATI E IL FILE DANNEGGIATO È CONSERVATO COME\n\n" + nome +
-                         "\n\nNELLA CARTELLA\n\n" + cartella);
+    avvisato_ = true;
+    AvvisoErroreFile(*errore_, QString(letto ? "LA FINESTRA MOSTRA I DATI CHE SI SONO POTUTI LEGGERE: "
+                                               "CONTROLLARLI E INSERIRE DI NUOVO GLI ALTRI."
+                                             : "I DATI POSSONO ESSERE INSERITI DI NUOVO NELLA FINESTRA.") +
+                                   "\n\nCON " + salva +
+                                   " I NUOVI DATI SONO SALVATI E IL FILE DANNEGGIATO È CONSERVATO COME\n\n" +
+                                   Dove(NomeDanneggiato(file_)));
 }
 
 bool FileDanneggiato::Conserva() {
     if (!errore_ || conservato_)
         return true;
+    std::filesystem::path conservato;
     try {
-        ConservaDanneggiato(file_);
+        conservato = ConservaDanneggiato(file_);
     } catch (const ErroreFile& errore) {
         AvvisoErroreFile(errore, "IL FILE DANNEGGIATO NON PUÒ ESSERE CONSERVATO: I NUOVI DATI NON SONO STATI SALVATI");
         return false;
     }
     conservato_ = true;
+    // Found only now, as the save reads the file it replaces: said now.
+    if (!avvisato_ && !conservato.empty())
+        AvvisoErroreFile(*errore_, "IL FILE DANNEGGIATO È CONSERVATO COME\n\n" + Dove(conservato));
+    avvisato_ = true;
     return true;
 }
 

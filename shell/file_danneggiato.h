@@ -6,11 +6,13 @@
 // control character other than the tab and a multi-line box's line break, a
 // character the files cannot hold) or more characters than the box holds
 // leaves the box empty and marks the file as damaged, so that the box never
-// speaks up on its own. One message names the
-// file and what is wrong, says that the window shows what could be read, and
-// where the damaged file will be kept when the window saves the new one. It
-// is kept beside (ConservaDanneggiato in salvataggio.h) once, at the first
-// save, and never replaces a copy kept before.
+// speaks up on its own. A value read before its window is built (the
+// settings that start-up puts in use) goes through Accetta and Scarta in the
+// same way. One message names the file and what is wrong, says that the
+// window shows what could be read, and where the damaged file will be kept
+// when the window saves the new one. It is kept beside (ConservaDanneggiato
+// in salvataggio.h) once, at the first save, and never replaces a copy kept
+// before; a damage not told yet is told then, with where the file went.
 //
 //   FileDanneggiato danneggiato_;                   // a member of the window
 //   // load:
@@ -23,13 +25,14 @@
 //   if (!danneggiato_.Conserva())
 //       return;                                     // told why: nothing saved
 //   ...save...
+#include <QString>
+
 #include <optional>
 #include <string>
 
 #include "errore_file.h"
 
 class QPlainTextEdit;
-class QString;
 
 namespace velto {
 
@@ -47,9 +50,19 @@ public:
     // The multi-line box takes the file's line breaks (CR LF, or a CR alone).
     void Riempi(Linefield& casella, std::string& testo, int dato);
     void Riempi(QPlainTextEdit& casella, std::string& testo, int dato);
+    // Whether a one-line box of `massimo` characters would take `testo`,
+    // item `dato` of the file, typed; when it would not, the file is marked
+    // as damaged.
+    bool Accetta(const std::string& testo, int massimo, int dato);
+    // Item `dato` holds a value its window never sets (a choice it does not
+    // offer, a number beyond its box's limits): the file is damaged, and
+    // `motivo` says why after "IL DATO N. ...".
+    void Scarta(int dato, const std::string& motivo);
+    bool Danneggiato() const { return errore_.has_value(); }
     // At the end of the load: the one message, when the file did not read or
-    // an item was left out; `letto`: some of its data are in the window.
-    void Avvisa(bool letto) const;
+    // an item was left out; `letto`: some of its data are in the window;
+    // `salva`: the caption of the button that saves them.
+    void Avvisa(bool letto, const QString& salva = "O.K.");
     // Before the window saves: the damaged file, if any, is kept beside.
     // False after a message when it cannot be, and the save must not happen.
     bool Conserva();
@@ -61,6 +74,7 @@ private:
 
     std::string file_;
     std::optional<ErroreFile> errore_;  // nothing: the file reads whole
+    bool avvisato_ = false;
     bool conservato_ = false;
 };
 

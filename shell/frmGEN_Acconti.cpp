@@ -22,7 +22,7 @@
 namespace velto {
 
 void frmGEN_Acconti::CreaControlli() {
-    setWindowTitle(QString(31, QLatin1Char(' ')) + "RAPPORTI CONVENUTI CON IL COMMITTENTE");
+    setWindowTitle("RAPPORTI CONVENUTI CON IL COMMITTENTE");
     auto* colonna = new QVBoxLayout(this);
 
     auto* frmAcconti = new QGroupBox("Acconti ricevuti", this);

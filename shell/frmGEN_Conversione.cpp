@@ -56,15 +56,19 @@ QString SuUnaRiga(const std::string& testo) {
     return riga;
 }
 
-// What the question adds about the Euro case the conversion replaces: its
-// client and subject, why they cannot be told, or that there is none.
-QString CasoSostituito(const std::string& codice) {
+// The confirmation asked before converting: with no Euro case of the kind,
+// that none will be replaced; otherwise that the Euro files will be written
+// over, and the client and subject of the case they hold, or why they
+// cannot be told.
+QString Domanda(const std::string& codice) {
     const auto euro = FileCasoEuro(codice);
     std::error_code errore;
     const bool intestazione = std::filesystem::exists(euro[0], errore);
     if (!intestazione && !std::filesystem::exists(euro[1], errore))
         return "NON ESISTE UN CASO IN EURO DI QUESTO TIPO: NESSUN CASO SARÀ SOSTITUITO";
-    const QString inizio = "IL CASO IN EURO CHE SARÀ SOSTITUITO (E CONSERVATO A PARTE) ";
+    const QString inizio =
+        "I FILE DATI IN EURO VERRANNO SOVRASCRITTI\n\n"
+        "IL CASO IN EURO CHE SARÀ SOSTITUITO (E CONSERVATO A PARTE) ";
     if (!intestazione)
         return inizio + "NON HA INTESTAZIONE: MANCA IL FILE " + QString::fromStdString(euro[0]);
     try {
@@ -111,8 +115,7 @@ void frmGEN_Conversione::ConvertiParcella(int indice) {
     if (indice < 0 || indice >= 15)
         return;
     const Tipo& tipo = kTipi[indice];
-    const QString domanda = "I FILE DATI IN EURO VERRANNO SOVRASCRITTI\n\n" + CasoSostituito(tipo.codice);
-    if (Messaggio(domanda, Pulsanti::OKAnnulla, Icona::Esclamativa, "ATTENZIONE") == Risposta::Annulla)
+    if (Messaggio(Domanda(tipo.codice), Pulsanti::OKAnnulla, Icona::Esclamativa, "ATTENZIONE") == Risposta::Annulla)
         return;
     if (tipo.impostaCodice)
         Gen.CodiceParcella = tipo.codice;

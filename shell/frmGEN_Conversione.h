@@ -11,9 +11,10 @@ namespace velto {
 class frmGEN_Conversione : public Finestra {
     Q_OBJECT
 public:
-    // Click handler of cmdConverti(indice): confirmation (naming the Euro
-    // case of that kind it replaces, or saying there is none), conversion,
-    // report (with the names under which a replaced case is kept).
+    // Click handler of cmdConverti(indice): confirmation (that the Euro
+    // files will be written over, naming the Euro case of that kind they
+    // hold, or only that there is no such case), conversion, report (with
+    // the names under which a replaced case is kept).
     void ConvertiParcella(int indice);
 
 protected:

@@ -26,7 +26,7 @@ std::string TestoPerFile(const QString& testo) {
 }  // namespace
 
 void frmGEN_Intestazione::CreaControlli() {
-    setWindowTitle(QString(42, QLatin1Char(' ')) + "INTESTAZIONE PARCELLA");
+    setWindowTitle("INTESTAZIONE PARCELLA");
     auto* colonna = new QVBoxLayout(this);
     auto casella = [&](const char* nome, const char* etichetta, int righe) {
         auto* testo = new TestoMultiriga(this);

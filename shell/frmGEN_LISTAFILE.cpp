@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -18,7 +19,7 @@ void frmGEN_LISTAFILE::CreaControlli() {
     Drive1_->setObjectName("Drive1");
     // The roots this system offers: the file system's and the user's home.
     Drive1_->addItems({QDir::rootPath(), QDir::homePath()});
-    percorso_ = Etichetta(this, QString());
+    percorso_ = Etichetta(this, "lblCartella", QString());
     percorso_->setWordWrap(true);
     Dir1_ = new QListWidget(this);
     Dir1_->setObjectName("Dir1");
@@ -39,21 +40,26 @@ void frmGEN_LISTAFILE::CreaControlli() {
     connect(Drive1_, &QComboBox::activated, this, [this] { ApriCartella(Drive1_->currentText()); });
     connect(Dir1_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* voce) { ApriCartella(QDir(cartella_).absoluteFilePath(voce->text())); });
-    // A file is picked when clicked or reached with the arrow keys.
-    const auto scegli = [this](const QListWidgetItem* voce) {
-        NomeFile = cartella_ + (cartella_.endsWith('/') ? "" : "/") + voce->text();
-    };
-    connect(File1_, &QListWidget::itemClicked, this, scegli);
-    connect(File1_, &QListWidget::itemSelectionChanged, this, [this, scegli] {
+    // A click only selects a file: a double click or Enter chooses it.
+    connect(File1_, &QListWidget::itemActivated, this, &frmGEN_LISTAFILE::Scegli);
+    connect(ok, &QPushButton::clicked, this, [this] {
         if (const auto scelti = File1_->selectedItems(); !scelti.isEmpty())
-            scegli(scelti.front());
+            Scegli(scelti.front());
+        else
+            Scarica();
     });
-    connect(ok, &QPushButton::clicked, this, &Finestra::Scarica);
 }
 
 void frmGEN_LISTAFILE::AlCaricamento() {
     CentraForm(*this);
-    ApriCartella(QDir::currentPath());
+    // Beside the program the caller has, when its folder is there.
+    const QDir programma = QFileInfo(NomeFile).absoluteDir();
+    ApriCartella(!NomeFile.isEmpty() && programma.exists() ? programma.path() : QDir::currentPath());
+}
+
+void frmGEN_LISTAFILE::Scegli(const QListWidgetItem* voce) {
+    NomeFile = cartella_ + (cartella_.endsWith('/') ? "" : "/") + voce->text();
+    Scarica();
 }
 
 void frmGEN_LISTAFILE::ApriCartella(const QString& cartella) {

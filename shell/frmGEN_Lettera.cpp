@@ -29,7 +29,7 @@ namespace {
 QString Testo(const std::string& testo) { return QString::fromStdString(testo); }
 
 // The attached documents of each answer until the user changes them: "NO"
-// and "Libero professionista" put none.
+// puts none.
 const std::array<QString, 4> kDocumentiIniziali = {"", "Fotocopia parcella già liquidata",
                                                    "Autorizzazione all'esercizio della libera professione",
                                                    "Autorizzazione all'espletamento dell'atto professionale"};
@@ -100,13 +100,11 @@ void frmGEN_Lettera::CreaControlli() {
     Option1_ = Opzione(frmStato, "Option1", "Libero professionista");
     Option2_ = Opzione(frmStato, "Option2", "Docente");
     Option3_ = Opzione(frmStato, "Option3", "Dipendente");
-    const std::pair<QRadioButton*, Allegati> stati[] = {
-        {Option1_, Propri}, {Option2_, Docente}, {Option3_, Dipendente}};
-    for (const auto& [opzione, documenti] : stati) {
+    for (QRadioButton* opzione : {Option1_, Option2_, Option3_}) {
         vs->addWidget(opzione);
-        connect(opzione, &QRadioButton::toggled, this, [this, risposta = documenti](bool scelta) {
+        connect(opzione, &QRadioButton::toggled, this, [this](bool scelta) {
             if (scelta)
-                MostraDocumenti(risposta);
+                MostraDocumenti(DelloStato());
         });
     }
     griglia->addWidget(frmStato, 3, 0, 1, 2);
@@ -173,20 +171,24 @@ void frmGEN_Lettera::AlCaricamento() {
     danneggiato_.Riempi(*lfData_, dati_.Data, 4);
     danneggiato_.Riempi(*Text1_, dati_.Documenti, 8);
     documenti_ = kDocumentiIniziali;
-    mostrati_ = Option2_->isChecked()                    ? Docente
-                : Option3_->isChecked()                  ? Dipendente
-                : cmbRiferimento_->currentText() == "SI" ? Riferimento
-                                                         : Propri;
+    mostrati_ = DelloStato();
     documenti_[mostrati_] = Text1_->toPlainText();
     danneggiato_.Avvisa(dati_ != DatiLettera{});
 }
 
+frmGEN_Lettera::Allegati frmGEN_Lettera::DelRiferimento() const {
+    return cmbRiferimento_->currentText() == "SI" ? Riferimento : Propri;
+}
+
+frmGEN_Lettera::Allegati frmGEN_Lettera::DelloStato() const {
+    return Option2_->isChecked() ? Docente : Option3_->isChecked() ? Dipendente : DelRiferimento();
+}
+
 void frmGEN_Lettera::cmbRiferimento_Click() {
-    const bool si = cmbRiferimento_->currentText() == "SI";
     // Hidden, the number and date typed stay for a "SI" chosen again; "NO"
     // saves them empty.
-    frmParcellaPrecedente_->setVisible(si);
-    MostraDocumenti(si ? Riferimento : Propri);
+    frmParcellaPrecedente_->setVisible(DelRiferimento() == Riferimento);
+    MostraDocumenti(DelRiferimento());
 }
 
 void frmGEN_Lettera::MostraDocumenti(Allegati risposta) {

@@ -7,10 +7,11 @@
 // The attached documents keep one text for each answer that fills them,
 // as the user last left it while the window is open: "SI" to the reference
 // ("Fotocopia parcella già liquidata"), "Docente" and "Dipendente" (their
-// "Autorizzazione ..."), and the user's own list for "NO" and "Libero
-// professionista", which put none. The box shows the text of the answer
-// chosen last, and O.K. saves that one: the letter lists the documents of
-// the answer it states.
+// "Autorizzazione ..."), and the user's own list for "NO", which puts none.
+// "Libero professionista" has no text of its own: it shows the text of the
+// reference answer in force. The box shows the text of the answer chosen
+// last, and O.K. saves that one: the letter lists the documents of the
+// answers it states.
 #include <QString>
 #include <array>
 
@@ -37,6 +38,11 @@ private:
     // Whose text the attached documents are.
     enum Allegati { Propri, Riferimento, Docente, Dipendente };
 
+    // The text of the reference answer in force: "SI"'s or the user's own.
+    Allegati DelRiferimento() const;
+    // The text of the status chosen: "Docente"'s and "Dipendente"'s their
+    // own, "Libero professionista"'s the reference's.
+    Allegati DelloStato() const;
     void cmbRiferimento_Click();
     void cmdOK_Click();
     // The box keeps what it holds as the text of the answer shown so far,

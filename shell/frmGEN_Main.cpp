@@ -6,21 +6,21 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTemporaryFile>
 #include <QTimer>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
-#include <filesystem>
 
 #include "avviso_errore_file.h"
 #include "avviso_tabelle_esempio.h"
+#include "criteri_letti.h"
 #include "criteri_per.h"
-#include "editor_per.h"
 #include "file_iniziali.h"
 #include "frmGEN_Presentazione.h"
+#include "frmPER_Criteri.h"
 #include "frmPER_Editor.h"
 #include "immagine_principale.h"
 #include "messaggio.h"
+#include "percorsi_letti.h"
 #include "velto_gen.h"
 
 namespace velto {
@@ -37,32 +37,31 @@ bool SchermoSufficiente() {
     return dimensione.width() >= 1024 && dimensione.height() >= 768;
 }
 
-bool CartellaScrivibile() {
-    QTemporaryFile prova(QDir::current().filePath(".velto-prova-XXXXXX"));
-    return prova.open();
+// The working folder refused: why, the folder, and the program's end.
+void CartellaRifiutata(const QString& motivo) {
+    Messaggio(motivo + "\n\n" + QDir::currentPath() + "\n\nLA PROCEDURA VIENE CHIUSA", Pulsanti::OK, Icona::Esclamativa,
+              "ATTENZIONE");
 }
 
-void CaricaPercorsiProgrammi() {
+// Each settings file read here puts in use what it holds clean; what it
+// does not keep its default. True when the file is damaged: its window
+// then tells it (PrimaAttivazione).
+bool CaricaPercorsiProgrammi() {
     // On this system every document, configuration file and PDF goes to the
     // desktop's opener, unless EDITOR.PER names other programs.
-    Gen.PercorsoWordProcessor = Gen.PercorsoEditor = Gen.PercorsoLettorePDF = kApritoreDesktop;
-    if (!std::filesystem::exists(kFileEditor))
-        return;
-    try {
-        ImpostaPercorsiInUso(LeggiEditorPer());
-    } catch (const ErroreFile& errore) {
-        AvvisoErroreFile(errore);  // the defaults stay
-    }
+    PercorsiProgrammi percorsi{kApritoreDesktop, kApritoreDesktop, kApritoreDesktop};
+    FileDanneggiato danneggiato;
+    LeggiPercorsi(percorsi, danneggiato);
+    ImpostaPercorsiInUso(percorsi);
+    return danneggiato.Danneggiato();
 }
 
-// The criteria start as their defaults, which stay when the file is
-// missing or unreadable.
-void CaricaCriteri() {
-    try {
-        LeggiCriteriPer();
-    } catch (const ErroreFile& errore) {
-        AvvisoErroreFile(errore);
-    }
+bool CaricaCriteri() {
+    StatoGenerale criteri;
+    FileDanneggiato danneggiato;
+    LeggiCriteri(criteri, danneggiato);
+    CopiaCriteri(criteri, Gen);
+    return danneggiato.Danneggiato();
 }
 
 }  // namespace
@@ -84,15 +83,20 @@ bool frmGEN_Main::Carica() {
             Pulsanti::OK, Icona::Informazione, "ATTENZIONE");
         return false;
     }
-    if (!CartellaScrivibile()) {
-        Messaggio(QString("NON È POSSIBILE SCRIVERE NELLA CARTELLA DI LAVORO\n\n") + QDir::currentPath() +
-                      "\n\nLA PROCEDURA VIENE CHIUSA",
-                  Pulsanti::OK, Icona::Esclamativa, "ATTENZIONE");
+    // The folder is claimed before any of its files is read: a second copy
+    // started on it ends here, every file as it was.
+    switch (presa_.Prendi()) {
+    case EsitoPresa::Presa: break;
+    case EsitoPresa::InUso:
+        CartellaRifiutata("UN'ALTRA COPIA DEL PROGRAMMA STA GIÀ LAVORANDO NELLA CARTELLA DI LAVORO");
+        return false;
+    case EsitoPresa::NonScrivibile:
+        CartellaRifiutata("NON È POSSIBILE SCRIVERE NELLA CARTELLA DI LAVORO");
         return false;
     }
 
-    CaricaPercorsiProgrammi();
-    CaricaCriteri();
+    percorsiDanneggiati_ = CaricaPercorsiProgrammi();
+    criteriDanneggiati_ = CaricaCriteri();
     InstallaAvvisoEsempio();
     try {
         CreaRedditiSeManca();
@@ -114,7 +118,12 @@ void frmGEN_Main::PrimaAttivazione() {
         return;
     attivata_ = true;
     Istanza<frmGEN_Presentazione>().Mostra();
-    while (StatoProgrammi() != 11) Istanza<frmPER_Editor>().Mostra();
+    // A damaged settings file opens its window, which names it and takes its
+    // data anew.
+    for (bool mostra = percorsiDanneggiati_; mostra || StatoProgrammi() != 11; mostra = false)
+        Istanza<frmPER_Editor>().Mostra();
+    if (criteriDanneggiati_)
+        Istanza<frmPER_Criteri>().Mostra();
 }
 
 void frmGEN_Main::paintEvent(QPaintEvent* evento) {

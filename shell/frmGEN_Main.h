@@ -10,6 +10,8 @@
 // where the screen is smaller), centred.
 #include <QMainWindow>
 
+#include "presa_cartella.h"
+
 class QMenu;
 
 namespace velto {
@@ -19,9 +21,10 @@ class frmGEN_Main : public QMainWindow {
 public:
     frmGEN_Main();
 
-    // Start-up: screen check, working folder check, program paths,
-    // criteria, incomes and professional's files. False when the program
-    // must end (the user has been told why).
+    // Start-up: screen check, the working folder claimed (presa_cartella.h)
+    // for as long as the window lives, program paths, criteria, incomes and
+    // professional's files. False when the program must end (the user has
+    // been told why).
     bool Carica();
 
     // Shown maximised; where no window manager maximises it, as large as
@@ -29,7 +32,9 @@ public:
     void MostraIngrandita();
 
     // First activation: the splash, then the program-paths window until the
-    // word processor and the text editor both exist. Later calls do nothing.
+    // word processor and the text editor both exist, and at least once when
+    // EDITOR.PER is damaged; then the criteria window when CRITERI.PER is.
+    // Later calls do nothing.
     void PrimaAttivazione();
 
 protected:
@@ -48,8 +53,11 @@ private:
     // Restored: the frame inside the available screen, if it is not.
     void nelloSchermo();
 
+    PresaCartella presa_;
     QWidget* Image1_ = nullptr;
     bool attivata_ = false;
+    bool percorsiDanneggiati_ = false;  // EDITOR.PER, as Carica read it
+    bool criteriDanneggiati_ = false;   // CRITERI.PER
     bool attivazioneAttesa_ = false;
     bool ripristino_ = false;  // restored from maximised, the new geometry awaited
 };

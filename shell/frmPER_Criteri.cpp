@@ -10,6 +10,7 @@
 
 #include "avviso_errore_file.h"
 #include "controlli_nominati.h"
+#include "criteri_letti.h"
 #include "criteri_per.h"
 #include "decifield.h"
 #include "linefield.h"
@@ -86,7 +87,7 @@ void frmPER_Criteri::CreaControlli() {
     Frame4_ = new QGroupBox("PERCENTUALE PER COMPENSI ACCESSORI", this);
     Frame4_->setObjectName("Frame4");
     auto* h4 = new QHBoxLayout(Frame4_);
-    Percentualecompensi_ = Numero<Decifield>(Frame4_, "Percentualecompensi", 60);
+    Percentualecompensi_ = Numero<Decifield>(Frame4_, "Percentualecompensi", kMassimoPercentualeCompensi);
     h4->addWidget(Percentualecompensi_);
     h4->addWidget(Etichetta(Frame4_, "max 60"));
 
@@ -106,12 +107,12 @@ void frmPER_Criteri::CreaControlli() {
     auto* Frame3 = new QGroupBox("NUMERO DECIMALI NELLE PERCENTUALI DI CALCOLO ", this);
     Frame3->setObjectName("Frame3");
     auto* g3 = new QGridLayout(Frame3);
-    wholefield1_ = Numero<Wholefield>(Frame3, "wholefield1", 10);
+    wholefield1_ = Numero<Wholefield>(Frame3, "wholefield1", kMassimoDecimali);
     g3->addWidget(Etichetta(Frame3, "Tabelle A, C, F e similari"), 0, 0);
     g3->addWidget(wholefield1_, 0, 1);
     g3->addWidget(Etichetta(Frame3, "0 per criterio automatico"), 0, 2);
     Label2_ = Etichetta(Frame3, "Label2", "Compensi Accessori");
-    wholefield2_ = Numero<Wholefield>(Frame3, "wholefield2", 10);
+    wholefield2_ = Numero<Wholefield>(Frame3, "wholefield2", kMassimoDecimali);
     Label5_ = Etichetta(Frame3, "Label5", "0 per criterio automatico");
     g3->addWidget(Label2_, 1, 0);
     g3->addWidget(wholefield2_, 1, 1);
@@ -130,11 +131,11 @@ void frmPER_Criteri::CreaControlli() {
     Frame8->setObjectName("Frame8");
     auto* g8 = new QGridLayout(Frame8);
     chkStampaParere_ = Casella(Frame8, "chkStampaParere", "Stampa ");
-    dfQuotaFissa_ = Numero<Decifield>(Frame8, "dfQuotaFissa", 1000);
-    dfQuotaPercentuale_ = Numero<Decifield>(Frame8, "dfQuotaPercentuale", 10);
+    dfQuotaFissa_ = Numero<Decifield>(Frame8, "dfQuotaFissa", kMassimaQuotaFissa);
+    dfQuotaPercentuale_ = Numero<Decifield>(Frame8, "dfQuotaPercentuale", kMassimaQuotaPercentuale);
     lfPresidente_ = new Linefield(Frame8);
     lfPresidente_->setObjectName("lfPresidente");
-    lfPresidente_->setLunghezzaMax(256);
+    lfPresidente_->setLunghezzaMax(kLunghezzaPresidente);
     g8->addWidget(chkStampaParere_, 0, 0);
     g8->addWidget(Etichetta(Frame8, "Quota fissa ( € )"), 1, 0);
     g8->addWidget(dfQuotaFissa_, 1, 1);
@@ -153,7 +154,8 @@ void frmPER_Criteri::CreaControlli() {
         chkSpese_[i] = Casella(Frame6, QString("chkSpese_%1").arg(i), QString::fromUtf8(spese[i]));
         g6->addWidget(chkSpese_[i], i, 0);
         if (i <= 3) {
-            dfPercentualeAggiuntive_[i] = Numero<Decifield>(Frame6, QString("dfPercentualeAggiuntive_%1").arg(i), 100);
+            dfPercentualeAggiuntive_[i] =
+                Numero<Decifield>(Frame6, QString("dfPercentualeAggiuntive_%1").arg(i), kMassimoPercentualeSpese);
             g6->addWidget(dfPercentualeAggiuntive_[i], i, 1);
         }
     }
@@ -174,6 +176,10 @@ void frmPER_Criteri::CreaControlli() {
 
 void frmPER_Criteri::AlCaricamento() {
     CentraForm(*this);
+    // The window shows the criteria in use; the file is read again only to
+    // tell whether it is damaged, as start-up found it.
+    StatoGenerale delFile;
+    const bool letti = LeggiCriteri(delFile, danneggiato_);
     Percentualecompensi_->setValore(Gen.PercCompensiAssegnata);
     const std::string& criterio = Gen.CriterioCompensi;
     QRadioButton* scelta = criterio == "CALCOLATA"       ? Option1_
@@ -207,6 +213,7 @@ void frmPER_Criteri::AlCaricamento() {
     dfPercentualeAggiuntive_[2]->setValore(Gen.PercINPS);
     dfPercentualeAggiuntive_[3]->setValore(Gen.PercIVA);
 
+    danneggiato_.Avvisa(letti);
     if (CriterioFuoriLuogo(Gen.CodiceParcella, criterio))
         Attenzione(
             "IL CRITERIO PER I COMPENSI ACCESSORI NON SEMBRA \n\n"
@@ -279,6 +286,8 @@ void frmPER_Criteri::btnOK_Click() {
     nuovo.PercIVA = dfPercentualeAggiuntive_[3]->Valore();
 
     // The shared criteria change only together with the file.
+    if (!danneggiato_.Conserva())
+        return;
     try {
         ScriviCriteriPer(nuovo);
     } catch (const ErroreFile& errore) {

@@ -3,9 +3,12 @@
 // state, warns when the accessory-compensation criterion does not suit the
 // fee code about to be calculated (no warning for the empty code of the
 // settings menu), and on O.K. stores them and saves CRITERI.PER. Every
-// opening starts afresh from the shared state.
+// opening starts afresh from the shared state. A damaged CRITERI.PER, whose
+// clean criteria start-up put in use (criteri_letti.h), is told at every
+// opening until O.K. keeps it beside and saves the criteria shown.
 #include <string>
 
+#include "file_danneggiato.h"
 #include "finestra.h"
 
 class QCheckBox;
@@ -56,6 +59,7 @@ private:
     QCheckBox* chkAggiuntive_ = nullptr;
     QCheckBox* chkSpese_[5] = {};                 // 1 to 4
     Decifield* dfPercentualeAggiuntive_[4] = {};  // 1 to 3
+    FileDanneggiato danneggiato_;
 };
 
 }  // namespace velto

@@ -4,13 +4,13 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <filesystem>
 
 #include "avviso_errore_file.h"
 #include "controlli_nominati.h"
 #include "editor_per.h"
 #include "frmGEN_LISTAFILE.h"
 #include "linefield.h"
+#include "percorsi_letti.h"
 #include "velto_gen.h"
 
 namespace velto {
@@ -42,14 +42,13 @@ void frmPER_Editor::CreaControlli() {
         griglia->addWidget(box, 2 * n + 3, 0);
         auto* cerca = Pulsante(this, nomeCerca, "Cerca...", true);
         griglia->addWidget(cerca, 2 * n + 3, 1);
-        // Only a file picked in this search goes into the box: the picker
-        // closed without a choice, whichever way, leaves the path as it was.
+        // The picker opens beside the program the box names; closed without
+        // a choice, whichever way, it gives the path back as it was.
         connect(cerca, &QPushButton::clicked, this, [box] {
             auto& picker = Istanza<frmGEN_LISTAFILE>();
-            picker.NomeFile.clear();
+            picker.NomeFile = box->Testo();
             picker.Mostra();
-            if (!picker.NomeFile.isEmpty())
-                box->setTesto(picker.NomeFile);
+            box->setTesto(picker.NomeFile);
         });
         return box;
     };
@@ -68,23 +67,18 @@ void frmPER_Editor::CreaControlli() {
 
 void frmPER_Editor::AlCaricamento() {
     CentraForm(*this);
-    // The boxes show the saved paths or, without a readable file, the paths
+    // The boxes show the saved paths or, where the file gives none, the paths
     // in use (the desktop's opener that start-up gives every program). The
     // paths in use change only with a confirmed O.K., so looking at this
     // window and closing it never leaves the program without its word
     // processor.
     PercorsiProgrammi percorsi = PercorsiInUso();
-    if (std::filesystem::exists(kFileEditor)) {
-        try {
-            percorsi = LeggiEditorPer();
-        } catch (const ErroreFile& errore) {
-            AvvisoErroreFile(errore);
-        }
-    }
+    const bool letti = LeggiPercorsi(percorsi, danneggiato_);
     linefield1_->setTesto(QString::fromStdString(percorsi.WordProcessor));
     linefield2_->setTesto(QString::fromStdString(percorsi.Editor));
     linefield3_->setTesto(QString::fromStdString(percorsi.LettorePDF));
     mostraStato(StatoProgrammi(linefield1_->Testo(), linefield2_->Testo()));
+    danneggiato_.Avvisa(letti);
 }
 
 void frmPER_Editor::mostraStato(int stato) {
@@ -113,7 +107,7 @@ void frmPER_Editor::cmdOK_Click() {
                                      linefield3_->Testo().toStdString()};
     const int stato = StatoProgrammi(linefield1_->Testo(), linefield2_->Testo());
     mostraStato(stato);
-    if (stato != 11)
+    if (stato != 11 || !danneggiato_.Conserva())
         return;
     try {
         ScriviEditorPer(percorsi);

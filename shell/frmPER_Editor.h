@@ -1,7 +1,9 @@
 #pragma once
 // The program-paths window: the word processor, the text editor and the PDF
 // reader, as EDITOR.PER names them or, without it, the paths in use. It
-// saves EDITOR.PER only when the first two exist.
+// saves EDITOR.PER only when the first two exist. A damaged file opens with
+// its clean paths (percorsi_letti.h), and O.K. keeps it beside.
+#include "file_danneggiato.h"
 #include "finestra.h"
 
 class QLabel;
@@ -33,6 +35,7 @@ private:
     Linefield* linefield2_ = nullptr;
     Linefield* linefield3_ = nullptr;
     QLabel* Label3_ = nullptr;
+    FileDanneggiato danneggiato_;
 };
 
 }  // namespace velto

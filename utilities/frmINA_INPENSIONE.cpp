@@ -22,6 +22,9 @@ namespace velto {
 namespace {
 
 constexpr int kPrimoAnno = 1984;
+// The header's texts are shown nowhere but carried to the next save: they
+// must be texts a box of the program would take, as long as a box holds.
+constexpr int kLunghezzaTestata = 256;
 
 Wholefield* Casella(QWidget* genitore, const QString& nome) {
     auto* casella = new Wholefield(genitore);
@@ -44,7 +47,9 @@ void frmINA_INPENSIONE::CreaControlli() {
     }
 
     wfAnni_ = Casella(this, "wfAnni");
+    wfAnni_->setValoreMax(kAnniAnzianitaMassimi);
     wfGiorni_ = Casella(this, "wfGiorni");
+    wfGiorni_->setValoreMax(kGiorniAnzianitaMassimi);
     auto* anzianita = new QGridLayout;
     anzianita->addWidget(Etichetta(this, "Label5", "  Anzianità di Contribuzione  "), 0, 0, 1, 2);
     anzianita->addWidget(Etichetta(this, "Label6", "Anni"), 1, 0);
@@ -121,19 +126,31 @@ void frmINA_INPENSIONE::Option2_Click(bool scelto) {
         AvvisoErroreFile(ErroreFile(kFileRedditi, "IL FILE NON ESISTE"));
         return;
     }
-    CasoRedditi caso;
-    try {
-        caso = LeggiRedditi(kFileRedditi);
-    } catch (const ErroreFile& errore) {
-        AvvisoErroreFile(errore);
-        return;
-    }
+    const CasoRedditi caso = LeggiCaso();
     Testata = caso.testata;
     TestataCaricata = true;
     for (std::size_t i = 0; i < caso.redditi.size(); ++i) {
         RedditiAnnui[i] = caso.redditi[i];
         wfRedditi_[i]->setValore(caso.redditi[i]);
     }
+    danneggiato_.Avvisa(!caso.redditi.empty(), "ARCHIVIA CASO");
+}
+
+CasoRedditi frmINA_INPENSIONE::LeggiCaso() {
+    danneggiato_.Azzera(kFileRedditi);
+    CasoRedditi caso;
+    if (!std::filesystem::exists(kFileRedditi))
+        return caso;
+    try {
+        LeggiRedditi(kFileRedditi, caso);
+    } catch (const ErroreFile& errore) {
+        danneggiato_.Segnala(errore);
+    }
+    int dato = 0;
+    for (std::string* testo : {&caso.testata.data1, &caso.testata.data2, &caso.testata.codice})
+        if (!danneggiato_.Accetta(*testo, kLunghezzaTestata, ++dato))
+            testo->clear();
+    return caso;
 }
 
 bool frmINA_INPENSIONE::CaselleAccettabili(bool conAnzianita) {
@@ -156,14 +173,11 @@ void frmINA_INPENSIONE::cmdARCHIVIA_Click() {
         return;
     std::array<double, kAnniRedditi> redditi{};
     for (int i = 0; i < kAnniRedditi; ++i) redditi[i] = wfRedditi_[i]->Valore();
-    TestataRedditi testata = Testata;
-    if (!TestataCaricata) {
-        // No case loaded in this run: the file's own first line is kept.
-        try {
-            testata = LeggiTestataRedditi(kFileRedditi);
-        } catch (const ErroreFile&) {
-        }
-    }
+    // No case loaded in this run: the file's own first line is kept, and the
+    // file is read whole to know whether it must be kept beside.
+    const TestataRedditi testata = TestataCaricata ? Testata : LeggiCaso().testata;
+    if (!danneggiato_.Conserva())
+        return;
     try {
         ScriviRedditi(kFileRedditi, testata, redditi);
     } catch (const ErroreFile& errore) {

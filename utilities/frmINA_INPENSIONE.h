@@ -2,9 +2,14 @@
 // The INARCASSA pension accrued in 2001 from the incomes of 1984 to 2000.
 // Modal, opened from the menu "INARCASSA"; it has a close box. What the
 // window computed and the header of the case last loaded outlive an unload;
-// every opening starts with the incomes at 0.
+// every opening starts with the incomes at 0. The seniority boxes take at
+// most what a working life holds (kAnniAnzianitaMassimi years and
+// kGiorniAnzianitaMassimi days). A damaged REDDITI.PER loads what it holds
+// clean, and ARCHIVIA CASO keeps it beside before replacing it
+// (file_danneggiato.h).
 #include <array>
 
+#include "file_danneggiato.h"
 #include "finestra.h"
 #include "pensione_inarcassa.h"
 
@@ -36,6 +41,9 @@ private:
     void cmdCALCOLOPENSIONE_Click();
     void AzzeraPensione();
     void AzzeraRedditi();
+    // REDDITI.PER as the window takes it (a new load of danneggiato_): its
+    // clean header texts, the incomes read before a damaged item.
+    CasoRedditi LeggiCaso();
     // False, after the box's own message, while a box holds a refused value.
     bool CaselleAccettabili(bool conAnzianita);
 
@@ -48,6 +56,7 @@ private:
     QRadioButton* Option2_ = nullptr;
     QPushButton* cmdARCHIVIA_ = nullptr;
     QPushButton* cmdCALCOLOPENSIONE_ = nullptr;
+    FileDanneggiato danneggiato_;  // REDDITI.PER as last read
 };
 
 }  // namespace velto

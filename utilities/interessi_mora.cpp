@@ -86,6 +86,7 @@ sys_days OggiGiorni() {
 std::vector<PeriodoTUS> LeggiTUS(const std::filesystem::path& file, sys_days oggi) {
     LetturaDati dati(file, Origine::Utente);
     const int n = dati.intero(1, kMassimoPeriodi);
+    const LetturaDati::Posizione conteggio = dati.posizioneVoce();
     dati.commento();
     std::vector<PeriodoTUS> periodi;
     for (int i = 0; i < n; ++i) {
@@ -100,6 +101,7 @@ std::vector<PeriodoTUS> LeggiTUS(const std::filesystem::path& file, sys_days ogg
         dati.commento();
         periodi.push_back(periodo);
     }
+    dati.fineTabella(conteggio, n);
     periodi.back().fine = oggi;
     SegnalaSeEsempio(dati, UsoTabella::Inserimento);  // read as the window opens
     return periodi;

@@ -28,8 +28,9 @@ std::chrono::sys_days OggiGiorni();
 // The periods of `file`, oldest first; the last ends `oggi` whatever the file
 // says. Throws ErroreFile (naming the file and the line) for a count outside
 // 1 to 100, a missing line, a date that is not day/month/year, a start date
-// outside kPrimaDataTUS to kUltimaDataTUS, a rate outside 0 to 100, or
-// periods that do not follow each other day by day.
+// outside kPrimaDataTUS to kUltimaDataTUS, a rate outside 0 to 100, periods
+// that do not follow each other day by day, or periods past the count (see
+// LetturaDati::fineTabella).
 std::vector<PeriodoTUS> LeggiTUS(const std::filesystem::path& file, std::chrono::sys_days oggi);
 
 struct InteressiMora {

@@ -33,29 +33,17 @@ constexpr std::array<Fascia, 4> kFasce = {{
 
 constexpr double kRedditoMassimo = 1e12;
 
-TestataRedditi Testata(LetturaDati& dati) {
-    TestataRedditi testata;
-    testata.data1 = dati.testo();
-    testata.data2 = dati.testo();
-    testata.codice = dati.testo();
-    testata.numero = dati.intero();
-    return testata;
-}
-
 }  // namespace
 
-TestataRedditi LeggiTestataRedditi(const std::filesystem::path& file) {
+void LeggiRedditi(const std::filesystem::path& file, CasoRedditi& caso) {
+    caso.redditi.clear();
     LetturaDati dati(file, Origine::Programma);
-    return Testata(dati);
-}
-
-CasoRedditi LeggiRedditi(const std::filesystem::path& file) {
-    LetturaDati dati(file, Origine::Programma);
-    CasoRedditi caso;
-    caso.testata = Testata(dati);
+    caso.testata.data1 = dati.testo();
+    caso.testata.data2 = dati.testo();
+    caso.testata.codice = dati.testo();
+    caso.testata.numero = dati.intero();
     while (!dati.fineFile() && caso.redditi.size() < kAnniRedditi)
         caso.redditi.push_back(dati.reale(0, kRedditoMassimo));
-    return caso;
 }
 
 void ScriviRedditi(const std::filesystem::path& file, const TestataRedditi& testata,

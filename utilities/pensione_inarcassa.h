@@ -10,6 +10,10 @@ namespace velto {
 
 inline constexpr int kAnniRedditi = 17;  // 1984 to 2000
 inline constexpr double kPensioneMinima = 16080000;
+// The seniority a working life holds: more years, or more extra days than a
+// year has, are a slip of the keyboard.
+inline constexpr int kAnniAnzianitaMassimi = 70;
+inline constexpr int kGiorniAnzianitaMassimi = 365;
 
 // The first line of REDDITI.PER, carried from the file loaded to the file saved.
 struct TestataRedditi {
@@ -24,12 +28,12 @@ struct CasoRedditi {
     std::vector<double> redditi;  // at most 17, in file order
 };
 
-// Reads the file whole. Throws ErroreFile for a missing file, a header of
-// fewer than four fields, or an income that is not a number from 0 to 10^12;
-// items after the seventeenth income are ignored.
-CasoRedditi LeggiRedditi(const std::filesystem::path& file);
-// Only the first line, for a save that has loaded no case. Throws ErroreFile.
-TestataRedditi LeggiTestataRedditi(const std::filesystem::path& file);
+// Reads the file whole into `caso`, whose incomes it replaces; items after
+// the seventeenth income are ignored. Throws ErroreFile for a missing file, a
+// header of fewer than four fields, or an income that is not a number from 0
+// to 10^12: the header fields and incomes read before the item that fails
+// are in `caso`, the other header fields as they were.
+void LeggiRedditi(const std::filesystem::path& file, CasoRedditi& caso);
 
 // The header line and the 17 incomes. Throws ErroreFile; the old file stays.
 void ScriviRedditi(const std::filesystem::path& file, const TestataRedditi& testata,

@@ -41,6 +41,7 @@ protected:
     void Ciclo() override;
     QString TestoTasto(int codice) const override;
     QString TestoTroppeCifre() const override;
+    int CifreAmmesse() const override { return numeroCifreDecimali_; }
 
 private:
     // VirgolaPresente and ZeriDaMostrare from the present text; returns the

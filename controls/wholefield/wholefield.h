@@ -24,6 +24,7 @@ protected:
     void Ciclo() override;
     QString TestoTasto(int codice) const override;
     QString TestoTroppeCifre() const override;
+    int CifreAmmesse() const override { return 0; }
 };
 
 }  // namespace velto

@@ -22,6 +22,7 @@ TabellaINC LeggiTabellaINC(const std::filesystem::path& file) {
         lettura.commentoTraVirgolette();
     }
     const int righe = lettura.intero(0, kMassimoPrestazioniINC);
+    const LetturaDati::Posizione conteggio = lettura.posizioneVoce();
     lettura.commentoTraVirgolette();
     for (int k = 0; k < righe; ++k) {
         PrestazioneINC riga;
@@ -32,6 +33,7 @@ TabellaINC LeggiTabellaINC(const std::filesystem::path& file) {
         lettura.commentoTraVirgolette();
         tabella.Prestazioni.push_back(riga);
     }
+    lettura.fineTabella(conteggio, righe);
     SegnalaSeEsempio(lettura, UsoTabella::Calcolo);  // read by the statement alone
     return tabella;
 }

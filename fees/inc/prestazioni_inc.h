@@ -32,7 +32,8 @@ struct TabellaINC {
 
 // Reads the table. Throws ErroreFile naming the file when it is missing,
 // short, has a comment missing (every later item shifts into a wrong one),
-// more than 10 rows, or a divisor that is not a number or is below 0.
+// more than 10 rows, rows past its count (see LetturaDati::fineTabella), or a
+// divisor that is not a number or is below 0.
 TabellaINC LeggiTabellaINC(const std::filesystem::path& file = "INC.CFG");
 
 // What the statement takes from the table.

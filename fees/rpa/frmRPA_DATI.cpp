@@ -125,6 +125,9 @@ QGroupBox* frmRPA_DATI::Griglia() {
         griglia->addWidget(etichetta, 2 + i, 0);
         dfETTARI_[i] = Casella(riquadro, Indice("dfETTARI", i), 0);
         dfMAGG_A_[i] = Casella(riquadro, Indice("dfMAGG_A", i), 3);
+        // A slope of 0 means no slope surcharge: the program writes it, and
+        // the user may leave or type it.
+        dfMAGG_A_[i]->setZeroAmmesso(true);
         dfMAGG_A_[i]->setFixedWidth(70);
         griglia->addWidget(dfETTARI_[i], 2 + i, 1);
         griglia->addWidget(dfMAGG_A_[i], 2 + i, 2);
@@ -250,14 +253,11 @@ QGroupBox* frmRPA_DATI::Sequenza() {
     return sequenza;
 }
 
-// A slope of 0 means no slope surcharge: the program writes it although it
-// lies below the box's minimum, and it is no refused value.
 void frmRPA_DATI::cmdESCI_Click() {
     std::vector<std::pair<ControlloNumerico*, int>> caselle;
     for (int i = 0; i < ScaleRPA; ++i) {
         caselle.emplace_back(dfETTARI_[i], 0);
-        if (dfMAGG_A_[i]->Valore() != 0)
-            caselle.emplace_back(dfMAGG_A_[i], 0);
+        caselle.emplace_back(dfMAGG_A_[i], 0);
     }
     for (Decifield* km : dfKM_) caselle.emplace_back(km, 1);
     for (int j = 0; j < GruppiSezioniRPA; ++j) {

@@ -73,7 +73,11 @@ QWidget* frmSUP_DATI::Importi() {
     auto* griglia = new QGridLayout(riquadro);
     dfImportoLavori_ = Casella(riquadro, "dfImportoLavori");
     dfImportoLavoriEseguiti_ = Casella(riquadro, "dfImportoLavoriEseguiti");
-    griglia->addWidget(Etichetta(riquadro, "Label1", "di PROGETTO a base di gara "), 0, 0);
+    QLabel* progetto = Etichetta(riquadro, "Label1", "di PROGETTO a base di gara ");
+    // The executed amount's maximum is the design amount: its message names
+    // the design box as the window shows it.
+    didascaliaProgetto_ = riquadro->title() + ' ' + progetto->text().trimmed();
+    griglia->addWidget(progetto, 0, 0);
     griglia->addWidget(dfImportoLavori_, 0, 1);
     griglia->addWidget(Etichetta(riquadro, "Label2", "ESEGUITI"), 1, 0);
     griglia->addWidget(dfImportoLavoriEseguiti_, 1, 1);
@@ -166,7 +170,9 @@ void frmSUP_DATI::chkAliquote_Click(const Gruppo& gruppo, Gruppo& gemelli, int i
     gemelli[i]->setEnabled(!gruppo[i]->isChecked());
 }
 
-void frmSUP_DATI::dfImportoLavori_LostFocus() { dfImportoLavoriEseguiti_->setValoreMax(dfImportoLavori_->Valore()); }
+void frmSUP_DATI::dfImportoLavori_LostFocus() {
+    dfImportoLavoriEseguiti_->setValoreMaxDa(dfImportoLavori_->Valore(), didascaliaProgetto_);
+}
 
 // The incentive box takes the window's percentage only after its O.K. The
 // window starts from the option of the case, or the one chosen since.

@@ -74,6 +74,7 @@ private:
     EmblemaEuro* Image1_ = nullptr;
     QPushButton* cmdCalcolaIncentivo_ = nullptr;
     QPushButton* btnOK_ = nullptr;
+    QString didascaliaProgetto_;  // "IMPORTI LAVORI di PROGETTO a base di gara"
     std::string aliquoteInterno_;
     std::string aliquoteEsterno_;
 };

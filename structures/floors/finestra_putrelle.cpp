@@ -26,6 +26,14 @@ void FinestraPutrelle::CreaEventi() {
     connect(ComCalcola_, &QPushButton::clicked, this, &FinestraPutrelle::ComCalcola_Click);
     connect(cmdSTAMPA_, &QPushButton::clicked, this, &FinestraPutrelle::cmdSTAMPA_Click);
     connect(ComEsci_, &QPushButton::clicked, this, &FinestraPutrelle::ComEsci_Click);
+    RisultatiLegati::Legame legame;
+    for (Decifield* risultato : dfRisultati_)
+        if (risultato)
+            legame.risultati.push_back(risultato);
+    for (QLabel* segno : lblAttenzione_)
+        if (segno)
+            legame.segni.push_back(segno);
+    risultati_.Lega(*this, legame);
 }
 
 void FinestraPutrelle::ValoriIniziali() {
@@ -35,7 +43,7 @@ void FinestraPutrelle::ValoriIniziali() {
     const double hb = AltezzaPutrella();
     Scrivi(dfAltezza_, hb + 2);
     Scrivi(dfCR_[3], (dfAltezza_->Valore() - hb) * 25);
-    dfAltezza_->setValoreMin(hb);
+    AltezzaMinima(hb);
     cmbTipoDiFerro_Click();
     stampa_.Azzera();
     NascondiSegnali();
@@ -62,7 +70,11 @@ void FinestraPutrelle::Putrella() {
     const double hb = AltezzaPutrella();
     if (hb > dfAltezza_->Valore())
         Scrivi(dfAltezza_, hb);
-    dfAltezza_->setValoreMin(hb);
+    AltezzaMinima(hb);
+}
+
+void FinestraPutrelle::AltezzaMinima(double hb) {
+    dfAltezza_->setValoreMinDa(hb, "L'ALTEZZA DELLA PUTRELLA NP " + QString::fromStdString(Testo(cmbPutrella_)));
 }
 
 void FinestraPutrelle::cmbTipoDiFerro_Click() { TensioniDellAcciaio(cmbTipoDiFerro_, dfVAmmessi_[1], dfVAmmessi_[2]); }

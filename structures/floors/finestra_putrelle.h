@@ -19,6 +19,7 @@
 #include "comuni_putrelle.h"
 #include "decifield.h"
 #include "finestra.h"
+#include "risultati_legati.h"
 #include "stampa_apertura.h"
 #include "tavelloni.h"
 
@@ -37,7 +38,8 @@ protected:
 
     void AllAttivazione() override;
 
-    // The shared buttons and the steel list.
+    // The shared buttons and the steel list; the results and markers tied
+    // to the data of the controls built (risultati_legati.h).
     void CreaEventi();
     // The computed values of the load: plank weight, fill of normal
     // concrete, beam weight, a height 2 cm over the beam with its topping
@@ -63,10 +65,13 @@ protected:
     // The chosen beam: its weight and the topping; a height under the beam
     // is raised to it, and the lowest height is always the beam's own.
     void Putrella();
+    // The floor holds its beam: no height below the beam's, and a lower one
+    // is told the beam it comes from.
+    void AltezzaMinima(double hb);
     void cmbTipoDiFerro_Click();
 
     // Shear, moment and the steel stresses, each stress with its marker;
-    // every other marker hidden.
+    // every other marker hidden. The results shown from now on.
     template <class Risultati>
     void MostraTensioni(const Risultati& r);
     // What both checks read: the beam spacing, the loads and the allowable
@@ -79,6 +84,7 @@ protected:
     void RiempiCaso(Caso& caso) const;
 
     StampaApertura stampa_;
+    RisultatiLegati risultati_;
 
     Decifield* dfLunghezza_ = nullptr;
     Decifield* dfAltezza_ = nullptr;
@@ -124,6 +130,7 @@ void FinestraPutrelle::MostraTensioni(const Risultati& r) {
     dfRisultati_[4]->setValore(r.tau);
     Segnala(lblAttenzione_[0], r.sigmaEccessiva);
     dfRisultati_[3]->setValore(r.sigma);
+    risultati_.Mostrati();
 }
 
 template <class Dati>

@@ -187,7 +187,7 @@ void frmVER_SBALZI_P::CreaControlli() {
         });
     connect(cmdCarico_, &QPushButton::clicked, this, &frmVER_SBALZI_P::cmdCarico_Click);
     connect(cmdCOPPIA_, &QPushButton::clicked, this, &frmVER_SBALZI_P::cmdCOPPIA_Click);
-    connect(cmdCAR_SISMICHE_, &QPushButton::clicked, this, [] { Istanza<frmSTRUTTURE_CarichiSismici>().Mostra(); });
+    connect(cmdCAR_SISMICHE_, &QPushButton::clicked, this, &frmVER_SBALZI_P::cmdCAR_SISMICHE_Click);
     connect(Option1_, &QRadioButton::clicked, this, [this] { cmdCAR_SISMICHE_->setEnabled(true); });
     connect(Option2_, &QRadioButton::clicked, this, [this] { cmdCAR_SISMICHE_->setEnabled(false); });
     CreaEventi();
@@ -227,6 +227,15 @@ void frmVER_SBALZI_P::cmdCOPPIA_Click() {
     auto& dialogo = Istanza<frmSTRUTTURE_CarichiEstremita>();
     dialogo.Tipo(false);
     CaricoDalDialogo(dialogo, &frmSTRUTTURE_CarichiEstremita::Coppia, dfCE_[2]);
+}
+
+// The coefficients chosen in the dialog are data of the check too.
+void frmVER_SBALZI_P::cmdCAR_SISMICHE_Click() {
+    const DatiSbalzo prima = Dati();
+    Istanza<frmSTRUTTURE_CarichiSismici>().Mostra();
+    const DatiSbalzo dopo = Dati();
+    if (dopo.protezione != prima.protezione || dopo.riduzione != prima.riduzione)
+        risultati_.Azzera();
 }
 
 DatiSbalzo frmVER_SBALZI_P::Dati() const {

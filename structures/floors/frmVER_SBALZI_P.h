@@ -5,9 +5,10 @@
 // dialogs) and the seismic zone; CALCOLA shows shear, moment and the steel
 // stresses against the allowable ones, STAMPA also writes the case to
 // OUT_SBALZIP.DOC (the first case of an opening replaces it) and opens it.
-// ComEsci unloads the fill dialog, then the window; the close box the window.
-// What it shares with the floor window is in finestra_putrelle.h; its layout
-// is all in its CreaControlli.
+// Any change of a box, a list, an option or the seismic dialog's choice
+// takes the results and markers away until the next check. ComEsci unloads the fill dialog, then the window; the close
+// box the window. What it shares with the floor window is in finestra_putrelle.h; its layout is all in its
+// CreaControlli.
 //
 //   Istanza<frmVER_SBALZI_P>().Mostra();
 #include <array>
@@ -39,6 +40,7 @@ private:
     void cmbTavellone_Click();
     void cmdCarico_Click();
     void cmdCOPPIA_Click();
+    void cmdCAR_SISMICHE_Click();
 
     DatiSbalzo Dati() const;
     CasoSbalzo Caso() const;

@@ -84,6 +84,16 @@ void frmVER_SOLAIO_TRALIC::CreaControlli() {
     CreaDati();
     CreaRisultati();
     CreaEventi();
+    // The design goes with any change of the data, the bar layout drawn
+    // from it too; the view options only show.
+    RisultatiLegati::Legame legame{{}, {}, {optVisualizza_.begin(), optVisualizza_.end()}, [this] {
+                                       progetto_.reset();
+                                       if (optVisualizza_[4]->isChecked())
+                                           VisualizzaRisultati(4);
+                                   }};
+    for (int i = 1; i <= 24; ++i) legame.risultati.push_back(dfRisultati_[i]);
+    for (int i = 1; i <= 7; ++i) legame.risultati.push_back(dfLunghezze_[i]);
+    risultati_.Lega(*this, legame);
 }
 
 void frmVER_SOLAIO_TRALIC::CreaDati() {

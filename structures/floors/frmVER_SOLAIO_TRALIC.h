@@ -8,7 +8,9 @@
 // the input scheme, the actions, the stresses, the bar table and the bar
 // layout. STAMPA designs again and writes the completed floor to
 // OUT_SOLAIOT.DOC (the first floor of an opening replaces it), then opens it.
-// The exit button and the close box always unload the window.
+// Any change of a box, a list or an option of the data takes the results and
+// the bar layout away until the next design. The exit button and the close
+// box always unload the window.
 //
 //   Istanza<frmVER_SOLAIO_TRALIC>().Mostra();
 #include <array>
@@ -16,6 +18,7 @@
 
 #include "finestra.h"
 #include "nervatura.h"
+#include "risultati_legati.h"
 #include "solaio_traliccio.h"
 #include "stampa_apertura.h"
 #include "stampa_solaio_traliccio.h"
@@ -83,6 +86,7 @@ private:
     double LuceMemorizzata_ = 0;
     // The last completed design: the bar layout draws it.
     std::optional<EsitoSolaioTraliccio> progetto_;
+    RisultatiLegati risultati_;
 
     QRadioButton* Option1_ = nullptr;
     QRadioButton* Option2_ = nullptr;

@@ -294,6 +294,7 @@ bool frmVER_SOLAIO_TRALIC::CalcolaSolaioTraliccio() {
         else
             dfLunghezze_.at(s.indice)->setValore(s.valore);
     }
+    risultati_.Mostrati();
     if (!esito.completato) {
         Attenzione(QString::fromStdString(esito.messaggio), Icona::Informazione);
         return false;

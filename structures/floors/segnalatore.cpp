@@ -14,6 +14,7 @@ QLabel* Segnalatore(QWidget* genitore, const QString& nome) {
     QPalette rosso = segno->palette();
     rosso.setColor(QPalette::WindowText, Qt::red);
     segno->setPalette(rosso);
+    TieniIlPosto({segno});
     segno->hide();
     return segno;
 }

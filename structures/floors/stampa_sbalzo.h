@@ -18,7 +18,8 @@ struct CasoSbalzo : CasoPutrelle {
     std::array<double, 2> ammessi{};        // sigma, tau
 };
 
-// Lines 1 to 19 of case `numero`; a load of 0 drops its line, never its
+// The lines of case `numero`, from the empty line before its number to the
+// shear stress's allowable value; a load of 0 drops its line, never its
 // heading.
 void StampaSbalzo(Documento& d, const CasoSbalzo& caso, int numero);
 

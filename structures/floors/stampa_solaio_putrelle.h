@@ -18,7 +18,8 @@ struct CasoSolaio : CasoPutrelle {
 };
 
 // The empty line, the number and the data of case `numero`, the loads that
-// are not 0 under their headings, the results beside their allowable values.
+// are not 0 under their headings, the results, each stress and deflection
+// over its allowable value.
 void StampaSolaio(Documento& d, const CasoSolaio& caso, int numero);
 
 }  // namespace velto

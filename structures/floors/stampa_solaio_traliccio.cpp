@@ -62,17 +62,21 @@ void Sollecitazioni(Documento& d, const SolaioTraliccioStampato& s) {
 
 // The stress of row `riga` (5 to 15) beside its allowable value, marked when
 // it exceeds it (the design does not check the rib sections again after it
-// lengthens the solid zones).
+// lengthens the solid zones). The stress ends in column 31, its mark fills
+// the two columns before its unit, the allowable value ends in 58: a marked
+// line ends by column 80, the width of the word processor's page, with a
+// stress of up to eight characters (99999,99, which still starts after the
+// 23 characters of the longest row text) and an allowable value of seven.
 void Tensione(Documento& d, const SolaioTraliccioStampato& s, int riga, const std::string& didascalia) {
     const bool oltre = OltreAmmissibile(s.risultati[riga - 1], s.ammessi[riga - 5]);
     d.scrivi(didascalia);
-    Allineato(d, 39, FormatoSchema(s.risultati[riga - 1], "###0.00"));
+    Allineato(d, 31, FormatoSchema(s.risultati[riga - 1], "###0.00"));
     if (oltre)
         d.scrivi(kSegnoOltre);
-    d.scrivi(42, "Kg/cmq");
-    d.scrivi(50, "Ammessa : ");
-    Allineato(d, 67, FormatoSchema(s.ammessi[riga - 5], "###0.00"));
-    d.scrivi(70, "Kg/cmq");
+    d.scrivi(34, "Kg/cmq");
+    d.scrivi(41, "Ammessa : ");
+    Allineato(d, 58, FormatoSchema(s.ammessi[riga - 5], "###0.00"));
+    d.scrivi(60, "Kg/cmq");
     if (oltre)
         d.scrivi(kNonVerificata);
     d.fineRiga();

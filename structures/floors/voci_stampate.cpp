@@ -1,5 +1,6 @@
 #include "voci_stampate.h"
 
+#include "cp1252.h"
 #include "numeri_e_stringhe.h"
 #include "oltre_ammissibile.h"
 
@@ -7,9 +8,15 @@ namespace velto {
 
 namespace {
 
+constexpr int kColonnaValore = 45;
+// After an allowable value of up to eight characters: 99999,99, the widest
+// figure of a box; an allowable deflection is a span of at most 40 m over
+// 500 or 1000 ("7,998").
+constexpr int kColonnaUnita = 55;
+
 void Valore(Documento& d, const VoceStampata& voce) {
     d.scrivi(voce.didascalia);
-    d.scrivi(45, NumeroStampato(voce.valore));
+    d.scrivi(kColonnaValore, NumeroStampato(voce.valore));
 }
 
 }  // namespace
@@ -60,9 +67,13 @@ void StampaConfronto(Documento& d, const VoceStampata& voce, std::string_view et
     Valore(d, voce);
     if (oltre)
         d.scrivi(kSegnoOltre.substr(1));  // after the blank the number ends with
-    d.scrivi(60, etichetta);
+    d.fineRiga();
+    // Caption, figure, allowable value, unit and verdict of a failed check
+    // would pass the 80 characters of the word processor's page: the
+    // allowable value goes on a line of its own, right under the figure.
+    d.scrivi(kColonnaValore - static_cast<int>(ContaCaratteri(etichetta)), etichetta);
     d.scrivi(NumeroStampato(ammesso));
-    d.scrivi(80, unita);
+    d.scrivi(kColonnaUnita, unita);
     if (oltre)
         d.scrivi(kNonVerificata);
     d.fineRiga();

@@ -1,7 +1,7 @@
 #pragma once
 // The lines the steel-beam reports share: the head of a case and its load
 // lists, a caption in column 1 and its value from column 45, and a value
-// beside its allowable one, marked when it exceeds it.
+// over its allowable one, marked when it exceeds it.
 #include <array>
 #include <span>
 #include <string>
@@ -45,9 +45,11 @@ void StampaSollecitazioniETensioni(Documento& d, std::span<const VoceStampata, 4
                                    std::span<const double, 2> ammessi);
 // The heading, then a line for each load that is not 0.
 void StampaCarichi(Documento& d, std::string_view intestazione, std::span<const VoceStampata> voci);
-// The line of StampaVoce, then from column 60 `etichetta` and the allowable
-// value, from column 80 the unit. A value beyond the allowable one is marked
-// as oltre_ammissibile.h says: " 2539,02 >" and "Kg/cmq NON VERIFICATA".
+// The line of StampaVoce, then a line with `etichetta` ending in column 44,
+// the allowable value from column 45 (under the figure) and the unit from
+// column 55. A value beyond the allowable one is marked as
+// oltre_ammissibile.h says: " 2539,02 >" and "Kg/cmq NON VERIFICATA"; the
+// marked line then ends by column 75, inside the word processor's page.
 void StampaConfronto(Documento& d, const VoceStampata& voce, std::string_view etichetta, double ammesso,
                      std::string_view unita);
 

@@ -138,7 +138,9 @@ void Soffitto(QGroupBox* p, QGridLayout* g) {
     });
 }
 
-void Tramezzi(QGroupBox* p, QGridLayout* g) {
+// The examples' note stands in `piede`, beside the panel's O.K.: the column
+// of the notes is too narrow for either example whole.
+void Tramezzi(QGroupBox* p, QGridLayout* g, QHBoxLayout* piede) {
     QRadioButton* ripartiti = Opz(p, "optTramezzi", 1, "Tramezzi di peso < 150 Kg/mq");
     QRadioButton* altro = Opz(p, "optTramezzi", 2, "Altro tipo di carico");
     g->addWidget(ripartiti, 0, 0);
@@ -171,10 +173,11 @@ void Tramezzi(QGroupBox* p, QGridLayout* g) {
     g->addLayout(riga, 5, 0, 1, 3);
     g->addWidget(Nota(p, "La ripartizione dei tramezzi è accettabile solo per peso a mq  inferiore a 150 Kg/mq."), 0, 3,
                  3, 1);
-    g->addWidget(Nota(p,
-                      "Ad esempio tramezzo di forati da 8   : 110 Kg/mq.                    tramezzo di forati da "
-                      "12 : 130 Kg/mq"),
-                 3, 3, 3, 1);
+    // Each example on a line of its own and whole: the second starts a new
+    // line, and the note is as wide as the longer one.
+    QLabel* esempi = Nota(p, "Ad esempio tramezzo di forati da 8   : 110 Kg/mq.\ntramezzo di forati da 12 : 130 Kg/mq");
+    LargaPerLeRighe(esempi, esempi->text());
+    piede->addWidget(esempi);
     AlClic({ripartiti, altro}, [ripartiti, dimensioni] {
         for (QWidget* w : dimensioni) w->setVisible(ripartiti->isChecked());
     });
@@ -196,6 +199,8 @@ QGroupBox* CreaPannelloPermanenti(QWidget* finestra, int indice) {
     auto* g = new QGridLayout;
     g->setVerticalSpacing(0);
     colonna->addLayout(g);
+    auto* piede = new QHBoxLayout;  // the O.K. at the right
+    colonna->addLayout(piede);
     switch (indice) {
     case 1: Neve(p, g); break;
     case 2:
@@ -210,7 +215,7 @@ QGroupBox* CreaPannelloPermanenti(QWidget* finestra, int indice) {
         break;
     case 3: Massetto(p, g); break;
     case 4: Soffitto(p, g); break;
-    case 5: Tramezzi(p, g); break;
+    case 5: Tramezzi(p, g, piede); break;
     case 6:
         ElencoConAltro(
             p, g, "optImper",
@@ -227,8 +232,8 @@ QGroupBox* CreaPannelloPermanenti(QWidget* finestra, int indice) {
                        13, 3, "dfPavimento", 1000, "Label1");
         break;
     }
-    auto* ok = Pulsante(p, Indice("Commando", indice), "O.K.");
-    colonna->addWidget(ok, 0, Qt::AlignRight);
+    piede->addStretch();
+    piede->addWidget(Pulsante(p, Indice("Commando", indice), "O.K."), 0, Qt::AlignBottom);
     return p;
 }
 

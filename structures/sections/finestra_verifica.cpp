@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFocusEvent>
-#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,9 +10,6 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
-
-#include <algorithm>
-#include <cmath>
 
 #include "controlli_carichi.h"
 #include "controlli_nominati.h"
@@ -116,16 +112,15 @@ void FinestraVerifica::CreaControlli() {
 
     CreaPiede(colonna);
 
-    // Whatever the user changes, the results shown are no longer those of
-    // the data on screen.
-    const auto azzera = [this] { AzzeraRisultati(); };
-    for (Decifield* dato : DF_)
-        if (dato)
-            connect(dato, &Decifield::change, this, azzera);
-    for (int i = 1; i <= 2 * schema_.righe; ++i) {
-        connect(Rebarfield_[i], &Rebarfield::change, this, azzera);
-        connect(Distanza_[i], &Decifield::change, this, azzera);
-    }
+    // The results and the verdict go with any change of the data, the
+    // drawing of the stresses with them: the sketch of the type on white,
+    // and a hint shown since the verdict stays.
+    risultati_.Lega(*this, {{dfOUT_.begin() + 1, dfOUT_.end()}, {}, {}, [this] {
+                                Lavagna_->setBackColor(kBianco);
+                                DisegnaSchizzo();
+                                if (Label_NOTA_->text() == notaEsito_)
+                                    MostraNota("");
+                            }});
     connect(DF_[1], &Decifield::GotFocus, this, [this] { MostraNota("POSITIVO se tende le fibre inferiori"); });
     connect(DF_[1], &Decifield::LostFocus, this, [this] { MostraNota(""); });
     connect(ComCalcola_, &QPushButton::clicked, this, [this] { ComCalcola_Click(); });
@@ -185,10 +180,7 @@ void FinestraVerifica::CreaPiede(QVBoxLayout* colonna) {
     note->setContentsMargins(4, 2, 4, 2);
     Label_NOTA_ = Etichetta(NOTE, "Label_NOTA", "");
     Label_NOTA_->setWordWrap(true);
-    double legenda = 0;  // a fraction of a pixel short, the line wraps
-    for (const QString& riga : schema_.legenda.split('\n'))
-        legenda = std::max(legenda, QFontMetricsF(Label_NOTA_->font()).horizontalAdvance(riga));
-    Label_NOTA_->setMinimumWidth(static_cast<int>(std::ceil(legenda)));
+    LargaPerLeRighe(Label_NOTA_, schema_.legenda);
     note->addWidget(Label_NOTA_);
     centro->addWidget(NOTE, 1);
     auto* pulsanti = new QVBoxLayout;
@@ -207,7 +199,6 @@ void FinestraVerifica::CreaPiede(QVBoxLayout* colonna) {
 }
 
 void FinestraVerifica::AlCaricamento() {
-    esitoMostrato_ = false;
     notaEsito_.clear();
     MostraNota(schema_.istruzione);
     Lavagna_->setDimensioniTwips(9500, 3000);
@@ -246,19 +237,7 @@ void FinestraVerifica::MostraEsito(bool verificata, const QString& giallo) {
     notaEsito_ = verificata ? schema_.legenda : schema_.legenda + "\n\n\n" + giallo;
     MostraNota(notaEsito_);
     Lavagna_->setDrawStyle(Lavagna::Stile::Continua);
-    esitoMostrato_ = true;
-}
-
-void FinestraVerifica::AzzeraRisultati() {
-    for (int i = 1; i <= 5; ++i) dfOUT_[i]->setValore(0);
-    if (!esitoMostrato_)
-        return;
-    esitoMostrato_ = false;
-    Lavagna_->setBackColor(kBianco);
-    DisegnaSchizzo();
-    // A hint shown since stays.
-    if (Label_NOTA_->text() == notaEsito_)
-        MostraNota("");
+    risultati_.Mostrati();
 }
 
 }  // namespace velto

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "finestra.h"
+#include "risultati_legati.h"
 
 class QGroupBox;
 class QLabel;
@@ -85,9 +86,10 @@ protected:
     // `giallo`; then solid lines for the drawing of the result.
     void MostraEsito(bool verificata, const QString& giallo);
     // What a calculation showed goes when the data it was made on change
-    // (any box of the window, at its change event): the results read 0 and, after a verdict, the surface is white again
-    // with the sketch of the chosen type, the note without the verdict.
-    void AzzeraRisultati();
+    // (any box or option of the window, risultati_legati.h): the result
+    // boxes empty, the surface white again with the sketch of the chosen
+    // type, the note without the verdict.
+    void AzzeraRisultati() { risultati_.Azzera(); }
     // The sketch of the chosen type on the surface.
     virtual void DisegnaSchizzo() = 0;
 
@@ -107,10 +109,9 @@ private:
     void CreaPiede(QVBoxLayout* colonna);
 
     const SchemaVerifica& schema_;
-    // The note of the verdict shown, empty when none is: the result drawing
-    // and the note it left stand until the data change.
+    RisultatiLegati risultati_;
+    // The note of the last verdict: it stands until the data change.
     QString notaEsito_;
-    bool esitoMostrato_ = false;
 };
 
 }  // namespace velto

@@ -1,7 +1,6 @@
 #include "frmVER_BALCONE.h"
 
 #include <QComboBox>
-#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
+#include <vector>
 
 #include "controlli_carichi.h"
 #include "controlli_nominati.h"
@@ -157,8 +156,7 @@ void frmVER_BALCONE::CreaControlli() {
     // The note takes the room left beside the results, at least a line of
     // the verdict: what it says never moves them, and reads whole.
     Label_NOTA_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    Label_NOTA_->setMinimumWidth(
-        static_cast<int>(std::ceil(QFontMetricsF(Label_NOTA_->font()).horizontalAdvance(kNonSicuro))));
+    LargaPerLeRighe(Label_NOTA_, kNonSicuro);
     note->addWidget(Label_NOTA_);
     basso->addWidget(NOTE, 1);
     auto* pulsanti = new QVBoxLayout;
@@ -180,6 +178,15 @@ void frmVER_BALCONE::CreaControlli() {
     TieniIlPosto({CaricoMensole_, dfCarichi_[4], PietraMensole_, dfMaterialiS_[2], dfMaterialiT_[2], cdbMateriali_[2],
                   RisultatoMensole_, dfOUT_[3], dfOUT_[4], TipoDiAcciaio_, cmbTipoDiFerro_, RisultatoAcciaio_,
                   dfOUT_[6], dfOUT_[7]});
+
+    // The stresses and the verdict go with any change of the data, the
+    // yellow of the scheme with them.
+    std::vector<QWidget*> risultati(dfOUT_.begin() + 1, dfOUT_.end());
+    risultati.push_back(Label_NOTA_);
+    risultati_.Lega(*this, {risultati, {}, {}, [this] {
+                                Lavagna_->setBackColor(kBianco);
+                                Disegna();
+                            }});
 }
 
 void frmVER_BALCONE::CreaGeometrie(QWidget* riquadri) {
@@ -311,8 +318,12 @@ void frmVER_BALCONE::optTipo_Click(int indice) {
 
 void frmVER_BALCONE::optZona_Click(int indice) { cmdCAR_SISMICHE_->setEnabled(indice == 1); }
 
+// The reduction chosen in the dialog is data of the check too.
 void frmVER_BALCONE::cmdCAR_SISMICHE_Click() {
+    const double prima = RiduzioneSismica();
     Istanza<frmSTRUTTURE_CarichiSismici>().Mostra();
+    if (RiduzioneSismica() != prima)
+        risultati_.Azzera();
     Disegna();
 }
 
@@ -349,14 +360,18 @@ DatiBalcone frmVER_BALCONE::Dati() {
     d.Putrella = cmbPutrella_->currentText().toStdString();
     d.TipoDiFerro = cmbTipoDiFerro_->currentText().toStdString();
     d.ZonaSismica = optZona_[1]->isChecked();
-    if (d.ZonaSismica) {
-        auto& sismici = Istanza<frmSTRUTTURE_CarichiSismici>();
-        d.s = sismici.Option4().isChecked()   ? 0.33
-              : sismici.Option5().isChecked() ? 0.5
-              : sismici.Option6().isChecked() ? 1.0
-                                              : 0;
-    }
+    d.s = RiduzioneSismica();
     return d;
+}
+
+double frmVER_BALCONE::RiduzioneSismica() {
+    if (!optZona_[1]->isChecked())
+        return 0;
+    auto& sismici = Istanza<frmSTRUTTURE_CarichiSismici>();
+    return sismici.Option4().isChecked()   ? 0.33
+           : sismici.Option5().isChecked() ? 0.5
+           : sismici.Option6().isChecked() ? 1.0
+                                           : 0;
 }
 
 void frmVER_BALCONE::ComCalcola_Click() {
@@ -381,6 +396,7 @@ void frmVER_BALCONE::ComCalcola_Click() {
     Lavagna_->setBackColor(sicuro ? kBianco : kGiallo);
     Disegna();
     for (int i = 1; i <= 7; ++i) dfOUT_[i]->setValore(ValoreMostrato(esito.Risultati[i], "###0.0"));
+    risultati_.Mostrati();
 }
 
 }  // namespace velto

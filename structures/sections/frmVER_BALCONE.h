@@ -4,13 +4,15 @@
 // types the geometry and the loads, picks the stones' allowable stresses and
 // the seismic zone; "CALCOLA" tests the geometry, asks the overturning
 // questions, shows the seven stresses, the verdict (a yellow scheme and a
-// note when the balcony is not safe) and the scheme of the kind again.
-// Nothing is written; ComEsci and the close key unload the window.
+// note when the balcony is not safe) and the scheme of the kind again; any
+// change of a box, a list, an option or the seismic dialog's choice takes
+// them away until the next "CALCOLA". Nothing is written; ComEsci and the close key unload the window.
 //
 //   Istanza<frmVER_BALCONE>().Mostra();
 #include <array>
 
 #include "finestra.h"
+#include "risultati_legati.h"
 
 class QComboBox;
 class QLabel;
@@ -45,6 +47,8 @@ private:
     void ComCalcola_Click();
     bool CaselleAccettabili() const;
     DatiBalcone Dati();
+    // s of the seismic dialog in a seismic zone, else 0.
+    double RiduzioneSismica();
     void Disegna();
 
     std::array<QWidget*, 4> FrameGeometria_{};  // 1 to 3
@@ -68,6 +72,7 @@ private:
     QLabel* RisultatoAcciaio_ = nullptr;
     QLabel* Label_NOTA_ = nullptr;
     Lavagna* Lavagna_ = nullptr;
+    RisultatiLegati risultati_;
 };
 
 }  // namespace velto

@@ -62,7 +62,8 @@ int Stato(const Sezione& z) {
         profonditaNegativa = profonditaNegativa || z.d[i] < 0;
         areaNegativa = areaNegativa || z.A[i] < 0;
         areaTotale += z.A[i];
-        fuoriCopriferro = fuoriCopriferro || z.d[i] > z.H - kCopriferro || (z.d[i] != 0 && z.d[i] < kCopriferro);
+        // Bars at depth 0 have no cover at all; an empty layer holds none.
+        fuoriCopriferro = fuoriCopriferro || z.d[i] > z.H - kCopriferro || (z.A[i] != 0 && z.d[i] < kCopriferro);
     }
     if (z.H <= 0 || z.B1 <= 0 || z.B2 <= 0 || z.bw <= 0 || z.s1 < 0 || z.s2 < 0 || z.s1 + z.s2 >= z.H ||
         profonditaNegativa)

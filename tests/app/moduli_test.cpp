@@ -201,9 +201,7 @@ TEST_F(ModuliRegistrati, PulsanteDiConversione) {
         });
         pulsanti[0]->click();
         ASSERT_EQ(messaggi.size(), 1u);
-        EXPECT_EQ(
-            messaggi[0].testo,
-            "I FILE DATI IN EURO VERRANNO SOVRASCRITTI\n\nNON ESISTE UN CASO IN EURO DI QUESTO TIPO: NESSUN CASO SARÀ SOSTITUITO");
+        EXPECT_EQ(messaggi[0].testo, "NON ESISTE UN CASO IN EURO DI QUESTO TIPO: NESSUN CASO SARÀ SOSTITUITO");
 
         messaggi.clear();
         conferma = velto::Risposta::OK;

@@ -69,7 +69,13 @@ TEST_F(ProvaWholefield, UscitaDallaCasella) {
     const std::vector<Caso> casi = {
         {"negativo con i limiti predefiniti", 0, "-5", {"Negativo !"}, "-5", -5, true},
         {"negativo ammesso", -1e12, "-5", {}, "-5", -5, false},
-        {"troppo grande", 0, "999999999999999", {"Troppo grande !"}, "999.999.999.999.999", 999999999999999, true},
+        {"troppo grande",
+         0,
+         "999999999999999",
+         {"Troppo grande !\nIL MASSIMO È 1.000.000.000.000"},
+         "999.999.999.999.999",
+         999999999999999,
+         true},
         {"solo il meno", 0, "-", {"Non numerico !"}, "0", 0, true},
         {"vuota", 0, "7⌫", {}, "", 0, false},
     };

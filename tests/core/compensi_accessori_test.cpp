@@ -11,6 +11,7 @@
 #include "documento_letto.h"
 #include "errore_file.h"
 #include "esempi_distribuiti.h"
+#include "righe_in_piu.h"
 #include "velto_gen.h"
 
 namespace {
@@ -89,6 +90,28 @@ TEST_F(CompensiAccessori, TabellaIllegibileFermaIlCalcolo) {
             EXPECT_EQ(errore.file(), "CAC.CFG");
         }
         EXPECT_EQ(Documento(), "");
+    }
+}
+
+// A row added to the table without raising its count stops the calculation
+// on the message, with nothing written; blank lines after the table are no
+// rows.
+TEST_F(CompensiAccessori, RigheOltreIlConteggio) {
+    for (const auto& caso :
+         velto::test::CasiRigheInPiu(kTabella, "2000000000,2,\"d\"\r\n", 3, "IL DATO N. 1 (RIGA 1) ")) {
+        SCOPED_TRACE(caso.nome);
+        ScriviByte("CAC.CFG", caso.byte);
+        const std::string prima = Documento();
+        double importo = 300000000, coeff = -1;
+        std::string testo;
+        try {
+            velto::CompensiAccessori(1, importo, coeff, testo);
+            EXPECT_FALSE(caso.motivo) << "read whole";
+            EXPECT_DOUBLE_EQ(coeff, 1.15);
+        } catch (const velto::ErroreFile& errore) {
+            EXPECT_EQ(errore.messaggio(), "IL FILE CAC.CFG NON È LEGGIBILE:\n\n" + caso.motivo.value_or(""));
+            EXPECT_EQ(Documento(), prima);
+        }
     }
 }
 

@@ -69,18 +69,36 @@ TEST(Criteri, LettiEScrittiVocePerVoce) {
     EXPECT_EQ(LeggiByte("CRITERI.PER"), kScelti);
 }
 
-TEST(Criteri, FileGuastoNonToccaIlQuadro) {
+// A damaged file: the criteria read before the item that fails are in the
+// state, the others as they were (the window that shows them tells the file
+// as damaged).
+TEST(Criteri, FileGuastoLasciaLeVociLetteEIlResto) {
     velto::test::CartellaTemporanea cartella;
-    for (const std::string& guasto : std::vector<std::string>{
-             kScelti.substr(0, kScelti.size() - 5),              // ends before the VAT
-             "\"ASSEGNATA\",\"UNITE\",\"ENTRO100KM\",12,5\r\n",  // a comma for the point shifts every item
-             "\"CALCOLATA\",\"UNITE\",\"ENTRO100KM\",0\r\n300,0,\"SI\",\"SI\"\r\n"}) {
-        ScriviByte("CRITERI.PER", guasto);
+    struct Caso {
+        std::string byte;
+        const char* criterio;
+        double percentuale;  // the agreed percentage
+        std::uint8_t decimali;
+        double iva;
+    };
+    const Caso casi[] = {
+        {kScelti.substr(0, kScelti.size() - 5), "ASSEGNATA", 12.5, 3, 10},  // ends before the VAT
+        // A comma for the point: 12 and 5 read as two items, then the file ends.
+        {"\"ASSEGNATA\",\"UNITE\",\"ENTRO100KM\",12,5\r\n", "ASSEGNATA", 12, 5, 10},
+        {"\"CALCOLATA\",\"UNITE\",\"ENTRO100KM\",0\r\n300,0,\"SI\",\"SI\"\r\n", "CALCOLATA", 0, 7, 10},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.byte);
+        ScriviByte("CRITERI.PER", caso.byte);
         velto::StatoGenerale stato;
         stato.CriterioCompensi = "CALABRIA";
-        EXPECT_THROW(velto::LeggiCriteriPer(stato), velto::ErroreFile) << guasto;
-        EXPECT_EQ(stato.CriterioCompensi, "CALABRIA");
-        EXPECT_EQ(stato.PercIVA, 20);
+        stato.DecimaliTabelle = 7;
+        stato.PercIVA = 10;
+        EXPECT_THROW(velto::LeggiCriteriPer(stato), velto::ErroreFile);
+        EXPECT_EQ(stato.CriterioCompensi, caso.criterio);
+        EXPECT_EQ(stato.PercCompensiAssegnata, caso.percentuale);
+        EXPECT_EQ(stato.DecimaliTabelle, caso.decimali);
+        EXPECT_EQ(stato.PercIVA, caso.iva);
     }
 }
 

@@ -534,6 +534,54 @@ TEST(LetturaDati, VirgolaDecimaleNominaLaRiga) {
     }
 }
 
+// A table that declares its count of rows: a row past the count, wherever it
+// stands and however the lines end, is refused naming the count and the rows
+// found; blank lines after the last row, and a last row without its CR LF,
+// are not rows.
+TEST(LetturaDati, RigheOltreIlConteggioDichiarato) {
+    velto::test::CartellaTemporanea cartella;
+    const std::string dichiara2 = "IL DATO N. 2 (RIGA 2) DICHIARA 2 RIGHE, MA LA TABELLA NE HA ";
+    const std::string correggere = ": CORREGGERE IL NUMERO O TOGLIERE LE RIGHE IN PIÙ";
+    const std::string tabella = "\"titolo\"\r\n2,\"righe\"\r\n10,\"a\"\r\n20,\"b\"";
+    struct Caso {
+        std::string dopo;    // what follows the last row's comment
+        std::string motivo;  // empty: the table reads
+    };
+    const Caso casi[] = {
+        {"", ""},
+        {"\r\n", ""},
+        {"\r\n\r\n   \r\n\t\r\n", ""},
+        {"\r\n  ", ""},
+        {"\n\n", ""},
+        {"\r\n30,\"c\"\r\n", dichiara2 + "3" + correggere},
+        {"\r\n30,\"c\"", dichiara2 + "3" + correggere},
+        {"\r\n\r\n30,\"c\"\r\n\r\n40\r\n", dichiara2 + "4" + correggere},
+        {"\n30,\"c\"\n", dichiara2 + "3" + correggere},
+        {"\r\n,\r\n", dichiara2 + "3" + correggere},  // an empty item is an item
+        {",30\r\n", "LA RIGA 4, L'ULTIMA DELLA TABELLA, HA PIÙ DATI DEL PREVISTO"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.dopo);
+        ScriviByte("CAC.CFG", tabella + caso.dopo);
+        LetturaDati in("CAC.CFG", Origine::Utente);
+        in.commento();
+        const int righe = in.conteggio();
+        const LetturaDati::Posizione conteggio = in.posizioneVoce();
+        in.commento();
+        for (int k = 0; k < righe; ++k) {
+            in.reale();
+            in.commento();
+        }
+        try {
+            in.fineTabella(conteggio, righe);
+            EXPECT_EQ(caso.motivo, "") << "read whole";
+        } catch (const ErroreFile& e) {
+            EXPECT_EQ(e.file(), "CAC.CFG");
+            EXPECT_EQ(e.motivo(), caso.motivo);
+        }
+    }
+}
+
 // A file that ends too soon says where it ends.
 TEST(LetturaDati, FineAnticipataNominaLaRiga) {
     velto::test::CartellaTemporanea cartella;

@@ -72,7 +72,12 @@ TEST(Rilettura, TestiComeScritti) {
          [](const std::string& testo) {
              velto::ScriviEditorPer({testo, "editor", "pdf"});
          },
-         [] { return velto::LeggiEditorPer().WordProcessor; }},
+         [] {
+             velto::PercorsiProgrammi percorsi;
+             int letti = 0;
+             velto::LeggiEditorPer(percorsi, letti);
+             return percorsi.WordProcessor;
+         }},
         {"LETTERA.DAG",
          [](const std::string& testo) {
              velto::DatiLettera lettera;

@@ -6,7 +6,8 @@
 # help page or note that differs from the build's is replaced by a new file
 # renamed into place (never written in place, never through a link), one
 # that is equal stays the same file; cases and statements are not touched,
-# and no temporary file is left, also when the step runs again.
+# and no temporary file is left, also when the step runs again. A page that
+# differs in a single byte is replaced, whatever the folder's name.
 #   colloca_test.sh <colloca.sh> <build folder>
 set -u
 colloca=$1
@@ -72,6 +73,19 @@ cp "$costruzione"/aiuto/* "$nuova/aiuto/"
 printf '<html><body>nuova</body></html>' > "$nuova/aiuto/avvertenze.html"
 bash "$colloca" "$lavoro" "$nuova" || fallito "colloca.sh con una compilazione nuova"
 cmp -s "$nuova/aiuto/avvertenze.html" "$lavoro/avvertenze.html" || fallito "avvertenze.html nuova non collocata"
+
+# A page changed in one byte, its size the same, is placed anew; the others,
+# equal, stay the same files, also in a folder whose name holds a blank, a
+# backslash and a line break.
+strano="$tmp/cartella con \\ e"$'\n'"a capo"
+bash "$colloca" "$strano" "$costruzione" || fallito "colloca.sh in una cartella dal nome strano"
+for cartella in "$lavoro" "$strano"; do
+    printf 'X' | dd of="$cartella/manuale.html" bs=1 seek=10 conv=notrunc status=none
+    prima=$(stat -c %i "$cartella/NORME.html" "$cartella/BALCONI.PDF")
+    bash "$colloca" "$cartella" "$costruzione" || fallito "colloca.sh dopo un byte cambiato"
+    cmp -s "$costruzione/aiuto/manuale.html" "$cartella/manuale.html" || fallito "manuale.html cambiato non sostituito"
+    [ "$(stat -c %i "$cartella/NORME.html" "$cartella/BALCONI.PDF")" = "$prima" ] || fallito "pagine uguali sostituite"
+done
 
 # A folder in the name of a page is left alone, with a word on stderr; the
 # other files are still placed.

@@ -12,6 +12,7 @@
 #include "errore_file.h"
 #include "esempi_distribuiti.h"
 #include "prestazioni_inc.h"
+#include "righe_in_piu.h"
 
 namespace velto {
 namespace {
@@ -112,6 +113,23 @@ TEST(PrestazioniINC, UnaTabellaMalformataERifiutataNominandoLa) {
     }
     test::CartellaTemporanea cartella;
     EXPECT_THROW(LeggiTabellaINC(), ErroreFile);  // missing
+}
+
+// A service added without raising the count is refused, naming the count
+// and the rows found; blank lines after the last row are no rows.
+TEST(PrestazioniINC, RigheOltreIlConteggio) {
+    const std::string righe = "\"a\",1,\"c\"\r\n\"b\",2,\"c\"\r\n";
+    for (const auto& caso : test::CasiRigheInPiu(Tabella(righe, 2), "\"c\",1,\"c\"\r\n", 2, "IL DATO N. 9 (RIGA 5) ")) {
+        SCOPED_TRACE(caso.nome);
+        test::CartellaTemporanea cartella;
+        test::ScriviByte("INC.CFG", caso.byte);
+        try {
+            EXPECT_EQ(LeggiTabellaINC().Prestazioni.size(), 2u);
+            EXPECT_FALSE(caso.motivo) << "read whole";
+        } catch (const ErroreFile& e) {
+            EXPECT_EQ(e.messaggio(), "IL FILE INC.CFG NON È LEGGIBILE:\n\n" + caso.motivo.value_or(""));
+        }
+    }
 }
 
 // The example shipped with the program reads as the example rows, and is

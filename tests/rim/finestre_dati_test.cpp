@@ -272,7 +272,8 @@ TEST_F(DatiRIM, ValoriRifiutatiDalleCaselle) {
         testi << messaggio.testo;
         EXPECT_EQ(messaggio.titolo, " VALORE NON ACCETTABILE ");
     }
-    EXPECT_EQ(testi, (QStringList{"Troppo grande !", "Troppo grande !", "Negativo !"}));
+    EXPECT_EQ(testi,
+              (QStringList{"Troppo grande !\nIL MASSIMO È 100", "Troppo grande !\nIL MASSIMO È 100", "Negativo !"}));
     EXPECT_EQ(Valore("wfMAGG_PIA_B_REG(0)"), 100);
     EXPECT_EQ(Valore("dfMQ_PIANTA_IRR(5)"), 3);
 }

@@ -1,6 +1,7 @@
 // The topographic-survey data window: its pages, its controls' texts and
 // limits, and its five consistency rules, fired by the user and by the
 // program.
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -202,27 +203,39 @@ TEST_F(DatiRPA, LarghezzaAzzerataTogliIlNumero) {
     EXPECT_TRUE(Avvisi().isEmpty());
 }
 
-// A slope box showing 0 entered and left untouched: the box's own refusal
-// of a value below its minimum 3, the focus back in it; emptied, it is
-// accepted as 0. "&FINE INPUT DATI" leaves with the slopes at 0.
-TEST_F(DatiRPA, PendenzaZeroLasciataIntatta) {
-    bool rifiutata = false;
+// A slope box shows 0, no slope surcharge, on a new row and on a row with
+// hectares: Tab enters it and leaves it without a word. A slope typed below
+// 3 is still refused, its message naming the minimum and the 0; a 0 typed is
+// taken. "&FINE INPUT DATI" leaves with the slope at 0.
+TEST_F(DatiRPA, PendenzaZeroSiLasciaConTab) {
+    const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
     Apri([&] {
         AttendiAttiva(f);
+        Vai("dfETTARI(0)");
+        tab();
+        EXPECT_TRUE(Fuoco("dfMAGG_A(0)"));
+        EXPECT_EQ(Figlio<QLineEdit>(C("dfMAGG_A(0)"))->text(), "0");
+        tab();
+        EXPECT_TRUE(C("chkMAGG_B(0)")->hasFocus());
         Digita("dfETTARI(1)", "10");
-        Vai("dfMAGG_A(1)");
-        Vai("dfETTARI(2)");
-        rifiutata = Fuoco("dfMAGG_A(1)");
-        Digita("dfMAGG_A(1)", "");
-        Vai("dfETTARI(2)");
+        tab();
+        EXPECT_TRUE(Fuoco("dfMAGG_A(1)"));
+        tab();
+        EXPECT_TRUE(C("chkMAGG_B(1)")->hasFocus());
+        EXPECT_TRUE(registro_.messaggi.empty());
+        Digita("dfMAGG_A(1)", "2");
+        tab();
+        EXPECT_TRUE(Fuoco("dfMAGG_A(1)"));
+        Digita("dfMAGG_A(1)", "0");
+        tab();
+        EXPECT_TRUE(C("chkMAGG_B(1)")->hasFocus());
         QTest::mouseClick(C("cmdESCI"), Qt::LeftButton);
     });
-    EXPECT_TRUE(rifiutata);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(Valore("dfMAGG_A(1)"), 0);
     EXPECT_EQ(Valore("dfETTARI(1)"), 10);
     ASSERT_EQ(registro_.messaggi.size(), 1u);
-    EXPECT_EQ(registro_.messaggi[0].testo, "Troppo piccolo !");
+    EXPECT_EQ(registro_.messaggi[0].testo, "Troppo piccolo !\nIL MINIMO È 3, OPPURE 0");
     EXPECT_EQ(registro_.messaggi[0].titolo, " VALORE NON ACCETTABILE ");
 }
 
@@ -243,7 +256,8 @@ TEST_F(DatiRPA, ValoreRifiutatoNonEsce) {
     });
     EXPECT_FALSE(nascosta);
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(Avvisi(), (QStringList{"Troppo piccolo !", "Troppo piccolo !"}));
+    const QString troppoPiccolo = "Troppo piccolo !\nIL MINIMO È 3, OPPURE 0";
+    EXPECT_EQ(Avvisi(), (QStringList{troppoPiccolo, troppoPiccolo}));
     EXPECT_EQ(Valore("dfMAGG_A(0)"), 4.5);
 }
 

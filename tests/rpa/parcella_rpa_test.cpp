@@ -245,8 +245,10 @@ TEST_F(ParcellaRPA, CifreOltreIlCampoStampateIntere) {
 
 // The largest values the window takes (1E+12 in the decimal boxes, the
 // 32-bit counts) give a whole statement: nothing overflows on the way. The
-// surcharge label, 54 characters or more, loses its blanks.
+// surcharge label, 54 characters or more, loses its blanks; amounts of 30
+// digits run past their columns and past the page.
 TEST_F(ParcellaRPA, ValoriMassimiSenzaTraboccare) {
+    const RigheOltrePagina cifreOltreLeColonne;
     Prepara(true);
     const std::string documento = Calcola(Caso({{1, "1E12,1E12,1,1,1,1,1"},
                                                 {7, "1E12"},

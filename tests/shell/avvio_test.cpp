@@ -17,6 +17,7 @@
 #include "frmPER_Editor.h"
 #include "linefield.h"
 #include "modale.h"
+#include "presa_cartella.h"
 #include "registro_messaggi.h"
 #include "velto_gen.h"
 
@@ -42,7 +43,8 @@ TEST(Avvio, PrimoAvvioInUnaCartellaVuota) {
     ASSERT_TRUE(finestra.Carica());
 
     EXPECT_TRUE(registro.messaggi.empty());
-    EXPECT_EQ(FileNellaCartella(), (std::vector<std::string>{"REDDITI.PER", "UTENTE.DAG"}));
+    // With the claim on the folder, held while the window lives.
+    EXPECT_EQ(FileNellaCartella(), (std::vector<std::string>{velto::kFilePresa, "REDDITI.PER", "UTENTE.DAG"}));
     EXPECT_EQ(LeggiByte("REDDITI.PER"), kRedditi);
     EXPECT_EQ(LeggiByte("UTENTE.DAG"), kUtente);
 
@@ -90,7 +92,10 @@ TEST(Avvio, FileEsistentiLettiEMaiRiscritti) {
     EXPECT_EQ(Gen.PercIVA, 22);
 }
 
-TEST(Avvio, ImpostazioniIlleggibiliDannoUnMessaggioEIValoriPredefiniti) {
+// Damaged settings: what they hold clean is in use, the rest keeps its
+// default; nothing is said yet (their windows tell it after the splash, see
+// impostazioni_danneggiate_test.cpp) and no file changes.
+TEST(Avvio, ImpostazioniDanneggiateMettonoInUsoIDatiPuliti) {
     velto::test::CartellaTemporanea cartella;
     velto::test::RegistroMessaggi registro;
     const std::string editor = "\"/bin/sh\",\"/bin/cat\"\r\n";  // one path short
@@ -100,15 +105,18 @@ TEST(Avvio, ImpostazioniIlleggibiliDannoUnMessaggioEIValoriPredefiniti) {
     velto::frmGEN_Main finestra;
     ASSERT_TRUE(finestra.Carica());
 
-    ASSERT_EQ(registro.messaggi.size(), 2u);
-    EXPECT_TRUE(registro.messaggi[0].testo.contains("EDITOR.PER"));
-    EXPECT_TRUE(registro.messaggi[1].testo.contains("CRITERI.PER"));
-    EXPECT_EQ(Gen.PercorsoWordProcessor, "/usr/bin/xdg-open");
+    EXPECT_TRUE(registro.messaggi.empty());
+    EXPECT_EQ(Gen.PercorsoWordProcessor, "/bin/sh");
+    EXPECT_EQ(Gen.PercorsoEditor, "/bin/cat");
     EXPECT_EQ(Gen.PercorsoLettorePDF, "/usr/bin/xdg-open");
-    EXPECT_EQ(Gen.CriterioCompensi, "CALCOLATA");
-    EXPECT_EQ(Gen.AliquoteDL, "UNITE");
+    EXPECT_EQ(Gen.CriterioCompensi, "ASSEGNATA");
+    EXPECT_EQ(Gen.AliquoteDL, "SEPARATE");
+    EXPECT_EQ(Gen.PercCompensiAssegnata, 0);
+    EXPECT_EQ(Gen.PercIVA, 20);
     EXPECT_EQ(LeggiByte("EDITOR.PER"), editor);
     EXPECT_EQ(LeggiByte("CRITERI.PER"), criteri);
+    EXPECT_EQ(FileNellaCartella(),
+              (std::vector<std::string>{velto::kFilePresa, "CRITERI.PER", "EDITOR.PER", "REDDITI.PER", "UTENTE.DAG"}));
 }
 
 TEST(Avvio, CartellaNonScrivibileChiudeLaProcedura) {

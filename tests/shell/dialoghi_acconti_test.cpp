@@ -44,7 +44,7 @@ TEST(frmGEN_Acconti, NuovoCasoConfermatoAccodaZeroZeroVuotoUno) {
     auto& acconti = velto::Istanza<frmGEN_Acconti>();
     CatenaDialoghi catena;
     catena.Premi("frmGEN_Acconti", {}, "OK").Controlla([](QWidget& finestra) {
-        EXPECT_EQ(finestra.windowTitle(), QString(31, ' ') + "RAPPORTI CONVENUTI CON IL COMMITTENTE");
+        EXPECT_EQ(finestra.windowTitle(), "RAPPORTI CONVENUTI CON IL COMMITTENTE");
         EXPECT_TRUE(Selezionata(finestra, "optRiduzione2"));
         EXPECT_FALSE(Selezionata(finestra, "optRiduzione1"));
         EXPECT_TRUE(Selezionata(finestra, "optApplicazione1"));

@@ -48,7 +48,7 @@ TEST(frmGEN_Intestazione, PrimaVoltaCaselleVuoteOKSalvaQuattroTesti) {
                 {"txtNote", "riga uno\nriga due"}},
                "Command1")
         .Controlla([](QWidget& finestra) {
-            EXPECT_EQ(finestra.windowTitle(), QString(42, ' ') + "INTESTAZIONE PARCELLA");
+            EXPECT_EQ(finestra.windowTitle(), "INTESTAZIONE PARCELLA");
             for (const char* casella : {"txtCommittente", "txtIncarico", "txtDocumenti", "txtNote"})
                 EXPECT_EQ(Testo(finestra, casella), "") << casella;
         })

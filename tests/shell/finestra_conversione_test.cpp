@@ -180,7 +180,8 @@ TEST_F(FinestraConversione, SopraUnCasoInEuroLoNominaELoConserva) {
 }
 
 // What the question says of the Euro case, as its files stand; the copies
-// follow the files that were there. With no Euro case the question says so,
+// follow the files that were there. With no Euro case the question says only
+// that none will be replaced, never that Euro files will be written over,
 // and the report and the files are those of a conversion as it always was.
 TEST_F(FinestraConversione, LaDomandaDiceQualeCasoInEuroSiSostituisce) {
     const QString kDomanda = "I FILE DATI IN EURO VERRANNO SOVRASCRITTI";
@@ -194,7 +195,7 @@ TEST_F(FinestraConversione, LaDomandaDiceQualeCasoInEuroSiSostituisce) {
     const std::string lungo(150, 'x');
     const Caso casi[] = {
         {"nessun caso", std::nullopt, std::nullopt,
-         kDomanda + "\n\nNON ESISTE UN CASO IN EURO DI QUESTO TIPO: NESSUN CASO SARÀ SOSTITUITO"},
+         "NON ESISTE UN CASO IN EURO DI QUESTO TIPO: NESSUN CASO SARÀ SOSTITUITO"},
         {"solo i dati", std::nullopt, "12\r\n", kSostituito + "NON HA INTESTAZIONE: MANCA IL FILE INT_AGP_E.DAP"},
         {"solo l'intestazione", "\"Rossi\",\"Via Po\",\"\",\"\"\r\n", std::nullopt,
          kSostituito + "È:\n\nCOMMITTENTE: Rossi\nOGGETTO: Via Po"},

@@ -214,7 +214,7 @@ TEST_F(FinestraCriteri, AltOEClicLascianoPrimaLaCasella) {
         EXPECT_TRUE(f.isVisible());
         EXPECT_TRUE(casella->hasFocus());
         EXPECT_EQ(registro_.messaggi.size(), 3u);
-        for (const auto& m : registro_.messaggi) EXPECT_EQ(m.testo, "Troppo grande !");
+        for (const auto& m : registro_.messaggi) EXPECT_EQ(m.testo, "Troppo grande !\nIL MASSIMO È 60");
         casella->selectAll();
         QTest::keyClicks(casella, "12");
         QTest::keyClick(casella, Qt::Key_O, Qt::AltModifier);
@@ -247,16 +247,19 @@ TEST_F(FinestraCriteri, ValoreFuoriLimiteDalFileLoDiceLaSuaCasella) {
         "\"NO\",0,0,\"\"\r\n"
         "\"NO\",\"NO\",\"NO\",\"NO\",\"NO\",2,4,150\r\n";
     ScriviByte("CRITERI.PER", scritto);
-    velto::LeggiCriteriPer();
+    velto::LeggiCriteriPer(Gen);
     Apri([&] {
         Attiva();
-        for (const char* casella : {"wholefield1", "dfPercentualeAggiuntive_3"}) {
+        const std::pair<const char*, const char*> caselle[] = {{"wholefield1", "10"},
+                                                               {"dfPercentualeAggiuntive_3", "100"}};
+        for (const auto& [casella, massimo] : caselle) {
             registro_.messaggi.clear();
             QTest::mouseClick(C("btnOK"), Qt::LeftButton);
             EXPECT_TRUE(f.isVisible());
             EXPECT_TRUE(C(casella)->findChild<QLineEdit*>()->hasFocus()) << casella;
             EXPECT_EQ(registro_.messaggi.size(), 1u) << casella;
-            for (const auto& m : registro_.messaggi) EXPECT_EQ(m.testo, "Troppo grande !");
+            for (const auto& m : registro_.messaggi)
+                EXPECT_EQ(m.testo, QString("Troppo grande !\nIL MASSIMO È %1").arg(massimo));
             QTest::keyClicks(C(casella)->findChild<QLineEdit*>(), "2");  // over the selected text
         }
         f.close();

@@ -37,6 +37,19 @@ const QString kFotocopia = "Fotocopia parcella già liquidata";
 const QString kDocente = "Autorizzazione all'esercizio della libera professione";
 const QString kDipendente = "Autorizzazione all'espletamento dell'atto professionale";
 
+// The letter of a free professional from the reference to the greeting:
+// under "NO" with the documents A1 and A2, under "SI" (n. 12 of 3/4/2001)
+// with the reference's and C1.
+const std::string kStampataNO =
+    "La presente parcella non ha riferimento con altra parcella gi\xE0 liquidata.\r\n\r\n"
+    "Il sottoscritto dichiara di essere libero professionista.\r\n"
+    "Allega i seguenti documenti :\r\n\r\nA1\r\nA2\r\n\r\n";
+const std::string kStampataSI =
+    "La presente parcella ha riferimento con altra parcella gi\xE0 liquidata\r\n"
+    "e precisamente la n. 12 del 3/4/2001.\r\n\r\n"
+    "Il sottoscritto dichiara di essere libero professionista.\r\n"
+    "Allega i seguenti documenti :\r\n\r\nFotocopia parcella gi\xE0 liquidata\r\nC1\r\n\r\n";
+
 class FinestraLettera : public velto::test::ProvaFinestra<velto::frmGEN_Lettera> {
 protected:
     QString Box(const char* nome) { return C<velto::Linefield>(nome)->Testo(); }
@@ -67,6 +80,9 @@ protected:
         QAbstractItemView* voci = lista->view();
         ASSERT_TRUE(voci->isVisible());
         const QPoint voce = voci->visualRect(lista->model()->index(lista->findText(risposta), 0)).center();
+        // The list takes a click only once the mouse has left the point of
+        // the click that opened it, wherever the item stands.
+        QTest::mouseMove(voci->viewport(), voci->viewport()->rect().bottomRight());
         QTest::mouseMove(voci->viewport(), voce);
         QTest::mouseClick(voci->viewport(), Qt::LeftButton, {}, voce);
         ASSERT_FALSE(voci->isVisible());
@@ -83,6 +99,16 @@ protected:
                 QTest::keyClick(testo, Qt::Key_Return);
             QTest::keyClicks(testo, riga);
         }
+    }
+    // The user's documents A1 and A2 under "NO", then "SI" with the earlier
+    // statement n. 12 of 3/4/2001 and C1 added to the reference's text.
+    void DocumentiSottoNOeSI() {
+        AggiungiRighe({"A1", "A2"});
+        RiferimentoDaTastiera("SI");
+        EXPECT_EQ(Text1(), kFotocopia);
+        Digita("lfNumero", "12");
+        Digita("lfData", "3/4/2001");
+        AggiungiRighe({"C1"});
     }
     // The letter printed from the data saved, from the reference on to the
     // greeting.
@@ -159,7 +185,7 @@ TEST_F(FinestraLettera, RiferimentoEStatoRiempionoIDocumenti) {
         Clic("Option3");
         EXPECT_EQ(Text1(), kDipendente);
         Clic("Option1");
-        EXPECT_EQ(Text1(), "");
+        EXPECT_EQ(Text1(), kFotocopia);  // the reference's, under "SI"
         Riferimento(1);
         EXPECT_FALSE(FrameVisibile());
         EXPECT_EQ(Text1(), "");
@@ -215,26 +241,14 @@ TEST_F(FinestraLettera, OgniRiferimentoTieneISuoiDocumenti) {
         std::string stampato;  // the letter from the reference to the greeting
     };
     const Caso casi[] = {
-        {"NO", "A1\r\nA2",
-         "La presente parcella non ha riferimento con altra parcella gi\xE0 liquidata.\r\n\r\n"
-         "Il sottoscritto dichiara di essere libero professionista.\r\n"
-         "Allega i seguenti documenti :\r\n\r\nA1\r\nA2\r\n\r\n"},
-        {"SI", "Fotocopia parcella gi\xE0 liquidata\r\nC1",
-         "La presente parcella ha riferimento con altra parcella gi\xE0 liquidata\r\n"
-         "e precisamente la n. 12 del 3/4/2001.\r\n\r\n"
-         "Il sottoscritto dichiara di essere libero professionista.\r\n"
-         "Allega i seguenti documenti :\r\n\r\nFotocopia parcella gi\xE0 liquidata\r\nC1\r\n\r\n"},
+        {"NO", "A1\r\nA2", kStampataNO},
+        {"SI", "Fotocopia parcella gi\xE0 liquidata\r\nC1", kStampataSI},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.ultima);
         std::filesystem::remove("LETTERA.DAG");
         Apri([&] {
-            AggiungiRighe({"A1", "A2"});
-            RiferimentoDaTastiera("SI");
-            EXPECT_EQ(Text1(), kFotocopia);
-            Digita("lfNumero", "12");
-            Digita("lfData", "3/4/2001");
-            AggiungiRighe({"C1"});
+            DocumentiSottoNOeSI();
             RiferimentoDaTastiera("NO");
             EXPECT_EQ(Text1(), "A1\nA2");
             RiferimentoColMouse("SI");
@@ -281,6 +295,48 @@ TEST_F(FinestraLettera, OgniStatoTieneISuoiDocumenti) {
               "Il sottoscritto dichiara di essere docente.\r\n"
               "Allega i seguenti documenti :\r\n\r\n"
               "Autorizzazione all'esercizio della libera professione\r\nD1\r\n\r\n");
+}
+
+// "Libero professionista" has no documents of its own: after another status
+// it shows the reference's, as the user left them (SI's under "SI", the
+// user's own under "NO"), and O.K. saves them: the letter lists the
+// documents of the reference and of the status it states.
+TEST_F(FinestraLettera, LiberoMostraIDocumentiDelRiferimento) {
+    struct Caso {
+        const char* riferimento;  // the reference in force
+        const char* stato;        // the status chosen before "Libero professionista"
+        QString mostrato;         // the box under "Libero professionista"
+        std::string salvato;      // LETTERA.DAG
+        std::string stampato;     // the letter from the reference to the greeting
+    };
+    const Caso casi[] = {
+        {"SI", "Option2", kFotocopia + "\nC1",
+         "\"\"\r\n\"SI\"\r\n\"12\"\r\n\"3/4/2001\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n"
+         "\"Fotocopia parcella gi\xE0 liquidata\r\nC1\"\r\n",
+         kStampataSI},
+        {"NO", "Option3", "A1\nA2", "\"\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n\"A1\r\nA2\"\r\n",
+         kStampataNO},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.riferimento);
+        std::filesystem::remove("LETTERA.DAG");
+        Apri([&] {
+            DocumentiSottoNOeSI();
+            RiferimentoDaTastiera(caso.riferimento);
+            ClicSu(caso.stato);
+            AggiungiRighe({"S1"});
+            ClicSu("Option1");
+            EXPECT_TRUE(Scelta("Option1"));
+            EXPECT_EQ(Text1(), caso.mostrato);
+            ClicSu("cmdOK");
+            EXPECT_FALSE(f.isVisible());
+            if (f.isVisible())
+                f.close();
+        });
+        EXPECT_EQ(LeggiByte("LETTERA.DAG"), caso.salvato);
+        EXPECT_EQ(LetteraStampata(), caso.stampato);
+    }
+    EXPECT_TRUE(registro_.messaggi.empty());
 }
 
 // Saved with "SI" and its own text, the letter reopens with it; "NO" takes

@@ -103,7 +103,7 @@ TEST(Percorsi, SenzaEditorPerMostraIProgrammiInUso) {
         velto::test::CartellaTemporanea cartella;
         velto::test::RegistroMessaggi registro;
         if (illeggibile)
-            ScriviByte("EDITOR.PER", "\"/bin/sh\"\r\n");
+            ScriviByte("EDITOR.PER", "");
         Gen.PercorsoWordProcessor = Gen.PercorsoEditor = Gen.PercorsoLettorePDF = apritore;
         velto::test::AlProssimoModale([&](QWidget* w) {
             for (const char* box : {"linefield1", "linefield2", "linefield3"})
@@ -133,6 +133,22 @@ TEST(Percorsi, SenzaEditorPerMostraIProgrammiInUso) {
     }
 }
 
+// The user clicks the file `nome` of the picker's list, once or twice.
+void ClicSulFile(QWidget* picker, const QString& nome, bool doppio = false) {
+    auto* file = Figlio<QListWidget>(picker, "File1");
+    const auto trovati = file->findItems(nome, Qt::MatchExactly);
+    ASSERT_EQ(trovati.size(), 1) << nome.toStdString();
+    const QPoint punto = file->visualItemRect(trovati[0]).center();
+    QTest::mouseClick(file->viewport(), Qt::LeftButton, {}, punto);
+    EXPECT_EQ(file->selectedItems(), trovati);
+    if (doppio) {  // the second press comes as the double click
+        QTest::mouseDClick(file->viewport(), Qt::LeftButton, {}, punto);
+        QTest::mouseRelease(file->viewport(), Qt::LeftButton, {}, punto);
+    }
+}
+
+QString Cartella(QWidget* picker) { return Figlio<QLabel>(picker, "lblCartella")->text(); }
+
 TEST(Percorsi, CercaMetteNellaCasellaIlProgrammaScelto) {
     velto::test::CartellaTemporanea cartella;
     std::filesystem::create_directory("programmi");
@@ -142,7 +158,8 @@ TEST(Percorsi, CercaMetteNellaCasellaIlProgrammaScelto) {
     const QString cartellaProgrammi = QString::fromStdString((cartella.percorso() / "programmi").string());
 
     velto::test::AlProssimoModale([&](QWidget* percorsi) {
-        // First search: the file clicked goes into the word processor's box.
+        // First search: the file clicked, then O.K., goes into the word
+        // processor's box.
         velto::test::AlProssimoModale(
             [&](QWidget* w) {
                 auto& picker = dynamic_cast<velto::frmGEN_LISTAFILE&>(*w);
@@ -150,8 +167,9 @@ TEST(Percorsi, CercaMetteNellaCasellaIlProgrammaScelto) {
                 picker.ApriCartella(cartellaProgrammi);
                 auto* file = Figlio<QListWidget>(picker, "File1");
                 ASSERT_EQ(file->count(), 1);  // executables only
-                emit file->itemClicked(file->item(0));
-                Figlio<QPushButton>(picker, "cmdOK")->click();
+                ClicSulFile(w, "scrivi");
+                QTest::mouseClick(Figlio<QPushButton>(picker, "cmdOK"), Qt::LeftButton);
+                EXPECT_FALSE(picker.isVisible());
             },
             percorsi);
         Figlio<QPushButton>(percorsi, "cmdCercaWord")->click();
@@ -219,6 +237,84 @@ TEST(Percorsi, CercaChiusoSenzaSceltaLasciaIlPercorso) {
     EXPECT_EQ(Gen.PercorsoWordProcessor, "/bin/sh");
     EXPECT_EQ(Gen.PercorsoEditor, "/bin/cat");
     EXPECT_EQ(Gen.PercorsoLettorePDF, "/usr/bin/lettore");
+    EXPECT_TRUE(registro.messaggi.empty());
+}
+
+// One click on a file only selects it: the picker closed then with Esc or
+// its close box leaves the path as it was; a double click chooses the file
+// and closes the picker. The picker opens in the folder of the program its
+// box names, or in the working folder when that folder is not there.
+TEST(Percorsi, UnClicNonSceglieIlDoppioClicSi) {
+    velto::test::CartellaTemporanea cartella;
+    velto::test::RegistroMessaggi registro;
+    std::filesystem::create_directory("programmi");
+    for (const char* file : {"programmi/altro", "programmi/scrivi"}) {
+        ScriviByte(file, "#!/bin/sh\n");
+        std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+    }
+    const QString lavoro = QString::fromStdString(cartella.percorso().string());
+    const QString programmi = lavoro + "/programmi";
+    const QString scrivi = programmi + "/scrivi";
+    ScriviByte("EDITOR.PER", "\"/bin/sh\",\"" + scrivi.toStdString() + "\",\"\"\r\n");
+
+    // How the user leaves the picker after one click on "altro".
+    const std::function<void(QWidget*)> esc = [](QWidget* picker) {
+        QTest::keyClick(Figlio<QListWidget>(picker, "File1"), Qt::Key_Escape);
+    };
+    const std::function<void(QWidget*)> casellaDiChiusura = [](QWidget* picker) { picker->close(); };
+    velto::test::AlProssimoModale([&](QWidget* percorsi) {
+        for (const auto& chiudi : {esc, casellaDiChiusura}) {
+            QWidget* picker = nullptr;
+            velto::test::AlProssimoModale(
+                [&](QWidget* w) {
+                    picker = w;
+                    EXPECT_EQ(Cartella(w), programmi);
+                    ClicSulFile(w, "altro");
+                    chiudi(w);
+                },
+                percorsi);
+            QTest::mouseClick(Figlio<QPushButton>(percorsi, "cmdCercaEditor"), Qt::LeftButton);
+            ASSERT_NE(picker, nullptr);
+            EXPECT_FALSE(picker->isVisible());
+            EXPECT_EQ(Testo(percorsi, "linefield2"), scrivi);
+        }
+
+        velto::test::AlProssimoModale(
+            [&](QWidget* w) {
+                ClicSulFile(w, "altro", true);
+                if (w->isVisible()) {
+                    ADD_FAILURE() << "the double click left the picker open";
+                    w->close();
+                }
+            },
+            percorsi);
+        QTest::mouseClick(Figlio<QPushButton>(percorsi, "cmdCercaEditor"), Qt::LeftButton);
+        EXPECT_EQ(Testo(percorsi, "linefield2"), programmi + "/altro");
+
+        // Where the picker opens, by the path in the PDF reader's box.
+        struct Apertura {
+            QString percorso;  // in the box
+            QString cartella;  // where the picker opens
+        };
+        const Apertura aperture[] = {
+            {scrivi, programmi}, {"/bin/sh", "/bin"}, {"/non/esiste/lettore.exe", lavoro},
+            {"lettore", lavoro}, {"", lavoro},
+        };
+        for (const Apertura& apertura : aperture) {
+            SCOPED_TRACE(apertura.percorso.toStdString());
+            Figlio<velto::Linefield>(percorsi, "linefield3")->setTesto(apertura.percorso);
+            velto::test::AlProssimoModale(
+                [&](QWidget* w) {
+                    EXPECT_EQ(Cartella(w), apertura.cartella);
+                    w->close();
+                },
+                percorsi);
+            QTest::mouseClick(Figlio<QPushButton>(percorsi, "cmdCercaPDF"), Qt::LeftButton);
+            EXPECT_EQ(Testo(percorsi, "linefield3"), apertura.percorso);
+        }
+        percorsi->close();
+    });
+    velto::Istanza<velto::frmPER_Editor>().Mostra();
     EXPECT_TRUE(registro.messaggi.empty());
 }
 

@@ -166,7 +166,7 @@ TEST(Pulsante, OKSuUnValoreRifiutatoMaiDigitatoLoDiceLaCasella) {
              acconti.PercDiRiduzione(150);
              acconti.Mostra();
          },
-         "dfPercentualeRiduzione", "OK", "Troppo grande !"},
+         "dfPercentualeRiduzione", "OK", "Troppo grande !\nIL MASSIMO È 100"},
         {"frmGEN_Classe",
          [] {
              velto::Gen.CodiceParcella = "AGP";

@@ -4,12 +4,14 @@
 #include "figlio.h"
 #include "frmSUP_DATI.h"
 #include "modale.h"
+#include "registro_messaggi.h"
 #include "uscita_dopo_messaggio.h"
 #include "velto_gen.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -161,6 +163,69 @@ TEST(frmSUP_DATI, ImportoDopoUnTastoRifiutato) {
     dati.Mostra();
     EXPECT_EQ(testi, std::vector<QString>{"INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 ,"});
     EXPECT_EQ(massimo, 200000);
+}
+
+// The executed amount over the design amount, typed and left with Tab: its
+// message says the most it may be and which box that comes from, as the
+// window shows that box; the design amount itself, taken.
+TEST(frmSUP_DATI, EseguitiOltreIlProgettoNominaLaCasella) {
+    velto::Gen.ModoLire = 0;
+    velto::test::RegistroMessaggi registro;
+    auto& dati = velto::Istanza<velto::frmSUP_DATI>();
+    bool fuocoTenuto = false;
+    velto::test::AlProssimoModale([&](QWidget* f) {
+        velto::test::AttendiAttiva(*f);
+        auto* importo = Figlio<QLineEdit>(Figlio(*f, "dfImportoLavori"));
+        auto* eseguiti = Figlio<QLineEdit>(Figlio(*f, "dfImportoLavoriEseguiti"));
+        QTest::mouseClick(importo, Qt::LeftButton);
+        QTest::keyClicks(importo, "2000000");
+        QTest::keyClick(importo, Qt::Key_Tab);
+        QTest::keyClicks(eseguiti, "2500000");
+        QTest::keyClick(eseguiti, Qt::Key_Tab);
+        fuocoTenuto = eseguiti->hasFocus();
+        QTest::keyClicks(eseguiti, "2000000");
+        QTest::keyClick(eseguiti, Qt::Key_Tab);
+        QTest::mouseClick(Figlio<QPushButton>(*f, "btnOK"), Qt::LeftButton);
+    });
+    dati.Mostra();
+    EXPECT_TRUE(fuocoTenuto);
+    EXPECT_EQ(dati.dfImportoLavoriEseguiti().Valore(), 2000000);
+    ASSERT_EQ(registro.messaggi.size(), 1u);
+    EXPECT_EQ(registro.messaggi[0].testo,
+              "Troppo grande !\nIL MASSIMO È 2.000.000, IL VALORE IN \"IMPORTI LAVORI di PROGETTO a base di gara\"");
+    dati.Scarica();
+}
+
+// Before any amount or fee is typed, with the focus still in the design
+// amount, each outside service takes the user's click, and a second click
+// clears it.
+TEST(frmSUP_DATI, ServiziEsterniPrendonoIlClicSubito) {
+    velto::Gen.ModoLire = 0;
+    velto::test::RegistroMessaggi registro;
+    auto& dati = velto::Istanza<velto::frmSUP_DATI>();
+    dati.dfOnorario().setValore(0);
+    std::vector<bool> spuntati, tolti;
+    velto::test::AlProssimoModale([&](QWidget* f) {
+        velto::test::AttendiAttiva(*f);
+        EXPECT_TRUE(Figlio<QLineEdit>(Figlio(*f, "dfImportoLavori"))->hasFocus());
+        for (int i = 1; i <= 6; ++i) {
+            auto* casella = Figlio<QCheckBox>(*f, QString("chkAliquoteE(%1)").arg(i));
+            QTest::mouseClick(casella, Qt::LeftButton, {}, QPoint(8, casella->height() / 2));
+            spuntati.push_back(casella->isChecked());
+        }
+        for (int i = 1; i <= 6; ++i) {
+            auto* casella = Figlio<QCheckBox>(*f, QString("chkAliquoteE(%1)").arg(i));
+            QTest::mouseClick(casella, Qt::LeftButton, {}, QPoint(8, casella->height() / 2));
+            tolti.push_back(!casella->isChecked());
+        }
+        QTest::mouseClick(Figlio<QPushButton>(*f, "btnOK"), Qt::LeftButton);
+    });
+    dati.Mostra();
+    EXPECT_EQ(spuntati, std::vector<bool>(6, true));
+    EXPECT_EQ(tolti, std::vector<bool>(6, true));
+    EXPECT_EQ(dati.dfOnorario().Valore(), 0);
+    EXPECT_TRUE(registro.messaggi.empty());
+    dati.Scarica();
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ CatenaDialoghi& CatenaDialoghi::ConversioneInEuro(const QString& pulsante, const
             EXPECT_EQ(bottone->text(), didascalia);
             EXPECT_TRUE(bottone->isEnabled());
         })
-        .Messaggio("I FILE DATI IN EURO VERRANNO SOVRASCRITTI")
+        .Messaggio("CASO IN EURO")
         .Messaggio(esito)
         .Premi("frmGEN_Conversione", {}, "cmdESCI");
 }

@@ -101,9 +101,9 @@ public:
     // The criteria window before a statement, confirmed with `valori`.
     CatenaDialoghi& Criteri(Valori valori = {});
     // The Euro conversion window: the fee kind's button `pulsante`, shown
-    // with the caption `didascalia`, pressed; the warning that the Euro files
-    // are overwritten confirmed; the message holding `esito`; the window
-    // closed with its exit button.
+    // with the caption `didascalia`, pressed; the question confirmed (it
+    // speaks of the Euro case of the kind, whether there is one or not); the
+    // message holding `esito`; the window closed with its exit button.
     CatenaDialoghi& ConversioneInEuro(const QString& pulsante, const QString& didascalia, const QString& esito);
     // Runs `osserva` on the window of every window step when it appears,
     // after the step's own check and before its values go in (a test that

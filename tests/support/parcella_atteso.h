@@ -76,7 +76,7 @@ protected:
         Gen.CanaleDocumento.Apri("OUT_" + codice + (lire ? ".DOC" : "_E.DOC"));
     }
     // Writes the case file, runs the statement, gives the document as the
-    // user reads it (documento_letto.h).
+    // user reads it (documento_letto.h), every line within the page.
     std::string Calcola(const std::string& caso, const std::function<void()>& calcolo) {
         ScriviByte(Gen.FileDati, caso);
         calcolo();

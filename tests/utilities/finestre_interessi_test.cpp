@@ -285,6 +285,46 @@ TEST_F(FinestraInteressi, FileTusInutilizzabile) {
 
 namespace {
 
+// The user splits the last period of twelve in two, 2009-2019 at 1,5 and
+// 2020-2099 at 8, and leaves the count at 12. Read so, the 8 % would be left
+// out without a word: 02/08/2025 to 15/12/2026 on 1.000.000 would give 500
+// days at 1,5 %, 20.548 of interest. The window says that the table holds 13
+// rows and opens on nothing to compute; with the count at 13, the same days
+// fall in the 8 % period: 1e6 x 0,08 x 500/365 = 109.589,04.
+TEST_F(FinestraInteressi, UnPeriodoOltreIlConteggioLoDiceENonCalcola) {
+    velto::ImpostaOrologio([] { return velto::Data{20, 12, 2026}; });
+    const auto tus = [](int conteggio) {
+        std::string byte = std::to_string(conteggio) + ",\"tassi ufficiali\"\r\n";
+        const char* const periodi[] = {"\"01/01/1990\",\"21/05/1990\",13.5", "\"22/05/1990\",\"12/05/1991\",12.5",
+                                       "\"13/05/1991\",\"31/12/1992\",12",   "\"01/01/1993\",\"31/12/1993\",9",
+                                       "\"01/01/1994\",\"31/12/1994\",7.5",  "\"01/01/1995\",\"31/12/1996\",9",
+                                       "\"01/01/1997\",\"31/12/1998\",6.25", "\"01/01/1999\",\"31/12/2000\",3.5",
+                                       "\"01/01/2001\",\"31/12/2001\",4.25", "\"01/01/2002\",\"31/12/2005\",3",
+                                       "\"01/01/2006\",\"31/12/2008\",3.75", "\"01/01/2009\",\"31/12/2019\",1.5",
+                                       "\"01/01/2020\",\"31/12/2099\",8"};
+        for (const char* periodo : periodi) byte += std::string(periodo) + ",\"\"\r\n";
+        return byte;
+    };
+    velto::test::ScriviByte("TUS.CFG", tus(12));
+    f.Mostra();
+    EXPECT_FALSE(f.Caricata());
+    ASSERT_EQ(registro_.messaggi.size(), 1u);
+    EXPECT_EQ(registro_.messaggi[0].testo,
+              "IL FILE TUS.CFG NON È LEGGIBILE:\n\nIL DATO N. 1 (RIGA 1) DICHIARA 12 RIGHE, MA LA TABELLA NE HA 13: "
+              "CORREGGERE IL NUMERO O TOGLIERE LE RIGHE IN PIÙ");
+
+    registro_.messaggi.clear();
+    velto::test::ScriviByte("TUS.CFG", tus(13));
+    Apri([this] {
+        Calcola(1000000, QDate(2025, 8, 2), QDate(2026, 12, 15));
+        EXPECT_EQ(Testo("Text3"), "500");
+        EXPECT_EQ(Testo("Text4"), "8,000000000");
+        EXPECT_EQ(Testo("Text5"), "109.589");
+        f.Scarica();
+    });
+    EXPECT_TRUE(registro_.messaggi.empty());
+}
+
 // A period from the year 900: refused when the window opens, the message
 // naming the line; the window stays closed and the program goes on.
 TEST_F(FinestraInteressi, InizioNellAnno900) {

@@ -3,9 +3,11 @@
 // unload.
 #include "frmINA_INPENSIONE.h"
 
+#include <QApplication>
 #include <QLabel>
 
 #include "file_iniziali.h"
+#include "file_rovinato.h"
 #include "prova_finestra.h"
 #include "wholefield.h"
 
@@ -56,7 +58,8 @@ TEST_F(FinestraPensione, AlCaricamento) {
 }
 
 // The Part's examples (worked out in pensione_inarcassa_test.cpp); exactly
-// the minimum: 80 years, only 2000's 120.600.000, M = 10.050.000, 1,6 x M.
+// the minimum: 60 years, only 1995's 26.100.000 (x 1,121 = 29.258.100) and
+// 2000's 131.541.900, M = 160.800.000 / 12 = 13.400.000, 1,2 x M.
 TEST_F(FinestraPensione, EsempiEMinima) {
     velto::CreaRedditiSeManca();
     Apri([this] {
@@ -70,8 +73,10 @@ TEST_F(FinestraPensione, EsempiEMinima) {
         EXPECT_FALSE(Minima());
         EXPECT_NEAR(f.RedditoMedio, 130363113.33, 0.005);
         Redditi(0);
-        Reddito(16)->setValore(120600000);
-        EXPECT_EQ(Pensione(80, 0), "16.080.000");
+        Reddito(11)->setValore(26100000);
+        Reddito(16)->setValore(131541900);
+        EXPECT_EQ(Pensione(60, 0), "16.080.000");
+        EXPECT_EQ(f.ImportoPensione, velto::kPensioneMinima);
         EXPECT_TRUE(Minima());
         // "Nuovo " keeps the seniority; the next calculation gives the minimum.
         Clic("Option1");
@@ -79,7 +84,7 @@ TEST_F(FinestraPensione, EsempiEMinima) {
         Clic("Option2");
         Clic("Option1");
         EXPECT_EQ(Reddito(5)->Valore(), 0);
-        EXPECT_EQ(W("wfAnni")->Valore(), 80);
+        EXPECT_EQ(W("wfAnni")->Valore(), 60);
         EXPECT_FALSE(Minima());
         Clic("cmdCALCOLOPENSIONE");
         EXPECT_TRUE(Minima());
@@ -100,6 +105,55 @@ TEST_F(FinestraPensione, AnzianitaNulla) {
     EXPECT_EQ(registro_.messaggi[0].testo, "L'ANZIANITÀ NON È BEN DEFINITA\n\nIL CALCOLO NON SARÀ ESEGUITO");
     EXPECT_EQ(registro_.messaggi[0].titolo, "  ATTENZIONE !! ");
     EXPECT_EQ(registro_.messaggi[0].icona, velto::Icona::Informazione);
+}
+
+// A seniority no working life holds is refused as it is typed, by a
+// message that names the limit: 70 years, 365 days, each taken, one more
+// refused with the focus kept. 70 years and 365 days then compute:
+// f = 1,4 + 365 x 0,0000555 = 1,4202575 of M = 60.549.666,67.
+TEST_F(FinestraPensione, AnzianitaOltreUnaVitaDiLavoro) {
+    const auto tab = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+    Apri([&] {
+        velto::test::AttendiAttiva(f);
+        Redditi(40000000);
+        const struct {
+            const char* casella;
+            const char* digitato;
+            bool rifiutato;
+        } casi[] = {{"wfAnni", "300", true},
+                    {"wfAnni", "71", true},
+                    {"wfAnni", "70", false},
+                    {"wfGiorni", "366", true},
+                    {"wfGiorni", "365", false}};
+        for (const auto& caso : casi) {
+            SCOPED_TRACE(caso.digitato);
+            Digita(caso.casella, caso.digitato);
+            tab();
+            EXPECT_EQ(velto::test::Figlio<QLineEdit>(W(caso.casella))->hasFocus(), caso.rifiutato);
+        }
+        Clic("cmdCALCOLOPENSIONE");
+        EXPECT_EQ(velto::test::Figlio<QLineEdit>(W("wfPensioneAnnuale"))->text(), "85.996.118");
+        f.Scarica();
+    });
+    QStringList testi;
+    for (const auto& messaggio : registro_.messaggi) {
+        testi << messaggio.testo;
+        EXPECT_EQ(messaggio.titolo, " VALORE NON ACCETTABILE ");
+    }
+    EXPECT_EQ(testi, (QStringList{"Troppo grande !\nIL MASSIMO È 70", "Troppo grande !\nIL MASSIMO È 70",
+                                  "Troppo grande !\nIL MASSIMO È 365"}));
+}
+
+// A seniority written past the limits (as no typing leaves it) is refused
+// by the calculation too, in the box's own words, and nothing is computed.
+TEST_F(FinestraPensione, AnzianitaScrittaOltreILimitiNonSiCalcola) {
+    Apri([this] {
+        Redditi(40000000);
+        EXPECT_EQ(Pensione(999999999999, 999999999999), "0");
+        f.Scarica();
+    });
+    ASSERT_EQ(registro_.messaggi.size(), 1u);
+    EXPECT_EQ(registro_.messaggi[0].testo, "Troppo grande !\nIL MASSIMO È 70");
 }
 
 // A save right after start-up keeps the start-up header; the load after it
@@ -152,7 +206,8 @@ TEST_F(FinestraPensione, CaricamentoERiapertura) {
     EXPECT_TRUE(registro_.messaggi.empty());
 }
 
-// A damaged file changes nothing; a missing one zeroes the incomes; both warn.
+// A file damaged before its first income changes no income; a missing one
+// zeroes them; both warn.
 TEST_F(FinestraPensione, FileDanneggiatoOMancante) {
     velto::test::ScriviByte("REDDITI.PER", "\"a\",\"b\"\r\n");
     Apri([this] {
@@ -169,6 +224,90 @@ TEST_F(FinestraPensione, FileDanneggiatoOMancante) {
     ASSERT_EQ(registro_.messaggi.size(), 2u);
     for (const auto& messaggio : registro_.messaggi)
         EXPECT_TRUE(messaggio.testo.contains("REDDITI.PER")) << messaggio.testo.toStdString();
+}
+
+// A damaged REDDITI.PER loaded by "Archiviato": the one message names the
+// file and the item at fault, the window shows the incomes read before it
+// (the later boxes keep theirs) and carries the header texts a box would
+// take; ARCHIVIA CASO keeps the damaged file beside, then saves the case.
+TEST_F(FinestraPensione, FileDanneggiatoCaricatoConservato) {
+    const std::string testata = "\"01/01/1950\",\"01/01/1980\",\"M\",2\r\n";
+    struct Caso {
+        const char* nome;
+        std::string byte;
+        std::string motivo;           // empty for random bytes
+        std::vector<double> redditi;  // the boxes from the first on, the others 5
+        std::string salvato;          // the first line saved
+    };
+    const Caso casi[] = {
+        {"an income too long for its box",
+         testata + "1000000\r\n2000000\r\n100000000000000000000\r\n4\r\n",
+         "IL DATO N. 7 (RIGA 4) VALE 100000000000000000000, FUORI DAI LIMITI DA 0 A 1000000000000",
+         {1000000, 2000000},
+         testata},
+        {"a header text too long",
+         "\"" + std::string(300, 'x') + "\",\"01/01/1980\",\"M\",2\r\n7\r\n",
+         "IL DATO N. 1 HA 300 CARATTERI, PIÙ DEI 256 CHE LA SUA CASELLA PUÒ CONTENERE",
+         {7},
+         "\"\",\"01/01/1980\",\"M\",2\r\n"},
+        {"random bytes", velto::test::ByteCasuali(300, 9), "", {}, ""},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        registro_.messaggi.clear();
+        std::filesystem::remove("REDDITI.PER.danneggiato");
+        velto::test::ScriviByte("REDDITI.PER", caso.byte);
+        Apri([&] {
+            Redditi(5);
+            Clic("Option2");
+            EXPECT_EQ(registro_.messaggi.size(), 1u);
+            const QString testo = registro_.messaggi.empty() ? QString() : registro_.messaggi[0].testo;
+            EXPECT_TRUE(
+                testo.startsWith(QString::fromStdString("IL FILE REDDITI.PER NON È LEGGIBILE:\n\n" + caso.motivo)))
+                << testo.toStdString();
+            EXPECT_TRUE(testo.endsWith(QString::fromStdString(
+                "\n\nCON ARCHIVIA CASO I NUOVI DATI SONO SALVATI E IL FILE DANNEGGIATO È CONSERVATO COME\n\n"
+                "REDDITI.PER.danneggiato\n\nNELLA CARTELLA\n\n" +
+                cartella_.percorso().string())))
+                << testo.toStdString();
+            if (!caso.motivo.empty()) {
+                for (int i = 0; i < velto::kAnniRedditi; ++i) {
+                    const std::size_t k = static_cast<std::size_t>(i);
+                    EXPECT_EQ(Reddito(i)->Valore(), k < caso.redditi.size() ? caso.redditi[k] : 5) << i;
+                }
+            }
+            Clic("cmdARCHIVIA");
+            f.Scarica();
+        });
+        EXPECT_EQ(registro_.messaggi.size(), 1u);
+        EXPECT_EQ(velto::test::LeggiByte("REDDITI.PER.danneggiato"), caso.byte);
+        velto::CasoRedditi salvato;
+        velto::LeggiRedditi("REDDITI.PER", salvato);
+        EXPECT_EQ(salvato.redditi.size(), 17u);
+        if (!caso.salvato.empty()) {
+            EXPECT_TRUE(velto::test::LeggiByte("REDDITI.PER").starts_with(caso.salvato));
+        }
+    }
+}
+
+// ARCHIVIA CASO with no case loaded keeps the first line of the file it
+// replaces: a damaged file is kept beside first, and said so then.
+TEST_F(FinestraPensione, ArchiviaSuUnFileDanneggiatoLoConserva) {
+    const std::string danneggiato = "\"01/01/1950\",\"01/01/1980\",\"M\",2\r\n1\r\nuno\r\n";
+    velto::test::ScriviByte("REDDITI.PER", danneggiato);
+    Apri([this] {
+        Redditi(3);
+        Clic("cmdARCHIVIA");
+        f.Scarica();
+    });
+    ASSERT_EQ(registro_.messaggi.size(), 1u);
+    EXPECT_EQ(registro_.messaggi[0].testo,
+              QString::fromStdString("IL FILE REDDITI.PER NON È LEGGIBILE:\n\nIL DATO N. 6 (RIGA 3) \"uno\" NON È UN "
+                                     "NUMERO\n\nIL FILE DANNEGGIATO È CONSERVATO COME\n\nREDDITI.PER.danneggiato\n\n"
+                                     "NELLA CARTELLA\n\n" +
+                                     cartella_.percorso().string()));
+    EXPECT_EQ(velto::test::LeggiByte("REDDITI.PER.danneggiato"), danneggiato);
+    EXPECT_TRUE(velto::test::LeggiByte("REDDITI.PER").starts_with("\"01/01/1950\",\"01/01/1980\",\"M\",2\r\n3\r\n"));
 }
 
 // A refused income: neither button acts, and the old file stays whole.

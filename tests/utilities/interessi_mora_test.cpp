@@ -10,6 +10,7 @@
 #include "errore_calcolo.h"
 #include "errore_file.h"
 #include "esempi_distribuiti.h"
+#include "righe_in_piu.h"
 
 namespace {
 
@@ -142,6 +143,22 @@ TEST_F(InteressiMora, FileMalformati) {
     EXPECT_THROW(LeggiTUS("TUS.CFG", G(1, 1, 2003)), velto::ErroreFile);
 }
 
+// A period added without raising the count is refused, naming the count
+// and the periods found; blank lines after the last period are no periods.
+TEST_F(InteressiMora, PeriodiOltreIlConteggio) {
+    for (const auto& caso :
+         velto::test::CasiRigheInPiu(kTUS, "\"01/01/2100\",\"31/12/2100\",8,\"d\"\r\n", 3, "IL DATO N. 1 (RIGA 1) ")) {
+        SCOPED_TRACE(caso.nome);
+        velto::test::ScriviByte("TUS.CFG", caso.byte);
+        try {
+            EXPECT_EQ(LeggiTUS("TUS.CFG", G(1, 1, 2003)).size(), 3u);
+            EXPECT_FALSE(caso.motivo) << "read whole";
+        } catch (const velto::ErroreFile& errore) {
+            EXPECT_EQ(errore.messaggio(), "IL FILE TUS.CFG NON È LEGGIBILE:\n\n" + caso.motivo.value_or(""));
+        }
+    }
+}
+
 // The first and last days the pickers show are start dates that read; the
 // end of the last period, replaced by today, may lie beyond them.
 TEST_F(InteressiMora, DateAiLimitiDeiSelettori) {
@@ -173,13 +190,13 @@ TEST(InteressiMoraEstremi, FinitiNeiLimitiDeiSelettori) {
     }
 }
 
-// Dates in the other forms; lines after N + 1 are not read.
+// Dates in the other forms.
 TEST_F(InteressiMora, FormeDelleDate) {
     velto::test::ScriviByte("TUS.CFG",
-                            "2,\"x\"\r\n\"1-1-95\",\"31.12.29\",5,\"a\"\r\n\"01/01/2030\",\"xx\",4,\"b\"\r\nresto\r\n");
+                            "2,\"x\"\r\n\"1-1-95\",\"31.12.29\",5,\"a\"\r\n\"01/01/2030\",\"xx\",4,\"b\"\r\n");
     EXPECT_THROW(LeggiTUS("TUS.CFG", G(1, 1, 2003)), velto::ErroreFile);  // the last end is read as any item
-    velto::test::ScriviByte(
-        "TUS.CFG", "2,\"x\"\r\n\"1-1-95\",\"31.12.29\",5,\"a\"\r\n\"01/01/2030\",\"1/1/2031\",4,\"b\"\r\nresto\r\n");
+    velto::test::ScriviByte("TUS.CFG",
+                            "2,\"x\"\r\n\"1-1-95\",\"31.12.29\",5,\"a\"\r\n\"01/01/2030\",\"1/1/2031\",4,\"b\"\r\n");
     const auto periodi = LeggiTUS("TUS.CFG", G(1, 1, 2003));
     ASSERT_EQ(periodi.size(), 2u);
     EXPECT_EQ(periodi[0].inizio, G(1, 1, 1995));

@@ -94,12 +94,17 @@ TEST(PensioneInarcassa, EstremiDelleFasce) {
 
 class FileRedditi : public ::testing::Test {
 protected:
+    static velto::CasoRedditi Letto() {
+        velto::CasoRedditi caso;
+        velto::LeggiRedditi("REDDITI.PER", caso);
+        return caso;
+    }
     velto::test::CartellaTemporanea cartella_;
 };
 
 TEST_F(FileRedditi, LetturaEScrittura) {
     velto::CreaRedditiSeManca();
-    auto caso = velto::LeggiRedditi("REDDITI.PER");
+    auto caso = Letto();
     EXPECT_EQ(caso.testata.data1, "01/01/1940");
     EXPECT_EQ(caso.testata.data2, "01/01/1979");
     EXPECT_EQ(caso.testata.codice, "M");
@@ -114,35 +119,44 @@ TEST_F(FileRedditi, LetturaEScrittura) {
     for (int i = 0; i < 16; ++i) atteso += std::to_string(1000000 * (i + 1)) + "\r\n";
     atteso += "1000000000000\r\n";
     EXPECT_EQ(velto::test::LeggiByte("REDDITI.PER"), atteso);
-    EXPECT_EQ(velto::LeggiRedditi("REDDITI.PER").redditi[5], 6000000);
+    EXPECT_EQ(Letto().redditi[5], 6000000);
 }
 
-// Texts whose Windows-1252 bytes look like UTF-8 read back as written, by
-// both readers of the file.
+// Texts whose Windows-1252 bytes look like UTF-8 read back as written.
 TEST_F(FileRedditi, TestiRilettiComeScritti) {
     for (const std::string& testo : velto::test::kTestiAmbigui) {
         SCOPED_TRACE(testo);
         velto::ScriviRedditi("REDDITI.PER", {testo, "01/01/1979", testo, 3}, Tutti(1000000));
-        EXPECT_EQ(velto::LeggiRedditi("REDDITI.PER").testata.data1, testo);
-        EXPECT_EQ(velto::LeggiTestataRedditi("REDDITI.PER").codice, testo);
+        const velto::CasoRedditi caso = Letto();
+        EXPECT_EQ(caso.testata.data1, testo);
+        EXPECT_EQ(caso.testata.codice, testo);
     }
 }
 
 TEST_F(FileRedditi, PocheTroppeEDanneggiate) {
     velto::test::ScriviByte("REDDITI.PER", "\"a\",\"b\",\"c\",3\r\n1\r\n2,3\r\n");
-    EXPECT_EQ(velto::LeggiRedditi("REDDITI.PER").redditi, (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(Letto().redditi, (std::vector<double>{1, 2, 3}));
     std::string venti = "\"a\",\"b\",\"c\",3\r\n";
     for (int i = 1; i <= 20; ++i) venti += std::to_string(i) + "\r\n";
     velto::test::ScriviByte("REDDITI.PER", venti);
-    EXPECT_EQ(velto::LeggiRedditi("REDDITI.PER").redditi.size(), 17u);
+    EXPECT_EQ(Letto().redditi.size(), 17u);
 
     for (const char* danneggiato : {"", "\"a\",\"b\"\r\n", "\"a\",\"b\",\"c\",3\r\n-1\r\n",
                                     "\"a\",\"b\",\"c\",3\r\n1000000000001\r\n", "\"a\",\"b\",\"c\",3\r\nx\r\n"}) {
         velto::test::ScriviByte("REDDITI.PER", danneggiato);
-        EXPECT_THROW(velto::LeggiRedditi("REDDITI.PER"), velto::ErroreFile) << danneggiato;
+        EXPECT_THROW(Letto(), velto::ErroreFile) << danneggiato;
     }
     std::filesystem::remove("REDDITI.PER");
-    EXPECT_THROW(velto::LeggiRedditi("REDDITI.PER"), velto::ErroreFile);
+    EXPECT_THROW(Letto(), velto::ErroreFile);
+
+    // What reads before the damaged item stays, for the window to show.
+    velto::test::ScriviByte("REDDITI.PER", "\"a\",\"b\",\"c\",3\r\n1\r\n2\r\nx\r\n");
+    velto::CasoRedditi caso;
+    caso.redditi = {9, 9, 9};
+    EXPECT_THROW(velto::LeggiRedditi("REDDITI.PER", caso), velto::ErroreFile);
+    EXPECT_EQ(caso.testata.codice, "c");
+    EXPECT_EQ(caso.testata.numero, 3);
+    EXPECT_EQ(caso.redditi, (std::vector<double>{1, 2}));
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 #    AIUTO, NOTE OPERATIVE opens its page in the help window.
 # 2. 1023 x 768, empty folder: the refusal is shown, Enter ends the
 #    program, nothing is written.
+# 3. Two copies on one folder: the second says so and ends at Enter, every
+#    file of the folder as it was; a copy on another folder starts beside
+#    the first; the first, killed, leaves its claim on the folder behind, and
+#    the next copy started there takes it over.
 # Every wait is bounded; the displays are chosen free by Xvfb itself.
 #   avvio_xvfb.sh <veltoprog> <colloca.sh> <build folder>
 set -u
@@ -14,11 +18,15 @@ colloca=$2
 costruzione=$3
 tmp=$(mktemp -d)
 pid_x=""
-pid_p=""
+pid_p=""   # the copy of the program started last
+copie=()   # every copy started on the display
 
 pulisci() {
-    [ -n "$pid_p" ] && kill "$pid_p" 2>/dev/null && wait "$pid_p" 2>/dev/null
+    for p in "${copie[@]}"; do
+        kill "$p" 2>/dev/null && wait "$p" 2>/dev/null
+    done
     [ -n "$pid_x" ] && kill "$pid_x" 2>/dev/null && wait "$pid_x" 2>/dev/null
+    copie=()
     pid_p=""
     pid_x=""
 }
@@ -50,14 +58,28 @@ avvia_x() {
 }
 
 finestra() { xdotool search --onlyvisible --name "$1"; }
+conta_principali() { [ "$(finestra '^VELTO 2002' | wc -l)" -eq "$1" ]; }
 # The program's windows on screen (the splash has no title to search by).
 finestre() { xdotool search --onlyvisible --classname veltoprog 2>/dev/null | sort; }
 conta_finestre() { [ "$(finestre | wc -l)" -eq "$1" ]; }
 
 avvia_programma() {
     mkdir -p "$tmp/$1"
-    (cd "$tmp/$1" && exec env HOME="$tmp" QT_QPA_PLATFORM=xcb "$programma") >"$tmp/$1.log" 2>&1 &
+    (cd "$tmp/$1" && exec env HOME="$tmp" QT_QPA_PLATFORM=xcb "$programma") >>"$tmp/$1.log" 2>&1 &
     pid_p=$!
+    copie+=("$pid_p")
+}
+
+# The names, sizes, times and contents of a folder's files.
+stato() { (cd "$1" && find . -printf '%P %s %T@\n' | LC_ALL=C sort && find . -type f -exec sha256sum {} + | LC_ALL=C sort); }
+
+# Enter on the refusal ATTENZIONE: the program that shows it ends, with no failure.
+chiudi_rifiuto() {
+    premi "$(finestra '^ATTENZIONE$' | head -n 1)" Return
+    attendi 10 bash -c "! kill -0 $pid_p" || fallito "il programma non termina dopo il rifiuto"
+    wait "$pid_p"
+    esito=$?
+    [ "$esito" -eq 0 ] || fallito "uscita $esito"
 }
 
 premi() { xdotool windowfocus --sync "$1" key "$2"; }
@@ -79,7 +101,9 @@ finestra '^VELTO 2002' >/dev/null || fallito "manca la finestra principale"
 [ "$(finestre)" = "$principale" ] || fallito "altre finestre aperte: la presentazione o i programmi"
 
 cd "$tmp/primo" || fallito "cartella"
-[ "$(ls -A | sort | tr '\n' ' ')" = "REDDITI.PER UTENTE.DAG " ] || fallito "file nella cartella: $(ls -A)"
+# The claim on the folder is there as long as the program works.
+[ "$(ls -A | LC_ALL=C sort | tr '\n' ' ')" = ".veltoprog.lock REDDITI.PER UTENTE.DAG " ] ||
+    fallito "file nella cartella: $(ls -A)"
 printf '"01/01/1940","01/01/1979","M",0\r\n' > "$tmp/redditi"
 for i in $(seq 17); do printf '0\r\n'; done >> "$tmp/redditi"
 for i in $(seq 10); do printf '""\r\n'; done > "$tmp/utente"
@@ -102,11 +126,36 @@ pulisci
 avvia_x 1023x768
 avvia_programma secondo
 attendi 30 finestra '^ATTENZIONE$' || fallito "il rifiuto non compare"
-premi "$(finestra '^ATTENZIONE$' | head -n 1)" Return
-attendi 10 bash -c "! kill -0 $pid_p" || fallito "il programma non termina dopo il rifiuto"
-wait "$pid_p"
-esito=$?
-pid_p=""
-[ "$esito" -eq 0 ] || fallito "uscita $esito"
+chiudi_rifiuto
 [ -z "$(ls -A "$tmp/secondo")" ] || fallito "file scritti: $(ls -A "$tmp/secondo")"
+pulisci
+
+# --- 3. two copies on one folder ---
+avvia_x 1024x768
+avvia_programma terzo
+prima=$pid_p
+attendi 30 conta_principali 1 || fallito "la prima copia non parte"
+attendi 30 conta_finestre 2 || fallito "la presentazione della prima copia non compare"
+attendi 10 test -s "$tmp/terzo/UTENTE.DAG" || fallito "la prima copia non scrive UTENTE.DAG"
+cartella_prima=$(stato "$tmp/terzo")
+avvia_programma terzo
+attendi 30 finestra '^ATTENZIONE$' || fallito "la seconda copia nella stessa cartella non avvisa"
+chiudi_rifiuto
+[ "$(stato "$tmp/terzo")" = "$cartella_prima" ] || fallito "la seconda copia ha cambiato la cartella"
+kill -0 "$prima" 2>/dev/null || fallito "la prima copia si è chiusa"
+conta_principali 1 || fallito "una seconda finestra principale"
+
+avvia_programma quarto
+attendi 30 conta_principali 2 || fallito "la copia in un'altra cartella non parte"
+attendi 10 test -s "$tmp/quarto/UTENTE.DAG" || fallito "la copia in un'altra cartella non scrive UTENTE.DAG"
+finestra '^ATTENZIONE$' >/dev/null && fallito "la copia in un'altra cartella avvisa"
+
+kill -KILL "$prima"
+wait "$prima" 2>/dev/null
+attendi 10 conta_principali 1 || fallito "la prima copia non termina"
+[ "$(head -n 1 "$tmp/terzo/.veltoprog.lock")" = "$prima" ] || fallito "la presa della copia uccisa non resta"
+avvia_programma terzo
+attendi 30 conta_principali 2 || fallito "la presa della copia uccisa non è ripresa"
+finestra '^ATTENZIONE$' >/dev/null && fallito "la copia dopo quella uccisa avvisa"
+[ "$(head -n 1 "$tmp/terzo/.veltoprog.lock")" = "$pid_p" ] || fallito "la presa non è della nuova copia"
 echo "ok"

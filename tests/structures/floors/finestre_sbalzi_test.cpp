@@ -25,6 +25,7 @@
 #include "frmSTRUTTURE_CarichiSismici.h"
 #include "frmVER_SBALZI_P.h"
 #include "frmVER_SOLAIO_P.h"
+#include "misure_finestra.h"
 #include "ordine_tab.h"
 #include "uscita_dopo_messaggio.h"
 
@@ -297,12 +298,12 @@ TEST_F(FinestraSbalzi, Stampe) {
     // 924); so does the report, line by line.
     EXPECT_TRUE(Segnato(0));
     EXPECT_FALSE(Segnato(1));
-    EXPECT_NE(primo.find("\r\nTensione normale max acciaio  [Kg/cmq]" + std::string(6, ' ') + " 2539,02 >" +
-                         std::string(5, ' ') + "Ammessa :  1600 " + std::string(4, ' ') + "Kg/cmq NON VERIFICATA\r\n"),
+    EXPECT_NE(primo.find("\r\nTensione normale max acciaio  [Kg/cmq]" + std::string(6, ' ') + " 2539,02 >\r\n" +
+                         std::string(34, ' ') + "Ammessa :  1600 " + std::string(4, ' ') + "Kg/cmq NON VERIFICATA\r\n"),
               std::string::npos)
         << primo;
-    EXPECT_NE(primo.find("\r\nTensione tangenziale max acciaio [Kg/cmq]" + std::string(3, ' ') + " 261,48 " +
-                         std::string(7, ' ') + "Ammessa :  924 " + std::string(5, ' ') + "Kg/cmq\r\n"),
+    EXPECT_NE(primo.find("\r\nTensione tangenziale max acciaio [Kg/cmq]" + std::string(3, ' ') + " 261,48 \r\n" +
+                         std::string(34, ' ') + "Ammessa :  924 " + std::string(5, ' ') + "Kg/cmq\r\n"),
               std::string::npos)
         << primo;
     ASSERT_EQ(registro_.avvii.size(), 1u);
@@ -325,6 +326,25 @@ TEST_F(FinestraSbalzi, Stampe) {
     EXPECT_EQ(velto::test::LeggiDocumento("OUT_SBALZIP.DOC"), primo);
 }
 
+// No marker at 0,5 m without earthquake, the sigma marker at 2 m: the
+// result and allowable columns, their captions and the buttons stand where
+// they stood.
+TEST_F(FinestraSbalzi, ColonneFermeAlSegno) {
+    Scrivi("dfLunghezza", "0,5");
+    Clic("Option2");
+    InFinestra([this] {
+        Clic("ComCalcola");
+        ASSERT_FALSE(Segnato(0));
+        ASSERT_FALSE(Segnato(1));
+        const velto::test::Posti prima = velto::test::PostiDeiControlli(f);
+        Scrivi("dfLunghezza", "2");
+        Clic("ComCalcola");
+        ASSERT_TRUE(Segnato(0));
+        const QStringList mossi = velto::test::Spostati(prima, velto::test::PostiDeiControlli(f));
+        EXPECT_TRUE(mossi.isEmpty()) << mossi.join("\n").toStdString();
+    });
+}
+
 TEST_F(FinestraSbalzi, StampaNonScrivibile) {
     StampaNonScrivibile("OUT_SBALZIP.DOC", [this] { return f.NumeroSbalzo(); });
 }
@@ -339,8 +359,8 @@ TEST_F(FinestraSbalzi, AltezzaDopoUnTastoRifiutato) {
     InFinestra([this] {
         auto* altezza = Figlio<QLineEdit>(C("dfAltezza"));
         const auto testi = velto::test::RifiutoPoiClic(*altezza, "1.", "0", *Figlio<QLineEdit>(C("dfLunghezza")));
-        EXPECT_EQ(testi,
-                  (std::vector<QString>{"INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 ,", "Troppo piccolo !"}));
+        EXPECT_EQ(testi, (std::vector<QString>{"INSERIRE SOLO I CARATTERI :\n0 1 2 3 4 5 6 7 8 9 ,",
+                                               "Troppo piccolo !\nIL MINIMO È 14, L'ALTEZZA DELLA PUTRELLA NP 140"}));
         EXPECT_TRUE(QTest::qWaitFor([altezza] { return altezza->hasFocus(); }));
         EXPECT_EQ(Valore("dfAltezza"), 10);
     });

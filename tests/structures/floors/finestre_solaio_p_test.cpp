@@ -346,10 +346,10 @@ TEST_F(FinestraSolaio, DomandaAltezza) {
     Scrivi("dfCR(6)", "5000");
     Clic("ComCalcola");
     ASSERT_TRUE(registro_.messaggi.empty());
-    const std::vector<double> prima = Risultati();
     ASSERT_EQ(Segni(), std::vector<bool>(4, true));
     Scrivi("dfLunghezza", "5");
     Scrivi("dfCR(6)", "0");
+    // The results of the span 3 went with it: No leaves none.
     risposta_ = Risposta::No;
     Clic("ComCalcola");
     ASSERT_EQ(registro_.messaggi.size(), 1u);
@@ -357,8 +357,8 @@ TEST_F(FinestraSolaio, DomandaAltezza) {
     EXPECT_EQ(registro_.messaggi[0].titolo, kTitolo);
     EXPECT_EQ(registro_.messaggi[0].icona, Icona::Esclamativa);
     EXPECT_EQ(registro_.messaggi[0].pulsanti, velto::Pulsanti::SiNo);
-    EXPECT_EQ(Risultati(), prima);
-    EXPECT_EQ(Segni(), std::vector<bool>(4, true));
+    EXPECT_EQ(Risultati(), std::vector<double>(6, 0));
+    EXPECT_EQ(Segni(), std::vector<bool>(4, false));
     risposta_ = Risposta::Si;
     Clic("ComCalcola");
     EXPECT_EQ(registro_.messaggi.size(), 2u);
@@ -382,9 +382,10 @@ TEST_F(FinestraSolaio, StampaRifiutata) {
 }
 
 // The worked floor printed: its stress and deflection lines by hand, a
-// caption to column 44 and its value from 45, " 1179,81 " to 53, six blanks,
-// "Ammessa :  1600 " from 60 to 75, four blanks, "Kg/cmq" from 80;
-// " 0,4661 " to 52, seven blanks, "Accettata :  0,8 " to 76, three, "cm".
+// caption to column 44 and its value from 45, " 1179,81 " to 53; below,
+// "Ammessa : " from 35 to 44, " 1600 " from 45 to 50, four blanks, "Kg/cmq"
+// from 55; " 0,4661 " to 52; below, "Accettata : " from 33, " 0,8 " from 45
+// to 49, five blanks, "cm".
 TEST_F(FinestraSolaio, Stampe) {
     velto::test::ScriviByte("OUT_SOLAI.DOC", "vecchio");
     Esempio();
@@ -393,10 +394,10 @@ TEST_F(FinestraSolaio, Stampe) {
     EXPECT_EQ(f.NumeroSolaio(), 1);
     const std::string primo = velto::test::LeggiDocumento("OUT_SOLAI.DOC");
     EXPECT_EQ(primo.rfind(" VERIFICA SICUREZZA SOLAIO PUTRELLE E LATERIZI\r\n\r\n\r\nSolaio n. : 1 \r\n", 0), 0u);
-    const std::string sigma = "\r\nTensione normale max acciaio  [Kg/cmq]" + std::string(6, ' ') + " 1179,81 " +
-                              std::string(6, ' ') + "Ammessa :  1600 " + std::string(4, ' ') + "Kg/cmq\r\n";
-    const std::string freccia = "\r\nFreccia elastica per carico totale [cm]" + std::string(5, ' ') + " 0,4661 " +
-                                std::string(7, ' ') + "Accettata :  0,8 " + std::string(3, ' ') + "cm\r\n";
+    const std::string sigma = "\r\nTensione normale max acciaio  [Kg/cmq]" + std::string(6, ' ') + " 1179,81 \r\n" +
+                              std::string(34, ' ') + "Ammessa :  1600 " + std::string(4, ' ') + "Kg/cmq\r\n";
+    const std::string freccia = "\r\nFreccia elastica per carico totale [cm]" + std::string(5, ' ') + " 0,4661 \r\n" +
+                                std::string(32, ' ') + "Accettata :  0,8 " + std::string(5, ' ') + "cm\r\n";
     EXPECT_NE(primo.find(sigma), std::string::npos) << primo;
     EXPECT_NE(primo.find(freccia), std::string::npos) << primo;
     EXPECT_EQ(Segni(), std::vector<bool>(4, false));
@@ -428,8 +429,8 @@ TEST_F(FinestraSolaio, Stampe) {
 // 1493,2 within 1600; K = 38/384 x 495^4 / (10 x 2100000) = 282,9136, J
 // 1888,856: f_tot = 4,985 x K / J = 0,7466 within 0,9, f_perm = 3,185 x K / J
 // = 0,4770 over 0,45. The window marks the permanent deflection alone, and
-// the report marks its line alone: " 0,477 " from column 45 to 51, ">" in
-// 52, seven blanks, "Accettata :  0,45 " from 60 to 77, two blanks, "cm"
+// the report marks it alone: " 0,477 " from column 45 to 51, ">" in 52;
+// below, "Accettata : " from 33, " 0,45 " from 45 to 50, four blanks, "cm"
 // and the verdict.
 TEST_F(FinestraSolaio, StampaDiUnaFrecciaOltreLAmmessa) {
     Esempio();
@@ -439,15 +440,15 @@ TEST_F(FinestraSolaio, StampaDiUnaFrecciaOltreLAmmessa) {
     EXPECT_EQ(Segni(), (std::vector<bool>{false, false, false, true}));
     EXPECT_EQ(Valore("dfRisultati(6)"), 0.477);
     const std::string testo = velto::test::LeggiDocumento("OUT_SOLAI.DOC");
-    const std::string freccia = "\r\nFreccia elastica per carico permanente [cm] " + std::string(" 0,477 >") +
-                                std::string(7, ' ') + "Accettata :  0,45 " + std::string(2, ' ') +
+    const std::string freccia = "\r\nFreccia elastica per carico permanente [cm] " + std::string(" 0,477 >\r\n") +
+                                std::string(32, ' ') + "Accettata :  0,45 " + std::string(4, ' ') +
                                 "cm NON VERIFICATA\r\n";
     EXPECT_NE(testo.find(freccia), std::string::npos) << testo;
-    const std::string sigma = "\r\nTensione normale max acciaio  [Kg/cmq]" + std::string(6, ' ') + " 1493,2 " +
-                              std::string(7, ' ') + "Ammessa :  1600 " + std::string(4, ' ') + "Kg/cmq\r\n";
+    const std::string sigma = "\r\nTensione normale max acciaio  [Kg/cmq]" + std::string(6, ' ') + " 1493,2 \r\n" +
+                              std::string(34, ' ') + "Ammessa :  1600 " + std::string(4, ' ') + "Kg/cmq\r\n";
     EXPECT_NE(testo.find(sigma), std::string::npos) << testo;
-    const std::string totale = "\r\nFreccia elastica per carico totale [cm]" + std::string(5, ' ') + " 0,7466 " +
-                               std::string(7, ' ') + "Accettata :  0,9 " + std::string(3, ' ') + "cm\r\n";
+    const std::string totale = "\r\nFreccia elastica per carico totale [cm]" + std::string(5, ' ') + " 0,7466 \r\n" +
+                               std::string(32, ' ') + "Accettata :  0,9 " + std::string(5, ' ') + "cm\r\n";
     EXPECT_NE(testo.find(totale), std::string::npos) << testo;
     EXPECT_EQ(testo.find("NON VERIFICATA"), testo.rfind("NON VERIFICATA"));
 }

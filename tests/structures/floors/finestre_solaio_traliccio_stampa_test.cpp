@@ -62,8 +62,8 @@ TEST_F(StampaSolaioTraliccio, SolaioDiPartenza) {
         "Altezza solettina" + Spazi(21) + ":  5    cm",
         "Tipo di laterizio" + Spazi(21) + ":  R 38 x 20",
         "Momento incastro SIN   1/16" + Spazi(6) + "603,87  Kg x ml",
-        "Tensione tangenziale" + Spazi(15) + "4,06  Kg/cmq  Ammessa : " + Spazi(4) + "6,00  Kg/cmq",
-        "Cls inf.  travetto" + Spazi(5) + Spazi(11) + "50,12  Kg/cmq  Ammessa : " + Spazi(3) + "87,75  Kg/cmq",
+        "Tensione tangenziale" + Spazi(7) + "4,06  Kg/cmq Ammessa : " + Spazi(4) + "6,00 Kg/cmq",
+        "Cls inf.  travetto" + Spazi(5) + Spazi(3) + "50,12  Kg/cmq Ammessa : " + Spazi(3) + "87,75 Kg/cmq",
         "Moncone lungo superiore SIN" + Spazi(6) + "\xD8 = 14  Lun.: 1,45  ml [cm 50inc.-95camp.]",
         "Moncone lungo superiore DEX" + Spazi(6) + "\xD8 = 14  Lun.: 1,45  ml [cm 50inc.-95camp.]",
         "Lunghezza zona piena a SIN" + Spazi(8) + " 7,5   cm",
@@ -108,16 +108,16 @@ TEST_F(StampaSolaioTraliccio, TensioneOltreLAmmessa) {
     ASSERT_EQ(Valore("dfRisultati(12)"), 2294.9);
     ASSERT_EQ(Valore("dfVAmmessi(8)"), 2200);
     const std::string testo = velto::test::LeggiDocumento(kFile);
-    // "2294,90" in columns 33 to 39, " >" in 40 and 41, "Kg/cmq" from 42,
-    // "Ammessa : " from 50, "2200,00" from 61, "Kg/cmq" from 70.
-    const std::string oltre = "Acciaio sup. travetto" + Spazi(11) + "2294,90 >Kg/cmq  Ammessa : " + Spazi(1) +
-                              "2200,00  Kg/cmq NON VERIFICATA";
+    // "2294,90" in columns 25 to 31, " >" in 32 and 33, "Kg/cmq" from 34,
+    // "Ammessa : " from 41, "2200,00" from 52, "Kg/cmq" from 60.
+    const std::string oltre =
+        "Acciaio sup. travetto" + Spazi(3) + "2294,90 >Kg/cmq Ammessa : " + Spazi(1) + "2200,00 Kg/cmq NON VERIFICATA";
     const std::size_t dove = testo.find(kFine + oltre + kFine);
     ASSERT_NE(dove, std::string::npos) << testo;
     EXPECT_GT(dove, testo.find(kFine + "IN CORRISPONDENZA DELL'INCASTRO DEX" + kFine));
     EXPECT_EQ(testo.find("NON VERIFICATA"), testo.rfind("NON VERIFICATA"));
-    EXPECT_NE(testo.find(kFine + "Tensione tangenziale" + Spazi(15) + "5,28  Kg/cmq  Ammessa : " + Spazi(4) +
-                         "5,33  Kg/cmq" + kFine),
+    EXPECT_NE(testo.find(kFine + "Tensione tangenziale" + Spazi(7) + "5,28  Kg/cmq Ammessa : " + Spazi(4) +
+                         "5,33 Kg/cmq" + kFine),
               std::string::npos)
         << testo;
 }

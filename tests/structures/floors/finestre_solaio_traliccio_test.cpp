@@ -546,7 +546,8 @@ TEST_F(FinestraSolaioTraliccio, FerroFuoriElenco) {
 }
 
 // Refused designs: their message, the boxes they reached, the scheme; the
-// bar layout still draws the last completed design, or the scheme.
+// bar layout draws no design then, the last completed one went with the
+// data it was made on.
 TEST_F(FinestraSolaioTraliccio, ProgettoRifiutato) {
     const QString monconi =
         "NON È POSSIBILE VERIFICARE IL SOLAIO !\n\n   MANCANO I MONCONI SUPERIORI.\n\n   VARIARE I DATI E RIPROVARE.";
@@ -576,10 +577,9 @@ TEST_F(FinestraSolaioTraliccio, ProgettoRifiutato) {
     EXPECT_EQ(Pannello(), kSchema);
     // q = 780 x 0,50 = 390: V = 5,145 x 195 = 1003,275.
     EXPECT_EQ(Valore("dfRisultati(1)"), 1003.27);
-    Attesi resto(kProgettoPredefinito.begin() + 4, kProgettoPredefinito.end());
-    Verifica(resto);
+    for (int i = 5; i <= 24; ++i) EXPECT_TRUE(Figlio<QLineEdit>(C(N("dfRisultati", i)))->text().isEmpty()) << i;
     Clic("optVisualizza(4)");
-    EXPECT_EQ(Pannello(), kArmature);
+    EXPECT_EQ(Pannello(), kSchema);
 }
 
 // The load buttons fetch their dialog's load and show the scheme; a dialog

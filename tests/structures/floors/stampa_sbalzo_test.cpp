@@ -44,9 +44,10 @@ CasoSbalzo CasoApertura() {
     return c;
 }
 
-// Lines 1 to 19 of the case above, numbered `n` (one digit), in Windows-1252.
+// The lines of the case above, numbered `n` (one digit), in Windows-1252.
 // Captions stand in column 1, values in column 45 (44 characters before
-// them), "Ammessa : " in column 60 and "Kg/cmq" in column 80.
+// them); under a stress, "Ammessa : " ends in column 44, the allowable value
+// stands in 45 under the stress and "Kg/cmq" in column 55.
 std::string CasoAtteso(char n) {
     const auto a45 = [](const std::string& s) { return s + std::string(44 - s.size(), ' '); };
     return std::string("\r\n") + "Sbalzo n. : " + n + " \r\n" +
@@ -64,11 +65,13 @@ std::string CasoAtteso(char n) {
            "SOLLECITAZIONI\r\n" + a45("Taglio max all'incastro [Kg]") + " 1830,32 \r\n" +
            a45("Momento max all'incastro [Kg x m]") + " 2076,92 \r\n" + "TENSIONI\r\n" +
            // 2539,02 is over 1600: " 2539,02 " runs from column 45 to 53, the
-           // mark's ">" stands in 54, five blanks to column 60; "Ammessa :
-           // 1600 " to 75: four blanks to column 80; the verdict after the unit.
-           a45("Tensione normale max acciaio  [Kg/cmq]") + " 2539,02 >" + std::string(5, ' ') + "Ammessa :  1600 " +
-           std::string(4, ' ') + "Kg/cmq NON VERIFICATA\r\n" + a45("Tensione tangenziale max acciaio [Kg/cmq]") +
-           " 261,48 " + std::string(7, ' ') + "Ammessa :  924 " + std::string(5, ' ') + "Kg/cmq\r\n";
+           // mark's ">" stands in 54 and ends the line; 34 blanks, "Ammessa : "
+           // from 35 to 44, " 1600 " from 45 to 50, four blanks to column 55;
+           // the verdict after the unit.
+           a45("Tensione normale max acciaio  [Kg/cmq]") + " 2539,02 >\r\n" + std::string(34, ' ') +
+           "Ammessa :  1600 " + std::string(4, ' ') + "Kg/cmq NON VERIFICATA\r\n" +
+           a45("Tensione tangenziale max acciaio [Kg/cmq]") + " 261,48 \r\n" + std::string(34, ' ') +
+           "Ammessa :  924 " + std::string(5, ' ') + "Kg/cmq\r\n";
 }
 
 const std::string kTitolo = " VERIFICA SICUREZZA SBALZI A PUTRELLE E LATERIZI\r\n\r\n";
@@ -115,9 +118,9 @@ TEST(StampaSbalzo, CarichiNulliELunghezza) {
               std::string::npos);
 }
 
-// A stress line carries the window's verdict only when the stress exceeds
-// its allowable value: equal passes, a hundredth more is marked, " >" after
-// the figure and " NON VERIFICATA" after the unit, the line then 100
+// A stress carries the window's verdict only when it exceeds its allowable
+// value: equal passes, a hundredth more is marked, " >" after the figure and
+// " NON VERIFICATA" after the unit, the allowable value's line then 75
 // characters long. Every other line stays as it was.
 TEST(StampaSbalzo, TensioniOltreLAmmissibile) {
     struct Caso {
@@ -127,19 +130,17 @@ TEST(StampaSbalzo, TensioniOltreLAmmissibile) {
     };
     const std::string sigma = "Tensione normale max acciaio  [Kg/cmq]" + std::string(6, ' ');
     const std::string tau = "Tensione tangenziale max acciaio [Kg/cmq]" + std::string(3, ' ');
+    // "Ammessa : " from column 35 to 44, the allowable value from 45.
+    const std::string ammessa = "\r\n" + std::string(34, ' ') + "Ammessa : ";
     const Caso casi[] = {
-        // " 1600 " from 45 to 50, nine blanks to column 60.
-        {2, 1600, 1600, sigma + " 1600 " + std::string(9, ' ') + "Ammessa :  1600 " + std::string(4, ' ') + "Kg/cmq"},
-        // " 1600,01 " to 53, ">" in 54, five blanks.
-        {2, 1600.01, 1600,
-         sigma + " 1600,01 >" + std::string(5, ' ') + "Ammessa :  1600 " + std::string(4, ' ') +
-             "Kg/cmq NON VERIFICATA"},
-        {3, 924, 924, tau + " 924 " + std::string(10, ' ') + "Ammessa :  924 " + std::string(5, ' ') + "Kg/cmq"},
-        // " 924,01 " to 52, ">" in 53, six blanks; "Ammessa :  924 " to 74.
-        {3, 924.01, 924,
-         tau + " 924,01 >" + std::string(6, ' ') + "Ammessa :  924 " + std::string(5, ' ') + "Kg/cmq NON VERIFICATA"},
-        {3, 1386.5, 924,
-         tau + " 1386,5 >" + std::string(6, ' ') + "Ammessa :  924 " + std::string(5, ' ') + "Kg/cmq NON VERIFICATA"},
+        // " 1600 " from 45 to 50, four blanks to column 55.
+        {2, 1600, 1600, sigma + " 1600 " + ammessa + " 1600 " + std::string(4, ' ') + "Kg/cmq"},
+        // " 1600,01 " to 53, ">" in 54.
+        {2, 1600.01, 1600, sigma + " 1600,01 >" + ammessa + " 1600 " + std::string(4, ' ') + "Kg/cmq NON VERIFICATA"},
+        // " 924 " from 45 to 49, five blanks.
+        {3, 924, 924, tau + " 924 " + ammessa + " 924 " + std::string(5, ' ') + "Kg/cmq"},
+        {3, 924.01, 924, tau + " 924,01 >" + ammessa + " 924 " + std::string(5, ' ') + "Kg/cmq NON VERIFICATA"},
+        {3, 1386.5, 924, tau + " 1386,5 >" + ammessa + " 924 " + std::string(5, ' ') + "Kg/cmq NON VERIFICATA"},
     };
     for (const Caso& caso : casi) {
         CasoSbalzo sbalzo = CasoApertura();
@@ -150,9 +151,33 @@ TEST(StampaSbalzo, TensioniOltreLAmmissibile) {
         velto::StampaSbalzo(d, sbalzo, 1);
         const bool segnata = caso.atteso.ends_with(" NON VERIFICATA");
         EXPECT_NE(d.testo().find("\r\n" + caso.atteso + "\r\n"), std::string::npos) << caso.atteso << "\n" << d.testo();
-        EXPECT_EQ(caso.atteso.size(), segnata ? 100u : 85u) << caso.atteso;
+        EXPECT_EQ(caso.atteso.size() - caso.atteso.rfind('\n') - 1, segnata ? 75u : 60u) << caso.atteso;
         EXPECT_EQ(d.testo().find("NON VERIFICATA") != std::string::npos, segnata) << caso.atteso;
     }
+}
+
+// Both stresses failed with the widest figure a box shows, 99999,99 over
+// 99999,98, and every other figure as wide, over twelve cases: every line
+// fits the page. The widest is an allowable value's line: 34 blanks,
+// "Ammessa : ", " 99999,98 " to column 54, "Kg/cmq" and " NON VERIFICATA",
+// 75 characters; the stress above it ends in column 55.
+TEST(StampaSbalzo, FallitoEntroLaPagina) {
+    velto::test::CartellaTemporanea cartella;
+    CasoSbalzo caso = CasoApertura();
+    caso.lunghezza = caso.altezza = 99999.99;
+    for (velto::VoceStampata& voce : caso.ripartiti) voce.valore = 99999.99;
+    for (velto::VoceStampata& voce : caso.diretti) voce.valore = 99999.99;
+    for (velto::VoceStampata& voce : caso.estremita) voce.valore = 99999.99;
+    for (velto::VoceStampata& voce : caso.risultati) voce.valore = 99999.99;
+    caso.ammessi = {99999.98, 99999.98};
+    StampaApertura stampa = Rapporto();
+    for (int i = 1; i <= 12; ++i) Stampa(stampa, caso);
+    const std::string testo = velto::test::LeggiDocumento("OUT_SBALZIP.DOC");  // every line within 80
+    EXPECT_EQ(velto::test::RigaPiuLarga(testo), 75u);
+    const std::string tau = "\r\nTensione tangenziale max acciaio [Kg/cmq]    99999,99 >\r\n" + std::string(34, ' ') +
+                            "Ammessa :  99999,98 Kg/cmq NON VERIFICATA\r\n";
+    EXPECT_NE(testo.find("Sbalzo n. : 12 \r\n"), std::string::npos);
+    EXPECT_NE(testo.find(tau), std::string::npos) << testo;
 }
 
 // A folder in the report's place: the error, the count unchanged, so the

@@ -56,21 +56,23 @@ std::string Dati(char n) {
            "Tipo di laterizio                     :  90 x 8\r\n";
 }
 
+// Under a figure compared with its allowable value, a line of its own:
+// "Ammessa : " from column 35 (34 blanks) or "Accettata : " from 33 (32
+// blanks), so that the label ends in column 44; the allowable value from
+// column 45; the unit from column 55.
 std::string Risultati() {
     return "SOLLECITAZIONI\r\n" + A45("Taglio max [Kg]") + " 997 \r\n" + A45("Momento max [Kg x m]") + " 965,09 \r\n" +
-           "TENSIONI\r\n" +
-           // " 1179,81 " fills columns 45 to 53: six blanks to column 60;
-           // "Ammessa :  1600 " fills 60 to 75: four blanks to column 80.
-           A45("Tensione normale max acciaio  [Kg/cmq]") + " 1179,81 " + std::string(6, ' ') + "Ammessa :  1600 " +
-           std::string(4, ' ') + "Kg/cmq\r\n" +
-           // " 142,43 " 45 to 52: seven blanks; "Ammessa :  924 " 60 to 74: five.
-           A45("Tensione tangenziale max acciaio [Kg/cmq]") + " 142,43 " + std::string(7, ' ') + "Ammessa :  924 " +
-           std::string(5, ' ') + "Kg/cmq\r\n" + "FRECCE\r\n" +
-           // " 0,4661 " 45 to 52: seven blanks; "Accettata :  0,8 " 60 to 76:
-           // three blanks to column 80.
-           A45("Freccia elastica per carico totale [cm]") + " 0,4661 " + std::string(7, ' ') + "Accettata :  0,8 " +
-           std::string(3, ' ') + "cm\r\n" + A45("Freccia elastica per carico permanente [cm]") + " 0,2978 " +
-           std::string(7, ' ') + "Accettata :  0,4 " + std::string(3, ' ') + "cm\r\n";
+           "TENSIONI\r\n" + A45("Tensione normale max acciaio  [Kg/cmq]") + " 1179,81 \r\n" +
+           // " 1600 " fills 45 to 50: four blanks to column 55.
+           std::string(34, ' ') + "Ammessa :  1600 " + std::string(4, ' ') + "Kg/cmq\r\n" +
+           A45("Tensione tangenziale max acciaio [Kg/cmq]") + " 142,43 \r\n" +
+           // " 924 " 45 to 49: five blanks.
+           std::string(34, ' ') + "Ammessa :  924 " + std::string(5, ' ') + "Kg/cmq\r\n" + "FRECCE\r\n" +
+           A45("Freccia elastica per carico totale [cm]") + " 0,4661 \r\n" +
+           // " 0,8 " 45 to 49: five blanks.
+           std::string(32, ' ') + "Accettata :  0,8 " + std::string(5, ' ') + "cm\r\n" +
+           A45("Freccia elastica per carico permanente [cm]") + " 0,2978 \r\n" + std::string(32, ' ') +
+           "Accettata :  0,4 " + std::string(5, ' ') + "cm\r\n";
 }
 
 // The four floor loads that are not 0 and the beam's own weight.
@@ -111,11 +113,11 @@ TEST(StampaSolaio, CarichiNulli) {
                              " 14,3 \r\n" + Risultati());
 }
 
-// A stress or deflection line carries the window's verdict only when the
-// figure exceeds its allowable value: equal passes, one unit of the last
-// decimal more is marked, " >" after the figure and " NON VERIFICATA" after
-// the unit (a stress line then 100 characters long, a deflection line 96).
-// Every other line stays as it was.
+// A stress or deflection carries the window's verdict only when the figure
+// exceeds its allowable value: equal passes, one unit of the last decimal
+// more is marked, " >" after the figure and " NON VERIFICATA" after the unit
+// (the allowable value's line of a stress then 75 characters long, of a
+// deflection 71). Every other line stays as it was.
 TEST(StampaSolaio, FigureOltreLAmmissibile) {
     struct Caso {
         std::size_t riga;  // 2 sigma, 3 tau, 4 total and 5 permanent deflection
@@ -126,26 +128,24 @@ TEST(StampaSolaio, FigureOltreLAmmissibile) {
     const std::string tau = A45("Tensione tangenziale max acciaio [Kg/cmq]");
     const std::string totale = A45("Freccia elastica per carico totale [cm]");
     const std::string permanente = A45("Freccia elastica per carico permanente [cm]");
+    // The label ends in column 44, the allowable value starts in 45.
+    const std::string ammessa = "\r\n" + std::string(34, ' ') + "Ammessa : ";
+    const std::string accettata = "\r\n" + std::string(32, ' ') + "Accettata : ";
     const Caso casi[] = {
-        // " 1600 " from 45 to 50, nine blanks to column 60.
-        {2, 1600, 1600, sigma + " 1600 " + std::string(9, ' ') + "Ammessa :  1600 " + std::string(4, ' ') + "Kg/cmq"},
-        // " 1600,01 " to 53, ">" in 54, five blanks.
-        {2, 1600.01, 1600,
-         sigma + " 1600,01 >" + std::string(5, ' ') + "Ammessa :  1600 " + std::string(4, ' ') +
-             "Kg/cmq NON VERIFICATA"},
-        {3, 924, 924, tau + " 924 " + std::string(10, ' ') + "Ammessa :  924 " + std::string(5, ' ') + "Kg/cmq"},
-        {3, 924.01, 924,
-         tau + " 924,01 >" + std::string(6, ' ') + "Ammessa :  924 " + std::string(5, ' ') + "Kg/cmq NON VERIFICATA"},
-        // " 0,8 " to 49, ten blanks; "Accettata :  0,8 " from 60 to 76.
-        {4, 0.8, 0.8, totale + " 0,8 " + std::string(10, ' ') + "Accettata :  0,8 " + std::string(3, ' ') + "cm"},
-        {4, 0.8001, 0.8,
-         totale + " 0,8001 >" + std::string(6, ' ') + "Accettata :  0,8 " + std::string(3, ' ') + "cm NON VERIFICATA"},
-        // The span of 4,5 m allows 0,45 under the permanent load.
-        {5, 0.45, 0.45,
-         permanente + " 0,45 " + std::string(9, ' ') + "Accettata :  0,45 " + std::string(2, ' ') + "cm"},
-        {5, 0.5364, 0.45,
-         permanente + " 0,5364 >" + std::string(6, ' ') + "Accettata :  0,45 " + std::string(2, ' ') +
-             "cm NON VERIFICATA"},
+        // " 1600 " from 45 to 50, four blanks to column 55.
+        {2, 1600, 1600, sigma + " 1600 " + ammessa + " 1600 " + std::string(4, ' ') + "Kg/cmq"},
+        // " 1600,01 " to 53, ">" in 54.
+        {2, 1600.01, 1600, sigma + " 1600,01 >" + ammessa + " 1600 " + std::string(4, ' ') + "Kg/cmq NON VERIFICATA"},
+        // " 924 " from 45 to 49, five blanks.
+        {3, 924, 924, tau + " 924 " + ammessa + " 924 " + std::string(5, ' ') + "Kg/cmq"},
+        {3, 924.01, 924, tau + " 924,01 >" + ammessa + " 924 " + std::string(5, ' ') + "Kg/cmq NON VERIFICATA"},
+        // " 0,8 " from 45 to 49, five blanks.
+        {4, 0.8, 0.8, totale + " 0,8 " + accettata + " 0,8 " + std::string(5, ' ') + "cm"},
+        {4, 0.8001, 0.8, totale + " 0,8001 >" + accettata + " 0,8 " + std::string(5, ' ') + "cm NON VERIFICATA"},
+        // The span of 4,5 m allows 0,45 under the permanent load: " 0,45 "
+        // from 45 to 50, four blanks.
+        {5, 0.45, 0.45, permanente + " 0,45 " + accettata + " 0,45 " + std::string(4, ' ') + "cm"},
+        {5, 0.5364, 0.45, permanente + " 0,5364 >" + accettata + " 0,45 " + std::string(4, ' ') + "cm NON VERIFICATA"},
     };
     for (const Caso& caso : casi) {
         CasoSolaio solaio = Esempio();
@@ -155,9 +155,34 @@ TEST(StampaSolaio, FigureOltreLAmmissibile) {
         velto::StampaSolaio(d, solaio, 1);
         const bool segnata = caso.atteso.ends_with(" NON VERIFICATA");
         EXPECT_NE(d.testo().find("\r\n" + caso.atteso + "\r\n"), std::string::npos) << caso.atteso << "\n" << d.testo();
-        EXPECT_EQ(caso.atteso.size(), (caso.riga < 4 ? 85u : 81u) + (segnata ? 15 : 0)) << caso.atteso;
+        EXPECT_EQ(caso.atteso.size() - caso.atteso.rfind('\n') - 1, (caso.riga < 4 ? 60u : 56u) + (segnata ? 15 : 0))
+            << caso.atteso;
         EXPECT_EQ(d.testo().find("NON VERIFICATA") != std::string::npos, segnata) << caso.atteso;
     }
+}
+
+// Every check failed with the widest figures a box shows, 99999,99 over
+// 99999,98 for the stresses and 99999,9999 over the 7,998 cm of a 39,99 m
+// span for the deflections, every other figure as wide, over twelve cases:
+// every line fits the page. The widest is a stress's allowable value line,
+// 75 characters; a deflection's runs to 71 and its figure to column 57.
+TEST(StampaSolaio, FallitoEntroLaPagina) {
+    velto::test::CartellaTemporanea cartella;
+    CasoSolaio caso = Esempio();
+    caso.luce = caso.altezza = 99999.99;
+    for (velto::VoceStampata& voce : caso.ripartiti) voce.valore = 99999.99;
+    for (velto::VoceStampata& voce : caso.diretti) voce.valore = 99999.99;
+    for (velto::VoceStampata& voce : caso.risultati) voce.valore = 99999.99;
+    caso.risultati[4].valore = caso.risultati[5].valore = 99999.9999;
+    caso.ammessi = {99999.98, 99999.98, 7.998, 7.998};
+    StampaApertura stampa(velto::kFileSolai, {velto::kTitoloSolai, ""});
+    for (int i = 1; i <= 12; ++i) Stampa(stampa, caso);
+    const std::string testo = velto::test::LeggiDocumento("OUT_SOLAI.DOC");  // every line within 80
+    EXPECT_EQ(velto::test::RigaPiuLarga(testo), 75u);
+    const std::string freccia = "\r\nFreccia elastica per carico permanente [cm]  99999,9999 >\r\n" +
+                                std::string(32, ' ') + "Accettata :  7,998    cm NON VERIFICATA\r\n";
+    EXPECT_NE(testo.find("Solaio n. : 12 \r\n"), std::string::npos);
+    EXPECT_NE(testo.find(freccia), std::string::npos) << testo;
 }
 
 }  // namespace

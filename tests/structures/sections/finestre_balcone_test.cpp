@@ -184,7 +184,7 @@ TEST_F(FinestraBalcone, AvvisoDiInstabilita) {
         Imposta(QString("dfMaterialiT(%1)").arg(i), 200);
     }
     Clic("ComCalcola");  // safe
-    const std::vector<double> prima = Risultati();
+    ASSERT_NE(Risultati(), std::vector<double>(7, 0));
     Imposta("dfGeo2(3)", 1.0);
     Imposta("dfGeo2(4)", 0.5);
     Rispondi(velto::Risposta::No);
@@ -198,14 +198,15 @@ TEST_F(FinestraBalcone, AvvisoDiInstabilita) {
     EXPECT_EQ(registro_.messaggi[1].testo,
               "LA LASTRA POTREBBE ESSERE INSTABILE !\n           VERIFICARE I DATI         ");
     EXPECT_EQ(registro_.messaggi[1].icona, velto::Icona::Critica);
-    EXPECT_EQ(Risultati(), prima);
+    // The results of the earlier data went with them.
+    EXPECT_EQ(Risultati(), std::vector<double>(7, 0));
     EXPECT_EQ(Nota(), "");
     EXPECT_EQ(Colore(0.2, 0.2), kBianco);
 
     // Yes: every stress passes, yet the slab may overturn.
     Rispondi(velto::Risposta::Si);
     Clic("ComCalcola");
-    EXPECT_NE(Risultati(), prima);
+    EXPECT_NE(Risultati(), std::vector<double>(7, 0));
     EXPECT_EQ(Nota(), "IL BALCONE NON RISULTA SICURO.");
     EXPECT_EQ(Colore(0.2, 0.2), kGiallo);
 }

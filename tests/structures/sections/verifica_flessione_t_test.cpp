@@ -118,6 +118,9 @@ TEST(VerificaFlessioneSezioneT, RifiutiLascianoIRisultati) {
         {"nessuna armatura",   Sezione(30, 30, 30, 80, 0, 0, {}, 1000), 2},
         {"oltre H - 2",        Sezione(30, 30, 30, 80, 0, 0, {{5, 78.01}}, 1000), 3},
         {"sotto 2",            Sezione(30, 30, 30, 80, 0, 0, {{5, 1.99}, {5, 77}}, 1000), 3},
+        {"barre a 0",          Sezione(30, 30, 30, 80, 0, 0, {{5, 0}, {5, 77}}, 1000), 3},
+        {"barre a 0, M < 0",   Sezione(30, 30, 30, 80, 0, 0, {{5, 0}, {5, 77}}, -1000), 3},
+        {"tutte a 0",          Sezione(30, 30, 30, 80, 0, 0, {{5, 0}}, 1000), 3},
         {"alta 1,5 cm",        Sezione(30, 30, 30, 1.5, 0, 0, {{5, 0}}, 1000), 3},
     };
     // clang-format on
@@ -128,9 +131,10 @@ TEST(VerificaFlessioneSezioneT, RifiutiLascianoIRisultati) {
     }
 }
 
-// An empty layer never fails a test, whatever its depth.
+// An empty layer never fails a test, whatever its depth, 0 included.
 TEST(VerificaFlessioneSezioneT, StratoVuotoIgnorato) {
-    const auto r = Verifica(Sezione(30, 30, 30, 80, 0, 0, {{6.03, 3}, {0, -5}, {0, 500}, {7.16, 77}}, 500000));
+    const auto r =
+        Verifica(Sezione(30, 30, 30, 80, 0, 0, {{6.03, 3}, {0, -5}, {0, 500}, {7.16, 77}, {0, 0}, {0, 1}}, 500000));
     EXPECT_EQ(r[0], 0);
     EXPECT_NEAR(r[1], 18.1619, 5e-5);
 }
@@ -140,17 +144,6 @@ TEST(VerificaFlessioneSezioneT, ProfonditaAiLimitiAccettate) {
     EXPECT_EQ(r[0], 0);
     EXPECT_GT(r[5], 0);
     EXPECT_LT(r[4], 0);
-}
-
-// Every used layer at depth 0: S(0) = 0, and the axis ends at the top edge
-// for either sign (the depth 0 stays 0 in the turned section).
-TEST(VerificaFlessioneSezioneT, StratiTuttiAProfonditaZero) {
-    const auto positivo = Verifica(Sezione(30, 30, 30, 80, 0, 0, {{5, 0}}, 1000));
-    EXPECT_EQ(positivo[0], 0);
-    EXPECT_LE(positivo[1], 0.001);
-    const auto negativo = Verifica(Sezione(30, 30, 30, 80, 0, 0, {{5, 0}}, -1000));
-    EXPECT_EQ(negativo[0], 0);
-    EXPECT_GE(negativo[1], 80 - 0.001);
 }
 
 // The bisection ends for any finite height.
