@@ -9,6 +9,11 @@ add_library(velto_opzioni INTERFACE)
 target_compile_features(velto_opzioni INTERFACE cxx_std_20)
 target_compile_options(velto_opzioni INTERFACE -Wall -Wextra -ffp-contract=off -fno-fast-math
   $<$<BOOL:${VELTO_WERROR}>:-Werror>)
+# GCC 12's standard library makes -Wrestrict report overlapping copies that
+# cannot happen once std::string assignment and operator+ are inlined at -O3
+# (`s = "0";`, GCC bug 105329): a Release build would fail on sound code.
+target_compile_options(velto_opzioni INTERFACE
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
 
 # velto_modulo(<nome> CALCOLO <sorgenti>... FINESTRE <sorgenti>...
 #              [USA_CALCOLO <librerie>...] [USA_FINESTRE <librerie>...]

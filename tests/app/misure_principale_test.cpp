@@ -46,10 +46,17 @@ TEST_F(MisurePrincipale, RipristinataDentroLoSchermo) {
     Avvia();
     for (int volta = 1; volta <= 2; ++volta) {
         SCOPED_TRACE(volta);
+        const QRect ingrandita = principale->frameGeometry();
         principale->showNormal();
-        // The window manager's restore comes, then the window's answer.
-        static_cast<void>(
-            QTest::qWaitFor([this] { return velto::test::FuoriDalloSchermo(*principale).isEmpty(); }, 3000));
+        // The window manager's restore comes, then the window's answer. The
+        // maximised window is inside the screen: only once it has left its
+        // maximised place has the restore come.
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                return principale->frameGeometry() != ingrandita &&
+                       velto::test::FuoriDalloSchermo(*principale).isEmpty();
+            },
+            3000));
         QTest::qWait(200);
         difetti << velto::test::FuoriDalloSchermo(*principale);
         EXPECT_FALSE(principale->isMaximized());

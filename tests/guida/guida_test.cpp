@@ -6,9 +6,7 @@
 // the pages give the figures the program computes with, quote the program's
 // own texts and name no product; the IND.CFG line the manual shows reads.
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -19,10 +17,8 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QUrl>
-#include <elf.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -32,6 +28,7 @@
 #include "esempi_distribuiti.h"
 #include "figlio.h"
 #include "frmGEN_Main.h"
+#include "letterali_stringa.h"
 #include "lire_euro.h"
 #include "pensione_inarcassa.h"
 #include "registro_messaggi.h"
@@ -46,6 +43,7 @@ using velto::Gen;
 using velto::test::Figlio;
 
 const fs::path kAiuto = VELTO_AIUTO;
+const fs::path kSorgenti = VELTO_SORGENTI;
 
 // The working folder as the start command leaves it.
 void CollocaAiuto() {
@@ -276,82 +274,92 @@ TEST(Guida, LaRigaDiIndCfgDelManualeSiLegge) {
     EXPECT_DOUBLE_EQ(perc, (106.7 / 102.8 - 1) * 100);
 }
 
-// The read-only data of an ELF file (where the compiler puts the string
-// literals), empty when the file is not one.
-QByteArray DatiDiSolaLettura(const QByteArray& elf) {
-    if (elf.size() < qsizetype(sizeof(Elf64_Ehdr)) || !elf.startsWith(ELFMAG))
-        return {};
-    Elf64_Ehdr testa;
-    std::memcpy(&testa, elf.constData(), sizeof testa);
-    const auto sezione = [&](std::size_t i) {
-        Elf64_Shdr s{};
-        const std::size_t dove = testa.e_shoff + i * sizeof(Elf64_Shdr);
-        if (dove + sizeof s <= std::size_t(elf.size()))
-            std::memcpy(&s, elf.constData() + dove, sizeof s);
-        return s;
-    };
-    const Elf64_Shdr nomi = sezione(testa.e_shstrndx);
-    for (std::size_t i = 0; i < testa.e_shnum; ++i) {
-        const Elf64_Shdr s = sezione(i);
-        if (nomi.sh_offset + s.sh_name < std::size_t(elf.size()) &&
-            std::strcmp(elf.constData() + nomi.sh_offset + s.sh_name, ".rodata") == 0)
-            return elf.mid(qsizetype(s.sh_offset), qsizetype(s.sh_size));
-    }
-    return {};
-}
-
-// Every text the built program holds (its own and its libraries'), each
-// with its whitespace runs as one blank and without the '&' of the
-// shortcuts.
+// Every text the program's sources write (the folders the program is built
+// from), taken where it is written rather than from the built program, whose
+// optimiser may build short texts into instructions: each text with its
+// whitespace runs as one blank and without the '&' of the shortcuts, a
+// placeholder the program fills in (%1) a break in the text, as the gap
+// between two pieces of a text built from pieces.
 QString TestiDelProgramma() {
-    const QFileInfo programma(VELTO_PROGRAMMA);
-    QStringList file{programma.absoluteFilePath()};
-    for (const QFileInfo& libreria : programma.dir().entryInfoList({"lib*.so"}, QDir::Files))
-        file << libreria.absoluteFilePath();
+    static const QRegularExpression segnaposto("%L?\\d{1,2}");
     QStringList testi;
-    for (const QString& nome : file) {
-        QFile binario(nome);
-        EXPECT_TRUE(binario.open(QIODevice::ReadOnly)) << nome.toStdString();
-        const QByteArray dati = DatiDiSolaLettura(binario.readAll());
-        EXPECT_FALSE(dati.isEmpty()) << nome.toStdString();
-        for (const QByteArray& pezzo : dati.split('\0'))
-            if (pezzo.size() >= 3)
-                testi << QString::fromUtf8(pezzo).simplified().remove('&');
-    }
+    for (const QString& cartella : QString(VELTO_CARTELLE_PROGRAMMA).split(','))
+        for (const fs::directory_entry& file : fs::recursive_directory_iterator(kSorgenti / cartella.toStdString()))
+            if (file.path().extension() == ".cpp" || file.path().extension() == ".h")
+                for (const std::string& testo : velto::test::LetteraliStringa(velto::test::LeggiByte(file.path())))
+                    testi << QString::fromStdString(testo).replace(segnaposto, QChar(1)).simplified().remove('&');
     return testi.join(QChar(1));
 }
 
-// What the pages quote in capitals (a message, a caption, a title, a
-// statement line) is what the program shows: each quotation, where "..."
-// stands for a part the program fills in (a file name, a rate), is found in
-// the program's texts. The double quotes pair up from the start of a page,
-// whatever their length: a short quotation (a mark, one letter) does not
-// shift the pairs after it, and a lone double quote, which would, fails.
-TEST(Guida, LePagineCitanoITestiDelProgramma) {
-    const QString programma = TestiDelProgramma();
-    ASSERT_GT(programma.size(), 100000);
+struct Citazioni {
+    int quante = 0;
+    QStringList estranee;  // not texts of the program
+};
+
+// What a page quotes in capitals (a message, a caption, a title, a statement
+// line) is what the program shows: each quotation, where "..." stands for a
+// part the program fills in (a file name, a rate), is found in the
+// program's texts, each part between two gaps within one text.
+Citazioni CitazioniInMaiuscolo(const QString& testo, const QString& programma) {
     static const QRegularExpression citazione("\"([^\"]*)\"");
     static const QRegularExpression lacuna("\\.\\.\\.|\u2026|\\d+%");
+    Citazioni esito;
+    for (const QRegularExpressionMatch& m : citazione.globalMatch(testo)) {
+        const QString citata = m.captured(1);
+        EXPECT_LE(citata.size(), 120) << "a double quote without its pair before \"" << citata.left(60).toStdString()
+                                      << "\"";
+        const auto maiuscole = std::count_if(citata.begin(), citata.end(), [](QChar c) { return c.isUpper(); });
+        if (maiuscole <= citata.size() / 3)
+            continue;  // words of the page, not a text of the program
+        ++esito.quante;
+        const QStringList parti = QString(citata).remove('&').split(lacuna, Qt::SkipEmptyParts);
+        if (!std::all_of(parti.begin(), parti.end(), [&](const QString& p) { return programma.contains(p.trimmed()); }))
+            esito.estranee << citata;
+    }
+    return esito;
+}
+
+// The double quotes pair up from the start of a page, whatever their length:
+// a short quotation (a mark, one letter) does not shift the pairs after it,
+// and a lone double quote, which would, fails.
+TEST(Guida, LePagineCitanoITestiDelProgramma) {
+    const QString programma = TestiDelProgramma();
+    ASSERT_GT(programma.size(), 50000);  // the sources were read
     int citate = 0;
     for (const char* file : {"avvertenze.html", "NORME.html", "inarcassa.html", "manuale.html"}) {
+        SCOPED_TRACE(file);
         const QString testo = Testo(kAiuto / file);
-        EXPECT_EQ(testo.count('"') % 2, 0) << file << ": a double quote without its pair";
-        for (const QRegularExpressionMatch& m : citazione.globalMatch(testo)) {
-            const QString citata = m.captured(1);
-            EXPECT_LE(citata.size(), 120)
-                << file << ": a double quote without its pair before \"" << citata.left(60).toStdString() << "\"";
-            const auto maiuscole = std::count_if(citata.begin(), citata.end(), [](QChar c) { return c.isUpper(); });
-            if (maiuscole <= citata.size() / 3)
-                continue;  // words of the page, not a text of the program
-            ++citate;
-            for (const QString& parte : QString(citata).remove('&').split(lacuna, Qt::SkipEmptyParts))
-                if (!parte.trimmed().isEmpty()) {
-                    EXPECT_TRUE(programma.contains(parte.trimmed()))
-                        << file << ": \"" << citata.toStdString() << "\" is not a text of the program";
-                }
-        }
+        EXPECT_EQ(testo.count('"') % 2, 0) << "a double quote without its pair";
+        const Citazioni c = CitazioniInMaiuscolo(testo, programma);
+        citate += c.quante;
+        for (const QString& estranea : c.estranee)
+            ADD_FAILURE() << file << ": \"" << estranea.toStdString() << "\" is not a text of the program";
     }
     EXPECT_GT(citate, 100);
+}
+
+// The check above passes the messages the program builds from pieces and
+// placeholders, however they are compiled, and fails a quotation the program
+// does not show: a word changed, a text the program has only with a part
+// filled in between, a text of no source of the program.
+TEST(Guida, UnaCitazioneCheIlProgrammaNonMostraESegnalata) {
+    const QString programma = TestiDelProgramma();
+    const QStringList mostrate = {
+        "IL DATO N. ... CONTIENE UN CARATTERE DI CONTROLLO (CODICE ...), CHE LA SUA CASELLA NON ACCETTA",
+        "HA ... CARATTERI, PIÙ DEI ... CHE LA SUA CASELLA PUÒ CONTENERE",
+        "I VALORI DEL FILE ... SONO QUELLI DI ESEMPIO FORNITI CON IL PROGRAMMA",
+    };
+    const QStringList estranee = {
+        "HA ... CARATTERI, PIÙ DEI ... CHE LA SUA CASELLA PUÒ ACCETTARE",
+        "IL DATO N. CONTIENE UN CARATTERE DI CONTROLLO",
+        "I VALORI DEL FILE SONO QUELLI DI ESEMPIO",
+        "IL CASO È STATO SALVATO SU UN DISCO VOLANTE",
+    };
+    QString pagina = "Un \"messaggio\" citato in minuscolo non è un testo del programma. ";
+    for (const QString& citata : mostrate + estranee) pagina += "Il programma dice \"" + citata + "\". ";
+    const Citazioni c = CitazioniInMaiuscolo(pagina, programma);
+    EXPECT_EQ(c.quante, mostrate.size() + estranee.size());
+    EXPECT_EQ(c.estranee, estranee);
 }
 
 // The help speaks of what the program does, never of a commercial product:
