@@ -69,8 +69,8 @@ private:
     std::size_t PrefissoLetterale() const {
         if (i_ > 0 && DiParola(s_[i_ - 1]))
             return 0;
-        static constexpr std::array<std::string_view, 10> kPrefissi = {"\"",    "u8\"", "u\"",  "U\"",  "L\"",
-                                                                        "R\"", "u8R\"", "uR\"", "UR\"", "LR\""};
+        static constexpr std::array<std::string_view, 10> kPrefissi = {"\"",  "u8\"",  "u\"",  "U\"",  "L\"",
+                                                                       "R\"", "u8R\"", "uR\"", "UR\"", "LR\""};
         for (const std::string_view prefisso : kPrefissi)
             if (s_.substr(i_).starts_with(prefisso))
                 return prefisso.size();

@@ -24,8 +24,8 @@ auto j = R"x(GREZZO "\n" )"; )x" "";
 auto k = "";
 )sorgente";
     EXPECT_EQ(LetteraliStringa(sorgente),
-              (std::vector<std::string>{"PRIMA E SECONDARIGA", "IL FILE %1:\n\"%2\"", "TAB\tAAA€😀\\?",
-                                        "PREFISSOLARGO", "GREZZO \"\\n\" )\"; ", ""}));
+              (std::vector<std::string>{"PRIMA E SECONDARIGA", "IL FILE %1:\n\"%2\"", "TAB\tAAA€😀\\?", "PREFISSOLARGO",
+                                        "GREZZO \"\\n\" )\"; ", ""}));
 }
 
 TEST(LetteraliStringa, UnSorgenteSenzaTestiNeDaNessuno) {
