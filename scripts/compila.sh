@@ -8,10 +8,11 @@
 #
 # A tree already configured and built does no work here: with no configure
 # arguments the configure step is left to Ninja, which runs it again only
-# when a CMakeLists.txt has changed, so an up-to-date tree is checked in a
-# fraction of a second. A build folder that an earlier generator made (make)
-# is taken over by Ninja: its cache, which names that generator, is dropped
-# and the folder configured anew, its objects rebuilt once.
+# when a CMakeLists.txt has changed or a folder's list of sources has, so an
+# up-to-date tree is checked in a fraction of a second. A build folder that an
+# earlier generator made (make) is taken over by Ninja: its cache, which names
+# that generator, is dropped and the folder configured anew, its objects
+# rebuilt once.
 set -euo pipefail
 radice=$(cd "$(dirname "$0")/.." && pwd)
 costruzione=$radice/build
