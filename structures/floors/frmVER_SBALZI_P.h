@@ -6,8 +6,9 @@
 // stresses against the allowable ones, STAMPA also writes the case to
 // OUT_SBALZIP.DOC (the first case of an opening replaces it) and opens it.
 // Any change of a box, a list, an option or the seismic dialog's choice
-// takes the results and markers away until the next check. ComEsci unloads the fill dialog, then the window; the close
-// box the window. What it shares with the floor window is in finestra_putrelle.h; its layout is all in its
+// takes the results and markers away until the next check. ComEsci unloads
+// the fill dialog, then the window; the close box the window. What it shares
+// with the floor window is in finestra_putrelle.h; its layout is all in its
 // CreaControlli.
 //
 //   Istanza<frmVER_SBALZI_P>().Mostra();

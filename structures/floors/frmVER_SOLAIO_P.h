@@ -8,10 +8,10 @@
 // OUT_SOLAI.DOC (the first case of an opening replaces it) and opens it.
 // A storey's floor thinner than the law asks for its span is calculated and
 // printed only when the user says so. Any change of a box, a list or an
-// option takes the results and markers away until the next check. ComEsci unloads the fill dialog, then
-// the window; the close box the window alone. What it shares with the
-// cantilever window is in finestra_putrelle.h; its layout is all in its
-// CreaControlli.
+// option takes the results and markers away until the next check. ComEsci
+// unloads the fill dialog, then the window; the close box the window alone.
+// What it shares with the cantilever window is in finestra_putrelle.h; its
+// layout is all in its CreaControlli.
 //
 //   Istanza<frmVER_SOLAIO_P>().Mostra();
 #include "finestra_putrelle.h"

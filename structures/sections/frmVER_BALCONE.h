@@ -6,7 +6,8 @@
 // questions, shows the seven stresses, the verdict (a yellow scheme and a
 // note when the balcony is not safe) and the scheme of the kind again; any
 // change of a box, a list, an option or the seismic dialog's choice takes
-// them away until the next "CALCOLA". Nothing is written; ComEsci and the close key unload the window.
+// them away until the next "CALCOLA". Nothing is written; ComEsci and the
+// close key unload the window.
 //
 //   Istanza<frmVER_BALCONE>().Mostra();
 #include <array>

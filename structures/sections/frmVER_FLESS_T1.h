@@ -5,8 +5,9 @@
 // the edge and extreme steel stresses, a yellow drawing surface when an
 // allowable stress is reached, and the section with its stresses drawn;
 // a change of shape or of any box, or the focus entering the moment or a
-// bar layer, takes them away until the next "CALCOLA". Nothing is written; ComEsci unloads the window. Its controls and
-// their places are those of finestra_verifica.h.
+// bar layer, takes them away until the next "CALCOLA". Nothing is written;
+// ComEsci unloads the window. Its controls and their places are those of
+// finestra_verifica.h.
 //
 //   Istanza<frmVER_FLESS_T1>().Mostra();
 #include "disegni_sezione.h"

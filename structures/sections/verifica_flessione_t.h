@@ -13,8 +13,9 @@
 //     stress of layer i, 12 largest stress >= 0, 13 most negative (or 0).
 //   Status: 0 computed, 1 geometry not acceptable (or an entry not finite,
 //   or a layer at a negative depth), 2 no reinforcement, 3 a layer of bars
-//   within 2 cm of an edge (at depth 0 too), 4 a negative area. On a refusal entries 1 to 13 keep
-//   what they held: the floor designs read them after a refusal.
+//   within 2 cm of an edge (at depth 0 too), 4 a negative area. On a
+//   refusal entries 1 to 13 keep what they held: the floor designs read
+//   them after a refusal.
 #include <span>
 
 namespace velto {
