@@ -91,6 +91,8 @@ void frmINA_INPENSIONE::CreaControlli() {
     connect(Option2_, &QRadioButton::toggled, this, &frmINA_INPENSIONE::Option2_Click);
     connect(cmdARCHIVIA_, &QPushButton::clicked, this, &frmINA_INPENSIONE::cmdARCHIVIA_Click);
     connect(cmdCALCOLOPENSIONE_, &QPushButton::clicked, this, &frmINA_INPENSIONE::cmdCALCOLOPENSIONE_Click);
+    // The pension box reads 0 until a calculation, as it did before one.
+    risultati_.Lega(*this, {{}, {}, {wfPensioneAnnuale_}, [this] { AzzeraPensione(); }});
 }
 
 void frmINA_INPENSIONE::AlCaricamento() {
@@ -206,6 +208,7 @@ void frmINA_INPENSIONE::cmdCALCOLOPENSIONE_Click() {
     } else {
         wfPensioneAnnuale_->setValore(ImportoPensione);
     }
+    risultati_.Mostrati();
 }
 
 }  // namespace velto

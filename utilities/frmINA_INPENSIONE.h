@@ -2,8 +2,9 @@
 // The INARCASSA pension accrued in 2001 from the incomes of 1984 to 2000.
 // Modal, opened from the menu "INARCASSA"; it has a close box. What the
 // window computed and the header of the case last loaded outlive an unload;
-// every opening starts with the incomes at 0. The seniority boxes take at
-// most what a working life holds (kAnniAnzianitaMassimi years and
+// every opening starts with the incomes at 0. The pension shown goes back to
+// 0 at any change of an income or of the seniority. The seniority boxes take
+// at most what a working life holds (kAnniAnzianitaMassimi years and
 // kGiorniAnzianitaMassimi days). A damaged REDDITI.PER loads what it holds
 // clean, and ARCHIVIA CASO keeps it beside before replacing it
 // (file_danneggiato.h).
@@ -12,6 +13,7 @@
 #include "file_danneggiato.h"
 #include "finestra.h"
 #include "pensione_inarcassa.h"
+#include "risultati_legati.h"
 
 class QLabel;
 class QPushButton;
@@ -57,6 +59,7 @@ private:
     QPushButton* cmdARCHIVIA_ = nullptr;
     QPushButton* cmdCALCOLOPENSIONE_ = nullptr;
     FileDanneggiato danneggiato_;  // REDDITI.PER as last read
+    RisultatiLegati risultati_;    // the pension shown, of the data on screen
 };
 
 }  // namespace velto

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 
+#include "cambio_utente.h"
 #include "file_iniziali.h"
 #include "file_rovinato.h"
 #include "prova_finestra.h"
@@ -91,6 +92,31 @@ TEST_F(FinestraPensione, EsempiEMinima) {
         f.Scarica();
     });
     EXPECT_TRUE(registro_.messaggi.empty());
+}
+
+// The pension shown belongs to the incomes and seniority on screen: a key
+// typed into an income or the seniority takes it back to 0 and hides the
+// minimum's label; passing through the boxes without a change keeps both.
+TEST_F(FinestraPensione, PensioneSoloDeiDatiMostrati) {
+    Apri([this] {
+        Redditi(30000);
+        EXPECT_EQ(Pensione(30, 200), "16.080.000");
+        ASSERT_TRUE(Minima());
+        for (const char* casella : {"wfRedditi(1)", "wfAnni", "wfGiorni"}) Vai(casella);
+        Vai("wfRedditi(0)");
+        EXPECT_EQ(velto::test::Figlio<QLineEdit>(W("wfPensioneAnnuale"))->text(), "16.080.000");
+        EXPECT_TRUE(Minima());
+        velto::test::TastoNellaCasella(*Reddito(1), Qt::Key_9);
+        EXPECT_EQ(velto::test::Figlio<QLineEdit>(W("wfPensioneAnnuale"))->text(), "0");
+        EXPECT_FALSE(Minima());
+
+        Redditi(150000000);
+        EXPECT_EQ(Pensione(30, 180), "70.420.150");
+        velto::test::TastoNellaCasella(*W("wfAnni"), Qt::Key_Backspace);
+        EXPECT_EQ(velto::test::Figlio<QLineEdit>(W("wfPensioneAnnuale"))->text(), "0");
+        W("wfAnni")->setValore(30);
+        f.Scarica();
+    });
 }
 
 TEST_F(FinestraPensione, AnzianitaNulla) {
