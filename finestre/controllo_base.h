@@ -131,6 +131,9 @@ protected:
     // while a refusal puts the focus back, no control reacts to the focus
     // moving, so one refusal never raises a second message or a loop.
     static void MessaggioControllo(const QString& testo, Icona icona, const QString& titolo);
+    // The focus back into the box after a refusal, its text selected where
+    // entering selects it.
+    void RiportaFocus();
 
     void resizeEvent(QResizeEvent* evento) override;
     void hideEvent(QHideEvent* evento) override;
@@ -142,7 +145,6 @@ private:
     void Uscita(Qt::FocusReason motivo);
     void Riattivazione();
     bool Lascia();
-    void RiportaFocus();
     void Colori(bool focus);
     bool SolaLettura() const;
     void AvvisaSolaLettura();

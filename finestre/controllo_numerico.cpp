@@ -310,6 +310,12 @@ QString ControlloNumerico::TestoLimite(double limite, bool massimo) const {
     return ConPunti(limite);
 }
 
+void ControlloNumerico::SegnalaRifiutoFinestra(const QString& testo) {
+    txtBase()->setFocus(Qt::OtherFocusReason);
+    MessaggioControllo(testo, Icona::Critica, kTitoloValore);
+    RiportaFocus();
+}
+
 void ControlloNumerico::SegnalaTastoNonAmmesso(int codice) {
     MessaggioControllo(TestoTasto(codice), Icona::Critica, kTitoloTasto);
 }

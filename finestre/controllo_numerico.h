@@ -51,6 +51,10 @@ public:
 
     bool Accettabile() const override;
     void RiprendiAccettato() override;
+    // A window's O.K. that will not take a value the box itself takes (a
+    // count the window needs above 0) says why as the box says its own
+    // refusals: `testo` under their title, then the focus in the box.
+    void SegnalaRifiutoFinestra(const QString& testo);
 
     // Value, limits and Locked. Loading sets the fields without the tests of
     // the property writes, then shows the value.

@@ -153,7 +153,10 @@ void ParcellaCOA::Vacazione() {
         voce = "0,40 x " + TestoNumero(F, decimali) + divisore + " =";
     } else {
         V = Vp;
-        voce = "num. pagine " + FormaConSegno(caso.PagineCOA) + " x 0,25 x " + FormaConSegno(R) + " =";
+        // The rate with its sign blank: the Lire bare, the Euro in the
+        // Italian form of money (" 56,81").
+        const std::string tariffa = lire ? FormaConSegno(R) : " " + TestoFormattato(R, decimali);
+        voce = "num. pagine " + FormaConSegno(caso.PagineCOA) + " x 0,25 x " + tariffa + " =";
     }
     StampaVoceCalcolo(doc, voce, V);
 }

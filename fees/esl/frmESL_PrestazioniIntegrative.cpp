@@ -80,9 +80,19 @@ void frmESL_PrestazioniIntegrative::Check17_Click(bool spuntata) {
         numeroaddetti_->setValore(0);
 }
 
+// The staff box is shown while l4 is ticked: l4 is charged per staff
+// member, so with none it would be saved and charge nothing.
 bool frmESL_PrestazioniIntegrative::Accettabile() {
-    if (numeroaddetti_->isVisibleTo(this) && !numeroaddetti_->Accettabile()) {
+    if (!numeroaddetti_->isVisibleTo(this))
+        return true;
+    if (!numeroaddetti_->Accettabile()) {
         numeroaddetti_->SegnalaRifiuto();
+        return false;
+    }
+    if (numeroaddetti_->Valore() == 0) {
+        numeroaddetti_->SegnalaRifiutoFinestra(
+            "Zero !\nLA PRESTAZIONE l4 RICHIEDE IL NUMERO DEGLI ADDETTI:\n"
+            "SCRIVERLO, OPPURE TOGLIERE LA SPUNTA A l4");
         return false;
     }
     return true;

@@ -11,7 +11,8 @@
 //   staff = servizi.numeroaddetti().Valore();
 //
 // Unticking l4 hides the box and sets it to 0. O.K. refuses a staff count
-// above 999 with the box's own message.
+// above 999 with the box's own message, and l4 ticked with a count of 0 in
+// the box's way.
 #include "frmESL_Prestazioni.h"
 
 class QLabel;

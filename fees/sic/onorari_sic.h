@@ -25,9 +25,10 @@ void OnorarioFaseProgettoSIC(StatoParcellaSIC& stato, const std::string& titolo,
 // its fee line, sets `onorario` to it and returns true.
 bool OnorarioMinimoSIC(StatoParcellaSIC& stato, const std::string& titolo, double& onorario);
 
-// Execution phase: services 3 and 5. The minimum applies in full ("TUTTO")
-// or prorated to the executed share ("PARTE", and "ANCORA PARTE" when it
-// is above the whole-works fee).
+// Execution phase: services 3 and 5, their percentages taken on the
+// lotto's executed base and named with it. The minimum applies in full
+// ("TUTTO") or prorated to the executed share ("PARTE", and "ANCORA PARTE"
+// when it is above the whole-works fee).
 void OnorarioFaseEsecuzioneSIC(StatoParcellaSIC& stato, const std::string& titolo, int servizio, double aliquota,
                                double& onorario);
 

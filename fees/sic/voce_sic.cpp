@@ -40,6 +40,7 @@ VoceSIC CalcolaVoceSIC(const StatoParcellaSIC& stato, int servizio, int v, doubl
     const VoceCasoSIC& caso = stato.caso.Voci[v];
     const int codice = stato.caso.CodiceTariffaPeriodoSIC[v];
     VoceSIC voce;
+    voce.base = base;
     if (stato.sc2) {
         double lire = stato.LireTariffa(base, codice);
         PercentualeTabA2001Testo(caso.ClasseVoceSIC, caso.CategoriaVoceSIC, lire, voce.p1, voce.t1,
@@ -97,7 +98,8 @@ VoceSIC CalcolaVoceSIC(const StatoParcellaSIC& stato, int servizio, int v, doubl
     return voce;
 }
 
-void StampaVoceSIC(StatoParcellaSIC& stato, int v, double importo, double aliquota, const VoceSIC& voce) {
+void StampaVoceSIC(StatoParcellaSIC& stato, int v, double importo, double aliquota, const VoceSIC& voce,
+                   ImportoSuSIC su) {
     DocumentoParcella& doc = Gen.CanaleDocumento;
     const VoceCasoSIC& caso = stato.caso.Voci[v];
     doc.riga("  " + std::to_string(v) + " -" + " CLASSE/CATEGORIA    " +
@@ -107,7 +109,8 @@ void StampaVoceSIC(StatoParcellaSIC& stato, int v, double importo, double aliquo
     doc.scrivi(3, "- Lavori ");
     doc.riga(48, ColonnaImporto(testoImporto, "LAVORI"));
 
-    double& somma = stato.SommaProgettoLottoSIC[v];
+    const double somma = stato.SommaProgettoLottoSIC[v];
+    const bool sullaBase = su == ImportoSuSIC::BaseTariffa;
     const auto percentuale = [&](const std::string& etichetta, double importoLotto) {
         doc.scrivi(etichetta);
         doc.scrivi(38, " su  ");
@@ -115,9 +118,9 @@ void StampaVoceSIC(StatoParcellaSIC& stato, int v, double importo, double aliquo
     };
     if (voce.scissa) {
         percentuale("  - Percentuale Tab. A =  " + voce.t1, stato.soglia);
-        percentuale("  - Percentuale Tab. A =  " + voce.t2, somma - stato.soglia);
+        percentuale("  - Percentuale Tab. A =  " + voce.t2, sullaBase ? voce.base : somma - stato.soglia);
     } else {
-        percentuale("  - Percentuale Tab. A = " + voce.t1, somma);
+        percentuale("  - Percentuale Tab. A = " + voce.t1, sullaBase ? voce.base : somma);
     }
 
     double aliquotaMostrata = aliquota;
@@ -147,7 +150,7 @@ void StampaVoceSIC(StatoParcellaSIC& stato, int v, double importo, double aliquo
 
 void OnorarioServizioSIC(StatoParcellaSIC& stato, const std::string& titolo, int servizio, double aliquota,
                          double& onorario, const TabellaSIC& importi, const std::function<double(int)>& base,
-                         const std::function<bool(double&)>& minimo) {
+                         ImportoSuSIC su, const std::function<bool(double&)>& minimo) {
     Gen.CanaleDocumento.riga(titolo.substr(4));
     for (int passo = 1; passo <= 2; ++passo) {
         onorario = 0;
@@ -155,7 +158,7 @@ void OnorarioServizioSIC(StatoParcellaSIC& stato, const std::string& titolo, int
             const VoceSIC voce = CalcolaVoceSIC(stato, servizio, v, importi[v], base(v), aliquota, false, true);
             onorario += voce.onorario;
             if (passo == 2 && importi[v] != 0 && VoceSelezionaSIC(stato, servizio, v))
-                StampaVoceSIC(stato, v, importi[v], aliquota, voce);
+                StampaVoceSIC(stato, v, importi[v], aliquota, voce, su);
         }
         if (passo == 1 && minimo(onorario))
             return;

@@ -28,7 +28,13 @@ struct VoceSIC {
     double fattoreIncremento = 1;  // cut to 2 decimals, as printed
     std::vector<ParteVoceSIC> parti;
     double onorario = 0;  // sum of the parts
+    double base = 0;      // the lotto amount P1 (P2 of a split lotto) was taken on
 };
+
+// What a block's percentage lines name after " su ": the lotto's design
+// sum (split at the threshold into its two parts), or the amount each
+// percentage was taken on (the threshold, then the lotto's base).
+enum class ImportoSuSIC { SommaProgetto, BaseTariffa };
 
 // Item `v` (of lotto `v`) for service `servizio` charged on `importo`, its
 // percentages taken on `base` (a lotto amount of the case's currency). The
@@ -41,17 +47,19 @@ VoceSIC CalcolaVoceSIC(const StatoParcellaSIC& stato, int servizio, int v, doubl
 // True when item `v` selects service `servizio`.
 bool VoceSelezionaSIC(const StatoParcellaSIC& stato, int servizio, int v);
 
-// The item's block: heading, works line, percentage lines on the lotto's
-// design sum, rate line, fee lines.
-void StampaVoceSIC(StatoParcellaSIC& stato, int v, double importo, double aliquota, const VoceSIC& voce);
+// The item's block: heading, works line, percentage lines naming the
+// amounts `su` says, rate line, fee lines.
+void StampaVoceSIC(StatoParcellaSIC& stato, int v, double importo, double aliquota, const VoceSIC& voce,
+                   ImportoSuSIC su);
 
 // A service's two passes over the items: the first computes the fee and
 // asks `minimo` whether the minimum replaces it (then it is printed and the
 // walk ends); the second computes again and prints every item that selects
 // the service and has an amount. Items are charged on `importi`, their
-// percentages taken on `base`(lotto). The title is printed first.
+// percentages taken on `base`(lotto) and named as `su` says. The title is
+// printed first.
 void OnorarioServizioSIC(StatoParcellaSIC& stato, const std::string& titolo, int servizio, double aliquota,
                          double& onorario, const TabellaSIC& importi, const std::function<double(int)>& base,
-                         const std::function<bool(double&)>& minimo);
+                         ImportoSuSIC su, const std::function<bool(double&)>& minimo);
 
 }  // namespace velto

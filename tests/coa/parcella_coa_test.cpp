@@ -260,8 +260,8 @@ TEST_F(ParcellaCOA, VacazioneAPagineInEuro) {
     // 50,000,000 = 0.1268429484, x 1.9044 = 0.24155971.. -> 0,241559 (6
     // decimals). Fee 100,000 x 0.241559 x 1.3 = 31,402.67 ->
     // 31,402 / 100 = 314,02. Rate 110,000 Lire = 56.81 Euro: 2 pages x 56.81 /
-    // 4 = 28.405 -> 28,40, below the cap 314.02 / 1.3 x 0.40 = 96.62.
-    // Total 342,42.
+    // 4 = 28.405 -> 28,40, below the cap 314.02 / 1.3 x 0.40 = 96.62; the
+    // rate printed as money, 56,81. Total 342,42.
     Atteso atteso(false);
     Importi(atteso, kCollaudo, "100.000,00")
         .Compensi("30", "100.000,00")
@@ -270,7 +270,7 @@ TEST_F(ParcellaCOA, VacazioneAPagineInEuro) {
         .riga("1 - ONORARIO  (D.M. 11-giugno-1987) ")
         .voce("0,241559% x 100.000,00 x 1,3 ", "314,02")
         .riga("2 - Onorario a vacazione per revisione tecnico contabile")
-        .voce("num. pagine  2 x 0,25 x  56.81 =", "28,40")
+        .voce("num. pagine  2 x 0,25 x  56,81 =", "28,40")
         .Totali("342,42");
     EXPECT_EQ(Calcola("5,100000,1,0,2\r\n0,0,\"\",1\r\n"), atteso.Byte());
 }

@@ -284,6 +284,45 @@ TEST_F(InputESL, ChiusuraLasciaIlCasoComEra) {
     }
 }
 
+// l4 ticked on lotto 1 with no staff: O.K. refuses it. A close then ends the
+// entry with the saved case as it was; a count typed instead goes on, and
+// the case is saved with it.
+TEST_F(InputESL, L4SenzaAddettiNonSiSalva) {
+    for (const bool chiusa : {true, false}) {
+        SCOPED_TRACE(chiusa ? "chiusa" : "addetti dati");
+        ScriviByte("INP_ESL.DAP", kCasoSalvato);
+        CatenaDialoghi catena;
+        catena.Variazione()
+            .Premi("frmGEN_Tipologia", {}, "OKButton")
+            .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+            .Premi("frmPDL_Importi", {}, "Command1")
+            .Premi("frmESL_PrestazioniBase", {}, "Command1")
+            .Premi("frmESL_PrestazioniIntegrative", {{"Check17", true}}, "Command1")
+            .Messaggio("LA PRESTAZIONE l4 RICHIEDE IL NUMERO DEGLI ADDETTI");
+        if (chiusa) {
+            catena.Chiudi("frmESL_PrestazioniIntegrative");
+        } else {
+            catena.Premi("frmESL_PrestazioniIntegrative", {{"numeroaddetti", "2"}}, "Command1")
+                .Premi("frmPDL_Altri", {}, "cmdOK")
+                .Premi("frmPDL_Cont", {}, "Command1")
+                .Premi("frmGEN_Classe", {}, "cmdCONFERMA")
+                .Premi("frmPDL_Importi", {}, "Command1")
+                .Premi("frmESL_PrestazioniBase", {}, "Command1")
+                .Premi("frmESL_PrestazioniIntegrative", {}, "Command1")
+                .Premi("frmPDL_Altri", {}, "cmdOK")
+                .Premi("frmGEN_Classe", {}, "cmdFINE")
+                .Premi("frmGEN_SiNo", {}, "Command1")
+                .Acconti();
+        }
+        Esegui(catena);
+        std::string atteso = kCasoSalvato;
+        const std::string integrative = "\"a+c+l\",\"m\",0";
+        if (!chiusa)
+            atteso.replace(atteso.find(integrative), integrative.size(), "\"a+c+l\",\"m+l4\",2");
+        EXPECT_EQ(LeggiByte("INP_ESL.DAP"), atteso);
+    }
+}
+
 // A saved case no dialog could write: the message names the file and the
 // entry ends with nothing changed.
 TEST_F(InputESL, CasoSalvatoIlleggibileLoDiceENonCambiaNulla) {

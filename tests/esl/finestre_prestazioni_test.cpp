@@ -1,17 +1,20 @@
 // The two services dialogs of a public-works design lotto: the boxes a
 // services string ticks, what O.K. gives back, the frames the amounts show
-// and the staff box of l4.
+// and the staff box of l4, which O.K. wants above 0 while l4 is ticked.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "cambio_utente.h"
 #include "catena_dialoghi.h"
 #include "figlio.h"
 #include "frmESL_PrestazioniBase.h"
 #include "frmESL_PrestazioniIntegrative.h"
 #include "modale.h"
+#include "registro_messaggi.h"
 #include "wholefield.h"
 
 namespace velto::test {
@@ -149,13 +152,11 @@ TEST(frmESL_PrestazioniIntegrative, CaselleEAddetti) {
         {"", 0, {}, "", false, "", 0},
         {"l2+l4", 3, {}, "l2+l4", true, "l2+l4", 3},
         {"m+o2+q", 0, {}, "m+o2+q", false, "m+o2+q", 0},
-        // Unticking l4 hides the staff box and sets it to 0; ticking it again
-        // shows it with 0.
+        // Unticking l4 hides the staff box and sets it to 0; ticked again, it
+        // takes a count anew.
         {"l4", 5, {{"Check17", false}}, "l4", true, "", 0},
-        {"l4", 5, {{"Check17", false}, {"Check17", true}}, "l4", true, "l4", 0},
+        {"l4", 5, {{"Check17", false}, {"Check17", true}, {"numeroaddetti", "2"}}, "l4", true, "l4", 2},
         {"", 0, {{"Check17", true}, {"numeroaddetti", "12"}}, "", false, "l4", 12},
-        // l4 with no staff is accepted.
-        {"l4", 0, {}, "l4", true, "l4", 0},
     };
     auto& servizi = Istanza<frmESL_PrestazioniIntegrative>();
     for (const CasoIntegrative& caso : casi) {
@@ -204,6 +205,79 @@ TEST(frmESL_PrestazioniIntegrative, MilleAddettiRifiutati) {
     EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
     EXPECT_EQ(addetti, 999);
     EXPECT_EQ(servizi.StringaDellePrestazioni(), "l4");
+}
+
+// l4 ticked by a click with its staff left at 0: O.K. says that the service
+// needs them, as the box says its own refusals (title, icon, the focus in
+// the box, its 0 selected), and takes nothing. Then either a count typed over
+// the 0 or l4 unticked lets O.K. through.
+TEST(frmESL_PrestazioniIntegrative, L4SenzaAddettiRifiutato) {
+    const struct {
+        const char* rimedio;
+        const char* letta;
+        int addetti;
+    } casi[] = {{"addetti", "l4", 2}, {"spunta", "", 0}};
+    auto& servizi = Istanza<frmESL_PrestazioniIntegrative>();
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.rimedio);
+        RegistroMessaggi registro;
+        AlProssimoModale([&](QWidget* f) {
+            AttendiAttiva(*f);
+            QLineEdit* addetti = RigaDi(*Figlio(*f, "numeroaddetti"));
+            ClicDelMouse(*Figlio(*f, "Check17"));
+            EXPECT_TRUE(addetti->isVisible());
+            ClicDelMouse(*Figlio(*f, "Command1"));
+            ASSERT_EQ(registro.messaggi.size(), 1u);
+            EXPECT_EQ(registro.messaggi[0].testo,
+                      "Zero !\nLA PRESTAZIONE l4 RICHIEDE IL NUMERO DEGLI ADDETTI:\n"
+                      "SCRIVERLO, OPPURE TOGLIERE LA SPUNTA A l4");
+            EXPECT_EQ(registro.messaggi[0].titolo, " VALORE NON ACCETTABILE ");
+            EXPECT_EQ(registro.messaggi[0].icona, Icona::Critica);
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_TRUE(addetti->hasFocus());
+            EXPECT_EQ(addetti->selectedText(), "0");
+            EXPECT_EQ(servizi.StringaDellePrestazioni(), "");
+            if (caso.addetti > 0)
+                QTest::keyClick(addetti, Qt::Key_2);
+            else
+                ClicDelMouse(*Figlio(*f, "Check17"));
+            ClicDelMouse(*Figlio(*f, "Command1"));
+            EXPECT_EQ(registro.messaggi.size(), 1u);
+            if (f->isVisible()) {
+                ADD_FAILURE() << "O.K. refused again";
+                f->close();
+            }
+        });
+        servizi.StringaDellePrestazioni("");
+        servizi.setWindowTitle("PRESTAZIONI DI TABELLA B1 EFFETTUATE");
+        servizi.ImportoProgettazione(100);
+        servizi.ImportoDirezioneLavori(100);
+        servizi.numeroaddetti().setValore(0);
+        servizi.Mostra();
+        EXPECT_EQ(servizi.StringaDellePrestazioni(), caso.letta);
+        EXPECT_EQ(servizi.numeroaddetti().Valore(), caso.addetti);
+        servizi.Scarica();
+    }
+}
+
+// With no works direction the frame of l4 is hidden: a saved l4 without
+// staff cannot be mended there, and O.K. takes it as it is.
+TEST(frmESL_PrestazioniIntegrative, L4NascostoNonRifiutato) {
+    auto& servizi = Istanza<frmESL_PrestazioniIntegrative>();
+    CatenaDialoghi catena;
+    catena.Premi("frmESL_PrestazioniIntegrative", {}, "Command1").Controlla([](QWidget& f) {
+        EXPECT_FALSE(Visibile(f, "Frame4"));
+    });
+    catena.EseguiCompleta([&] {
+        servizi.StringaDellePrestazioni("m+l4");
+        servizi.ImportoProgettazione(100);
+        servizi.ImportoDirezioneLavori(0);
+        servizi.numeroaddetti().setValore(0);
+        servizi.Mostra();
+    });
+    EXPECT_TRUE(catena.Messaggi().empty());
+    EXPECT_EQ(servizi.StringaDellePrestazioni(), "m+l4");
+    servizi.Scarica();
 }
 
 // A close leaves the string as it was given.

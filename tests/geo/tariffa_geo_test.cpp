@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -168,6 +170,29 @@ TEST_F(TariffaGEOTest, EsempioDelProgramma) {
             }
         }
     }
+}
+
+// The example says of the first percentage of every period and subclass
+// that it is not used, and it is not: the same table with all twenty of them
+// changed to 99 gives every percentage as before, ramp and flat step
+// included.
+TEST_F(TariffaGEOTest, EsempioPrimaPercentualeNonUsata) {
+    const std::string esempio = test::LeggiByte(test::CartellaEsempi() / "GEO.CFG");
+    const std::regex prima("\r\n[0-9.]+(,\"[^\"]*NON USATA[^\"]*\"\r\n)");
+    std::string cambiata;
+    std::regex_replace(std::back_inserter(cambiata), esempio.begin(), esempio.end(), prima, "\r\n99$1");
+    ASSERT_EQ(std::distance(std::sregex_iterator(esempio.begin(), esempio.end(), prima), std::sregex_iterator()), 20);
+    ASSERT_NE(cambiata, esempio);
+    test::ScriviByte("GEO.CFG", cambiata);
+    const TariffaGEO originale = LeggiTariffaGEO(UsoTabella::Calcolo, test::CartellaEsempi() / "GEO.CFG");
+    const TariffaGEO modificata = LeggiTariffaGEO(UsoTabella::Calcolo);
+    for (int p = 1; p <= 5; ++p)
+        for (int s = 1; s <= 4; ++s)
+            for (double importo : {5e7, 1e8, 1.5e8, 2.5e8, 3e8, 1e10}) {
+                SCOPED_TRACE(std::to_string(p) + " " + std::to_string(s) + " " + std::to_string(importo));
+                EXPECT_EQ(PercentualeTariffaGEO(modificata, s, p, importo),
+                          PercentualeTariffaGEO(originale, s, p, importo));
+            }
 }
 
 }  // namespace

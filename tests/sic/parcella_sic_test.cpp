@@ -29,12 +29,16 @@ protected:
 
 const std::string kFrase = "Per le prestazioni previste dal D.Lgs 494/96 relative a :";
 
-// The amounts of lotto 1/a.
-Atteso& Lotto1a(Atteso& atteso, const std::string& progetto, const std::string& eseguito) {
-    atteso.riga("1 - CLASSE/CATEGORIA    1/a").lavori(" - LAVORI DI PROGETTO", progetto, 5);
+// The amounts of lotto 1 of class and category `classe`.
+Atteso& Lotto1(Atteso& atteso, const std::string& classe, const std::string& progetto, const std::string& eseguito) {
+    atteso.riga("1 - CLASSE/CATEGORIA    " + classe).lavori(" - LAVORI DI PROGETTO", progetto, 5);
     if (!eseguito.empty())
         atteso.lavori(" - LAVORI ESEGUITI         ", eseguito, 5);
     return atteso;
+}
+
+Atteso& Lotto1a(Atteso& atteso, const std::string& progetto, const std::string& eseguito) {
+    return Lotto1(atteso, "1/a", progetto, eseguito);
 }
 
 Atteso& Percentuale(Atteso& atteso, const std::string& etichetta, const std::string& importo) {
@@ -99,6 +103,8 @@ TEST_F(ParcellaSIC, SC2NormaleCinqueServiziEUnMinimo) {
 //  4: 5,000,000,000 x 3.2193882 x 0.15 / 100 x 1.3 = 31,389,034.9 -> 31,389,034
 //     and 1,000,000,000 x 2.6828235 x 0.15 / 100 x 1.3 = 5,231,505.8 -> 5,231,505;
 //  5: the same at 0.25: 52,315,058.2 -> 52,315,058 and 8,719,176.3 -> 8,719,176.
+// The second percentage line of service 4 names the excess of the design
+// sum, that of service 5 the executed base its P2 was taken on.
 // Total 97,654,773; fees / 1.3 = 75,119,056.15 -> 75,119,056; in Euro
 // 97,654,773 / 1936.27 = 50,434.48.
 TEST_F(ParcellaSIC, SC1LottoDivisoAllaSoglia) {
@@ -106,19 +112,20 @@ TEST_F(ParcellaSIC, SC1LottoDivisoAllaSoglia) {
     Atteso atteso(true);
     atteso.Intestazione(kFrase, kSpecifica);
     Lotto1a(atteso, "6.000.000.000", "6.000.000.000").Compensi("30", "6.000.000.000").Onorari();
-    const auto servizio = [&](const std::string& titolo, const std::string& aliquota, const std::string& f1,
-                              const std::string& f2) {
+    const auto servizio = [&](const std::string& titolo, const std::string& su2, const std::string& aliquota,
+                              const std::string& f1, const std::string& f2) {
         atteso.riga(titolo)
             .riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 11-giugno-1987")
             .lavori("- Lavori ", "6.000.000.000", 3);
         Percentuale(atteso, "  - Percentuale Tab. A =  3,2193882%", "5.000.000.000");
-        Percentuale(atteso, "  - Percentuale Tab. A =  2,6828235%", "1.000.000.000");
+        Percentuale(atteso, "  - Percentuale Tab. A =  2,6828235%", su2);
         atteso.riga("  - Aliquota = " + aliquota)
             .voce("    3,2193882% x " + aliquota + " x 5.000.000.000 x 1,3 =", f1)
             .voce("    2,6828235% x " + aliquota + " x 1.000.000.000 x 1,3 =", f2);
     };
-    servizio("COORDINATORE PER LA PROGETTAZIONE ( Art. 4 - comma 1 )", "0,15", "31.389.034", "5.231.505");
-    servizio("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )", "0,25", "52.315.058", "8.719.176");
+    servizio("COORDINATORE PER LA PROGETTAZIONE ( Art. 4 - comma 1 )", "1.000.000.000", "0,15", "31.389.034",
+             "5.231.505");
+    servizio("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )", "6.000.000.000", "0,25", "52.315.058", "8.719.176");
     atteso.Totali("97.654.773", "50.434,48");
     EXPECT_EQ(Calcola("\"NORMALE\",1,1\r\n1,1\r\n5\r\n\"1\",\"a\",\"5\",6000000000,6000000000\r\n\"00011\",\"" +
                       std::string(25, '0') + "\",\"220000\"\r\n0,0,\"\",1\r\n"),
@@ -203,8 +210,9 @@ TEST_F(ParcellaSIC, InterrottaSenzaProgettoMinimoIntero) {
 // "SC1", "NORMALE", 1/a designed 6,000,000,000 and executed 4,000,000,000,
 // service 5: the lotto splits (design sum above the threshold), the
 // executed amount does not reach it: one fee line at P1, the percentage of
-// 5,000,000,000 Lire, 3,2193882 %; the percentage lines as split (P2 on
-// base 3, the larger sum 6,000,000,000: 2,6828235 %).
+// 5,000,000,000 Lire, 3,2193882 %; the percentage lines as split, the
+// second naming base 3, the larger sum 6,000,000,000, on which its P2 was
+// taken: 2,6828235 %.
 // 4,000,000,000 x 3.2193882 x 0.25 / 100 x 1.3 = 41,852,046.6 -> 41,852,046.
 // Fees 41,852,046 / 1.3 = 32,193,881.5 -> 32,193,881; in Euro
 // 41,852,046 / 1936.27 = 21,614.78.
@@ -217,11 +225,111 @@ TEST_F(ParcellaSIC, SC1EseguitoSottoLaSogliaUnaRiga) {
         .riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 11-giugno-1987")
         .lavori("- Lavori ", "4.000.000.000", 3);
     Percentuale(atteso, "  - Percentuale Tab. A =  3,2193882%", "5.000.000.000");
-    Percentuale(atteso, "  - Percentuale Tab. A =  2,6828235%", "1.000.000.000");
+    Percentuale(atteso, "  - Percentuale Tab. A =  2,6828235%", "6.000.000.000");
     atteso.riga("  - Aliquota = 0,25")
         .voce("    3,2193882% x 0,25 x 4.000.000.000 x 1,3 =", "41.852.046")
         .Totali("41.852.046", "21.614,78");
     EXPECT_EQ(Calcola("\"NORMALE\",1,1\r\n1,1\r\n5\r\n\"1\",\"a\",\"5\",6000000000,4000000000\r\n\"00001\",\"" +
+                      std::string(25, '0') + "\",\"220000\"\r\n0,0,\"\",1\r\n"),
+              atteso.Byte());
+}
+
+// Services 3 and 5 take their percentage on the lotto's executed base (base
+// 3), and their percentage line names that base, not the design sum.
+// Euro, "SC1", "CONSUNTIVA", 1/c designed 350,000.00 and executed
+// 420,000.00, services 4 and 5: in Lire 677,694,500 and 813,233,400. Base 3
+// is the executed 420,000.00; the design sum stays 350,000.00. Art. 13 on
+// the larger total, 813,233,400 Lire: 30 %.
+//  4 (on the design sum): Tab. A 1/c between 600,000,000 (3.2361) and
+//    700,000,000 (3.1234), x 1.9044: 6.16282884 - 0.21462588 x 0.776945 =
+//    5.99607634 -> 5,9960763 % (7 decimals); on the larger amount:
+//    420,000 x 5.9960763 x 0.15 / 100 x 1.3 = 4,910.786.. -> 4.910,78
+//    (minimum 774.69 x 1.3 = 1,007.09);
+//  5 (on base 3): between 800,000,000 (3.0291) and 900,000,000 (2.9509),
+//    x 1.9044: 5.76861804 - 0.14892408 x 0.132334 = 5.74891032 ->
+//    5,7489103 % "su" 420.000,00; 420,000 x 5.7489103 x 0.25 / 100 x 1.3 =
+//    7,847.262.. -> 7.847,26 (minimum 1,291.14 x 1.3 = 1,678.48).
+// Total 12.758,04.
+TEST_F(ParcellaSIC, EsecuzioneSullaBaseEseguitaEuroSC1) {
+    Prepara("SC1", false);
+    Atteso atteso(false);
+    atteso.Intestazione(kFrase, kSpecifica);
+    Lotto1(atteso, "1/c", "350.000,00", "420.000,00").Compensi("30", "420.000,00").Onorari();
+    const auto voce = [&](const std::string& titolo, const std::string& percentuale, const std::string& su) -> Atteso& {
+        atteso.riga(titolo)
+            .riga("  1 - CLASSE/CATEGORIA    1/c      D.M. 11-giugno-1987")
+            .lavori("- Lavori ", "420.000,00", 3);
+        return Percentuale(atteso, "  - Percentuale Tab. A = " + percentuale, su);
+    };
+    voce("COORDINATORE PER LA PROGETTAZIONE ( Art. 4 - comma 1 )", "5,9960763%", "350.000,00")
+        .riga("  - Aliquota = 0,15")
+        .voce("    5,9960763% x 0,15 x 420.000,00 x 1,3 =", "4.910,78");
+    voce("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )", "5,7489103%", "420.000,00")
+        .riga("  - Aliquota = 0,25")
+        .voce("    5,7489103% x 0,25 x 420.000,00 x 1,3 =", "7.847,26")
+        .Totali("12.758,04");
+    EXPECT_EQ(Calcola("\"CONSUNTIVA\",1,1\r\n1,1\r\n5\r\n\"1\",\"c\",\"5\",350000,420000\r\n\"00011\",\"" +
+                      std::string(25, '0') + "\",\"220000\"\r\n0,0,\"\",1\r\n"),
+              atteso.Byte());
+}
+
+// Lire, "SC2", "INTERROTTA", 3/a designed 800,000,000 and executed
+// 300,000,000, services 3 (two surcharges, 10 %) and 5. Tab. A 2001 3/a,
+// 10^4.315359685 x V^-0.411007347 + 2.3301: on base 3, the executed
+// 300,000,000, 9.10964531.. -> 9,109645 % (6 decimals), "su" 300.000.000
+// (on the design 800,000,000 it would be 6,8603721 %). Art. 13 on
+// 800,000,000: 30 %.
+//  3: 300,000,000 x 9.109645 x 0.0175 / 100 x 1.3 x 1.1 = 683,906.6 ->
+//     683,906, not below the minimum 500,000 x 1.3 = 650,000;
+//  5: 300,000,000 x 9.109645 x 0.25 / 100 x 1.3 = 8,881,903.9 -> 8,881,903.
+// Total 9,565,809; in Euro 9,565,809 / 1936.27 = 4,940.328 -> 4.940,33.
+TEST_F(ParcellaSIC, EsecuzioneSullaBaseEseguitaSC2) {
+    Prepara("SC2", true);
+    Atteso atteso(true);
+    atteso.Intestazione(kFrase, kSpecifica);
+    Lotto1(atteso, "3/a", "800.000.000", "300.000.000").Compensi("30", "800.000.000").Onorari();
+    const auto voce = [&](const std::string& titolo) -> Atteso& {
+        atteso.riga(titolo)
+            .riga("  1 - CLASSE/CATEGORIA    3/a      D.M. 4-aprile-2001 ")
+            .lavori("- Lavori ", "300.000.000", 3);
+        return Percentuale(atteso, "  - Percentuale Tab. A = 9,109645%", "300.000.000");
+    };
+    voce("RESPONSABILE DEI LAVORI IN FASE DI ESECUZIONE( Artt. 3-6 )")
+        .colonne({{1, "  - Aliquota = 0,0175"}, {25, "Maggiorazione = 10%"}})
+        .voce("    9,109645% x 0,0175 x 300.000.000 x 1,1 x 1,3 =", "683.906");
+    voce("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )")
+        .riga("  - Aliquota = 0,25")
+        .voce("    9,109645% x 0,25 x 300.000.000 x 1,3 =", "8.881.903")
+        .Totali("9.565.809", "4.940,33");
+    const std::string zeri = std::string(20, '0');
+    EXPECT_EQ(Calcola("\"INTERROTTA\",1,1\r\n1,1\r\n6\r\n\"3\",\"a\",\"6\",800000000,300000000\r\n\"00101\",\"" + zeri +
+                      "1100000000" + zeri + "\",\"000000\"\r\n0,0,\"\",1\r\n"),
+              atteso.Byte());
+}
+
+// A split lotto: "SC1", "CONSUNTIVA", 1/a designed 6,000,000,000 (above the
+// threshold: the lotto splits) and executed 5,500,000,000 (base 3), service
+// 5. The first percentage line keeps the threshold, P1 = 1.6905 x 1.9044 =
+// 3,2193882 %; the second names base 3, on which P2 was taken: above the
+// threshold 1.6905 x 1.587 = 2,6828235 %. Art. 13 on 6,000,000,000: 30 %.
+// 5,000,000,000 x 3.2193882 x 0.25 / 100 x 1.3 = 52,315,058.25 -> 52,315,058;
+// 500,000,000 x 2.6828235 x 0.25 / 100 x 1.3 = 4,359,588.2 -> 4,359,588.
+// Total 56,674,646; in Euro 56,674,646 / 1936.27 = 29,270.011 -> 29.270,01.
+TEST_F(ParcellaSIC, EsecuzioneSullaBaseEseguitaLottoDiviso) {
+    Prepara("SC1", true);
+    Atteso atteso(true);
+    atteso.Intestazione(kFrase, kSpecifica);
+    Lotto1a(atteso, "6.000.000.000", "5.500.000.000").Compensi("30", "6.000.000.000").Onorari();
+    atteso.riga("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )")
+        .riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 11-giugno-1987")
+        .lavori("- Lavori ", "5.500.000.000", 3);
+    Percentuale(atteso, "  - Percentuale Tab. A =  3,2193882%", "5.000.000.000");
+    Percentuale(atteso, "  - Percentuale Tab. A =  2,6828235%", "5.500.000.000");
+    atteso.riga("  - Aliquota = 0,25")
+        .voce("    3,2193882% x 0,25 x 5.000.000.000 x 1,3 =", "52.315.058")
+        .voce("    2,6828235% x 0,25 x   500.000.000 x 1,3 =", "4.359.588")
+        .Totali("56.674.646", "29.270,01");
+    EXPECT_EQ(Calcola("\"CONSUNTIVA\",1,1\r\n1,1\r\n5\r\n\"1\",\"a\",\"5\",6000000000,5500000000\r\n\"00001\",\"" +
                       std::string(25, '0') + "\",\"220000\"\r\n0,0,\"\",1\r\n"),
               atteso.Byte());
 }
