@@ -258,10 +258,7 @@ DatiSbalzo frmVER_SBALZI_P::Dati() const {
     return d;
 }
 
-bool frmVER_SBALZI_P::Calcola() {
-    MostraTensioni(velto::CalcolaSbalzo(Dati()));
-    return true;
-}
+void frmVER_SBALZI_P::Calcola() { MostraTensioni(velto::CalcolaSbalzo(Dati())); }
 
 CasoSbalzo frmVER_SBALZI_P::Caso() const {
     CasoSbalzo caso;
