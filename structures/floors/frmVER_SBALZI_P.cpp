@@ -265,6 +265,10 @@ CasoSbalzo frmVER_SBALZI_P::Caso() const {
     caso.lunghezza = dfLunghezza_->Valore();
     RiempiCaso(caso);
     for (int i = 1; i <= 2; ++i) caso.estremita[i - 1] = Voce(lblCE_[i], dfCE_[i]);
+    const DatiSbalzo dati = Dati();
+    caso.sismico = dati.sismico;
+    caso.protezione = dati.protezione;
+    caso.riduzione = dati.riduzione;
     return caso;
 }
 

@@ -279,6 +279,10 @@ void frmVER_SOLAIO_P::Calcola() {
 CasoSolaio frmVER_SOLAIO_P::Caso() const {
     CasoSolaio caso;
     caso.luce = dfLunghezza_->Valore();
+    caso.posizione = (Option1_->isChecked() ? Option1_ : Option2_)->text().toStdString();
+    caso.incastro = dfIncastro_->Valore();
+    caso.mezzeria = dfMezzeria_->Valore();
+    caso.luceDiCalcolo = LuceDiCalcolo(caso.luce);
     RiempiCaso(caso);
     return caso;
 }
