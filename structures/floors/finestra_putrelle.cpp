@@ -93,18 +93,19 @@ void FinestraPutrelle::cmdCALC_RIEMPIMENTO_Click() {
 }
 
 void FinestraPutrelle::ComCalcola_Click() {
-    if (Verificabile(*this, dfLunghezza_, rifiutoZero_))
+    if (Verificabile(*this, dfLunghezza_, rifiutoZero_) && Consenso())
         Calcola();
 }
 
-// A case the user declines at the check is neither printed nor counted.
+// A case the user declines at the check is neither printed nor counted, and
+// the notice of an appended case comes only for a case that will be.
 void FinestraPutrelle::cmdSTAMPA_Click() {
-    if (!Verificabile(*this, dfLunghezza_, rifiutoZero_))
+    if (!Verificabile(*this, dfLunghezza_, rifiutoZero_) || !Consenso())
         return;
     if (stampa_.Numero() != 0)
         Attenzione(accodata_);
-    if (Calcola())
-        Stampa();
+    Calcola();
+    Stampa();
 }
 
 void FinestraPutrelle::ComEsci_Click() {

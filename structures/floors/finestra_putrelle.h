@@ -9,7 +9,7 @@
 //
 //   class frmVER_SOLAIO_P : public FinestraPutrelle {
 //       frmVER_SOLAIO_P() : FinestraPutrelle(kFileSolai, kTitoloSolai, kLuceZero, kAccodata) {}
-//       bool Calcola() override;  // the check into the result boxes
+//       void Calcola() override;  // the check into the result boxes
 //       void Stampa() override;   // the case shown into the report
 //   };
 #include <QString>
@@ -47,9 +47,11 @@ protected:
     // printed yet, no marker shown.
     void ValoriIniziali();
 
-    // The check of the case shown into the result boxes and the markers;
-    // false when the user declined it and nothing changed.
-    virtual bool Calcola() = 0;
+    // What the user must agree to before a check runs (a storey's floor
+    // below its minimum height): false when declined, nothing changed.
+    virtual bool Consenso() { return true; }
+    // The check of the case shown into the result boxes and the markers.
+    virtual void Calcola() = 0;
     // The case shown, just checked, into the report, which then opens.
     virtual void Stampa() = 0;
 

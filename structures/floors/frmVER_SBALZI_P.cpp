@@ -258,16 +258,17 @@ DatiSbalzo frmVER_SBALZI_P::Dati() const {
     return d;
 }
 
-bool frmVER_SBALZI_P::Calcola() {
-    MostraTensioni(velto::CalcolaSbalzo(Dati()));
-    return true;
-}
+void frmVER_SBALZI_P::Calcola() { MostraTensioni(velto::CalcolaSbalzo(Dati())); }
 
 CasoSbalzo frmVER_SBALZI_P::Caso() const {
     CasoSbalzo caso;
     caso.lunghezza = dfLunghezza_->Valore();
     RiempiCaso(caso);
     for (int i = 1; i <= 2; ++i) caso.estremita[i - 1] = Voce(lblCE_[i], dfCE_[i]);
+    const DatiSbalzo dati = Dati();
+    caso.sismico = dati.sismico;
+    caso.protezione = dati.protezione;
+    caso.riduzione = dati.riduzione;
     return caso;
 }
 

@@ -33,7 +33,7 @@ public:
 protected:
     void CreaControlli() override;
     void AlCaricamento() override;
-    bool Calcola() override;
+    void Calcola() override;
     void Stampa() override;
 
 private:

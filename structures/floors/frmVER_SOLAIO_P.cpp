@@ -262,21 +262,27 @@ DatiSolaio frmVER_SOLAIO_P::Dati() const {
     return d;
 }
 
-bool frmVER_SOLAIO_P::Calcola() {
+bool frmVER_SOLAIO_P::Consenso() {
+    return !CalcolaSolaio(Dati()).altezzaInsufficiente ||
+           Attenzione(kAltezzaMinima, Icona::Esclamativa, Pulsanti::SiNo) == Risposta::Si;
+}
+
+void frmVER_SOLAIO_P::Calcola() {
     const RisultatiSolaio r = CalcolaSolaio(Dati());
-    if (r.altezzaInsufficiente && Attenzione(kAltezzaMinima, Icona::Esclamativa, Pulsanti::SiNo) != Risposta::Si)
-        return false;
     MostraTensioni(r);
     lblAttenzione_[2]->setVisible(r.frecciaTotaleEccessiva);
     dfRisultati_[5]->setValore(r.frecciaTotale);
     lblAttenzione_[3]->setVisible(r.frecciaPermanenteEccessiva);
     dfRisultati_[6]->setValore(r.frecciaPermanente);
-    return true;
 }
 
 CasoSolaio frmVER_SOLAIO_P::Caso() const {
     CasoSolaio caso;
     caso.luce = dfLunghezza_->Valore();
+    caso.posizione = (Option1_->isChecked() ? Option1_ : Option2_)->text().toStdString();
+    caso.incastro = dfIncastro_->Valore();
+    caso.mezzeria = dfMezzeria_->Valore();
+    caso.luceDiCalcolo = LuceDiCalcolo(caso.luce);
     RiempiCaso(caso);
     return caso;
 }

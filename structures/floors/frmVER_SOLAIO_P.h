@@ -33,8 +33,10 @@ public:
 protected:
     void CreaControlli() override;
     void AlCaricamento() override;
-    // False when the user declines a floor below the minimum height.
-    bool Calcola() override;
+    // A storey's floor below the minimum height for its span is checked
+    // only when the user says so.
+    bool Consenso() override;
+    void Calcola() override;
     void Stampa() override;
 
 private:

@@ -21,6 +21,7 @@
 #include "didascalie_solaio_traliccio.h"
 #include "elenchi_solaio.h"
 #include "lavagna.h"
+#include "segnalatore.h"
 
 namespace velto {
 
@@ -93,6 +94,7 @@ void frmVER_SOLAIO_TRALIC::CreaControlli() {
                                    }};
     for (int i = 1; i <= 24; ++i) legame.risultati.push_back(dfRisultati_[i]);
     for (int i = 1; i <= 7; ++i) legame.risultati.push_back(dfLunghezze_[i]);
+    legame.segni.assign(lblAttenzione_.begin(), lblAttenzione_.end());
     risultati_.Lega(*this, legame);
 }
 
@@ -271,17 +273,19 @@ void frmVER_SOLAIO_TRALIC::CreaRisultati() {
 
     QGridLayout* tensioni = Griglia(frmRISULTATI_[2]);
     testaVerde(frmRISULTATI_[2], tensioni, 1, "CALCOLATE");
-    testaVerde(frmRISULTATI_[2], tensioni, 2, "AMMESSE");
+    testaVerde(frmRISULTATI_[2], tensioni, 3, "AMMESSE");
     for (int i = 5; i <= 15; ++i) {
         riga(frmRISULTATI_[2], tensioni, i - 4, i);
         dfRisultati_[i] = Risultato(frmRISULTATI_[2], Indice("dfRisultati", i));
+        lblAttenzione_[i - 5] = Segnalatore(frmRISULTATI_[2], Indice("lblAttenzione", i - 5));
+        tensioni->addWidget(lblAttenzione_[i - 5], i - 4, 2);
         // Locked: the design checks against its own tables, and the report
         // prints these beside its stresses.
         dfVAmmessi_[i - 4] = Risultato(frmRISULTATI_[2], Indice("dfVAmmessi", i - 4));
         dfVAmmessi_[i - 4]->setRiempimento(
             "LA TENSIONE AMMESSA SEGUE LA CLASSE DEL CALCESTRUZZO, IL TIPO DI ACCIAIO E LA SOLETTA SCELTI.");
         tensioni->addWidget(dfRisultati_[i], i - 4, 1);
-        tensioni->addWidget(dfVAmmessi_[i - 4], i - 4, 2);
+        tensioni->addWidget(dfVAmmessi_[i - 4], i - 4, 3);
     }
     tensioni->setRowStretch(12, 1);
 

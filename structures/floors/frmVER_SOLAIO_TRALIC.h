@@ -3,13 +3,14 @@
 // blocks under a cast slab. While the user edits, the window keeps the
 // allowable stresses and the self-weight in step with the lists and warns of
 // a storey's floor too thin for its span; CALCOLA runs the design, writes
-// its results into the locked boxes of the four result panels and shows the
+// its results into the locked boxes of the four result panels, marks every
+// stress over its allowable value as the steel-beam windows do and shows the
 // bar layout it chose. The five view options switch the lower half between
 // the input scheme, the actions, the stresses, the bar table and the bar
 // layout. STAMPA designs again and writes the completed floor to
 // OUT_SOLAIOT.DOC (the first floor of an opening replaces it), then opens it.
-// Any change of a box, a list or an option of the data takes the results and
-// the bar layout away until the next design. The exit button and the close
+// Any change of a box, a list or an option of the data takes the results,
+// their marks and the bar layout away until the next design. The exit button and the close
 // box always unload the window.
 //
 //   Istanza<frmVER_SOLAIO_TRALIC>().Mostra();
@@ -113,7 +114,9 @@ private:
     std::array<Decifield*, 25> dfRisultati_{};  // 1 to 24
     std::array<QLabel*, 25> lblFR_06_{};        // 1 to 24
     std::array<Decifield*, 12> dfVAmmessi_{};   // 1 to 11
-    std::array<Decifield*, 8> dfLunghezze_{};   // 1 to 7
+    // 0 to 10: the red " >" of a stress over dfVAmmessi(1) to (11).
+    std::array<QLabel*, 11> lblAttenzione_{};
+    std::array<Decifield*, 8> dfLunghezze_{};  // 1 to 7
 };
 
 }  // namespace velto

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +21,7 @@
 #include "frmVER_SOLAIO_TRALIC.h"
 #include "materiali_solaio.h"
 #include "messaggio.h"
+#include "oltre_ammissibile.h"
 #include "peso_proprio.h"
 
 namespace velto {
@@ -294,6 +296,10 @@ bool frmVER_SOLAIO_TRALIC::CalcolaSolaioTraliccio() {
         else
             dfLunghezze_.at(s.indice)->setValore(s.valore);
     }
+    // The design does not check the rib sections again after it lengthens
+    // the solid zones: a stress there may pass its allowable value.
+    for (int i = 1; i <= 11; ++i)
+        lblAttenzione_[i - 1]->setVisible(OltreAmmissibile(dfRisultati_[i + 4]->Valore(), dfVAmmessi_[i]->Valore()));
     risultati_.Mostrati();
     if (!esito.completato) {
         Attenzione(QString::fromStdString(esito.messaggio), Icona::Informazione);

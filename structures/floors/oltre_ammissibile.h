@@ -5,10 +5,11 @@
 //
 //   if (OltreAmmissibile(sigma, sigmaAmmissibile)) ...
 //
-// A report line comparing a failed figure with its allowable value shows the
-// verdict twice: kSegnoOltre right after the figure and kNonVerificata at
-// the end of the line. A number printed by itself (NumeroStampato) ends with
-// its blank, which the mark shares: " 0,5364 " is marked " 0,5364 >".
+// A report comparing a failed figure with its allowable value shows the
+// verdict twice: kSegnoOltre right after the figure and kNonVerificata after
+// the allowable value and its unit (on their line, or under them where the
+// line has no room left). A number printed by itself (NumeroStampato) ends
+// with its blank, which the mark shares: " 0,5364 " is marked " 0,5364 >".
 #include <string_view>
 
 namespace velto {

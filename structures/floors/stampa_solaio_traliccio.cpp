@@ -60,26 +60,34 @@ void Sollecitazioni(Documento& d, const SolaioTraliccioStampato& s) {
     Momento(d, s, 3, 20, s.coefficienteDex);
 }
 
-// The stress of row `riga` (5 to 15) beside its allowable value, marked when
-// it exceeds it (the design does not check the rib sections again after it
-// lengthens the solid zones). The stress ends in column 31, its mark fills
-// the two columns before its unit, the allowable value ends in 58: a marked
-// line ends by column 80, the width of the word processor's page, with a
-// stress of up to eight characters (99999,99, which still starts after the
-// 23 characters of the longest row text) and an allowable value of seven.
+// The stress of row `riga` (5 to 15) beside its allowable value, marked
+// when it exceeds it (the design does not check the rib sections again
+// after it lengthens the solid zones): " >" after the figure, a blank before
+// its unit, and the verdict on a line of its own, under the allowable value
+// and its unit. The stress ends in column 32, so that one of eight
+// characters (99999,99) still stands a blank after the 23 characters of the
+// longest row text, and a longer one starts a line of its own; the
+// allowable value (up to seven characters, 2600,00) ends in 59, its unit in
+// 66. With the verdict on it the line would need 81 columns, one more than
+// the word processor's page.
 void Tensione(Documento& d, const SolaioTraliccioStampato& s, int riga, const std::string& didascalia) {
     const bool oltre = OltreAmmissibile(s.risultati[riga - 1], s.ammessi[riga - 5]);
     d.scrivi(didascalia);
-    Allineato(d, 31, FormatoSchema(s.risultati[riga - 1], "###0.00"));
+    const std::string cifra = FormatoSchema(s.risultati[riga - 1], "###0.00");
+    const int inizio = 33 - static_cast<int>(ContaCaratteri(cifra));
+    d.colonna(inizio - 1);  // a new line when the row text reaches it: a blank before the figure
+    d.scrivi(inizio, cifra);
     if (oltre)
         d.scrivi(kSegnoOltre);
-    d.scrivi(34, "Kg/cmq");
-    d.scrivi(41, "Ammessa : ");
-    Allineato(d, 58, FormatoSchema(s.ammessi[riga - 5], "###0.00"));
-    d.scrivi(60, "Kg/cmq");
-    if (oltre)
-        d.scrivi(kNonVerificata);
+    d.scrivi(36, "Kg/cmq");
+    d.scrivi(43, "Ammessa : ");
+    Allineato(d, 59, FormatoSchema(s.ammessi[riga - 5], "###0.00"));
+    d.scrivi(61, "Kg/cmq");
     d.fineRiga();
+    if (oltre) {
+        Allineato(d, 66, std::string(kNonVerificata.substr(1)));
+        d.fineRiga();
+    }
 }
 
 void Tensioni(Documento& d, const SolaioTraliccioStampato& s) {

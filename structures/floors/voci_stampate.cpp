@@ -21,7 +21,8 @@ void Valore(Documento& d, const VoceStampata& voce) {
 
 }  // namespace
 
-void StampaTestaECarichi(Documento& d, const TestiCaso& testi, double lunghezza, const CasoPutrelle& caso, int numero) {
+void StampaTestaECarichi(Documento& d, const TestiCaso& testi, double lunghezza, const CasoPutrelle& caso, int numero,
+                         std::span<const DatoStampato> altri) {
     d.riga();
     d.scrivi(testi.titolo);
     d.riga(NumeroStampato(numero));
@@ -35,6 +36,10 @@ void StampaTestaECarichi(Documento& d, const TestiCaso& testi, double lunghezza,
     d.riga(caso.acciaio);
     d.scrivi("Tipo di laterizio                     :  ");
     d.riga(caso.tavellone);
+    for (const DatoStampato& dato : altri) {
+        d.scrivi(dato.etichetta);
+        d.riga(dato.valore);
+    }
     StampaCarichi(d, testi.ripartiti, caso.ripartiti);
     StampaCarichi(d, testi.diretti, caso.diretti);
 }

@@ -33,10 +33,19 @@ struct TestiCaso {
     std::string_view titolo, etichettaLunghezza, etichettaAltezza, ripartiti, diretti;
 };
 
+// A line of a case's data block that one report alone has: its
+// 41-character label, then the value as written (NumeroStampato for a
+// number).
+struct DatoStampato {
+    std::string_view etichetta;
+    std::string valore;
+};
+
 // An empty line, the number of case `numero` after its title, its length
-// (m) and height after their labels, the beam, steel and plank lines; then
-// the two load lists under their headings.
-void StampaTestaECarichi(Documento& d, const TestiCaso& testi, double lunghezza, const CasoPutrelle& caso, int numero);
+// (m) and height after their labels, the beam, steel and plank lines and
+// `altri`; then the two load lists under their headings.
+void StampaTestaECarichi(Documento& d, const TestiCaso& testi, double lunghezza, const CasoPutrelle& caso, int numero,
+                         std::span<const DatoStampato> altri);
 // The caption and, from column 45, the value.
 void StampaVoce(Documento& d, const VoceStampata& voce);
 // "SOLLECITAZIONI" over shear and moment, "TENSIONI" over the normal and

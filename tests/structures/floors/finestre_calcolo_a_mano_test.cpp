@@ -20,7 +20,6 @@
 #include "finestre_putrelle.h"
 #include "frmSTRUTTURE_CarichiAccidentali.h"
 #include "frmSTRUTTURE_CarichiPermanenti.h"
-#include "frmSTRUTTURE_CarichiSismici.h"
 #include "frmVER_SBALZI_P.h"
 #include "frmVER_SOLAIO_P.h"
 #include "numeri_e_stringhe.h"
@@ -172,18 +171,8 @@ TEST_F(SolaioAMano, EsempioDellaPagina) {
     EXPECT_EQ(r.frecciaPermanente, risultato(6));
 }
 
-class SbalzoAMano : public velto::test::ProvaPutrelle<velto::frmVER_SBALZI_P> {
-protected:
-    // "Azioni sismiche" never confirmed: I 1, psi 0,33.
-    void SetUp() override {
-        velto::Istanza<velto::frmSTRUTTURE_CarichiSismici>().Scarica();
-        ProvaPutrelle::SetUp();
-    }
-    void TearDown() override {
-        ProvaPutrelle::TearDown();
-        velto::Istanza<velto::frmSTRUTTURE_CarichiSismici>().Scarica();
-    }
-};
+// "Azioni sismiche" never confirmed: I 1, psi 0,33.
+class SbalzoAMano : public velto::test::ProvaSbalzo {};
 
 // Length 1,5, everything else as the window opens: both stresses pass.
 TEST_F(SbalzoAMano, EsempioDellaPagina) {

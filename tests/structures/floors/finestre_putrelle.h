@@ -2,7 +2,7 @@
 // Fixture of the steel-beam windows' tests (cantilever and floor): the
 // window loaded with a word processor set, and the user's moves on its
 // boxes, lists and fill dialog. The window and the fill dialog are unloaded
-// after each test.
+// after each test; ProvaSbalzo unloads the seismic dialog too.
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -20,6 +20,8 @@
 #include "decifield.h"
 #include "figlio.h"
 #include "frmSTRUTTURE_CarichiRiempimento.h"
+#include "frmSTRUTTURE_CarichiSismici.h"
+#include "frmVER_SBALZI_P.h"
 #include "prova_finestra.h"
 #include "velto_gen.h"
 
@@ -106,6 +108,21 @@ protected:
         this->Apri([this] { this->Clic("ComEsci"); });
         EXPECT_FALSE(f.Caricata());
         EXPECT_FALSE(riempimento.Caricata());
+    }
+};
+
+// The cantilever window with the seismic dialog unloaded before and after
+// the test: the check reads the dialog's own options, I 1 and psi 0,33,
+// until the test sets others.
+class ProvaSbalzo : public ProvaPutrelle<frmVER_SBALZI_P> {
+protected:
+    void SetUp() override {
+        Istanza<frmSTRUTTURE_CarichiSismici>().Scarica();
+        ProvaPutrelle::SetUp();
+    }
+    void TearDown() override {
+        ProvaPutrelle::TearDown();
+        Istanza<frmSTRUTTURE_CarichiSismici>().Scarica();
     }
 };
 

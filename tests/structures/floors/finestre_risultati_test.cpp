@@ -12,6 +12,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -302,6 +303,17 @@ protected:
         return true;
     }
     QString TitoloDisegno() { return C<QGroupBox>("frmRISULTATI(0)")->title(); }
+    // The list turned by the wheel, one notch at a time (down when negative).
+    void Gira(const char* nome, int scatti) {
+        for (int i = 0; i < std::abs(scatti); ++i) RotellaNellElenco(*C<QComboBox>(nome), scatti > 0 ? 1 : -1);
+    }
+    // The box clicked into, its text selected by the keys and `testo` typed.
+    void Batti(const char* nome, const QString& testo) {
+        QLineEdit* riga = velto::test::RigaDi(*C(nome));
+        ClicDelMouse(*riga);
+        QTest::keyClick(riga, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(riga, testo);
+    }
 };
 
 // Designed, its bar layout on show: a change of position clicked (no view
@@ -329,6 +341,50 @@ TEST_F(RisultatiTraliccio, OgniCambioTogliIlProgetto) {
         ClicDelMouse(*C("optVisualizza(4)"));
         EXPECT_EQ(TitoloDisegno(), "SCHEMA DI INPUT DATI") << cambio.nome;
     }
+}
+
+// A design that completes with a stress over its allowable value (the
+// floor of finestre_solaio_traliccio_stampa_test.cpp: span 2,5, class
+// "250", "Fe B 38 k", "R 38 x 12", "1 / 13", "1 / 24", "1 / 100",
+// permanent 800) set by the user's keys, wheel and mouse: the Tensioni view
+// marks the right rib's steel, 2294,9 over 2200, with the red bold " >"
+// between the two columns, which stand where they stood, and no other row.
+// A change takes the mark away with the results.
+TEST_F(RisultatiTraliccio, TensioneOltreLAmmessaSegnata) {
+    Batti("dfLuce", "2,5");  // first: the 17 cm of the floor below are enough for it
+    Gira("cmbTipoDiCls", 1);
+    Gira("cmbTipoDiFerro", 1);
+    Gira("cmbTavellone", 2);
+    Gira("cmbCCM_SIN", 3);
+    Gira("cmbCCM_MEZ", -10);
+    Gira("cmbCCM_DEX", -5);
+    Batti("dfCR(2)", "800");
+    const QStringList scelte = {
+        C<QComboBox>("cmbTipoDiCls")->currentText(), C<QComboBox>("cmbTipoDiFerro")->currentText(),
+        C<QComboBox>("cmbTavellone")->currentText(), C<QComboBox>("cmbCCM_SIN")->currentText(),
+        C<QComboBox>("cmbCCM_MEZ")->currentText(),   C<QComboBox>("cmbCCM_DEX")->currentText()};
+    ASSERT_EQ(scelte, (QStringList{"250", "Fe B 38 k", "R 38 x 12", "1 / 13", "1 / 24", "1 / 100"}));
+    ClicDelMouse(*C("optVisualizza(2)"));
+    const QRect calcolata = C("dfRisultati(12)")->geometry(), ammessa = C("dfVAmmessi(8)")->geometry();
+    ClicDelMouse(*C("ComCalcola"));
+    ASSERT_TRUE(registro_.messaggi.empty());
+    ASSERT_EQ(Valore("dfCR(1)"), 255);
+    ASSERT_EQ(Valore("dfRisultati(12)"), 2294.9);
+    ASSERT_EQ(Valore("dfVAmmessi(8)"), 2200);
+    ClicDelMouse(*C("optVisualizza(2)"));
+    for (int i = 0; i <= 10; ++i) EXPECT_EQ(C(N("lblAttenzione", i))->isVisible(), i == 7) << i;
+    auto* segno = C<QLabel>("lblAttenzione(7)");
+    EXPECT_EQ(segno->text(), " >");
+    EXPECT_TRUE(segno->font().bold());
+    EXPECT_EQ(segno->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(C("dfRisultati(12)")->geometry(), calcolata);
+    EXPECT_EQ(C("dfVAmmessi(8)")->geometry(), ammessa);
+    EXPECT_GE(segno->x(), calcolata.right());
+    EXPECT_LE(segno->geometry().right(), ammessa.left());
+    EXPECT_LE(std::abs(segno->geometry().center().y() - calcolata.center().y()), 1);  // on its row
+    RotellaNellElenco(*C<QComboBox>("cmbCCM_DEX"), 1);
+    EXPECT_TRUE(segno->isHidden());
+    EXPECT_TRUE(SenzaCifra(*C("dfRisultati(12)")));
 }
 
 }  // namespace

@@ -370,6 +370,9 @@ TEST_F(FinestraSolaio, DomandaAltezza) {
 }
 
 // No at the question ends STAMPA too: nothing written, started or counted.
+// Once a case is in the report, the question still comes first and the
+// notice of an appended case only after a Yes: No appends nothing and
+// announces nothing.
 TEST_F(FinestraSolaio, StampaRifiutata) {
     Scrivi("dfLunghezza", "5");
     risposta_ = Risposta::No;
@@ -379,6 +382,28 @@ TEST_F(FinestraSolaio, StampaRifiutata) {
     EXPECT_FALSE(std::filesystem::exists("OUT_SOLAI.DOC"));
     EXPECT_TRUE(registro_.avvii.empty());
     EXPECT_EQ(f.NumeroSolaio(), 0);
+
+    risposta_ = Risposta::Si;
+    Clic("cmdSTAMPA");
+    ASSERT_EQ(f.NumeroSolaio(), 1);
+    const std::string primo = velto::test::LeggiDocumento("OUT_SOLAI.DOC");
+    registro_.messaggi.clear();
+    risposta_ = Risposta::No;
+    Clic("cmdSTAMPA");
+    ASSERT_EQ(registro_.messaggi.size(), 1u);
+    EXPECT_EQ(registro_.messaggi[0].testo, kDomanda);
+    EXPECT_EQ(velto::test::LeggiDocumento("OUT_SOLAI.DOC"), primo);
+    EXPECT_EQ(registro_.avvii.size(), 1u);
+    EXPECT_EQ(f.NumeroSolaio(), 1);
+
+    registro_.messaggi.clear();
+    risposta_ = Risposta::Si;
+    Clic("cmdSTAMPA");
+    ASSERT_EQ(registro_.messaggi.size(), 2u);
+    EXPECT_EQ(registro_.messaggi[0].testo, kDomanda);
+    EXPECT_EQ(registro_.messaggi[1].testo, "LA STAMPA SARÀ ACCODATA A QUELLA DEL SOLAIO PRECEDENTE");
+    EXPECT_EQ(f.NumeroSolaio(), 2);
+    EXPECT_EQ(velto::test::LeggiDocumento("OUT_SOLAI.DOC").substr(primo.size()).rfind("\r\nSolaio n. : 2 \r\n", 0), 0u);
 }
 
 // The worked floor printed: its stress and deflection lines by hand, a

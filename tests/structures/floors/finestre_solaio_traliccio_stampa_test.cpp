@@ -62,8 +62,8 @@ TEST_F(StampaSolaioTraliccio, SolaioDiPartenza) {
         "Altezza solettina" + Spazi(21) + ":  5    cm",
         "Tipo di laterizio" + Spazi(21) + ":  R 38 x 20",
         "Momento incastro SIN   1/16" + Spazi(6) + "603,87  Kg x ml",
-        "Tensione tangenziale" + Spazi(7) + "4,06  Kg/cmq Ammessa : " + Spazi(4) + "6,00 Kg/cmq",
-        "Cls inf.  travetto" + Spazi(5) + Spazi(3) + "50,12  Kg/cmq Ammessa : " + Spazi(3) + "87,75 Kg/cmq",
+        "Tensione tangenziale" + Spazi(8) + "4,06   Kg/cmq Ammessa : " + Spazi(3) + "6,00 Kg/cmq",
+        "Cls inf.  travetto" + Spazi(5) + Spazi(4) + "50,12   Kg/cmq Ammessa : " + Spazi(2) + "87,75 Kg/cmq",
         "Moncone lungo superiore SIN" + Spazi(6) + "\xD8 = 14  Lun.: 1,45  ml [cm 50inc.-95camp.]",
         "Moncone lungo superiore DEX" + Spazi(6) + "\xD8 = 14  Lun.: 1,45  ml [cm 50inc.-95camp.]",
         "Lunghezza zona piena a SIN" + Spazi(8) + " 7,5   cm",
@@ -81,9 +81,9 @@ TEST_F(StampaSolaioTraliccio, SolaioDiPartenza) {
 // the supports, and the design does not check that section again. Class
 // "250", "Fe B 38 k", block "R 38 x 12", slab 5, span 2,5 m, permanent 800,
 // "1 / 13", "1 / 24", "1 / 100": the right rib's steel stands at 2294,90
-// against 2200. Its line carries the verdict, " >" after the figure (against
-// the unit) and " NON VERIFICATA" at the end; the lines within their
-// allowable values are as ever.
+// against 2200. Its line carries the mark, " >" after the figure and a blank
+// before the unit, and the verdict stands under its allowable value and
+// unit; the lines within their allowable values are as ever.
 TEST_F(StampaSolaioTraliccio, TensioneOltreLAmmessa) {
     // Picked, then left: the block's self-weight follows on leaving.
     const auto scegli = [this](const QString& elenco, const QString& testo) {
@@ -108,15 +108,16 @@ TEST_F(StampaSolaioTraliccio, TensioneOltreLAmmessa) {
     ASSERT_EQ(Valore("dfRisultati(12)"), 2294.9);
     ASSERT_EQ(Valore("dfVAmmessi(8)"), 2200);
     const std::string testo = velto::test::LeggiDocumento(kFile);
-    // "2294,90" in columns 25 to 31, " >" in 32 and 33, "Kg/cmq" from 34,
-    // "Ammessa : " from 41, "2200,00" from 52, "Kg/cmq" from 60.
-    const std::string oltre =
-        "Acciaio sup. travetto" + Spazi(3) + "2294,90 >Kg/cmq Ammessa : " + Spazi(1) + "2200,00 Kg/cmq NON VERIFICATA";
+    // "2294,90" in columns 26 to 32, " >" in 33 and 34, "Kg/cmq" from 36,
+    // "Ammessa : " from 43, "2200,00" from 53, "Kg/cmq" from 61 to 66; then
+    // "NON VERIFICATA" from 53 to 66.
+    const std::string oltre = "Acciaio sup. travetto" + Spazi(4) + "2294,90 > Kg/cmq Ammessa : 2200,00 Kg/cmq" + kFine +
+                              Spazi(52) + "NON VERIFICATA";
     const std::size_t dove = testo.find(kFine + oltre + kFine);
     ASSERT_NE(dove, std::string::npos) << testo;
     EXPECT_GT(dove, testo.find(kFine + "IN CORRISPONDENZA DELL'INCASTRO DEX" + kFine));
     EXPECT_EQ(testo.find("NON VERIFICATA"), testo.rfind("NON VERIFICATA"));
-    EXPECT_NE(testo.find(kFine + "Tensione tangenziale" + Spazi(7) + "5,28  Kg/cmq Ammessa : " + Spazi(4) +
+    EXPECT_NE(testo.find(kFine + "Tensione tangenziale" + Spazi(8) + "5,28   Kg/cmq Ammessa : " + Spazi(3) +
                          "5,33 Kg/cmq" + kFine),
               std::string::npos)
         << testo;

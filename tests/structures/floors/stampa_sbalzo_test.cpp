@@ -41,13 +41,16 @@ CasoSbalzo CasoApertura() {
                     {"Tensione normale max acciaio  [Kg/cmq]", 2539.02},
                     {"Tensione tangenziale max acciaio [Kg/cmq]", 261.48}}};
     c.ammessi = {1600, 924};
+    c.sismico = true;  // the seismic dialog as it opens: I 1, psi 0,33
     return c;
 }
 
 // The lines of the case above, numbered `n` (one digit), in Windows-1252.
-// Captions stand in column 1, values in column 45 (44 characters before
-// them); under a stress, "Ammessa : " ends in column 44, the allowable value
-// stands in 45 under the stress and "Kg/cmq" in column 55.
+// The data lines, the seismic zone with I and psi among them, carry their
+// values from column 42. Captions stand in column 1, values in column 45
+// (44 characters before them); under a stress, "Ammessa : " ends in column
+// 44, the allowable value stands in 45 under the stress and "Kg/cmq" in
+// column 55.
 std::string CasoAtteso(char n) {
     const auto a45 = [](const std::string& s) { return s + std::string(44 - s.size(), ' '); };
     return std::string("\r\n") + "Sbalzo n. : " + n + " \r\n" +
@@ -56,6 +59,9 @@ std::string CasoAtteso(char n) {
            "Putrella NP                        mm :  140\r\n"
            "Tipo di acciaio                       :  Fe 360\r\n"
            "Tipo di laterizio                     :  90 x 8\r\n"
+           "Zona sismica                          :  S\xEC\r\n"
+           "Coeff. di protezione sismica        I :   1 \r\n"
+           "Coeff. riduzione sovraccarichi    psi :   0,33 \r\n"
            "CARICHI RIPARTITI SULLO SBALZO\r\n" +
            a45("Sovraccarico di esercizio [Kg/mq]") + " 400 \r\n" + a45("Carichi Permanenti  [Kg/mq]") + " 100 \r\n" +
            a45("Solettina di ripartizione [Kg/mq]") + " 50 \r\n" + a45("Peso Tavelloni [Kg/mq]") + " 38 \r\n" +

@@ -21,6 +21,10 @@ using velto::StampaApertura;
 CasoSolaio Esempio() {
     CasoSolaio c;
     c.luce = 4;
+    c.posizione = "di Piano";
+    c.incastro = 16;
+    c.mezzeria = 10;
+    c.luceDiCalcolo = 4.4;  // 1,1 x 4
     c.altezza = 20;
     c.putrella = "140";
     c.acciaio = "Fe 360";
@@ -46,14 +50,20 @@ CasoSolaio Esempio() {
 std::string A45(const std::string& s) { return s + std::string(44 - s.size(), ' '); }
 
 // The data lines carry their values from column 42 (41-character labels);
-// a number is a blank, its text with a decimal comma, a blank.
+// a number is a blank, its text with a decimal comma, a blank. After the
+// plank, what the check also computed with: the position, the two moment
+// coefficients and the span of calculation.
 std::string Dati(char n) {
     return std::string("\r\n") + "Solaio n. : " + n + " \r\n" +
            "Luce netta                        ml. :   4 \r\n"
            "Altezza totale sezione solaio     cm. :   20 \r\n"
            "Putrella NP                        mm :  140\r\n"
            "Tipo di acciaio                       :  Fe 360\r\n"
-           "Tipo di laterizio                     :  90 x 8\r\n";
+           "Tipo di laterizio                     :  90 x 8\r\n"
+           "Posizione solaio                      :  di Piano\r\n"
+           "Coeff. momento all'incastro        1/ :   16 \r\n"
+           "Coeff. momento in mezzeria         1/ :   10 \r\n"
+           "Luce di calcolo                   ml. :   4,4 \r\n";
 }
 
 // Under a figure compared with its allowable value, a line of its own:
@@ -170,6 +180,8 @@ TEST(StampaSolaio, FallitoEntroLaPagina) {
     velto::test::CartellaTemporanea cartella;
     CasoSolaio caso = Esempio();
     caso.luce = caso.altezza = 99999.99;
+    caso.posizione = "di Copertura";
+    caso.incastro = caso.mezzeria = caso.luceDiCalcolo = 99999.99;
     for (velto::VoceStampata& voce : caso.ripartiti) voce.valore = 99999.99;
     for (velto::VoceStampata& voce : caso.diretti) voce.valore = 99999.99;
     for (velto::VoceStampata& voce : caso.risultati) voce.valore = 99999.99;

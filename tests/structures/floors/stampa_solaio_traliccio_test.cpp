@@ -102,43 +102,45 @@ const std::string kSollecitazioni = Riga("== SOLLECITAZIONI TRAVETTI ==") +
                                     Riga({{1, "Momento mezzeria"}, {24, "1/10"}, {34, "966,19"}, {42, "Kg x ml"}}) +
                                     Riga({{1, "Momento incastro DEX"}, {24, "1/16"}, {34, "603,87"}, {42, "Kg x ml"}});
 
-// A stress line: the stress ends in column 31 (a text of n characters
-// starts in column 32 - n), "Kg/cmq" from 34, "Ammessa : " from 41, the
-// allowable value ends in column 58 (from 59 - n), "Kg/cmq" from 60.
+// A stress line: the stress ends in column 32 (a text of n characters
+// starts in column 33 - n), "Kg/cmq" from 36, "Ammessa : " from 43, the
+// allowable value ends in column 59 (from 60 - n), "Kg/cmq" from 61.
 std::string Tensione(const char* riga, int colonna, const char* valore, int colonnaAmmessa, const char* ammessa) {
     return Riga(
-        {{1, riga}, {colonna, valore}, {34, "Kg/cmq"}, {41, "Ammessa : "}, {colonnaAmmessa, ammessa}, {60, "Kg/cmq"}});
+        {{1, riga}, {colonna, valore}, {36, "Kg/cmq"}, {43, "Ammessa : "}, {colonnaAmmessa, ammessa}, {61, "Kg/cmq"}});
 }
 
 // The same line of a stress over its allowable value: " >" right after the
-// figure (in columns 32 and 33, against the unit), " NON VERIFICATA" after
-// the last unit, to column 80.
+// figure (in columns 33 and 34, a blank before the unit); under it a line of
+// its own, "NON VERIFICATA" from column 53 to 66, under the allowable value
+// and its unit.
 std::string TensioneOltre(const char* riga, int colonna, const std::string& valore, int colonnaAmmessa,
                           const char* ammessa) {
     return Riga({{1, riga},
                  {colonna, valore + " >"},
-                 {34, "Kg/cmq"},
-                 {41, "Ammessa : "},
+                 {36, "Kg/cmq"},
+                 {43, "Ammessa : "},
                  {colonnaAmmessa, ammessa},
-                 {60, "Kg/cmq NON VERIFICATA"}});
+                 {61, "Kg/cmq"}}) +
+           Riga({{53, "NON VERIFICATA"}});
 }
 
 // The design's stresses: tau 4.06; at both supports 1994.52 and 28.75 in
 // the solid section, 1829.13 and 50.12 in the rib; at midspan 2332.61 and
-// 39.02: "1994,52" starts in column 25, "28,75" in 27, "4,06" in 28.
-// "2600,00" starts in column 52, "87,75" in 54, "6,00" in 55.
+// 39.02: "1994,52" starts in column 26, "28,75" in 28, "4,06" in 29.
+// "2600,00" starts in column 53, "87,75" in 55, "6,00" in 56.
 const std::string kTensioni =
-    Riga("== TENSIONI ==") + Tensione("Tensione tangenziale", 28, "4,06", 55, "6,00") +
-    Riga("IN CORRISPONDENZA DELL'INCASTRO SIN") + Tensione("Acciaio sup. sez. piena", 25, "1994,52", 52, "2600,00") +
-    Tensione("Cls inf. sez. piena", 27, "28,75", 54, "87,75") +
-    Tensione("Acciaio sup. travetto", 25, "1829,13", 52, "2600,00") +
-    Tensione("Cls inf. travetto", 27, "50,12", 54, "87,75") + Riga("IN CORRISPONDENZA DELL'INCASTRO DEX") +
-    Tensione("Acciaio sup. sez. piena", 25, "1994,52", 52, "2600,00") +
-    Tensione("Cls inf. sez. piena", 27, "28,75", 54, "87,75") +
-    Tensione("Acciaio sup. travetto", 25, "1829,13", 52, "2600,00") +
-    Tensione("Cls inf.  travetto", 27, "50,12", 54, "87,75") + Riga("IN CORRISPONDENZA DELLA MEZZERIA") +
-    Tensione("Tensione acciaio inf.", 25, "2332,61", 52, "2600,00") +
-    Tensione("Tensione cls sup.", 27, "39,02", 54, "87,75");
+    Riga("== TENSIONI ==") + Tensione("Tensione tangenziale", 29, "4,06", 56, "6,00") +
+    Riga("IN CORRISPONDENZA DELL'INCASTRO SIN") + Tensione("Acciaio sup. sez. piena", 26, "1994,52", 53, "2600,00") +
+    Tensione("Cls inf. sez. piena", 28, "28,75", 55, "87,75") +
+    Tensione("Acciaio sup. travetto", 26, "1829,13", 53, "2600,00") +
+    Tensione("Cls inf. travetto", 28, "50,12", 55, "87,75") + Riga("IN CORRISPONDENZA DELL'INCASTRO DEX") +
+    Tensione("Acciaio sup. sez. piena", 26, "1994,52", 53, "2600,00") +
+    Tensione("Cls inf. sez. piena", 28, "28,75", 55, "87,75") +
+    Tensione("Acciaio sup. travetto", 26, "1829,13", 53, "2600,00") +
+    Tensione("Cls inf.  travetto", 28, "50,12", 55, "87,75") + Riga("IN CORRISPONDENZA DELLA MEZZERIA") +
+    Tensione("Tensione acciaio inf.", 26, "2332,61", 53, "2600,00") +
+    Tensione("Tensione cls sup.", 28, "39,02", 55, "87,75");
 
 // A 14 mm bar through the span, 5.10 m; at each support a long 14 mm stub
 // of 1.45 m, 0.50 m inside the support and 0.95 m in the span; no short
@@ -223,7 +225,7 @@ TEST(StampaSolaioTraliccio, RigheDiEsempio) {
              s.risultati[4] = 6.12;
              s.ammessi[0] = 6;
          },
-         TensioneOltre("Tensione tangenziale", 28, "6,12", 55, "6,00")},
+         TensioneOltre("Tensione tangenziale", 29, "6,12", 56, "6,00")},
         {"integrativo 12 mm",
          [](SolaioTraliccioStampato& s) {
              s.risultati[15] = 12;
@@ -257,8 +259,9 @@ TEST(StampaSolaioTraliccio, RigheDiEsempio) {
 }
 
 // A stress line carries the verdict only when the stress exceeds its
-// allowable value: equal passes, a hundredth more is marked, and the line
-// grows from 65 characters to 80. The other lines stay as they were.
+// allowable value: equal passes, a hundredth more is marked, and a line of
+// 66 characters gets the verdict's line under it. The other lines stay as
+// they were.
 TEST(StampaSolaioTraliccio, TensioniOltreLAmmissibile) {
     struct Caso {
         int riga;
@@ -266,13 +269,13 @@ TEST(StampaSolaioTraliccio, TensioniOltreLAmmissibile) {
         std::string atteso;
     };
     const Caso casi[] = {
-        {5, 6, 6, Tensione("Tensione tangenziale", 28, "6,00", 55, "6,00")},
-        {5, 6.01, 6, TensioneOltre("Tensione tangenziale", 28, "6,01", 55, "6,00")},
-        {7, 87.75, 87.75, Tensione("Cls inf. sez. piena", 27, "87,75", 54, "87,75")},
-        {7, 87.76, 87.75, TensioneOltre("Cls inf. sez. piena", 27, "87,76", 54, "87,75")},
+        {5, 6, 6, Tensione("Tensione tangenziale", 29, "6,00", 56, "6,00")},
+        {5, 6.01, 6, TensioneOltre("Tensione tangenziale", 29, "6,01", 56, "6,00")},
+        {7, 87.75, 87.75, Tensione("Cls inf. sez. piena", 28, "87,75", 55, "87,75")},
+        {7, 87.76, 87.75, TensioneOltre("Cls inf. sez. piena", 28, "87,76", 55, "87,75")},
         // The steel of a rib that the solid zones' growth left over 2200.
-        {12, 2294.9, 2200, TensioneOltre("Acciaio sup. travetto", 25, "2294,90", 52, "2200,00")},
-        {15, 87.76, 87.75, TensioneOltre("Tensione cls sup.", 27, "87,76", 54, "87,75")},
+        {12, 2294.9, 2200, TensioneOltre("Acciaio sup. travetto", 26, "2294,90", 53, "2200,00")},
+        {15, 87.76, 87.75, TensioneOltre("Tensione cls sup.", 28, "87,76", 55, "87,75")},
     };
     for (const Caso& caso : casi) {
         SolaioTraliccioStampato s = FinestraPredefinita();
@@ -281,14 +284,15 @@ TEST(StampaSolaioTraliccio, TensioniOltreLAmmissibile) {
         const std::string rapporto = Rapporto(s);
         const bool segnata = caso.atteso.ends_with(" NON VERIFICATA\r\n");
         EXPECT_NE(rapporto.find("\r\n" + caso.atteso), std::string::npos) << caso.atteso << "\n" << rapporto;
-        EXPECT_EQ(caso.atteso.size(), segnata ? 82u : 67u) << caso.atteso;  // with CR LF
+        EXPECT_EQ(caso.atteso.size(), segnata ? 136u : 68u) << caso.atteso;  // with CR LF
         EXPECT_EQ(rapporto.find("NON VERIFICATA") != std::string::npos, segnata) << caso.atteso;
     }
 }
 
-// A cut keeps its trailing blanks: a stress of 8 characters starts right
-// after the 23 characters of a stress row, one of 9 ends the line first;
-// such stresses are over their allowable values, and so marked.
+// A cut keeps its trailing blanks: a stress of 8 characters starts a blank
+// after the 23 characters of a stress row, one of 9 starts a line of its
+// own, a blank in from column 23; such stresses are over their allowable
+// values, and so marked.
 TEST(StampaSolaioTraliccio, RigheTagliateConISpazi) {
     const std::pair<int, const char*> righe[] = {
         {6, "Acciaio sup. sez. piena"},  {7, "Cls inf. sez. piena    "},  {8, "Acciaio sup. travetto  "},
@@ -298,18 +302,18 @@ TEST(StampaSolaioTraliccio, RigheTagliateConISpazi) {
     for (const auto& [riga, testo] : righe) {
         SolaioTraliccioStampato s = FinestraPredefinita();
         s.risultati[static_cast<std::size_t>(riga - 1)] = 12345.67;
-        EXPECT_NE(Rapporto(s).find("\r\n" + std::string(testo) + "12345,67 >Kg/cmq"), std::string::npos) << riga;
+        EXPECT_NE(Rapporto(s).find("\r\n" + std::string(testo) + " 12345,67 > Kg/cmq"), std::string::npos) << riga;
         s.risultati[static_cast<std::size_t>(riga - 1)] = 123456.78;
-        EXPECT_NE(Rapporto(s).find("\r\n" + std::string(testo) + "\r\n" + std::string(22, ' ') + "123456,78 >Kg/cmq"),
+        EXPECT_NE(Rapporto(s).find("\r\n" + std::string(testo) + "\r\n" + std::string(23, ' ') + "123456,78 > Kg/cmq"),
                   std::string::npos)
             << riga;
     }
-    // The midspan rows keep 22 characters: a stress of 9 starts in column 23.
+    // The midspan rows keep 22 characters: a stress of 9 starts in column 24.
     const std::pair<int, const char*> mezzeria[] = {{14, "Tensione acciaio inf. "}, {15, "Tensione cls sup.     "}};
     for (const auto& [riga, testo] : mezzeria) {
         SolaioTraliccioStampato s = FinestraPredefinita();
         s.risultati[static_cast<std::size_t>(riga - 1)] = 123456.78;
-        EXPECT_NE(Rapporto(s).find("\r\n" + std::string(testo) + "123456,78 >Kg/cmq"), std::string::npos) << riga;
+        EXPECT_NE(Rapporto(s).find("\r\n" + std::string(testo) + " 123456,78 > Kg/cmq"), std::string::npos) << riga;
     }
     // The loads keep 12: "Permanente" and two blanks, "Accidentale" and one.
     SolaioTraliccioStampato s = FinestraPredefinita();
@@ -320,10 +324,11 @@ TEST(StampaSolaioTraliccio, RigheTagliateConISpazi) {
 }
 
 // Every stress failed with the widest figure a box shows, 99999,99, the
-// actions as wide, over twelve floors: every line fits the page, a marked
-// stress line exactly: the row text, "99999,99" ending in column 31, " >",
-// "Kg/cmq", "Ammessa : ", the allowable value ending in 58, "Kg/cmq" and
-// " NON VERIFICATA" to column 80.
+// actions as wide, over twelve floors: every line fits the page. A marked
+// stress line: the row text, a blank at least, "99999,99" ending in column
+// 32, " >", a blank, "Kg/cmq", "Ammessa : ", the allowable value ending in
+// 59 and "Kg/cmq" to column 66; the verdict under them to 66 too. The
+// widest line is the closing row of "=", 75 characters.
 TEST(StampaSolaioTraliccio, FallitoEntroLaPagina) {
     velto::test::CartellaTemporanea cartella;
     SolaioTraliccioStampato s = FinestraPredefinita();
@@ -331,11 +336,11 @@ TEST(StampaSolaioTraliccio, FallitoEntroLaPagina) {
     velto::StampaApertura stampa(velto::kFileSolaioTraliccio, velto::TitoloSolaioTraliccio());
     for (int i = 1; i <= 12; ++i) Stampa(stampa, s);
     const std::string testo = velto::test::LeggiDocumento("OUT_SOLAIOT.DOC");  // every line within 80
-    EXPECT_EQ(velto::test::RigaPiuLarga(testo), 80u);
+    EXPECT_EQ(velto::test::RigaPiuLarga(testo), 75u);
     EXPECT_NE(testo.find("Solaio n. : 12 \r\n"), std::string::npos);
-    EXPECT_NE(testo.find(TensioneOltre("Acciaio sup. sez. piena", 24, "99999,99", 52, "2600,00")), std::string::npos)
+    EXPECT_NE(testo.find(TensioneOltre("Acciaio sup. sez. piena", 25, "99999,99", 53, "2600,00")), std::string::npos)
         << testo;
-    EXPECT_NE(testo.find(TensioneOltre("Tensione tangenziale", 24, "99999,99", 55, "6,00")), std::string::npos);
+    EXPECT_NE(testo.find(TensioneOltre("Tensione tangenziale", 25, "99999,99", 56, "6,00")), std::string::npos);
 }
 
 struct CasoCoda {
