@@ -116,18 +116,15 @@ int ValidaTipologiaFerri(const QString& gruppo, const QString& diametri) {
     const int diametro = ValoreCifre(QStringView(gruppo).mid(segno + 1));
     if (diametro > kMassimoIntero)
         return 16;
-    if (diametro != 0) {
-        int uguali = 0;
-        for (const QString& voce : diametri.split(QLatin1Char('-'))) {
-            bool numero = false;
-            const double valore = voce.trimmed().toDouble(&numero);
-            if (numero && valore == diametro)
-                ++uguali;
-        }
-        if (uguali != 1)
-            return 16;
+    // 0 as any other: allowed only when the list holds it.
+    int uguali = 0;
+    for (const QString& voce : diametri.split(QLatin1Char('-'))) {
+        bool numero = false;
+        const double valore = voce.trimmed().toDouble(&numero);
+        if (numero && valore == diametro)
+            ++uguali;
     }
-    return 0;
+    return uguali == 1 ? 0 : 16;
 }
 
 double CalcolaAreaFerri(const QString& testo) {

@@ -13,8 +13,9 @@ inline const QString kDiametriPredefiniti = "4-5-6-8-10-12-14-16-18-20-22-24-26-
 // first failed test: 1 to 8 for the whole text, 9 to 17 from its first
 // failing group. `diametri` lists the diameters allowed, joined by "-".
 int ValidaStringaFerri(const QString& testo, const QString& diametri);
-// The test of one group: 9 to 17, or 0. Counts and diameters above 32767 are
-// refused (17 for the count, 16 for the diameter).
+// The test of one group: 9 to 17, or 0. A diameter, 0 as any other, is
+// allowed when it stands once in `diametri` (16 otherwise); counts and
+// diameters above 32767 are refused (17 for the count, 16 for the diameter).
 int ValidaTipologiaFerri(const QString& gruppo, const QString& diametri);
 
 // Area in cm² of an accepted text: a plain area's value, or the sum over the
