@@ -13,6 +13,9 @@ namespace {
 
 using ProvaRebarfield = ProvaControllo;
 
+const QString kDiametroNonAmmesso =
+    "Diametro dei ferri non ammesso\nDiametri ammessi :\n       4 5 6 8 10 12 14 16 18 20 22 24 26 28 30";
+
 TEST(StringaFerri, CodiciDiValidazione) {
     struct Caso {
         QString testo;
@@ -46,6 +49,20 @@ TEST(StringaFerri, CodiciDiValidazione) {
         EXPECT_EQ(ValidaTipologiaFerri(gruppo, kDiametriPredefiniti), codice) << gruppo.toStdString();
 }
 
+// The diameters a list allows: whole numbers of 16 bits, each listed once.
+TEST(StringaFerri, DiametriAmmessi) {
+    const std::vector<std::pair<QString, std::vector<int>>> casi = {
+        {kDiametriPredefiniti, {4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30}},
+        {"12-12-16", {16}},
+        {"abc-12- 8 -", {12, 8}},
+        {"0-12,5-12.5-13.0", {0, 13}},
+        {"-5-32767-32768", {5, 32767}},
+        {"", {}},
+    };
+    for (const auto& [diametri, ammessi] : casi)
+        EXPECT_EQ(DiametriAmmessi(diametri), ammessi) << diametri.toStdString();
+}
+
 // The message of every validation code, as the user reads it on leaving.
 TEST(StringaFerri, MessaggiDeiCodici) {
     const std::vector<QString> messaggi = {
@@ -65,11 +82,16 @@ TEST(StringaFerri, MessaggiDeiCodici) {
         "Ogni tipologia di ferri deve finire con un numero",
         "Il numero dei ferri non può iniziare con 0",
         "Ogni tipologia di ferri non può contenere più di un Ø",
-        "Diametro dei ferri non ammesso",
+        kDiametroNonAmmesso,
+        "Il numero dei ferri non può superare 32767",
     };
     for (int codice = 0; codice < int(messaggi.size()); ++codice)
-        EXPECT_EQ(MessaggioStringaFerri(codice), messaggi[codice]) << codice;
-    EXPECT_EQ(MessaggioStringaFerri(-1), "");
+        EXPECT_EQ(MessaggioStringaFerri(codice, kDiametriPredefiniti), messaggi[codice]) << codice;
+    EXPECT_EQ(MessaggioStringaFerri(-1, kDiametriPredefiniti), "");
+    // The diameters named are those of the box's own list; a list that
+    // allows none names none.
+    EXPECT_EQ(MessaggioStringaFerri(16, "8-abc-10"), "Diametro dei ferri non ammesso\nDiametri ammessi :\n       8 10");
+    EXPECT_EQ(MessaggioStringaFerri(16, "12-12"), "Diametro dei ferri non ammesso");
 }
 
 TEST(StringaFerri, AreaArrotondataDopoOgniGruppo) {
@@ -112,8 +134,9 @@ TEST_F(ProvaRebarfield, DigitazioneEUscita) {
         {"tasti rifiutati", "", "⌫4ax⏎", "4", {kTasto, kTasto, "PER LASCIARE LA CASELLA PREMERE TAB !"}, 4, false},
         {"diametro per primo", "", "⌫d12", "Ø12", {"La stringa deve iniziare con un numero"}, 0, true},
         {"troppe virgole", "", "⌫12,5,3", "12,5,3", {"Troppe virgole !"}, 0, true},
-        {"diametro non ammesso", "", "⌫2d13", "2Ø13", {"Diametro dei ferri non ammesso"}, 0, true},
-        {"diametro zero", "", "⌫2d0", "2Ø0", {"Diametro dei ferri non ammesso"}, 0, true},
+        {"diametro non ammesso", "", "⌫2d13", "2Ø13", {kDiametroNonAmmesso}, 0, true},
+        {"diametro oltre l'elenco", "", "⌫4d20+2d32", "4Ø20+2Ø32", {kDiametroNonAmmesso}, 0, true},
+        {"diametro zero", "", "⌫2d0", "2Ø0", {kDiametroNonAmmesso}, 0, true},
         {"manca il diametro", "", "⌫3+2d12d16", "3+2Ø12Ø16", {"Manca il Ø in una tipologia di ferri"}, 0, true},
         {"segni non coerenti", "", "⌫2d12d16", "2Ø12Ø16", {"Il numero dei + non è coerente con quello dei Ø"}, 0, true},
         {"Ctrl+V incolla", "2Ø12", "⌫⎘", "2Ø12", {}, 2.26, false},
