@@ -17,6 +17,7 @@
 #include "controlli_utilita.h"
 #include "decifield.h"
 #include "errore_file.h"
+#include "messaggio.h"
 #include "numeri_e_stringhe.h"
 #include "percentuali_tariffa.h"
 #include "periodi_tariffa.h"
@@ -298,6 +299,12 @@ void frmUTI_PERCENTUAL::ComCalcola_Click() {
     }
     Text1_->setText(QString::fromStdString(risultato.testo1));
     Text2_->setText(QString::fromStdString(risultato.testo2));
+    if (richiesta.importo == 0) {
+        // No percentage of a zero amount: the first box stays empty, and the
+        // user is told why and taken back to the amount.
+        Attenzione("SI RICHIEDE IMPORTO NON NULLO", Icona::Critica);
+        (richiesta.euro ? static_cast<QWidget*>(dfImporto_) : wfImporto_)->setFocus();
+    }
 }
 
 }  // namespace velto

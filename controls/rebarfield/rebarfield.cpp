@@ -119,7 +119,7 @@ bool Rebarfield::VerificaUscita() {
     testo_ = maiuscolo;
     testoRifiutato_ = codice != 0;
     if (codice != 0)
-        MessaggioControllo(MessaggioStringaFerri(codice), Icona::Critica, "STRINGA NON ACCETTABILE");
+        MessaggioControllo(MessaggioStringaFerri(codice, diametri_), Icona::Critica, "STRINGA NON ACCETTABILE");
     else
         testoAccettato_ = maiuscolo;
     return codice == 0;

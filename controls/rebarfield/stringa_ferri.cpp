@@ -3,7 +3,10 @@
 #include "numeri_e_stringhe.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace velto {
 
@@ -65,6 +68,16 @@ double ArrotondaCentesimi(double valore) {
     return negativo ? -risultato : risultato;
 }
 
+// The diameters allowed as the key message lists the characters allowed:
+// on lines of their own, set in by seven blanks.
+QString ElencoDiametri(const QString& diametri) {
+    QStringList elenco;
+    for (const int diametro : DiametriAmmessi(diametri)) elenco << QString::number(diametro);
+    if (elenco.isEmpty())
+        return QString();
+    return "\nDiametri ammessi :\n       " + elenco.join(QLatin1Char(' '));
+}
+
 }  // namespace
 
 int ValidaStringaFerri(const QString& testo, const QString& diametri) {
@@ -113,21 +126,27 @@ int ValidaTipologiaFerri(const QString& gruppo, const QString& diametri) {
     const qsizetype segno = gruppo.indexOf(kSegnoDiametro);
     if (ValoreCifre(QStringView(gruppo).left(segno)) > kMassimoIntero)
         return 17;
+    const std::vector<int> ammessi = DiametriAmmessi(diametri);
     const int diametro = ValoreCifre(QStringView(gruppo).mid(segno + 1));
-    if (diametro > kMassimoIntero)
+    if (std::find(ammessi.begin(), ammessi.end(), diametro) == ammessi.end())
         return 16;
-    if (diametro != 0) {
-        int uguali = 0;
-        for (const QString& voce : diametri.split(QLatin1Char('-'))) {
-            bool numero = false;
-            const double valore = voce.trimmed().toDouble(&numero);
-            if (numero && valore == diametro)
-                ++uguali;
-        }
-        if (uguali != 1)
-            return 16;
-    }
     return 0;
+}
+
+std::vector<int> DiametriAmmessi(const QString& diametri) {
+    std::vector<double> voci;
+    for (const QString& voce : diametri.split(QLatin1Char('-'))) {
+        bool numero = false;
+        const double valore = voce.trimmed().toDouble(&numero);
+        if (numero)
+            voci.push_back(valore);
+    }
+    std::vector<int> ammessi;
+    for (const double valore : voci)
+        if (valore >= 0 && valore <= kMassimoIntero && valore == std::trunc(valore) &&
+            std::count(voci.begin(), voci.end(), valore) == 1)
+            ammessi.push_back(static_cast<int>(valore));
+    return ammessi;
 }
 
 double CalcolaAreaFerri(const QString& testo) {
@@ -153,7 +172,7 @@ double CalcolaAreaFerri(const QString& testo) {
     return somma;
 }
 
-QString MessaggioStringaFerri(int codice) {
+QString MessaggioStringaFerri(int codice, const QString& diametri) {
     const QString d = QString(kSegnoDiametro);
     switch (codice) {
     case 1: return "Troppe virgole !";
@@ -171,7 +190,7 @@ QString MessaggioStringaFerri(int codice) {
     case 13: return "Ogni tipologia di ferri deve finire con un numero";
     case 14: return "Il numero dei ferri non può iniziare con 0";
     case 15: return "Ogni tipologia di ferri non può contenere più di un " + d;
-    case 16: return "Diametro dei ferri non ammesso";
+    case 16: return "Diametro dei ferri non ammesso" + ElencoDiametri(diametri);
     case 17: return "Il numero dei ferri non può superare 32767";
     default: return QString();
     }

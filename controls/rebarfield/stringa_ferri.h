@@ -3,6 +3,7 @@
 // in cm² ("12,5") or bar groups joined by "+", each a count, the diameter sign
 // "Ø" and a diameter in mm ("2Ø12+3Ø16").
 #include <QString>
+#include <vector>
 
 namespace velto {
 
@@ -13,9 +14,14 @@ inline const QString kDiametriPredefiniti = "4-5-6-8-10-12-14-16-18-20-22-24-26-
 // first failed test: 1 to 8 for the whole text, 9 to 17 from its first
 // failing group. `diametri` lists the diameters allowed, joined by "-".
 int ValidaStringaFerri(const QString& testo, const QString& diametri);
-// The test of one group: 9 to 17, or 0. Counts and diameters above 32767 are
-// refused (17 for the count, 16 for the diameter).
+// The test of one group: 9 to 17, or 0. A diameter is allowed when it is
+// one of DiametriAmmessi, 0 as any other (16 otherwise); a count above 32767
+// is refused (17).
 int ValidaTipologiaFerri(const QString& gruppo, const QString& diametri);
+// The diameters `diametri` allows, in its order: each entry that is a whole
+// number from 0 to 32767 and stands in it once (a diameter listed twice is
+// not allowed; an entry that is no number is passed over).
+std::vector<int> DiametriAmmessi(const QString& diametri);
 
 // Area in cm² of an accepted text: a plain area's value, or the sum over the
 // groups of count × π × (diameter / 20)², rounded to two decimals (half away
@@ -23,7 +29,8 @@ int ValidaTipologiaFerri(const QString& gruppo, const QString& diametri);
 // form.
 double CalcolaAreaFerri(const QString& testo);
 
-// The message of a validation code, empty for a code without one.
-QString MessaggioStringaFerri(int codice);
+// The message of a validation code, empty for a code without one. A
+// diameter refused (16) names the diameters `diametri` allows.
+QString MessaggioStringaFerri(int codice, const QString& diametri);
 
 }  // namespace velto

@@ -71,7 +71,13 @@ void FinestraVerifica::CreaControlli() {
         Option_[i] = new QRadioButton(schema_.tipi[i - 1], tipo);
         Option_[i]->setObjectName(QString("Option%1").arg(i));
         tipoRighe->addWidget(Option_[i]);
-        connect(Option_[i], &QRadioButton::clicked, this, [this, i] { Option_Click(i); });
+        connect(Option_[i], &QRadioButton::clicked, this, [this, i] {
+            // The instruction to choose a type goes with the choice, whatever
+            // showed it (the load, or "CALCOLA" pressed before any choice).
+            if (Label_NOTA_->text() == schema_.istruzione)
+                MostraNota("");
+            Option_Click(i);
+        });
     }
 
     // Caption and box of row `riga`; a box for a size or a stress is not

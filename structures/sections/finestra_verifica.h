@@ -51,7 +51,7 @@ struct SchemaVerifica {
     bool titoloLargo = false;
     bool numeriPerGruppo = false;
     int pesoRisultati = 1;  // shares of the width of the results, the note one
-    QString istruzione;     // the note at load
+    QString istruzione;     // the note at load, until a type is chosen
     // The signs of the stresses, a line each, set out in columns: the note
     // is wide enough for each line whole.
     QString legenda;

@@ -13,6 +13,9 @@ namespace {
 
 using ProvaRebarfield = ProvaControllo;
 
+const QString kDiametroNonAmmesso =
+    "Diametro dei ferri non ammesso\nDiametri ammessi :\n       4 5 6 8 10 12 14 16 18 20 22 24 26 28 30";
+
 TEST(StringaFerri, CodiciDiValidazione) {
     struct Caso {
         QString testo;
@@ -22,11 +25,13 @@ TEST(StringaFerri, CodiciDiValidazione) {
     // clang-format off
     const std::vector<Caso> casi = {
         {"2Ø12+3Ø16", 0},  {"", 0},           {"0", 0},           {"12,5", 0},      {",", 0},
-        {"212", 0},        {"2Ø0", 0},        {"2Ø012", 0},       {"12,5,3", 1},    {"2Ø12A", 2},
+        {"212", 0},        {"2Ø0", 16},       {"2Ø012", 0},       {"12,5,3", 1},    {"2Ø12A", 2},
         {"2D12", 2},       {"2Ø12++3Ø8", 3},  {"2+Ø12", 3},       {"2ØØ12", 3},     {"2+3", 4},
         {"Ø12", 5},        {"2Ø12+", 6},      {"02Ø12", 7},       {"2Ø12Ø16", 8},   {"2Ø12+3", 8},
         {"3+2Ø12Ø16", 11},    {"2Ø12+05Ø8", 14}, {"2Ø12Ø16+3", 15},  {"2Ø13", 16},     {"2Ø12", 16, "12-12"},
-        {"2Ø12", 0, "abc-12"}, {"2Ø12", 16, ""},
+        {"2Ø12", 0, "abc-12"}, {"2Ø12", 16, ""}, {"2Ø12+1Ø0", 16},
+        // A diameter of 0 is one more diameter: refused unless listed.
+        {"2Ø0", 0, "0-12"}, {"2Ø00", 0, "0-12"}, {"2Ø0", 16, "0-0-12"},
         // Counts and diameters beyond 16 bits are refused, never overflowed.
         {"40000Ø12", 17},  {"99999999999999999999Ø12", 17}, {"2Ø40000", 16}, {"2Ø40000", 16, "40000"},
         {"32767Ø12", 0},
@@ -37,11 +42,25 @@ TEST(StringaFerri, CodiciDiValidazione) {
 
     // The tests of one group, some of which the whole text's tests forestall.
     const std::vector<std::pair<QString, int>> gruppi = {
-        {"2Ø12", 0}, {"2A", 9},     {"2ØØ1", 10},    {"212", 11},  {"Ø12", 12},
-        {"12Ø", 13}, {"02Ø12", 14}, {"2Ø12Ø16", 15}, {"2Ø13", 16}, {"40000Ø12", 17},
+        {"2Ø12", 0},   {"2A", 9},       {"2ØØ1", 10}, {"212", 11}, {"Ø12", 12},      {"12Ø", 13},
+        {"02Ø12", 14}, {"2Ø12Ø16", 15}, {"2Ø13", 16}, {"2Ø0", 16}, {"40000Ø12", 17},
     };
     for (const auto& [gruppo, codice] : gruppi)
         EXPECT_EQ(ValidaTipologiaFerri(gruppo, kDiametriPredefiniti), codice) << gruppo.toStdString();
+}
+
+// The diameters a list allows: whole numbers of 16 bits, each listed once.
+TEST(StringaFerri, DiametriAmmessi) {
+    const std::vector<std::pair<QString, std::vector<int>>> casi = {
+        {kDiametriPredefiniti, {4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30}},
+        {"12-12-16", {16}},
+        {"abc-12- 8 -", {12, 8}},
+        {"0-12,5-12.5-13.0", {0, 13}},
+        {"-5-32767-32768", {5, 32767}},
+        {"", {}},
+    };
+    for (const auto& [diametri, ammessi] : casi)
+        EXPECT_EQ(DiametriAmmessi(diametri), ammessi) << diametri.toStdString();
 }
 
 // The message of every validation code, as the user reads it on leaving.
@@ -63,11 +82,16 @@ TEST(StringaFerri, MessaggiDeiCodici) {
         "Ogni tipologia di ferri deve finire con un numero",
         "Il numero dei ferri non può iniziare con 0",
         "Ogni tipologia di ferri non può contenere più di un Ø",
-        "Diametro dei ferri non ammesso",
+        kDiametroNonAmmesso,
+        "Il numero dei ferri non può superare 32767",
     };
     for (int codice = 0; codice < int(messaggi.size()); ++codice)
-        EXPECT_EQ(MessaggioStringaFerri(codice), messaggi[codice]) << codice;
-    EXPECT_EQ(MessaggioStringaFerri(-1), "");
+        EXPECT_EQ(MessaggioStringaFerri(codice, kDiametriPredefiniti), messaggi[codice]) << codice;
+    EXPECT_EQ(MessaggioStringaFerri(-1, kDiametriPredefiniti), "");
+    // The diameters named are those of the box's own list; a list that
+    // allows none names none.
+    EXPECT_EQ(MessaggioStringaFerri(16, "8-abc-10"), "Diametro dei ferri non ammesso\nDiametri ammessi :\n       8 10");
+    EXPECT_EQ(MessaggioStringaFerri(16, "12-12"), "Diametro dei ferri non ammesso");
 }
 
 TEST(StringaFerri, AreaArrotondataDopoOgniGruppo) {
@@ -110,7 +134,9 @@ TEST_F(ProvaRebarfield, DigitazioneEUscita) {
         {"tasti rifiutati", "", "⌫4ax⏎", "4", {kTasto, kTasto, "PER LASCIARE LA CASELLA PREMERE TAB !"}, 4, false},
         {"diametro per primo", "", "⌫d12", "Ø12", {"La stringa deve iniziare con un numero"}, 0, true},
         {"troppe virgole", "", "⌫12,5,3", "12,5,3", {"Troppe virgole !"}, 0, true},
-        {"diametro non ammesso", "", "⌫2d13", "2Ø13", {"Diametro dei ferri non ammesso"}, 0, true},
+        {"diametro non ammesso", "", "⌫2d13", "2Ø13", {kDiametroNonAmmesso}, 0, true},
+        {"diametro oltre l'elenco", "", "⌫4d20+2d32", "4Ø20+2Ø32", {kDiametroNonAmmesso}, 0, true},
+        {"diametro zero", "", "⌫2d0", "2Ø0", {kDiametroNonAmmesso}, 0, true},
         {"manca il diametro", "", "⌫3+2d12d16", "3+2Ø12Ø16", {"Manca il Ø in una tipologia di ferri"}, 0, true},
         {"segni non coerenti", "", "⌫2d12d16", "2Ø12Ø16", {"Il numero dei + non è coerente con quello dei Ø"}, 0, true},
         {"Ctrl+V incolla", "2Ø12", "⌫⎘", "2Ø12", {}, 2.26, false},
@@ -151,7 +177,8 @@ TEST_F(ProvaRebarfield, TitoliDeiMessaggi) {
 
 TEST_F(ProvaRebarfield, ScritturaDiTesto) {
     const std::vector<std::pair<QString, QString>> casi = {
-        {"3d16", "3Ø16"}, {"2.5", "2,5"}, {"ABC", "0"}, {"", "0"}, {"2Ø13", "0"}, {"2Ø12+3Ø16", "2Ø12+3Ø16"},
+        {"3d16", "3Ø16"},           {"2.5", "2,5"}, {"ABC", "0"}, {"", "0"}, {"2Ø13", "0"}, {"2d0", "0"},
+        {"2Ø12+3Ø16", "2Ø12+3Ø16"},
     };
     for (const auto& [scritto, testo] : casi) {
         Rebarfield rf;

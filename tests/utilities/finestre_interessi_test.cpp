@@ -5,6 +5,7 @@
 #include "frmUTI_INTEREMORA.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include "messaggio.h"
 #include "prova_finestra.h"
 #include "selettore_data.h"
+#include "uscita_dopo_messaggio.h"
 #include "wholefield.h"
 
 namespace {
@@ -106,6 +108,42 @@ TEST_F(FinestraInteressi, CalcoloEPulizia) {
         f.Scarica();
     });
     EXPECT_TRUE(registro_.messaggi.empty());
+}
+
+// One keystroke, one message, through the real message boxes closed with
+// O.K. and the window active again: a fee typed past fifteen digits is
+// refused key by key with "Troppe cifre !" alone, the box keeping its
+// fifteen; so is a key after eighteen digits pasted. Only leaving the box
+// says that the fee is over its maximum.
+TEST_F(FinestraInteressi, UnMessaggioPerTasto) {
+    velto::ImpostaRisponditore({});
+    InFinestra([this] {
+        velto::test::ChiudiMessaggi chiudi;
+        auto* riga = velto::test::Figlio<QLineEdit>(C("wholefield1"));
+        const auto tasto = [&](Qt::Key chiave, Qt::KeyboardModifiers modificatori = Qt::NoModifier) {
+            QTest::keyClick(riga, chiave, modificatori);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &f; }));
+            QTest::qWait(20);
+            const std::vector<QString> testi = chiudi.testi;
+            chiudi.testi.clear();
+            return testi;
+        };
+        const std::vector<QString> kTroppeCifre{"Troppe cifre !"};
+        const std::vector<QString> kTroppoGrande{"Troppo grande !\nIL MASSIMO È 1.000.000.000.000"};
+        QTest::mouseClick(riga, Qt::LeftButton);
+        const QString cifre = "123456789012345678";
+        for (int i = 0; i < cifre.size(); ++i)
+            EXPECT_EQ(tasto(Qt::Key(Qt::Key_0 + cifre[i].digitValue())), i < 15 ? std::vector<QString>{} : kTroppeCifre)
+                << i + 1;
+        EXPECT_EQ(riga->text(), "123.456.789.012.345");
+        EXPECT_EQ(tasto(Qt::Key_Tab), kTroppoGrande);
+        EXPECT_TRUE(riga->hasFocus());
+
+        QApplication::clipboard()->setText(cifre);
+        EXPECT_TRUE(tasto(Qt::Key_V, Qt::ControlModifier).empty());
+        EXPECT_EQ(tasto(Qt::Key_9), kTroppeCifre);
+        EXPECT_EQ(tasto(Qt::Key_Tab), kTroppoGrande);
+    });
 }
 
 // The results take no typing, and look so: drawn on the window's colour,

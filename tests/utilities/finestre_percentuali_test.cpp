@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "cambio_utente.h"
 #include "cartella_temporanea.h"
 #include "classi_tariffa.h"
 #include "decifield.h"
@@ -16,6 +17,8 @@
 #include "wholefield.h"
 
 namespace {
+
+using velto::test::ClicDelMouse;
 
 class FinestraPercentuali : public velto::test::ProvaFinestra<velto::frmUTI_PERCENTUAL> {
 protected:
@@ -157,6 +160,40 @@ TEST_F(FinestraPercentuali, ClassiECategorie) {
             EXPECT_FALSE(Testo("Text1").isEmpty());
         }
         f.Scarica();
+    });
+}
+
+// CALCOLA on an amount of 0, clicked by the user: no percentage, and a
+// message that says why, in Lire and in Euro, for table A and for the
+// compensations (whose table, CAC.CFG here missing, is not read for 0); the
+// amount box takes the focus.
+TEST_F(FinestraPercentuali, ImportoNulloDettoAllUtente) {
+    InFinestra([this] {
+        const auto calcolaSuZero = [this](const char* casella) {
+            SCOPED_TRACE(casella);
+            ClicDelMouse(*C("ComCalcola"));
+            EXPECT_TRUE(Testo("Text1").isEmpty());
+            EXPECT_TRUE(SecondaRigaNascosta());
+            ASSERT_EQ(registro_.messaggi.size(), 1u);
+            EXPECT_EQ(registro_.messaggi[0].testo, "SI RICHIEDE IMPORTO NON NULLO");
+            EXPECT_EQ(registro_.messaggi[0].titolo, "  ATTENZIONE !! ");
+            EXPECT_EQ(registro_.messaggi[0].icona, velto::Icona::Critica);
+            registro_.messaggi.clear();
+            EXPECT_TRUE(velto::test::Figlio<QLineEdit>(C(casella))->hasFocus());
+        };
+        calcolaSuZero("wfImporto");
+        // A percentage shown, then the amount typed back to 0.
+        auto* lire = velto::test::Figlio<QLineEdit>(C("wfImporto"));
+        QTest::keyClicks(lire, "5000000001");
+        ClicDelMouse(*C("ComCalcola"));
+        ASSERT_TRUE(SecondaRiga());
+        ClicDelMouse(*lire);
+        QTest::keyClick(lire, Qt::Key_0);
+        calcolaSuZero("wfImporto");
+        ClicDelMouse(*C("optEuro"));
+        calcolaSuZero("dfImporto");
+        ClicDelMouse(*C("optCOMPENSIACCESSORI"));
+        calcolaSuZero("dfImporto");
     });
 }
 
