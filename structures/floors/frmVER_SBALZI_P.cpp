@@ -61,8 +61,8 @@ void frmVER_SBALZI_P::CreaControlli() {
     };
 
     auto [GEOMETRIA, geometria] = riquadro("GEOMETRIA DELLO SCHEMA", sinistra);
-    dfLunghezza_ = CasellaCarico(GEOMETRIA, "dfLunghezza");
-    dfAltezza_ = CasellaCarico(GEOMETRIA, "dfAltezza");
+    dfLunghezza_ = CasellaCarico(GEOMETRIA, "dfLunghezza", kLunghezzaSbalzoMassima);
+    dfAltezza_ = CasellaCarico(GEOMETRIA, "dfAltezza", kAltezzaMassima);
     geometria->addWidget(Etichetta(GEOMETRIA, "Lunghezza sbalzo [m]"), 0, 0);
     geometria->addWidget(dfLunghezza_, 0, 1);
     geometria->addWidget(Etichetta(GEOMETRIA, "Altezza totale sezione [cm]"), 1, 0);
@@ -107,7 +107,7 @@ void frmVER_SBALZI_P::CreaControlli() {
             griglia->addWidget(pulsante, r, 2);
     };
     auto [RIPARTITI, ripartiti] = riquadro("CARICHI RIPARTITI a mq.", destra);
-    const double massimiCR[] = {5000, 10000, -1, -1, -1, -1};
+    const double massimiCR[] = {5000, 10000, -1, -1, kCaricoMassimo, kCaricoMassimo};
     const double inizialiCR[] = {400, 100, 0, 0, 0, 0};
     for (int i = 1; i <= 6; ++i)
         dfCR_[i] = CasellaCarico(RIPARTITI, Indice("dfCR", i), massimiCR[i - 1], inizialiCR[i - 1]);
@@ -122,7 +122,7 @@ void frmVER_SBALZI_P::CreaControlli() {
              pulsantiCR[i - 1]);
 
     auto [DIRETTI, diretti] = riquadro("CARICHI applicati lungo la putrella a ml.", destra);
-    for (int i = 1; i <= 2; ++i) dfCD_[i] = CasellaCarico(DIRETTI, Indice("dfCD", i));
+    for (int i = 1; i <= 2; ++i) dfCD_[i] = CasellaCarico(DIRETTI, Indice("dfCD", i), i == 1 ? -1 : kCaricoMassimo);
     Calcolata(dfCD_[1]);
     riga(DIRETTI, diretti, 0, didascalieCD_[1], dfCD_[1], "lblCD(1)", "Peso Proprio Putrella [Kg/m]", nullptr);
     riga(DIRETTI, diretti, 1, didascalieCD_[2], dfCD_[2], "lblCD(2)", "Diretto ripartito [Kg/m]", nullptr);

@@ -85,8 +85,8 @@ void frmVER_SOLAIO_P::CreaControlli() {
     Option2_->setObjectName("Option2");
 
     QGroupBox* Frame_01 = Riquadro(this, "Frame_01", "GEOMETRIA DELLO SCHEMA", 120, 840, 3500, 1100);
-    dfLunghezza_ = Posa(Casella(Frame_01, "dfLunghezza", 0, 40), 2300, 300, 1080, 285);
-    dfAltezza_ = Posa(Casella(Frame_01, "dfAltezza", 0, 100), 2300, 660, 1080, 285);
+    dfLunghezza_ = Posa(Casella(Frame_01, "dfLunghezza", 0, kLuceMassima), 2300, 300, 1080, 285);
+    dfAltezza_ = Posa(Casella(Frame_01, "dfAltezza", 0, kAltezzaMassima), 2300, 660, 1080, 285);
     didascalia(Frame_01, "lblFR_01(1)", "Luce netta [m]", 120, 300, 2150);
     didascalia(Frame_01, "lblFR_01(2)", "Altezza totale sezione [cm]", 120, 660, 2150);
 
@@ -118,7 +118,8 @@ void frmVER_SOLAIO_P::CreaControlli() {
     for (int i = 1; i <= 6; ++i) {
         const int cima = 300 * i;
         const bool calcolata = i == 3 || i == 4;
-        dfCR_[i] = Posa(Casella(Frame_04, Indice("dfCR", i), 0, calcolata ? -1 : 10000), 2800, cima, 1150, 285);
+        dfCR_[i] =
+            Posa(Casella(Frame_04, Indice("dfCR", i), 0, calcolata ? -1 : kCaricoMassimo), 2800, cima, 1150, 285);
         didascalieCR_[i] = didascalia(Frame_04, Indice("lblFR_04", i), kDidascalieRipartiti[i - 1], 120, cima, 2650);
         if (calcolata) {
             Calcolata(dfCR_[i]);
@@ -136,7 +137,8 @@ void frmVER_SOLAIO_P::CreaControlli() {
         Riquadro(this, "Frame_05", "CARICHI applicati direttamente alla putrella a ml.", 3840, 2500, 4815, 1150);
     const char* didascalieCD[] = {"Peso Proprio Putrella [Kg/m]", "Diretto ripartito [Kg/m]"};
     for (int i = 1; i <= 2; ++i) {
-        dfCD_[i] = Posa(Casella(Frame_05, Indice("dfCD", i), 0, i == 1 ? -1 : 10000), 2800, 300 * i, 1150, 285);
+        dfCD_[i] =
+            Posa(Casella(Frame_05, Indice("dfCD", i), 0, i == 1 ? -1 : kCaricoMassimo), 2800, 300 * i, 1150, 285);
         didascalieCD_[i] = didascalia(Frame_05, Indice("lblFR_05", i), didascalieCD[i - 1], 120, 300 * i, 2650);
     }
     Calcolata(dfCD_[1]);
