@@ -146,7 +146,7 @@ void frmVER_SOLAIO_TRALIC::CreaDati() {
 
     QGroupBox* Frame_04 = Cornice(this, "Frame_04", "CARICHI RIPARTITI a mq.", {3800, 120, 5100, 1335}, "blue");
     QGridLayout* carichi = Griglia(Frame_04);
-    dfCR_[1] = CasellaCarico(Frame_04, "dfCR(1)");
+    dfCR_[1] = CasellaCarico(Frame_04, "dfCR(1)", 10000);
     dfCR_[2] = CasellaCarico(Frame_04, "dfCR(2)", 10000, 200);
     dfCR_[3] = CasellaCarico(Frame_04, "dfCR(3)", 10000, 200);
     const auto pulsanteCarico = [Frame_04](const char* nome) {

@@ -1,12 +1,13 @@
 // The cantilever's length has a limit as the floor's span has, and so have
-// its height and the loads the user types. Each is named by the box's
-// refusal.
+// its height and the loads the user types; the lattice floor's self-weight
+// has the limit of its other loads. Each is named by the box's refusal.
 #include <QString>
 #include <gtest/gtest.h>
 
 #include "finestre_putrelle.h"
 #include "frmSTRUTTURE_CarichiSismici.h"
 #include "frmVER_SBALZI_P.h"
+#include "frmVER_SOLAIO_TRALIC.h"
 #include "prova_finestra.h"
 
 namespace {
@@ -50,6 +51,20 @@ TEST_F(LimitiSbalzo, LimitiNominati) {
         EXPECT_GT(Valore("dfRisultati(1)"), 0) << caso.casella;
         Scrivi("dfRisultati(1)", "0");
     }
+}
+
+class LimitiTraliccio : public velto::test::ProvaFinestra<velto::frmVER_SOLAIO_TRALIC> {
+protected:
+    void SetUp() override { f.Carica(); }
+    void TearDown() override { f.Scarica(); }
+};
+
+// The self-weight box takes no more than the other loads.
+TEST_F(LimitiTraliccio, PesoProprioNominato) {
+    Scrivi("dfCR(1)", "10000,01");
+    Clic("ComCalcola");
+    ASSERT_EQ(registro_.messaggi.size(), 1u);
+    EXPECT_EQ(registro_.messaggi[0].testo, "Troppo grande !\nIL MASSIMO È 10.000");
 }
 
 }  // namespace
