@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <algorithm>
+#include <vector>
 
 #include "apri_stampa.h"
 #include "comuni_putrelle.h"
@@ -153,7 +155,7 @@ void frmVER_SOLAIO_P::CreaControlli() {
 
     QGroupBox* Frame_06 = Riquadro(this, "Frame_06", "RISULTATI", 120, 4680, 7095, 2655);
     Posa(Etichetta(Frame_06, "Label1", "CALCOLATI"), 3900, 270, 1200, 255);
-    Posa(Etichetta(Frame_06, "Label_02_00", "VALORI AMMESSI"), 5500, 270, 1500, 255);
+    QLabel* ammessi = Posa(Etichetta(Frame_06, "Label_02_00", "VALORI AMMESSI"), 5500, 270, 1500, 255);
     const char* didascalieRisultati[] = {"Taglio max [Kg]",
                                          "Momento max [Kg x m]",
                                          "Tensione normale max acciaio  [Kg/cmq]",
@@ -187,6 +189,25 @@ void frmVER_SOLAIO_P::CreaControlli() {
     ComEsci_ = Posa(Pulsante(this, "ComEsci", ""), 7440, 6720, 1095, 615);
     ComEsci_->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     ComEsci_->setToolTip("Esci");
+
+    // The computed column as wide as the heaviest floor's figures: what
+    // stands right of it (the markers, the allowable column, the frame's
+    // edge, the buttons and the window's) moves by what it takes beyond the
+    // design's place.
+    RisultatiPerInteri(CalcolaSolaio(SolaioMassimo(true)));
+    const RisultatiSolaio frecce = CalcolaSolaio(SolaioMassimo(false));
+    MostraPerIntero(dfRisultati_[5], frecce.frecciaTotale);
+    MostraPerIntero(dfRisultati_[6], frecce.frecciaPermanente);
+    int larghezza = 1200 / 15;
+    for (int i = 1; i <= 6; ++i) larghezza = std::max(larghezza, dfRisultati_[i]->minimumWidth());
+    const int scarto = larghezza - 1200 / 15;
+    for (int i = 1; i <= 6; ++i) dfRisultati_[i]->resize(larghezza, dfRisultati_[i]->height());
+    std::vector<QWidget*> aDestra = {ammessi, ComCalcola_, cmdSTAMPA_, ComEsci_};
+    aDestra.insert(aDestra.end(), lblAttenzione_.begin(), lblAttenzione_.end());
+    aDestra.insert(aDestra.end(), dfVAmmessi_.begin() + 1, dfVAmmessi_.end());
+    for (QWidget* controllo : aDestra) controllo->move(controllo->x() + scarto, controllo->y());
+    Frame_06->resize(Frame_06->width() + scarto, Frame_06->height());
+    setFixedSize(width() + scarto, height());
 
     connect(dfAltezza_, &Decifield::LostFocus, this, &frmVER_SOLAIO_P::Solettina);
     connect(dfLunghezza_, &Decifield::LostFocus, this, &frmVER_SOLAIO_P::dfLunghezza_LostFocus);
@@ -248,6 +269,22 @@ void frmVER_SOLAIO_P::Option1_Click() {
 void frmVER_SOLAIO_P::Option2_Click() {
     dfIncastro_->setValore(20);
     dfMezzeria_->setValore(9);
+}
+
+// The heaviest floor at the longest span, its moment and deflections at the
+// smallest coefficients. Without the topping (`soletta` false) the section
+// is at its least stiff: the deflections are the largest.
+DatiSolaio frmVER_SOLAIO_P::SolaioMassimo(bool soletta) const {
+    DatiSolaio d;
+    d.luce = dfLunghezza_->ValoreMax();
+    CaricoMassimo(d);
+    d.profilo = DatiProfiloINP(kPutrellaPiuBassa);
+    d.altezza = soletta ? dfAltezza_->ValoreMax() : d.profilo.Altezza / 10;
+    if (!soletta)
+        d.permanenti[1] = 0;
+    d.mezzeria = dfMezzeria_->ValoreMin();
+    d.incastro = dfIncastro_->ValoreMin();
+    return d;
 }
 
 DatiSolaio frmVER_SOLAIO_P::Dati() const {
