@@ -3,8 +3,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 namespace velto {
 
@@ -29,9 +27,9 @@ bool SoloFinestra(Qt::FocusReason motivo) {
 }  // namespace
 
 // The inner text box hands its keys and focus changes to its control.
-class TestoBase : public QLineEdit {
+class TestoBase : public CasellaCifra {
 public:
-    explicit TestoBase(ControlloBase* controllo) : QLineEdit(controllo), controllo_(controllo) {}
+    explicit TestoBase(ControlloBase* controllo) : CasellaCifra(controllo), controllo_(controllo) {}
 
 protected:
     bool event(QEvent* evento) override {
@@ -44,7 +42,7 @@ protected:
                 return true;
             }
         }
-        const bool fatto = QLineEdit::event(evento);
+        const bool fatto = CasellaCifra::event(evento);
         if (evento->type() == QEvent::WindowActivate)
             controllo_->Riattivazione();
         if (evento->type() == QEvent::ReadOnlyChange)
@@ -115,6 +113,7 @@ private:
 ControlloBase::ControlloBase(const Aspetto& aspetto, QWidget* parent)
     : QWidget(parent), txtBase_(new TestoBase(this)), aspetto_(aspetto) {
     txtBase_->setObjectName("txtBase");
+    txtBase_->setSoloIntera(aspetto.cifra);
     txtBase_->setAlignment(aspetto.allineamento);
     txtBase_->setGeometry(rect());
     paletteNormale_ = txtBase_->palette();
@@ -129,17 +128,7 @@ QSize ControlloBase::sizeHint() const { return txtBase_->sizeHint(); }
 QSize ControlloBase::minimumSizeHint() const { return txtBase_->minimumSizeHint(); }
 
 void ControlloBase::setTestoPiuLargo(const QString& testo) {
-    // A line box draws its text 2 px inside its contents, and a pixel of caret.
-    constexpr int kMarginiTesto = 2 * 2 + 1;
-    QStyleOptionFrame opzione;
-    opzione.initFrom(txtBase_);
-    opzione.rect = QRect(0, 0, 1000, 100);
-    opzione.lineWidth =
-        txtBase_->hasFrame() ? txtBase_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opzione, txtBase_) : 0;
-    const QRect contenuto = txtBase_->style()->subElementRect(QStyle::SE_LineEditContents, &opzione, txtBase_);
-    const QMargins margini = txtBase_->textMargins();
-    const int cornice = opzione.rect.width() - contenuto.width() + margini.left() + margini.right();
-    setMinimumWidth(txtBase_->fontMetrics().horizontalAdvance(testo) + kMarginiTesto + cornice);
+    setMinimumWidth(CasellaCifra::LarghezzaPer(*txtBase_, testo));
 }
 
 int ControlloBase::Posizione() const {

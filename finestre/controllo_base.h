@@ -11,6 +11,7 @@
 // focus, so its figure can be read, selected and copied; a key that would
 // type in it says what fills it (setRiempimento), as every box that takes
 // no typing does (sola_lettura.h).
+#include "casella_cifra.h"
 #include "controllo_proprieta.h"
 #include "messaggio.h"
 #include "sola_lettura.h"
@@ -19,8 +20,6 @@
 #include <QKeySequence>
 #include <QPalette>
 #include <QWidget>
-
-class QLineEdit;
 
 namespace velto {
 
@@ -42,7 +41,8 @@ public:
 
     // The widest text the box must show whole (the widest figure it takes or
     // the window writes in it): the control is never narrower than that
-    // text needs in its font, inside the frame and margins of its box.
+    // text needs in its font, inside the frame and margins of its box. A
+    // wider figure is not shown cut (casella_cifra.h).
     void setTestoPiuLargo(const QString& testo);
 
     // A window's O.K. that will not take the present text (one the window
@@ -93,10 +93,13 @@ protected:
         // click that brings the focus selects it, whatever this says.
         bool selezionaEntrando;
         Qt::Alignment allineamento;
+        // The box holds a figure, shown whole or not at all
+        // (casella_cifra.h); free text scrolls in its box.
+        bool cifra = false;
     };
     ControlloBase(const Aspetto& aspetto, QWidget* parent);
 
-    QLineEdit* txtBase() const { return txtBase_; }
+    CasellaCifra* txtBase() const { return txtBase_; }
 
     // A character typed, as the keyboard gives it (Backspace 8, Enter 13,
     // Esc 27, Ctrl+letter its control code). Returns whether it goes into the
@@ -149,7 +152,7 @@ private:
     bool SolaLettura() const;
     void AvvisaSolaLettura();
 
-    QLineEdit* txtBase_;
+    CasellaCifra* txtBase_;
     Aspetto aspetto_;
     QPalette paletteNormale_;
     QColor coloreTesto_ = Qt::black;

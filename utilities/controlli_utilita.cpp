@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "casella_cifra.h"
 #include "sola_lettura.h"
 
 namespace velto {
@@ -21,7 +22,7 @@ QRadioButton* Opzione(QWidget* genitore, const char* nome, const QString& testo)
 }
 
 QLineEdit* Risultato(QWidget* genitore, const char* nome) {
-    auto* box = new QLineEdit(genitore);
+    auto* box = new CasellaCifra(genitore);
     box->setObjectName(nome);
     box->setAlignment(Qt::AlignRight);
     RendiSolaLettura(box);

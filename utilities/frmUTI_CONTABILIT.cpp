@@ -102,6 +102,7 @@ void frmUTI_CONTABILIT::CreaControlli() {
     RichTextBox2_ = PannelloFisso(this, "RichTextBox2", 9, kValoreCalcolato);
     RichTextBox1_->setMinimumSize(300, 300);
     RichTextBox2_->setMinimumSize(420, 300);
+    PerLeCifrePiuLarghe();
     ComCalcola_ = PulsanteFigura(this, "ComCalcola", "CALCOLA");
     ComEsci_ = PulsanteFigura(this, "ComEsci", "ESCI");
 
@@ -131,6 +132,26 @@ void frmUTI_CONTABILIT::CreaControlli() {
     connect(Command1_, &QPushButton::clicked, this, &frmUTI_CONTABILIT::Command1_Click);
     connect(ComCalcola_, &QPushButton::clicked, this, &frmUTI_CONTABILIT::ComCalcola_Click);
     connect(ComEsci_, &QPushButton::clicked, this, &frmUTI_CONTABILIT::Scarica);
+}
+
+// Both panes as wide as their widest lines: twenty lotti at the amount's
+// limit, at the highest coefficient, in every period and currency.
+void frmUTI_CONTABILIT::PerLeCifrePiuLarghe() {
+    QString lotti, risultati;
+    const std::string coefficiente = Combo2_->itemText(Combo2_->count() - 1).toStdString();
+    for (int periodo = 0; periodo < Combo1_->count(); ++periodo)
+        for (const bool euro : {false, true}) {
+            const ControlloNumerico& casella =
+                euro ? static_cast<ControlloNumerico&>(*dfImportoLotto_) : *wfImportoLotto_;
+            ContabilitaLavori massima;
+            for (int lotto = 1; lotto <= ContabilitaLavori::kMassimoLotti; ++lotto)
+                massima.Inserisci(Combo1_->itemText(periodo).toStdString(), coefficiente, casella.ValoreMax(), euro);
+            massima.Calcola(euro);
+            lotti += QString::fromStdString(massima.TestoLotti);
+            risultati += "\n" + QString::fromStdString(massima.TestoRisultati);
+        }
+    LargoPerLeRighe(RichTextBox1_, lotti);
+    LargoPerLeRighe(RichTextBox2_, risultati);
 }
 
 void frmUTI_CONTABILIT::AlCaricamento() {

@@ -38,6 +38,7 @@ private:
     void Calcolo(bool euro);
     // Panes, captions and currency options from the state.
     void Aggiorna();
+    void PerLeCifrePiuLarghe();
 
     ContabilitaLavori stato_;
 

@@ -9,8 +9,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "avviso_errore_file.h"
+#include "casella_cifra.h"
 #include "controlli_nominati.h"
 #include "controlli_utilita.h"
 #include "errore_file.h"
@@ -72,6 +75,15 @@ void frmUTI_INTEREMORA::CreaControlli() {
     Text3_ = Risultato(this, "Text3");
     Text4_ = Risultato(this, "Text4");
     Text5_ = Risultato(this, "Text5");
+    // Each result box as wide as the widest figure the data can give: the
+    // fee at its limit, compound interest at the highest rate over every day
+    // the pickers offer.
+    const InteressiMora massimi = CalcolaInteressiMora({{kPrimaDataTUS, kUltimaDataTUS, kTassoMassimo}}, kPrimaDataTUS,
+                                                       kUltimaDataTUS, wholefield1_->ValoreMax(), true);
+    const std::pair<QLineEdit*, std::string> piuLarghi[] = {
+        {Text3_, std::to_string(massimi.giorni)}, {Text4_, massimi.testoTasso}, {Text5_, massimi.testoInteressi}};
+    for (const auto& [casella, testo] : piuLarghi)
+        casella->setMinimumWidth(CasellaCifra::LarghezzaPer(*casella, QString::fromStdString(testo)));
     Command1_ = Pulsante(this, "Command1", "CALCOLA");
     Command2_ = Pulsante(this, "Command2", "ESCI");
 

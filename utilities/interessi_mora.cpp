@@ -97,7 +97,7 @@ std::vector<PeriodoTUS> LeggiTUS(const std::filesystem::path& file, sys_days ogg
         periodo.fine = LeggiData(dati);
         if (periodo.fine < periodo.inizio)
             dati.rifiuta("IL PERIODO FINISCE PRIMA DI INIZIARE");
-        periodo.tasso = dati.reale(0, 100);
+        periodo.tasso = dati.reale(0, kTassoMassimo);
         dati.commento();
         periodi.push_back(periodo);
     }

@@ -16,6 +16,9 @@ inline constexpr const char* kFileTUS = "TUS.CFG";
 inline constexpr std::chrono::sys_days kPrimaDataTUS{std::chrono::year(1900) / 1 / 1};
 inline constexpr std::chrono::sys_days kUltimaDataTUS{std::chrono::year(2099) / 12 / 31};
 
+// The highest annual rate, in percent, that TUS.CFG may give.
+inline constexpr double kTassoMassimo = 100;
+
 struct PeriodoTUS {
     std::chrono::sys_days inizio;
     std::chrono::sys_days fine;

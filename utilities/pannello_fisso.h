@@ -12,4 +12,8 @@ namespace velto {
 
 QPlainTextEdit* PannelloFisso(QWidget* genitore, const QString& nome, int punti, const QString& riempimento);
 
+// The pane never narrower than the longest line of `testo` needs, a
+// vertical scroll bar beside it: no line runs out of sight.
+void LargoPerLeRighe(QPlainTextEdit* pannello, const QString& testo);
+
 }  // namespace velto

@@ -29,7 +29,8 @@ bool NonAncoraNumero(const QString& testo) { return testo.isEmpty() || testo == 
 
 }  // namespace
 
-Decifield::Decifield(QWidget* parent) : ControlloNumerico({QColor(0, 255, 0), true, Qt::AlignHCenter}, -1e12, parent) {
+Decifield::Decifield(QWidget* parent)
+    : ControlloNumerico({QColor(0, 255, 0), true, Qt::AlignHCenter, true}, -1e12, parent) {
     MostraValore();
 }
 

@@ -30,7 +30,8 @@ constexpr int kLunghezzaMassima = 19;
 
 }  // namespace
 
-Wholefield::Wholefield(QWidget* parent) : ControlloNumerico({QColor(255, 255, 0), true, Qt::AlignHCenter}, 0, parent) {
+Wholefield::Wholefield(QWidget* parent)
+    : ControlloNumerico({QColor(255, 255, 0), true, Qt::AlignHCenter, true}, 0, parent) {
     MostraValore();
 }
 

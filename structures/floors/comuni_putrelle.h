@@ -16,6 +16,21 @@ class QWidget;
 
 namespace velto {
 
+// The floor's longest net span, m.
+inline constexpr double kLuceMassima = 40;
+// The cantilever's longest length, m. At its fixed end a cantilever L long
+// has the moment q L2 / 2 of a simple span 2 L (q (2 L)2 / 8): half the
+// floor's span bears the same. No cantilever of NP beams and planks comes
+// near it: the deepest beam, NP 400 in Fe 510, between the lightest planks
+// ("50 x 3") with nothing on them but the 200 kg/m2 of a room, fails at
+// 18,5 m.
+inline constexpr double kLunghezzaSbalzoMassima = kLuceMassima / 2;
+// What both windows take of the total height (cm) and of the loads the
+// user types (kg/m2, kg/m; the cantilever's live and permanent loads and
+// its end loads have limits of their own).
+inline constexpr double kAltezzaMassima = 100;
+inline constexpr double kCaricoMassimo = 10000;
+
 // The character 113 of the symbol font of the load buttons.
 inline const QString kFreccia = "►";
 

@@ -42,7 +42,7 @@ void FinestraPutrelle::ValoriIniziali() {
     Scrivi(dfCD_[1], DatiProfiloINP(Testo(cmbPutrella_)).Peso);
     const double hb = AltezzaPutrella();
     Scrivi(dfAltezza_, hb + 2);
-    Scrivi(dfCR_[3], (dfAltezza_->Valore() - hb) * 25);
+    Scrivi(dfCR_[3], PesoSolettina(dfAltezza_->Valore() - hb));
     AltezzaMinima(hb);
     cmbTipoDiFerro_Click();
     stampa_.Azzera();
@@ -59,10 +59,7 @@ double FinestraPutrelle::AltezzaRiempimento() const {
     return std::max(0.0, AltezzaPutrella() - AltezzaTavellone(Testo(cmbTavellone_)));
 }
 
-void FinestraPutrelle::Solettina() {
-    const double sopra = dfAltezza_->Valore() - AltezzaPutrella();
-    Scrivi(dfCR_[3], sopra > 0 ? sopra * 25 : 0);
-}
+void FinestraPutrelle::Solettina() { Scrivi(dfCR_[3], PesoSolettina(dfAltezza_->Valore() - AltezzaPutrella())); }
 
 void FinestraPutrelle::Putrella() {
     Scrivi(dfCD_[1], DatiProfiloINP(Testo(cmbPutrella_)).Peso);

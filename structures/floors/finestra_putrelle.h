@@ -13,12 +13,17 @@
 //       void Stampa() override;   // the case shown into the report
 //   };
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
+#include <string>
 
 #include "comuni_putrelle.h"
+#include "controlli_carichi.h"
 #include "decifield.h"
 #include "finestra.h"
+#include "profili_acciaio.h"
 #include "risultati_legati.h"
 #include "stampa_apertura.h"
 #include "tavelloni.h"
@@ -28,6 +33,9 @@ class QLabel;
 class QPushButton;
 
 namespace velto {
+
+// The lowest NP beam of the lists.
+inline constexpr const char* kPutrellaPiuBassa = "80";
 
 class FinestraPutrelle : public Finestra {
     Q_OBJECT
@@ -57,6 +65,9 @@ protected:
 
     // A value cut to two decimals into `casella`.
     static void Scrivi(Decifield* casella, double valore);
+    // The topping `sopra` cm thick over the beam: 25 kg/m2 a cm, none when
+    // the height does not pass the beam.
+    static double PesoSolettina(double sopra) { return sopra > 0 ? sopra * 25 : 0; }
     // hb, the chosen beam's height in cm.
     double AltezzaPutrella() const;
     // Room for the fill over the planks, hb less the plank's height, in cm;
@@ -84,6 +95,18 @@ protected:
     // and the allowable values.
     template <class Caso>
     void RiempiCaso(Caso& caso) const;
+
+    // The heaviest case the boxes take, whose figures are the widest the
+    // result boxes show: the loads and the height at their boxes' limits,
+    // on the lowest beam (kPutrellaPiuBassa: the thickest topping and the
+    // weakest section) between the widest and heaviest planks. Each window
+    // adds its length, its beam's section and what is its own.
+    template <class Dati>
+    void CaricoMassimo(Dati& d) const;
+    // Shear, moment and the steel stresses of the result boxes shown whole
+    // up to the figures of `r`.
+    template <class Risultati>
+    void RisultatiPerInteri(const Risultati& r);
 
     StampaApertura stampa_;
     RisultatiLegati risultati_;
@@ -144,6 +167,27 @@ void FinestraPutrelle::Carichi(Dati& d) const {
     d.direttoRipartito = dfCD_[2]->Valore();
     d.sigmaAmmissibile = dfVAmmessi_[1]->Valore();
     d.tauAmmissibile = dfVAmmessi_[2]->Valore();
+}
+
+template <class Dati>
+void FinestraPutrelle::CaricoMassimo(Dati& d) const {
+    const std::string& tavellone = CodiciTavelloni().back();
+    const ProfiloINP putrella = DatiProfiloINP(kPutrellaPiuBassa);
+    d.interasse = LunghezzaTavellone(tavellone);
+    d.accidentale = dfCR_[1]->ValoreMax();
+    const double permanenti[] = {dfCR_[2]->ValoreMax(), PesoSolettina(dfAltezza_->ValoreMax() - putrella.Altezza / 10),
+                                 PesoTavellone(tavellone), dfCR_[5]->ValoreMax(), dfCR_[6]->ValoreMax()};
+    std::copy(std::begin(permanenti), std::end(permanenti), std::begin(d.permanenti));
+    d.pesoPutrella = putrella.Peso;
+    d.direttoRipartito = dfCD_[2]->ValoreMax();
+}
+
+template <class Risultati>
+void FinestraPutrelle::RisultatiPerInteri(const Risultati& r) {
+    MostraPerIntero(dfRisultati_[1], r.taglio);
+    MostraPerIntero(dfRisultati_[2], r.momento);
+    MostraPerIntero(dfRisultati_[3], r.sigma);
+    MostraPerIntero(dfRisultati_[4], r.tau);
 }
 
 template <class Caso>

@@ -29,6 +29,14 @@ namespace {
 
 const QString kLunghezzaZero = "IL CALCOLO NON VERRÀ ESEGUITO PERCHÉ LA LUNGHEZZA È ZERO";
 
+// What the check reads of the beam's section.
+void Sezione(DatiSbalzo& d, const ProfiloINP& profilo) {
+    d.altezza = profilo.Altezza;
+    d.spessoreAnima = profilo.SpessoreAnima;
+    d.spessoreAla = profilo.SpessoreAla;
+    d.moduloResistenza = profilo.ModuloResistenza;
+}
+
 }  // namespace
 
 frmVER_SBALZI_P::frmVER_SBALZI_P()
@@ -61,8 +69,8 @@ void frmVER_SBALZI_P::CreaControlli() {
     };
 
     auto [GEOMETRIA, geometria] = riquadro("GEOMETRIA DELLO SCHEMA", sinistra);
-    dfLunghezza_ = CasellaCarico(GEOMETRIA, "dfLunghezza");
-    dfAltezza_ = CasellaCarico(GEOMETRIA, "dfAltezza");
+    dfLunghezza_ = CasellaCarico(GEOMETRIA, "dfLunghezza", kLunghezzaSbalzoMassima);
+    dfAltezza_ = CasellaCarico(GEOMETRIA, "dfAltezza", kAltezzaMassima);
     geometria->addWidget(Etichetta(GEOMETRIA, "Lunghezza sbalzo [m]"), 0, 0);
     geometria->addWidget(dfLunghezza_, 0, 1);
     geometria->addWidget(Etichetta(GEOMETRIA, "Altezza totale sezione [cm]"), 1, 0);
@@ -107,7 +115,7 @@ void frmVER_SBALZI_P::CreaControlli() {
             griglia->addWidget(pulsante, r, 2);
     };
     auto [RIPARTITI, ripartiti] = riquadro("CARICHI RIPARTITI a mq.", destra);
-    const double massimiCR[] = {5000, 10000, -1, -1, -1, -1};
+    const double massimiCR[] = {5000, 10000, -1, -1, kCaricoMassimo, kCaricoMassimo};
     const double inizialiCR[] = {400, 100, 0, 0, 0, 0};
     for (int i = 1; i <= 6; ++i)
         dfCR_[i] = CasellaCarico(RIPARTITI, Indice("dfCR", i), massimiCR[i - 1], inizialiCR[i - 1]);
@@ -122,7 +130,7 @@ void frmVER_SBALZI_P::CreaControlli() {
              pulsantiCR[i - 1]);
 
     auto [DIRETTI, diretti] = riquadro("CARICHI applicati lungo la putrella a ml.", destra);
-    for (int i = 1; i <= 2; ++i) dfCD_[i] = CasellaCarico(DIRETTI, Indice("dfCD", i));
+    for (int i = 1; i <= 2; ++i) dfCD_[i] = CasellaCarico(DIRETTI, Indice("dfCD", i), i == 1 ? -1 : kCaricoMassimo);
     Calcolata(dfCD_[1]);
     riga(DIRETTI, diretti, 0, didascalieCD_[1], dfCD_[1], "lblCD(1)", "Peso Proprio Putrella [Kg/m]", nullptr);
     riga(DIRETTI, diretti, 1, didascalieCD_[2], dfCD_[2], "lblCD(2)", "Diretto ripartito [Kg/m]", nullptr);
@@ -157,6 +165,7 @@ void frmVER_SBALZI_P::CreaControlli() {
         risultati->addWidget(lblAttenzione_[i - 1], i + 2, 2);
         risultati->addWidget(dfVAmmessi_[i], i + 2, 3);
     }
+    RisultatiPerInteri(velto::CalcolaSbalzo(SbalzoMassimo()));
     auto* pulsanti = new QVBoxLayout;
     sotto->addLayout(pulsanti);
     ComCalcola_ = Pulsante(this, "ComCalcola", "CALCOLA");
@@ -244,17 +253,28 @@ DatiSbalzo frmVER_SBALZI_P::Dati() const {
     Carichi(d);
     d.caricoEstremita = dfCE_[1]->Valore();
     d.coppiaEstremita = dfCE_[2]->Valore();
-    const ProfiloINP profilo = DatiProfiloINP(Testo(cmbPutrella_));
-    d.altezza = profilo.Altezza;
-    d.spessoreAnima = profilo.SpessoreAnima;
-    d.spessoreAla = profilo.SpessoreAla;
-    d.moduloResistenza = profilo.ModuloResistenza;
+    Sezione(d, DatiProfiloINP(Testo(cmbPutrella_)));
     d.sismico = Option1_->isChecked();
     if (d.sismico) {
         auto& sismici = Istanza<frmSTRUTTURE_CarichiSismici>();
         d.protezione = sismici.Option1().isChecked() ? 1.4 : sismici.Option2().isChecked() ? 1.2 : 1.0;
         d.riduzione = sismici.Option4().isChecked() ? 0.33 : sismici.Option5().isChecked() ? 0.5 : 1.0;
     }
+    return d;
+}
+
+// The heaviest case at the longest length, its seismic share the largest
+// (I = 1.4 on the whole live load), with the end load and couple.
+DatiSbalzo frmVER_SBALZI_P::SbalzoMassimo() const {
+    DatiSbalzo d;
+    d.lunghezza = dfLunghezza_->ValoreMax();
+    CaricoMassimo(d);
+    d.caricoEstremita = dfCE_[1]->ValoreMax();
+    d.coppiaEstremita = dfCE_[2]->ValoreMax();
+    Sezione(d, DatiProfiloINP(kPutrellaPiuBassa));
+    d.sismico = true;
+    d.protezione = 1.4;
+    d.riduzione = 1;
     return d;
 }
 

@@ -44,6 +44,7 @@ private:
     void cmdCAR_SISMICHE_Click();
 
     DatiSbalzo Dati() const;
+    DatiSbalzo SbalzoMassimo() const;
     CasoSbalzo Caso() const;
 
     // The beam and plank that their rules last ran for: a mere pass through

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <algorithm>
+#include <vector>
 
 #include "apri_stampa.h"
 #include "comuni_putrelle.h"
@@ -85,8 +87,8 @@ void frmVER_SOLAIO_P::CreaControlli() {
     Option2_->setObjectName("Option2");
 
     QGroupBox* Frame_01 = Riquadro(this, "Frame_01", "GEOMETRIA DELLO SCHEMA", 120, 840, 3500, 1100);
-    dfLunghezza_ = Posa(Casella(Frame_01, "dfLunghezza", 0, 40), 2300, 300, 1080, 285);
-    dfAltezza_ = Posa(Casella(Frame_01, "dfAltezza", 0, 100), 2300, 660, 1080, 285);
+    dfLunghezza_ = Posa(Casella(Frame_01, "dfLunghezza", 0, kLuceMassima), 2300, 300, 1080, 285);
+    dfAltezza_ = Posa(Casella(Frame_01, "dfAltezza", 0, kAltezzaMassima), 2300, 660, 1080, 285);
     didascalia(Frame_01, "lblFR_01(1)", "Luce netta [m]", 120, 300, 2150);
     didascalia(Frame_01, "lblFR_01(2)", "Altezza totale sezione [cm]", 120, 660, 2150);
 
@@ -118,7 +120,8 @@ void frmVER_SOLAIO_P::CreaControlli() {
     for (int i = 1; i <= 6; ++i) {
         const int cima = 300 * i;
         const bool calcolata = i == 3 || i == 4;
-        dfCR_[i] = Posa(Casella(Frame_04, Indice("dfCR", i), 0, calcolata ? -1 : 10000), 2800, cima, 1150, 285);
+        dfCR_[i] =
+            Posa(Casella(Frame_04, Indice("dfCR", i), 0, calcolata ? -1 : kCaricoMassimo), 2800, cima, 1150, 285);
         didascalieCR_[i] = didascalia(Frame_04, Indice("lblFR_04", i), kDidascalieRipartiti[i - 1], 120, cima, 2650);
         if (calcolata) {
             Calcolata(dfCR_[i]);
@@ -136,7 +139,8 @@ void frmVER_SOLAIO_P::CreaControlli() {
         Riquadro(this, "Frame_05", "CARICHI applicati direttamente alla putrella a ml.", 3840, 2500, 4815, 1150);
     const char* didascalieCD[] = {"Peso Proprio Putrella [Kg/m]", "Diretto ripartito [Kg/m]"};
     for (int i = 1; i <= 2; ++i) {
-        dfCD_[i] = Posa(Casella(Frame_05, Indice("dfCD", i), 0, i == 1 ? -1 : 10000), 2800, 300 * i, 1150, 285);
+        dfCD_[i] =
+            Posa(Casella(Frame_05, Indice("dfCD", i), 0, i == 1 ? -1 : kCaricoMassimo), 2800, 300 * i, 1150, 285);
         didascalieCD_[i] = didascalia(Frame_05, Indice("lblFR_05", i), didascalieCD[i - 1], 120, 300 * i, 2650);
     }
     Calcolata(dfCD_[1]);
@@ -151,7 +155,7 @@ void frmVER_SOLAIO_P::CreaControlli() {
 
     QGroupBox* Frame_06 = Riquadro(this, "Frame_06", "RISULTATI", 120, 4680, 7095, 2655);
     Posa(Etichetta(Frame_06, "Label1", "CALCOLATI"), 3900, 270, 1200, 255);
-    Posa(Etichetta(Frame_06, "Label_02_00", "VALORI AMMESSI"), 5500, 270, 1500, 255);
+    QLabel* ammessi = Posa(Etichetta(Frame_06, "Label_02_00", "VALORI AMMESSI"), 5500, 270, 1500, 255);
     const char* didascalieRisultati[] = {"Taglio max [Kg]",
                                          "Momento max [Kg x m]",
                                          "Tensione normale max acciaio  [Kg/cmq]",
@@ -185,6 +189,25 @@ void frmVER_SOLAIO_P::CreaControlli() {
     ComEsci_ = Posa(Pulsante(this, "ComEsci", ""), 7440, 6720, 1095, 615);
     ComEsci_->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     ComEsci_->setToolTip("Esci");
+
+    // The computed column as wide as the heaviest floor's figures: what
+    // stands right of it (the markers, the allowable column, the frame's
+    // edge, the buttons and the window's) moves by what it takes beyond the
+    // design's place.
+    RisultatiPerInteri(CalcolaSolaio(SolaioMassimo(true)));
+    const RisultatiSolaio frecce = CalcolaSolaio(SolaioMassimo(false));
+    MostraPerIntero(dfRisultati_[5], frecce.frecciaTotale);
+    MostraPerIntero(dfRisultati_[6], frecce.frecciaPermanente);
+    int larghezza = 1200 / 15;
+    for (int i = 1; i <= 6; ++i) larghezza = std::max(larghezza, dfRisultati_[i]->minimumWidth());
+    const int scarto = larghezza - 1200 / 15;
+    for (int i = 1; i <= 6; ++i) dfRisultati_[i]->resize(larghezza, dfRisultati_[i]->height());
+    std::vector<QWidget*> aDestra = {ammessi, ComCalcola_, cmdSTAMPA_, ComEsci_};
+    aDestra.insert(aDestra.end(), lblAttenzione_.begin(), lblAttenzione_.end());
+    aDestra.insert(aDestra.end(), dfVAmmessi_.begin() + 1, dfVAmmessi_.end());
+    for (QWidget* controllo : aDestra) controllo->move(controllo->x() + scarto, controllo->y());
+    Frame_06->resize(Frame_06->width() + scarto, Frame_06->height());
+    setFixedSize(width() + scarto, height());
 
     connect(dfAltezza_, &Decifield::LostFocus, this, &frmVER_SOLAIO_P::Solettina);
     connect(dfLunghezza_, &Decifield::LostFocus, this, &frmVER_SOLAIO_P::dfLunghezza_LostFocus);
@@ -246,6 +269,22 @@ void frmVER_SOLAIO_P::Option1_Click() {
 void frmVER_SOLAIO_P::Option2_Click() {
     dfIncastro_->setValore(20);
     dfMezzeria_->setValore(9);
+}
+
+// The heaviest floor at the longest span, its moment and deflections at the
+// smallest coefficients. Without the topping (`soletta` false) the section
+// is at its least stiff: the deflections are the largest.
+DatiSolaio frmVER_SOLAIO_P::SolaioMassimo(bool soletta) const {
+    DatiSolaio d;
+    d.luce = dfLunghezza_->ValoreMax();
+    CaricoMassimo(d);
+    d.profilo = DatiProfiloINP(kPutrellaPiuBassa);
+    d.altezza = soletta ? dfAltezza_->ValoreMax() : d.profilo.Altezza / 10;
+    if (!soletta)
+        d.permanenti[1] = 0;
+    d.mezzeria = dfMezzeria_->ValoreMin();
+    d.incastro = dfIncastro_->ValoreMin();
+    return d;
 }
 
 DatiSolaio frmVER_SOLAIO_P::Dati() const {

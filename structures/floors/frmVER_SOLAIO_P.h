@@ -47,6 +47,7 @@ private:
     void Option2_Click();
 
     DatiSolaio Dati() const;
+    DatiSolaio SolaioMassimo(bool soletta) const;
     CasoSolaio Caso() const;
 
     Decifield* dfIncastro_ = nullptr;

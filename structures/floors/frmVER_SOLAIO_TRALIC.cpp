@@ -64,15 +64,40 @@ QComboBox* Elenco(QWidget* genitore, const QString& nome, std::span<const std::s
     return elenco;
 }
 
-// A result box: locked, the design writes it.
-
-Decifield* Risultato(QWidget* genitore, const QString& nome, int decimali = 2) {
+// A result box: locked, the design writes it; as wide as its widest
+// figure `piuLarga` needs, at least as the design's place.
+Decifield* Risultato(QWidget* genitore, const QString& nome, double piuLarga, int decimali = 2) {
     auto* casella = new Decifield(genitore);
     casella->setObjectName(nome);
     casella->setNumeroCifreDecimali(quint8(decimali));
     casella->setLocked(true);
-    casella->setFixedWidth(80);
+    MostraPerIntero(casella, piuLarga);
+    casella->setFixedWidth(std::max(80, casella->minimumWidth()));
     return casella;
+}
+
+// The largest shear or moment the design writes: the loads and the span at
+// their boxes' limits on the wider rib (two joists, 62 cm), the midspan
+// moment at its smallest coefficient, 1 / 8. Every other figure the design
+// shows is a diameter, a length or a stress within its allowable value.
+double AzionePiuGrande(double luce, const std::array<double, 3>& carichi) {
+    const std::string_view nessuno = "";
+    const DatiSolaioTraliccio dati{kElencoTipoDiCls.front(),
+                                   kElencoTipoDiFerro.front(),
+                                   kElencoTavellone.front(),
+                                   kElencoSolettina.front(),
+                                   kElencoCoefficientiAppoggio.front(),
+                                   kElencoCoefficientiAppoggio.front(),
+                                   kElencoCoefficientiMezzeria.front(),
+                                   {nessuno, nessuno, nessuno, nessuno, nessuno},
+                                   luce,
+                                   carichi,
+                                   Nervatura::BiTRAVE};
+    double piuGrande = 0;
+    for (const ScritturaRisultato& s : CalcolaSolaioTraliccio(dati).scritture)
+        if (s.riquadro == Riquadro::dfRisultati && s.indice <= 4)
+            piuGrande = std::max(piuGrande, s.valore);
+    return piuGrande;
 }
 
 }  // namespace
@@ -148,7 +173,7 @@ void frmVER_SOLAIO_TRALIC::CreaDati() {
 
     QGroupBox* Frame_04 = Cornice(this, "Frame_04", "CARICHI RIPARTITI a mq.", {3800, 120, 5100, 1335}, "blue");
     QGridLayout* carichi = Griglia(Frame_04);
-    dfCR_[1] = CasellaCarico(Frame_04, "dfCR(1)");
+    dfCR_[1] = CasellaCarico(Frame_04, "dfCR(1)", 10000);
     dfCR_[2] = CasellaCarico(Frame_04, "dfCR(2)", 10000, 200);
     dfCR_[3] = CasellaCarico(Frame_04, "dfCR(3)", 10000, 200);
     const auto pulsanteCarico = [Frame_04](const char* nome) {
@@ -264,9 +289,11 @@ void frmVER_SOLAIO_TRALIC::CreaRisultati() {
     };
 
     QGridLayout* azioni = Griglia(frmRISULTATI_[1]);
+    const double azione =
+        AzionePiuGrande(dfLuce_->ValoreMax(), {dfCR_[1]->ValoreMax(), dfCR_[2]->ValoreMax(), dfCR_[3]->ValoreMax()});
     for (int i = 1; i <= 4; ++i) {
         riga(frmRISULTATI_[1], azioni, i - 1, i);
-        dfRisultati_[i] = Risultato(frmRISULTATI_[1], Indice("dfRisultati", i));
+        dfRisultati_[i] = Risultato(frmRISULTATI_[1], Indice("dfRisultati", i), azione);
         azioni->addWidget(dfRisultati_[i], i - 1, 1);
     }
     azioni->setRowStretch(4, 1);
@@ -276,12 +303,12 @@ void frmVER_SOLAIO_TRALIC::CreaRisultati() {
     testaVerde(frmRISULTATI_[2], tensioni, 3, "AMMESSE");
     for (int i = 5; i <= 15; ++i) {
         riga(frmRISULTATI_[2], tensioni, i - 4, i);
-        dfRisultati_[i] = Risultato(frmRISULTATI_[2], Indice("dfRisultati", i));
+        dfRisultati_[i] = Risultato(frmRISULTATI_[2], Indice("dfRisultati", i), kCifraPiuLarga);
         lblAttenzione_[i - 5] = Segnalatore(frmRISULTATI_[2], Indice("lblAttenzione", i - 5));
         tensioni->addWidget(lblAttenzione_[i - 5], i - 4, 2);
         // Locked: the design checks against its own tables, and the report
         // prints these beside its stresses.
-        dfVAmmessi_[i - 4] = Risultato(frmRISULTATI_[2], Indice("dfVAmmessi", i - 4));
+        dfVAmmessi_[i - 4] = Risultato(frmRISULTATI_[2], Indice("dfVAmmessi", i - 4), kCifraPiuLarga);
         dfVAmmessi_[i - 4]->setRiempimento(
             "LA TENSIONE AMMESSA SEGUE LA CLASSE DEL CALCESTRUZZO, IL TIPO DI ACCIAIO E LA SOLETTA SCELTI.");
         tensioni->addWidget(dfRisultati_[i], i - 4, 1);
@@ -295,10 +322,10 @@ void frmVER_SOLAIO_TRALIC::CreaRisultati() {
     for (int i = 16; i <= 24; ++i) {
         riga(frmRISULTATI_[3], armature, i - 15, i);
         const bool zona = i >= 23;
-        dfRisultati_[i] = Risultato(frmRISULTATI_[3], Indice("dfRisultati", i), zona ? 3 : 2);
+        dfRisultati_[i] = Risultato(frmRISULTATI_[3], Indice("dfRisultati", i), kCifraPiuLarga, zona ? 3 : 2);
         armature->addWidget(dfRisultati_[i], i - 15, zona ? 2 : 1);
         if (!zona) {
-            dfLunghezze_[i - 15] = Risultato(frmRISULTATI_[3], Indice("dfLunghezze", i - 15));
+            dfLunghezze_[i - 15] = Risultato(frmRISULTATI_[3], Indice("dfLunghezze", i - 15), kCifraPiuLarga);
             armature->addWidget(dfLunghezze_[i - 15], i - 15, 2);
         }
     }

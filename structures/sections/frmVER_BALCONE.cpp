@@ -68,6 +68,13 @@ const char* const kAltezzeNP[] = {"80",  "100", "120", "140", "160", "180", "200
                                   "250", "260", "280", "300", "320", "340", "360", "380", "400"};
 // clang-format on
 
+// The widest stress the boxes' limits give, kg/cm2: on the wall under a
+// corbel 1 cm wide built in by 1 cm, 10 m high and long, under a slab 2 m
+// thick, 20 m wide, with a span and side overhangs of 20 m, every load at
+// its limit in a seismic zone with the whole live load (s = 1). No stress
+// of the check is negative.
+constexpr double kTensionePiuLarga = 106037505000;
+
 // The boxes of a table, label and box side by side, `colonne` pairs a row.
 template <size_t N>
 void Caselle(QWidget* riquadro, QGridLayout* griglia, const char* nome, const Casella (&tabella)[N],
@@ -258,7 +265,7 @@ QWidget* frmVER_BALCONE::CreaRisultati() {
         dfOUT_[i] = new Decifield(RISULTATI);
         dfOUT_[i]->setObjectName(Indice("dfOUT", i));
         dfOUT_[i]->setLocked(true);
-        MostraPerIntero(dfOUT_[i], -kCifraPiuLarga);
+        MostraPerIntero(dfOUT_[i], kTensionePiuLarga);
         griglia->addWidget(dfOUT_[i], posti[i][0], posti[i][1]);
     }
     griglia->addWidget(Etichetta(RISULTATI, "Pietra lastra"), 1, 0);

@@ -248,7 +248,7 @@ TEST_F(RisultatiSbalzo, OgniCambioTogliIRisultati) {
             {"dfAltezza",
              [this] {
                  TastoNellaCasella(*C("dfAltezza"), Qt::Key_End);
-                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+                 QTest::keyClicks(QApplication::focusWidget(), ",5");
              }},
             {"cmbTavellone", [this] { RotellaNellElenco(*Elenco("cmbTavellone"), -1); }},
             {"cmbTipoDiFerro", [this] { RotellaNellElenco(*Elenco("cmbTipoDiFerro"), -1); }},

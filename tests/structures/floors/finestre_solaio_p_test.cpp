@@ -70,14 +70,18 @@ protected:
     Risposta risposta_ = Risposta::Si;
 };
 
-// The design in twips at 15 a pixel: the client and its frames.
+// The design in twips at 15 a pixel: the client and its frames. The
+// computed results are wider than the design's 1200 twips, for the heaviest
+// floor's figures: what stands right of them moves by as much.
 TEST_F(FinestraSolaio, Disegno) {
     EXPECT_EQ(f.windowTitle(), "VERIFICA SOLAI MONOCAMPATA PUTRELLE E TAVELLONI");
-    EXPECT_EQ(f.size(), QSize(592, 505));
+    const int scarto = Casella("dfRisultati(1)")->width() - 80;
+    EXPECT_GT(scarto, 0);
+    EXPECT_EQ(f.size(), QSize(592 + scarto, 505));
     const std::pair<const char*, QRect> riquadri[] = {
-        {"Frame_00", {8, 8, 233, 41}},   {"Frame_01", {8, 56, 233, 73}},   {"Frame_02", {8, 136, 233, 105}},
-        {"Frame_03", {8, 248, 233, 57}}, {"Frame_04", {256, 8, 321, 153}}, {"Frame_05", {256, 166, 321, 76}},
-        {"Frame1", {256, 248, 321, 57}}, {"Frame_06", {8, 312, 473, 177}}};
+        {"Frame_00", {8, 8, 233, 41}},   {"Frame_01", {8, 56, 233, 73}},           {"Frame_02", {8, 136, 233, 105}},
+        {"Frame_03", {8, 248, 233, 57}}, {"Frame_04", {256, 8, 321, 153}},         {"Frame_05", {256, 166, 321, 76}},
+        {"Frame1", {256, 248, 321, 57}}, {"Frame_06", {8, 312, 473 + scarto, 177}}};
     for (const auto& riquadro : riquadri) EXPECT_EQ(C(riquadro.first)->geometry(), riquadro.second) << riquadro.first;
     EXPECT_EQ(C<QGroupBox>("Frame_03")->title(), "COEFFICIENTI PER CALCOLO  MOMENTI");
     EXPECT_EQ(C<QGroupBox>("Frame_05")->title(), "CARICHI applicati direttamente alla putrella a ml.");
@@ -89,11 +93,12 @@ TEST_F(FinestraSolaio, Disegno) {
     EXPECT_EQ(C("cmdCALC_RIEMPIMENTO")->geometry(), QRect(266, 100, 33, 20));
     // Results from 540, 300 apart; computed at 3900, marker 5160, allowable 5500.
     EXPECT_EQ(Casella("dfRisultati(1)")->geometry().topLeft(), QPoint(260, 36));
-    EXPECT_EQ(Casella("dfRisultati(6)")->geometry().topLeft(), QPoint(260, 136));
-    EXPECT_EQ(C("lblAttenzione(3)")->x(), 344);
-    EXPECT_EQ(Casella("dfVAmmessi(4)")->geometry().topLeft(), QPoint(366, 136));
-    const std::pair<const char*, QRect> pulsanti[] = {
-        {"ComCalcola", {496, 320, 73, 57}}, {"cmdSTAMPA", {496, 384, 73, 57}}, {"ComEsci", {496, 448, 73, 41}}};
+    EXPECT_EQ(Casella("dfRisultati(6)")->geometry(), QRect(260, 136, 80 + scarto, 19));
+    EXPECT_EQ(C("lblAttenzione(3)")->x(), 344 + scarto);
+    EXPECT_EQ(Casella("dfVAmmessi(4)")->geometry().topLeft(), QPoint(366 + scarto, 136));
+    const std::pair<const char*, QRect> pulsanti[] = {{"ComCalcola", {496 + scarto, 320, 73, 57}},
+                                                      {"cmdSTAMPA", {496 + scarto, 384, 73, 57}},
+                                                      {"ComEsci", {496 + scarto, 448, 73, 41}}};
     for (const auto& pulsante : pulsanti) {
         EXPECT_EQ(C(pulsante.first)->geometry(), pulsante.second) << pulsante.first;
         EXPECT_TRUE(C(pulsante.first)->isEnabled()) << pulsante.first;

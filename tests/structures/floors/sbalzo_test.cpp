@@ -114,6 +114,36 @@ TEST(CalcolaSbalzo, SegnaSoloOltreLAmmissibile) {
     EXPECT_TRUE(r.tauEccessiva);
 }
 
+// The window's longest length, 20 m, refuses no cantilever that can pass:
+// the strongest beam, NP 400 in Fe 510 (Wx 1461, allowable 2400), between
+// the lightest planks ("50 x 3", 25 kg/m2, 50 cm apart) with nothing on them
+// but the 200 kg/m2 of a room carries q = 225 x 0,5 + 92,5 = 205 kg/m. At
+// 18,45 m: M = 205 x 340,4025 / 2 = 34891,25, sigma = 2388,17; at 18,5 m:
+// M = 205 x 342,25 / 2 = 35080,62, sigma = 2401,13, over.
+TEST(CalcolaSbalzo, PiuLungoCheRegge) {
+    DatiSbalzo d;
+    d.interasse = 50;
+    d.accidentale = 200;
+    d.permanenti[2] = 25;
+    d.pesoPutrella = 92.5;
+    d.altezza = 400;
+    d.spessoreAnima = 14.4;
+    d.spessoreAla = 21.6;
+    d.moduloResistenza = 1461;
+    d.sigmaAmmissibile = 2400;
+    d.tauAmmissibile = 1386;
+    d.lunghezza = 18.45;
+    const RisultatiSbalzo regge = CalcolaSbalzo(d);
+    EXPECT_EQ(regge.momento, 34891.25);
+    EXPECT_EQ(regge.sigma, 2388.17);
+    EXPECT_FALSE(regge.sigmaEccessiva || regge.tauEccessiva);
+    d.lunghezza = 18.5;
+    const RisultatiSbalzo oltre = CalcolaSbalzo(d);
+    EXPECT_EQ(oltre.momento, 35080.62);
+    EXPECT_EQ(oltre.sigma, 2401.13);
+    EXPECT_TRUE(oltre.sigmaEccessiva);
+}
+
 // The cut gives the value of the text shown: never FormattaNumero's extra
 // last digit, never a negative zero.
 TEST(Taglia, ValoreDelTestoMostrato) {
