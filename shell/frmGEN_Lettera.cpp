@@ -153,11 +153,7 @@ void frmGEN_Lettera::AlCaricamento() {
     CentraForm(*this);
     dati_ = {};
     danneggiato_.Azzera(kFileLettera);
-    try {
-        LeggiLettera(dati_);
-    } catch (const ErroreFile& errore) {
-        danneggiato_.Segnala(errore);
-    }
+    danneggiato_.Leggi([&](VociDanneggiate& voci) { LeggiLettera(dati_, voci); });
     (dati_.Valuta == "LIRE" ? optValuta1_ : optValuta2_)->setChecked(true);
     danneggiato_.Riempi(*lfOrdine_, dati_.Ordine, 1);
     cmbRiferimento_->setCurrentIndex(dati_.Riferimento == "SI" ? 0 : 1);

@@ -78,13 +78,8 @@ void frmPER_Utente::AlCaricamento() {
     dati[13] = "Ingegnere";
     const DatiProfessionista iniziali = dati;
     danneggiato_.Azzera(kFileUtente);
-    if (std::filesystem::exists(kFileUtente)) {
-        try {
-            LeggiDatiProfessionista(dati);
-        } catch (const ErroreFile& errore) {
-            danneggiato_.Segnala(errore);
-        }
-    }
+    if (std::filesystem::exists(kFileUtente))
+        danneggiato_.Leggi([&](VociDanneggiate& voci) { LeggiDatiProfessionista(dati, voci); });
     for (int i = 1; i <= 13; ++i) danneggiato_.Riempi(*linefield_[i], dati[static_cast<std::size_t>(i - 1)], i);
     // As the statements print it: an empty profession is an engineer's.
     (ProfessioneStampata(dati) == "Ingegnere" ? Option1_ : option2_)->setChecked(true);
