@@ -31,15 +31,6 @@ std::string Rifiuto(const QString& testo, int massimo, bool multiriga) {
     return {};
 }
 
-// A multi-line text of a file as its box holds it: each line break (CR LF,
-// or a CR alone) a LF.
-QString RigheDelFile(const std::string& testo) {
-    QString righe = QString::fromStdString(testo);
-    righe.replace("\r\n", "\n");
-    righe.replace(u'\r', u'\n');
-    return righe;
-}
-
 // Where a damaged file is kept: its name, then its folder.
 QString Dove(const std::filesystem::path& conservato) {
     return QString::fromStdString(conservato.filename().string()) + "\n\nNELLA CARTELLA\n\n" +
@@ -47,6 +38,13 @@ QString Dove(const std::filesystem::path& conservato) {
 }
 
 }  // namespace
+
+QString RigheDelFile(const std::string& testo) {
+    QString righe = QString::fromStdString(testo);
+    righe.replace("\r\n", "\n");
+    righe.replace(u'\r', u'\n');
+    return righe;
+}
 
 void FileDanneggiato::Azzera(std::string file) {
     file_ = std::move(file);

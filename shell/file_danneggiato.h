@@ -42,6 +42,10 @@ namespace velto {
 
 class Linefield;
 
+// A multi-line text of a file as its box holds it: each line break (CR LF,
+// or a CR alone) a LF.
+QString RigheDelFile(const std::string& testo);
+
 class FileDanneggiato {
 public:
     // A new load of `file`: nothing damaged so far.

@@ -640,21 +640,36 @@ TEST_F(StampaLettera, SenzaIntestazioneAvvisaENonScriveNulla) {
     EXPECT_EQ(LeggiByte("OUT_LET.DOC"), "vecchia");
 }
 
-// A file the letter needs that does not read: the message names it and says
-// where its data are typed anew; no letter is written or opened.
+// A file the letter needs that does not read, or that holds what its window
+// refuses (an address or an order of 3000 characters, which the boxes of 256
+// would not take): the message names the file and the item, and says where
+// its data are typed anew; no letter is written or opened.
 TEST_F(StampaLettera, FileDanneggiatoDiceDoveReinserireIDati) {
     struct Caso {
         const char* file;
         std::string byte;
+        std::string motivo;
         const char* dove;
     };
+    const std::string lungo(3000, 'x');
+    std::string indirizzo = "\"Rossi Mario\"\r\n\"" + lungo + "\"\r\n";
+    for (int i = 3; i <= 13; ++i) indirizzo += "\"\"\r\n";
+    indirizzo += "\"Ingegnere\"\r\n";
+    const std::string troppoLungo = "HA 3000 CARATTERI, PIÙ DEI 256 CHE LA SUA CASELLA PUÒ CONTENERE";
     const Caso casi[] = {
-        {"UTENTE.DAG", "\"Rossi\"\r\n\"\"\r\n", "L'OPZIONE DATI DEL PROFESSIONISTA DEL MENÙ PERSONALIZZAZIONE"},
-        {"LETTERA.DAG", "\"\"\r\n\"NO\"\r\n", "L'OPZIONE INTRODUZIONE DATI DEL MENÙ UTILITÀ"},
-        {"INT_GEO.DAP", "\"Comune\",\"Frana\r\n", "L'OPZIONE INPUT DATI DELLA PARCELLA NEL MENÙ PARCELLE"},
+        {"UTENTE.DAG", "\"Rossi\"\r\n\"\"\r\n", "IL FILE FINISCE PRIMA DEL DATO N. 3 (RIGA 3)",
+         "L'OPZIONE DATI DEL PROFESSIONISTA DEL MENÙ PERSONALIZZAZIONE"},
+        {"UTENTE.DAG", indirizzo, "IL DATO N. 2 " + troppoLungo,
+         "L'OPZIONE DATI DEL PROFESSIONISTA DEL MENÙ PERSONALIZZAZIONE"},
+        {"LETTERA.DAG", "\"\"\r\n\"NO\"\r\n", "IL FILE FINISCE PRIMA DEL DATO N. 3 (RIGA 3)",
+         "L'OPZIONE INTRODUZIONE DATI DEL MENÙ UTILITÀ"},
+        {"LETTERA.DAG", "\"" + lungo + "\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n7\r\n\"LIRE\"\r\n\"\"\r\n",
+         "IL DATO N. 1 " + troppoLungo, "L'OPZIONE INTRODUZIONE DATI DEL MENÙ UTILITÀ"},
+        {"INT_GEO.DAP", "\"Comune\",\"Frana\r\n", "IL DATO N. 2 (RIGA 1) NON HA LE VIRGOLETTE DI CHIUSURA",
+         "L'OPZIONE INPUT DATI DELLA PARCELLA NEL MENÙ PARCELLE"},
     };
     for (const Caso& caso : casi) {
-        SCOPED_TRACE(caso.file);
+        SCOPED_TRACE(std::string(caso.file) + " " + caso.motivo);
         registro_.messaggi.clear();
         Professionista();
         ScriviByte("LETTERA.DAG", "\"\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n7\r\n\"LIRE\"\r\n\"\"\r\n");
@@ -664,7 +679,8 @@ TEST_F(StampaLettera, FileDanneggiatoDiceDoveReinserireIDati) {
         velto::StampaLetteraDaMenu();
         ASSERT_EQ(registro_.messaggi.size(), 1u);
         const QString& testo = registro_.messaggi[0].testo;
-        EXPECT_TRUE(testo.startsWith(QString("IL FILE ") + caso.file + " NON ")) << testo.toStdString();
+        const std::string inizio = std::string("IL FILE ") + caso.file + " NON È LEGGIBILE:\n\n" + caso.motivo + "\n\n";
+        EXPECT_TRUE(testo.startsWith(QString::fromStdString(inizio))) << testo.toStdString();
         EXPECT_TRUE(testo.contains("LA LETTERA NON È STATA SCRITTA")) << testo.toStdString();
         EXPECT_TRUE(testo.contains(caso.dove)) << testo.toStdString();
         EXPECT_TRUE(registro_.avvii.empty());
