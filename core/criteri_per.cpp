@@ -29,13 +29,13 @@ void CopiaCriteri(const StatoGenerale& da, StatoGenerale& a) { Criteri(a) = Crit
 
 bool StessiCriteri(const StatoGenerale& a, const StatoGenerale& b) { return Criteri(a) == Criteri(b); }
 
-bool LeggiCriteriPer(StatoGenerale& stato) {
+bool LeggiCriteriPer(StatoGenerale& stato, VociDanneggiate& danneggiate) {
     if (!std::filesystem::exists(kFileCriteri)) {
         CopiaCriteri(StatoGenerale{}, stato);
         return false;
     }
     LetturaDati file(kFileCriteri, Origine::Programma);
-    std::apply([&](auto&... voce) { (Leggi(file, voce), ...); }, Criteri(stato));
+    std::apply([&](auto&... voce) { (danneggiate.Leggi(file, [&] { Leggi(file, voce); }), ...); }, Criteri(stato));
     return true;
 }
 

@@ -6,13 +6,15 @@ namespace velto {
 
 DatiProfessionista LeggiDatiProfessionista() {
     DatiProfessionista dati;
-    LeggiDatiProfessionista(dati);
+    VociDanneggiate danneggiate;
+    LeggiDatiProfessionista(dati, danneggiate);
+    danneggiate.Lancia();
     return dati;
 }
 
-void LeggiDatiProfessionista(DatiProfessionista& dati) {
+void LeggiDatiProfessionista(DatiProfessionista& dati, VociDanneggiate& danneggiate) {
     LetturaDati file("UTENTE.DAG", Origine::Utente);
-    for (auto& voce : dati) voce = file.testo();
+    for (auto& voce : dati) danneggiate.Leggi(file, [&] { voce = file.testo(); });
 }
 
 std::string TitoloProfessionista(const DatiProfessionista& dati) {

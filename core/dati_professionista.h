@@ -5,18 +5,21 @@
 #include <array>
 #include <string>
 
+#include "voci_danneggiate.h"
+
 namespace velto {
 
 using DatiProfessionista = std::array<std::string, 14>;
 
 // Reads the fourteen texts of UTENTE.DAG in the current folder, a file the
 // user may edit by hand (Origine::Utente); a missing, short or malformed file
-// throws ErroreFile naming it.
+// throws ErroreFile naming it and every damaged item.
 DatiProfessionista LeggiDatiProfessionista();
 // The same into `dati`, for the window that lets the user type a damaged
-// file anew: the items read before the one that fails stay in `dati`, the
-// others as they were, and the ErroreFile follows.
-void LeggiDatiProfessionista(DatiProfessionista& dati);
+// file anew: a text that does not read keeps its value in `dati` and goes to
+// `danneggiate`, the others are read. Throws ErroreFile for a missing file
+// or one that cannot be read at all.
+void LeggiDatiProfessionista(DatiProfessionista& dati, VociDanneggiate& danneggiate);
 
 // "Dott. Arch. " when the profession begins with "A", else "Dott. Ing. ".
 std::string TitoloProfessionista(const DatiProfessionista& dati);

@@ -5,13 +5,9 @@
 
 namespace velto {
 
-void LeggiEditorPer(PercorsiProgrammi& percorsi, int& letti) {
-    letti = 0;
+void LeggiEditorPer(PercorsiProgrammi& percorsi, VociDanneggiate& danneggiate) {
     LetturaDati file(kFileEditor, Origine::Programma);
-    for (const auto voce : kPercorsiEditorPer) {
-        percorsi.*voce = file.testo();
-        ++letti;
-    }
+    for (const auto voce : kPercorsiEditorPer) danneggiate.Leggi(file, [&] { percorsi.*voce = file.testo(); });
 }
 
 void ScriviEditorPer(const PercorsiProgrammi& percorsi) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "voci_danneggiate.h"
+
 namespace velto {
 
 struct PercorsiProgrammi {
@@ -23,10 +25,10 @@ inline constexpr const char* kApritoreDesktop = "/usr/bin/xdg-open";
 inline constexpr std::array<std::string PercorsiProgrammi::*, 3> kPercorsiEditorPer = {
     &PercorsiProgrammi::WordProcessor, &PercorsiProgrammi::Editor, &PercorsiProgrammi::LettorePDF};
 
-// Reads the paths into `percorsi` in that order, `letti` counting those
-// read. Throws ErroreFile for a missing, short or malformed file: the paths
-// read before the one that fails are in `percorsi`, the others as they were.
-void LeggiEditorPer(PercorsiProgrammi& percorsi, int& letti);
+// Reads the paths into `percorsi` in that order. A path that does not read
+// keeps its value in `percorsi` and goes to `danneggiate`; the others are
+// read. Throws ErroreFile for a missing file or one that cannot be read.
+void LeggiEditorPer(PercorsiProgrammi& percorsi, VociDanneggiate& danneggiate);
 
 // Writes the three paths as one record. Throws ErroreFile (the old file
 // untouched) when the file cannot be saved.

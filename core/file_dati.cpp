@@ -170,8 +170,10 @@ void LetturaDati::separatore() {
     }
     inizioVoce_ = pos_;
     ++voce_;
-    if (pos_ >= testo_.size() && !virgola)
+    if (pos_ >= testo_.size() && !virgola) {
+        esaurito_ = true;
         errore("IL FILE FINISCE PRIMA DEL DATO N. " + Numero(voce_) + " (RIGA " + Numero(riga_) + ")");
+    }
 }
 
 std::string LetturaDati::testo() { return std::string(caratteriAmmessi(voceTesto())); }
@@ -190,8 +192,10 @@ std::string_view LetturaDati::voceTesto() {
     if (pos_ < tutto.size() && tutto[pos_] == '"') {
         const std::size_t inizio = pos_ + 1;
         const std::size_t chiusa = tutto.find('"', inizio);
-        if (chiusa == std::string_view::npos)
+        if (chiusa == std::string_view::npos) {
+            esaurito_ = true;
             errore(posizione() + "NON HA LE VIRGOLETTE DI CHIUSURA");
+        }
         const std::string_view voce = tutto.substr(inizio, chiusa - inizio);
         for (char c : voce) riga_ += c == '\n';
         // Anything between the closing quote and the next separator is dropped.
@@ -252,6 +256,7 @@ void LetturaDati::virgolaDecimale(std::string_view commento, bool apreLaRiga) {
     // reader goes on from where it stood.
     const std::size_t pos = pos_, inizio = inizioVoce_;
     const int riga = riga_, voce = voce_;
+    const bool esaurito = esaurito_;
     const std::size_t a_capo = inizio == 0 ? std::string::npos : testo_.find_last_of("\r\n", inizio - 1);
     pos_ = a_capo == std::string::npos ? 0 : a_capo + 1;
     voce_ = 0;
@@ -269,6 +274,7 @@ void LetturaDati::virgolaDecimale(std::string_view commento, bool apreLaRiga) {
     inizioVoce_ = inizio;
     riga_ = riga;
     voce_ = voce;
+    esaurito_ = esaurito;
 
     const std::size_t k = static_cast<std::size_t>(std::find(inizi.begin(), inizi.end(), inizio) - inizi.begin());
     const bool unaInPiu = apreLaRiga ? k > 0 && k + 1 == inizi.size() : k + 2 == inizi.size();

@@ -135,6 +135,10 @@ public:
 
     // True when no item is left: only blanks and line breaks remain.
     bool fineFile() const;
+    // True once an item failed for want of the file: it ended before the
+    // item, or a text left open ran to its end. Until then, after an item
+    // that does not convert the reader stands past it, at the next item.
+    bool esaurito() const { return esaurito_; }
 
     // The file's name, as the errors give it.
     const std::string& nome() const { return nome_; }
@@ -181,6 +185,7 @@ private:
     int riga_ = 1;
     int voce_ = 0;  // items read so far
     bool esempio_ = false;
+    bool esaurito_ = false;
 };
 
 }  // namespace velto

@@ -2,9 +2,7 @@
 
 #include <filesystem>
 
-#include "errore_file.h"
 #include "file_dati.h"
-#include "numeri_e_stringhe.h"
 
 namespace velto {
 
@@ -28,26 +26,22 @@ const std::array<TipoParcellaLettera, 15> kTipiParcellaLettera{{
 
 DatiLettera LeggiLettera() {
     DatiLettera dati;
-    LeggiLettera(dati);
+    VociDanneggiate danneggiate;
+    LeggiLettera(dati, danneggiate);
+    danneggiate.Lancia();
     return dati;
 }
 
-void LeggiLettera(DatiLettera& dati) {
+void LeggiLettera(DatiLettera& dati, VociDanneggiate& danneggiate) {
     if (!std::filesystem::exists(kFileLettera))
         return;
     LetturaDati file(kFileLettera, Origine::Programma);
-    dati.Ordine = file.testo();
-    dati.Riferimento = file.testo();
-    dati.Numero = file.testo();
-    dati.Data = file.testo();
-    dati.Stato = file.testo();
-    const std::int16_t tipo = file.intero();
-    dati.Valuta = file.testo();
-    dati.Documenti = file.testo();
-    if (tipo < 0 || tipo >= static_cast<int>(kTipiParcellaLettera.size()))
-        throw ErroreFile(kFileLettera, "IL TIPO DI PARCELLA (DATO N. 6) VALE " + TestoInvariante(tipo) +
-                                           ", FUORI DAI LIMITI DA 0 A 14");
-    dati.TipoParcella = tipo;
+    for (std::string* testo : {&dati.Ordine, &dati.Riferimento, &dati.Numero, &dati.Data, &dati.Stato})
+        danneggiate.Leggi(file, [&] { *testo = file.testo(); });
+    const auto ultimo = static_cast<std::int16_t>(kTipiParcellaLettera.size() - 1);
+    danneggiate.Leggi(file, [&] { dati.TipoParcella = file.intero(0, ultimo); });
+    danneggiate.Leggi(file, [&] { dati.Valuta = file.testo(); });
+    danneggiate.Leggi(file, [&] { dati.Documenti = file.testo(); });
 }
 
 void ScriviLettera(const DatiLettera& dati) {

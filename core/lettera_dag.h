@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "voci_danneggiate.h"
+
 namespace velto {
 
 inline constexpr const char* kFileLettera = "LETTERA.DAG";
@@ -31,13 +33,13 @@ struct TipoParcellaLettera {
 extern const std::array<TipoParcellaLettera, 15> kTipiParcellaLettera;
 
 // A missing file gives the defaults. A short or malformed file, or a fee
-// kind outside the table, throws ErroreFile naming it.
+// kind outside the table, throws ErroreFile naming it and every damaged item.
 DatiLettera LeggiLettera();
 // The same into `dati`, for the window that lets the user type a damaged
-// file anew: the items read before the one that fails stay in `dati` (a fee
-// kind outside the table is not taken), the others as they were, and the
-// ErroreFile follows.
-void LeggiLettera(DatiLettera& dati);
+// file anew: an item that does not read (a fee kind outside the table among
+// them) keeps its value in `dati` and goes to `danneggiate`, the others are
+// read. Throws ErroreFile only for a file that cannot be read at all.
+void LeggiLettera(DatiLettera& dati, VociDanneggiate& danneggiate);
 
 // The whole file replaced (temporary name, then rename); throws ErroreFile
 // (Scrittura), the old file untouched.

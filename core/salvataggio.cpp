@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 #include "errore_file.h"
 #include "errore_sistema.h"
@@ -55,14 +56,19 @@ bool DestinazioneEsistente(const std::filesystem::path& file, struct stat& stato
     return true;
 }
 
+// What stands between a target's name and the number of its temporary name.
+constexpr std::string_view kSegnoTemporaneo = ".~";
+using NumeroTemporaneo = std::random_device::result_type;
+
 // A new empty file of its own name beside the target (`temporaneo`): a
 // rename within one folder replaces the target in one step.
 int CreaTemporaneo(const std::filesystem::path& file, std::filesystem::path& temporaneo) {
     std::random_device caso;
     char cifre[16];
-    const auto fine = std::to_chars(cifre, cifre + sizeof cifre, caso()).ptr;
+    const NumeroTemporaneo numero = caso();
+    const auto fine = std::to_chars(cifre, cifre + sizeof cifre, numero).ptr;
     temporaneo = file;
-    temporaneo += ".~" + std::string(cifre, fine);
+    temporaneo += std::string(kSegnoTemporaneo) + std::string(cifre, fine);
     const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
         NonSalvabile(file, "IMPOSSIBILE CREARE IL FILE", errno);
@@ -146,6 +152,30 @@ void SalvaFile(const std::filesystem::path& file, std::string_view byte, Salvata
         ::unlink(temporaneo.c_str());
         NonSalvabile(file, "IMPOSSIBILE SCRIVERE IL FILE", motivo);
     }
+}
+
+bool NomeTemporaneo(std::string_view nome) {
+    const std::size_t segno = nome.rfind(kSegnoTemporaneo);
+    if (segno == std::string_view::npos || segno == 0)
+        return false;
+    const std::string_view cifre = nome.substr(segno + kSegnoTemporaneo.size());
+    NumeroTemporaneo numero;
+    const auto [fine, esito] = std::from_chars(cifre.data(), cifre.data() + cifre.size(), numero);
+    // As to_chars writes it: digits alone, none leading with 0 but 0 itself.
+    return esito == std::errc() && fine == cifre.data() + cifre.size() && (cifre.size() == 1 || cifre[0] != '0');
+}
+
+void RimuoviTemporaneiRimasti(const std::filesystem::path& cartella) {
+    std::error_code errore;
+    std::vector<std::filesystem::path> rimasti;
+    for (std::filesystem::directory_iterator voce(cartella, errore), fine; !errore && voce != fine;
+         voce.increment(errore)) {
+        std::error_code stato;
+        if (NomeTemporaneo(voce->path().filename().string()) &&
+            voce->symlink_status(stato).type() == std::filesystem::file_type::regular)
+            rimasti.push_back(voce->path());
+    }
+    for (const std::filesystem::path& file : rimasti) std::filesystem::remove(file, errore);
 }
 
 std::string ByteDaAccodare(const std::filesystem::path& file) {

@@ -54,6 +54,16 @@ std::filesystem::path ConservaDanneggiato(const std::filesystem::path& file);
 // ".sostituito", or ".sostituito.2", ".3" ..., the first free name.
 std::filesystem::path ConservaSostituito(const std::filesystem::path& file);
 
+// Whether `nome` is a temporary name of SalvaFile: the target's name, ".~"
+// and a random 32-bit number in decimal (no leading zero).
+bool NomeTemporaneo(std::string_view nome);
+// Removes from `cartella` the files of a temporary name, which a save cut
+// short left behind (the program killed, or the machine off, before the
+// rename). Only where no copy of the program can be saving meanwhile: in the
+// working folder once it is claimed (presa_cartella.h). Only plain files of
+// the folder itself; one that cannot be removed stays.
+void RimuoviTemporaneiRimasti(const std::filesystem::path& cartella);
+
 // The present bytes of a file that a save extends, before SalvaFile of them
 // and what follows (a missing file counts as empty). A file that exists but
 // cannot be read whole (a folder of that name, no read permission) throws

@@ -28,12 +28,10 @@ bool LeggiCriteri(StatoGenerale& stato, FileDanneggiato& danneggiato) {
     danneggiato.Azzera(kFileCriteri);
     StatoGenerale letti;
     CopiaCriteri(stato, letti);
-    try {
-        if (!LeggiCriteriPer(letti))
-            return false;
-    } catch (const ErroreFile& errore) {
-        danneggiato.Segnala(errore);
-    }
+    bool esiste = true;
+    danneggiato.Leggi([&](VociDanneggiate& voci) { esiste = LeggiCriteriPer(letti, voci); });
+    if (!esiste)
+        return false;
 
     // Item by item in the order of the file; a refused one takes back its value.
     int dato = 0;

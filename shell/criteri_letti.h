@@ -4,8 +4,8 @@
 // (file_danneggiato.h): each criterion must be a value the window sets, one
 // of its choices, a number within its box's limits, a name its box takes
 // typed. A criterion that does not read, or that is no such value, keeps the
-// value it had and marks the file as damaged; start-up opens the window
-// when the file it read is damaged.
+// value it had and marks the file as damaged; the criteria after it are read
+// all the same. Start-up opens the window when the file it read is damaged.
 //
 //   StatoGenerale letti;                 // the defaults, for what is refused
 //   LeggiCriteri(letti, danneggiato);

@@ -9,6 +9,7 @@
 #include "file_iniziali.h"
 #include "frmPER_Criteri.h"
 #include "messaggio.h"
+#include "professionista_letto.h"
 #include "registro.h"
 #include "velto_gen.h"
 
@@ -114,6 +115,9 @@ void CalcolaParcella() {
             "OPZIONE DEL MENÙ PARCELLE                                 ");
         return;
     }
+    // A statement carries only what the professional's data window takes.
+    if (!ProfessionistaStampabile("LA PARCELLA NON È STATA CALCOLATA"))
+        return;
 
     Gen.CanaleDocumento.Apri(documento);
     try {

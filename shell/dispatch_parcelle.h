@@ -19,7 +19,8 @@ RoutineParcella RoutineDelCodice(const std::string& codice);
 void InputParcella();
 
 // Case names as above; refuses with a message when UTENTE.DAG, the header
-// file or the input file is missing; otherwise opens the statement document
+// file or the input file is missing, or when UTENTE.DAG holds what its
+// window refuses (professionista_letto.h); otherwise opens the statement document
 // OUT_<code>.DOC (OUT_<code>_E.DOC in Euro), shows the criteria, runs the
 // calculation, saves the document and opens it in the word processor. A
 // calculation stopped by an unreadable file gives that error's message, one

@@ -39,16 +39,34 @@ QString Dove(const std::filesystem::path& conservato) {
 
 }  // namespace
 
+QString RigheDelFile(const std::string& testo) {
+    QString righe = QString::fromStdString(testo);
+    righe.replace("\r\n", "\n");
+    righe.replace(u'\r', u'\n');
+    return righe;
+}
+
 void FileDanneggiato::Azzera(std::string file) {
     file_ = std::move(file);
-    errore_.reset();
+    motivi_.clear();
     avvisato_ = false;
     conservato_ = false;
 }
 
 void FileDanneggiato::Segnala(const ErroreFile& errore) {
     file_ = errore.file();
-    errore_ = errore;
+    motivi_.emplace(0, errore.motivo());
+}
+
+VociDanneggiate FileDanneggiato::Leggi(const std::function<void(VociDanneggiate&)>& leggi) {
+    VociDanneggiate voci;
+    try {
+        leggi(voci);
+    } catch (const ErroreFile& errore) {
+        Segnala(errore);
+    }
+    for (const auto& [dato, motivo] : voci.Motivi()) motivi_.emplace(dato, motivo);
+    return voci;
 }
 
 bool FileDanneggiato::Preso(const QString& testo, int massimo, bool multiriga, int dato) {
@@ -59,38 +77,37 @@ bool FileDanneggiato::Preso(const QString& testo, int massimo, bool multiriga, i
     return false;
 }
 
-bool FileDanneggiato::Accetta(const std::string& testo, int massimo, int dato) {
-    return Preso(QString::fromStdString(testo), massimo, false, dato);
+bool FileDanneggiato::Accetta(const std::string& testo, int massimo, int dato, bool multiriga) {
+    return Preso(multiriga ? RigheDelFile(testo) : QString::fromStdString(testo), massimo, multiriga, dato);
 }
 
 void FileDanneggiato::Scarta(int dato, const std::string& motivo) {
-    if (!errore_)
-        errore_ = ErroreFile(file_, "IL DATO N. " + std::to_string(dato) + " " + motivo);
+    motivi_.emplace(dato, "IL DATO N. " + std::to_string(dato) + " " + motivo);
+}
+
+ErroreFile FileDanneggiato::Errore() const {
+    std::string motivi;
+    for (const auto& [dato, motivo] : motivi_) motivi += (motivi.empty() ? "" : "\n") + motivo;
+    return ErroreFile(file_, motivi);
 }
 
 void FileDanneggiato::Riempi(Linefield& casella, std::string& testo, int dato) {
-    const QString letto = QString::fromStdString(testo);
-    if (!Preso(letto, std::max<int>(0, casella.LunghezzaMax()), false, dato))
+    if (!Accetta(testo, std::max<int>(0, casella.LunghezzaMax()), dato))
         testo.clear();
     casella.setTesto(QString::fromStdString(testo));
 }
 
 void FileDanneggiato::Riempi(QPlainTextEdit& casella, std::string& testo, int dato) {
-    QString righe = QString::fromStdString(testo);
-    righe.replace("\r\n", "\n");
-    righe.replace(u'\r', u'\n');
-    if (!Preso(righe, -1, true, dato)) {
+    if (!Accetta(testo, -1, dato, true))
         testo.clear();
-        righe.clear();
-    }
-    casella.setPlainText(righe);
+    casella.setPlainText(RigheDelFile(testo));
 }
 
 void FileDanneggiato::Avvisa(bool letto, const QString& salva) {
-    if (!errore_)
+    if (!Danneggiato())
         return;
     avvisato_ = true;
-    AvvisoErroreFile(*errore_, QString(letto ? "LA FINESTRA MOSTRA I DATI CHE SI SONO POTUTI LEGGERE: "
+    AvvisoErroreFile(Errore(), QString(letto ? "LA FINESTRA MOSTRA I DATI CHE SI SONO POTUTI LEGGERE: "
                                                "CONTROLLARLI E INSERIRE DI NUOVO GLI ALTRI."
                                              : "I DATI POSSONO ESSERE INSERITI DI NUOVO NELLA FINESTRA.") +
                                    "\n\nCON " + salva +
@@ -99,7 +116,7 @@ void FileDanneggiato::Avvisa(bool letto, const QString& salva) {
 }
 
 bool FileDanneggiato::Conserva() {
-    if (!errore_ || conservato_)
+    if (!Danneggiato() || conservato_)
         return true;
     std::filesystem::path conservato;
     try {
@@ -111,7 +128,7 @@ bool FileDanneggiato::Conserva() {
     conservato_ = true;
     // Found only now, as the save reads the file it replaces: said now.
     if (!avvisato_ && !conservato.empty())
-        AvvisoErroreFile(*errore_, "IL FILE DANNEGGIATO È CONSERVATO COME\n\n" + Dove(conservato));
+        AvvisoErroreFile(Errore(), "IL FILE DANNEGGIATO È CONSERVATO COME\n\n" + Dove(conservato));
     avvisato_ = true;
     return true;
 }

@@ -18,6 +18,7 @@
 #include "file_iniziali.h"
 #include "linefield.h"
 #include "messaggio.h"
+#include "professionista_letto.h"
 #include "stampa_lettera.h"
 #include "testo_multiriga.h"
 #include "velto_gen.h"
@@ -37,25 +38,48 @@ const std::array<QString, 4> kDocumentiIniziali = {"", "Fotocopia parcella già 
 // The letter's files hold CR LF inside a multi-line text, the box LF.
 std::string PerIlFile(const QString& testo) { return QString(testo).replace("\n", "\r\n").toStdString(); }
 
+constexpr const char* kLetteraNonScritta = "LA LETTERA NON È STATA SCRITTA";
+// The characters each one-line text box of the window holds.
+constexpr int kLunghezzaCasella = 256;
+
 // A letter needs every file it reads whole: the user is told where its data
 // are typed anew (a damaged file opens there with what could be read).
 QString DoveCorreggere(const ErroreFile& errore) {
     if (errore.operazione() != ErroreFile::Operazione::Lettura)
         return {};
-    if (errore.file() == kFileUtente)
-        return "LA LETTERA NON È STATA SCRITTA: I DATI DEL PROFESSIONISTA POSSONO ESSERE INSERITI DI NUOVO "
-               "RICHIAMANDO L'OPZIONE DATI DEL PROFESSIONISTA DEL MENÙ PERSONALIZZAZIONE";
-    if (errore.file() == kFileLettera)
-        return "LA LETTERA NON È STATA SCRITTA: I SUOI DATI POSSONO ESSERE INSERITI DI NUOVO "
-               "RICHIAMANDO L'OPZIONE INTRODUZIONE DATI DEL MENÙ UTILITÀ";
-    return "LA LETTERA NON È STATA SCRITTA: I DATI DI INTESTAZIONE POSSONO ESSERE INSERITI DI NUOVO "
-           "RICHIAMANDO L'OPZIONE INPUT DATI DELLA PARCELLA NEL MENÙ PARCELLE";
+    const QString dove = errore.file() == kFileUtente ? kDoveReinserireProfessionista
+                         : errore.file() == kFileLettera
+                             ? "I SUOI DATI POSSONO ESSERE INSERITI DI NUOVO RICHIAMANDO L'OPZIONE INTRODUZIONE "
+                               "DATI DEL MENÙ UTILITÀ"
+                             : "I DATI DI INTESTAZIONE POSSONO ESSERE INSERITI DI NUOVO RICHIAMANDO L'OPZIONE "
+                               "INPUT DATI DELLA PARCELLA NEL MENÙ PARCELLE";
+    return QString(kLetteraNonScritta) + ": " + dove;
+}
+
+// LETTERA.DAG as the window takes it, for the window and for the letter: a
+// text that does not read, or that its box would refuse typed, keeps its
+// first value in `dati` and marks the file as damaged; the items after it
+// are read all the same. The reference, the status and the currency take
+// any text (the letter reads them as the window shows them).
+void LeggiDatiLettera(DatiLettera& dati, FileDanneggiato& danneggiato) {
+    danneggiato.Azzera(kFileLettera);
+    DatiLettera letti = dati;
+    danneggiato.Leggi([&](VociDanneggiate& voci) { LeggiLettera(letti, voci); });
+    const DatiLettera primi = dati;
+    dati = letti;
+    const std::pair<std::string DatiLettera::*, int> caselle[] = {
+        {&DatiLettera::Ordine, 1}, {&DatiLettera::Numero, 3}, {&DatiLettera::Data, 4}};
+    for (const auto& [testo, voce] : caselle)
+        if (!danneggiato.Accetta(dati.*testo, kLunghezzaCasella, voce))
+            dati.*testo = primi.*testo;
+    if (!danneggiato.Accetta(dati.Documenti, -1, 8, true))
+        dati.Documenti = primi.Documenti;
 }
 
 Linefield* Casella(QWidget* genitore, const char* nome) {
     auto* casella = new Linefield(genitore);
     casella->setObjectName(nome);
-    casella->setLunghezzaMax(256);
+    casella->setLunghezzaMax(kLunghezzaCasella);
     return casella;
 }
 
@@ -152,14 +176,9 @@ void frmGEN_Lettera::CreaControlli() {
 void frmGEN_Lettera::AlCaricamento() {
     CentraForm(*this);
     dati_ = {};
-    danneggiato_.Azzera(kFileLettera);
-    try {
-        LeggiLettera(dati_);
-    } catch (const ErroreFile& errore) {
-        danneggiato_.Segnala(errore);
-    }
+    LeggiDatiLettera(dati_, danneggiato_);
     (dati_.Valuta == "LIRE" ? optValuta1_ : optValuta2_)->setChecked(true);
-    danneggiato_.Riempi(*lfOrdine_, dati_.Ordine, 1);
+    lfOrdine_->setTesto(Testo(dati_.Ordine));
     cmbRiferimento_->setCurrentIndex(dati_.Riferimento == "SI" ? 0 : 1);
     cmbRiferimento_Click();
     (dati_.Stato == "Libero" ? Option1_ : dati_.Stato == "Docente" ? Option2_ : Option3_)->setChecked(true);
@@ -167,9 +186,9 @@ void frmGEN_Lettera::AlCaricamento() {
     // What the file holds wins over the texts the choices above put in. Its
     // attached documents are those of the answer whose text the box shows
     // after the choices, in their order: the status, then the reference.
-    danneggiato_.Riempi(*lfNumero_, dati_.Numero, 3);
-    danneggiato_.Riempi(*lfData_, dati_.Data, 4);
-    danneggiato_.Riempi(*Text1_, dati_.Documenti, 8);
+    lfNumero_->setTesto(Testo(dati_.Numero));
+    lfData_->setTesto(Testo(dati_.Data));
+    Text1_->setPlainText(RigheDelFile(dati_.Documenti));
     documenti_ = kDocumentiIniziali;
     mostrati_ = DelloStato();
     documenti_[mostrati_] = Text1_->toPlainText();
@@ -233,6 +252,16 @@ void StampaLetteraDaMenu() {
             "NON ESISTE IL FILE DEI DATI RELATIVO ALLA LETTERA DI TRASMISSIONE\n\n"
             "INSERIRE TALI DATI RICHIAMANDO L'APPOSITA                        \n\n"
             "OPZIONE DEL MENÙ UTILITÀ                                         ");
+        return;
+    }
+    // The letter carries only what the windows of its data take.
+    if (!ProfessionistaStampabile(kLetteraNonScritta))
+        return;
+    DatiLettera lettera;
+    FileDanneggiato danneggiato;
+    LeggiDatiLettera(lettera, danneggiato);
+    if (danneggiato.Danneggiato()) {
+        AvvisoErroreFile(danneggiato.Errore(), DoveCorreggere(danneggiato.Errore()));
         return;
     }
     // After a message there is no letter, or only an older one, which is not

@@ -21,6 +21,7 @@
 #include "immagine_principale.h"
 #include "messaggio.h"
 #include "percorsi_letti.h"
+#include "salvataggio.h"
 #include "velto_gen.h"
 
 namespace velto {
@@ -94,6 +95,9 @@ bool frmGEN_Main::Carica() {
         CartellaRifiutata("NON È POSSIBILE SCRIVERE NELLA CARTELLA DI LAVORO");
         return false;
     }
+    // The folder is this copy's alone now: a temporary file of a save that
+    // an earlier copy's end cut short belongs to no copy.
+    RimuoviTemporaneiRimasti(".");
 
     percorsiDanneggiati_ = CaricaPercorsiProgrammi();
     criteriDanneggiati_ = CaricaCriteri();

@@ -22,7 +22,8 @@ public:
     frmGEN_Main();
 
     // Start-up: screen check, the working folder claimed (presa_cartella.h)
-    // for as long as the window lives, program paths, criteria, incomes and
+    // for as long as the window lives, the temporary files that saves cut
+    // short left in it removed, program paths, criteria, incomes and
     // professional's files. False when the program must end (the user has
     // been told why).
     bool Carica();

@@ -6,13 +6,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <filesystem>
 
 #include "avviso_errore_file.h"
 #include "controlli_nominati.h"
-#include "dati_professionista.h"
-#include "file_iniziali.h"
 #include "linefield.h"
+#include "professionista_letto.h"
 #include "scrivi_professionista.h"
 
 namespace velto {
@@ -37,7 +35,7 @@ void frmPER_Utente::CreaControlli() {
     for (int i = 1; i <= 13; ++i) {
         linefield_[i] = new Linefield(this);
         linefield_[i]->setObjectName(QString("linefield%1").arg(i));
-        linefield_[i]->setLunghezzaMax(256);
+        linefield_[i]->setLunghezzaMax(kLunghezzaDatoProfessionista);
     }
     // A box under its label; `riga` and `colonna` count label-and-box cells.
     const auto metti = [&](int i, int riga, int colonna, int larghezza) {
@@ -77,15 +75,9 @@ void frmPER_Utente::AlCaricamento() {
     DatiProfessionista dati;
     dati[13] = "Ingegnere";
     const DatiProfessionista iniziali = dati;
-    danneggiato_.Azzera(kFileUtente);
-    if (std::filesystem::exists(kFileUtente)) {
-        try {
-            LeggiDatiProfessionista(dati);
-        } catch (const ErroreFile& errore) {
-            danneggiato_.Segnala(errore);
-        }
-    }
-    for (int i = 1; i <= 13; ++i) danneggiato_.Riempi(*linefield_[i], dati[static_cast<std::size_t>(i - 1)], i);
+    LeggiProfessionista(dati, danneggiato_);
+    for (int i = 1; i <= 13; ++i)
+        linefield_[i]->setTesto(QString::fromStdString(dati[static_cast<std::size_t>(i - 1)]));
     // As the statements print it: an empty profession is an engineer's.
     (ProfessioneStampata(dati) == "Ingegnere" ? Option1_ : option2_)->setChecked(true);
     danneggiato_.Avvisa(dati != iniziali);

@@ -1,8 +1,8 @@
 #pragma once
 // The professional's data window: the fourteen texts of UTENTE.DAG, loaded
-// afresh at every opening and saved whole on O.K. A file that does not read
-// opens with what could be read of it, to be typed anew; O.K. keeps it
-// beside (file_danneggiato.h) before saving the new one.
+// afresh at every opening and saved whole on O.K. A damaged file opens with
+// what could be read of it (professionista_letto.h), to be typed anew; O.K.
+// keeps it beside (file_danneggiato.h) before saving the new one.
 #include "file_danneggiato.h"
 #include "finestra.h"
 

@@ -9,16 +9,11 @@ bool LeggiPercorsi(PercorsiProgrammi& percorsi, FileDanneggiato& danneggiato) {
     if (!std::filesystem::exists(kFileEditor))
         return false;
     PercorsiProgrammi letti;
-    int n = 0;
-    try {
-        LeggiEditorPer(letti, n);
-    } catch (const ErroreFile& errore) {
-        danneggiato.Segnala(errore);
-    }
+    const VociDanneggiate voci = danneggiato.Leggi([&](VociDanneggiate& v) { LeggiEditorPer(letti, v); });
     bool presi = false;
-    for (int dato = 1; dato <= n; ++dato) {
+    for (int dato = 1; dato <= static_cast<int>(kPercorsiEditorPer.size()); ++dato) {
         const auto voce = kPercorsiEditorPer[static_cast<std::size_t>(dato - 1)];
-        if (danneggiato.Accetta(letti.*voce, kLunghezzaPercorso, dato)) {
+        if (voci.Letta(dato) && danneggiato.Accetta(letti.*voce, kLunghezzaPercorso, dato)) {
             percorsi.*voce = letti.*voce;
             presi = true;
         }

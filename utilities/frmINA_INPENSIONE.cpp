@@ -131,11 +131,16 @@ void frmINA_INPENSIONE::Option2_Click(bool scelto) {
     const CasoRedditi caso = LeggiCaso();
     Testata = caso.testata;
     TestataCaricata = true;
+    bool letto = false;
+    // A damaged income leaves its box as it was.
     for (std::size_t i = 0; i < caso.redditi.size(); ++i) {
-        RedditiAnnui[i] = caso.redditi[i];
-        wfRedditi_[i]->setValore(caso.redditi[i]);
+        if (!caso.redditi[i])
+            continue;
+        RedditiAnnui[i] = *caso.redditi[i];
+        wfRedditi_[i]->setValore(*caso.redditi[i]);
+        letto = true;
     }
-    danneggiato_.Avvisa(!caso.redditi.empty(), "ARCHIVIA CASO");
+    danneggiato_.Avvisa(letto, "ARCHIVIA CASO");
 }
 
 CasoRedditi frmINA_INPENSIONE::LeggiCaso() {
@@ -143,11 +148,7 @@ CasoRedditi frmINA_INPENSIONE::LeggiCaso() {
     CasoRedditi caso;
     if (!std::filesystem::exists(kFileRedditi))
         return caso;
-    try {
-        LeggiRedditi(kFileRedditi, caso);
-    } catch (const ErroreFile& errore) {
-        danneggiato_.Segnala(errore);
-    }
+    danneggiato_.Leggi([&](VociDanneggiate& voci) { LeggiRedditi(kFileRedditi, caso, voci); });
     int dato = 0;
     for (std::string* testo : {&caso.testata.data1, &caso.testata.data2, &caso.testata.codice})
         if (!danneggiato_.Accetta(*testo, kLunghezzaTestata, ++dato))

@@ -6,7 +6,8 @@
 // 0 at any change of an income or of the seniority. The seniority boxes take
 // at most what a working life holds (kAnniAnzianitaMassimi years and
 // kGiorniAnzianitaMassimi days). A damaged REDDITI.PER loads what it holds
-// clean, and ARCHIVIA CASO keeps it beside before replacing it
+// clean, before and after its damaged items (a damaged income leaves its box
+// as it was), and ARCHIVIA CASO keeps it beside before replacing it
 // (file_danneggiato.h).
 #include <array>
 
@@ -44,7 +45,7 @@ private:
     void AzzeraPensione();
     void AzzeraRedditi();
     // REDDITI.PER as the window takes it (a new load of danneggiato_): its
-    // clean header texts, the incomes read before a damaged item.
+    // clean header texts and incomes.
     CasoRedditi LeggiCaso();
     // False, after the box's own message, while a box holds a refused value.
     bool CaselleAccettabili(bool conAnzianita);

@@ -35,15 +35,16 @@ constexpr double kRedditoMassimo = 1e12;
 
 }  // namespace
 
-void LeggiRedditi(const std::filesystem::path& file, CasoRedditi& caso) {
+void LeggiRedditi(const std::filesystem::path& file, CasoRedditi& caso, VociDanneggiate& danneggiate) {
     caso.redditi.clear();
     LetturaDati dati(file, Origine::Programma);
-    caso.testata.data1 = dati.testo();
-    caso.testata.data2 = dati.testo();
-    caso.testata.codice = dati.testo();
-    caso.testata.numero = dati.intero();
-    while (!dati.fineFile() && caso.redditi.size() < kAnniRedditi)
-        caso.redditi.push_back(dati.reale(0, kRedditoMassimo));
+    for (std::string* testo : {&caso.testata.data1, &caso.testata.data2, &caso.testata.codice})
+        danneggiate.Leggi(dati, [&] { *testo = dati.testo(); });
+    danneggiate.Leggi(dati, [&] { caso.testata.numero = dati.intero(); });
+    while (!dati.esaurito() && !dati.fineFile() && caso.redditi.size() < kAnniRedditi) {
+        std::optional<double>& reddito = caso.redditi.emplace_back();
+        danneggiate.Leggi(dati, [&] { reddito = dati.reale(0, kRedditoMassimo); });
+    }
 }
 
 void ScriviRedditi(const std::filesystem::path& file, const TestataRedditi& testata,

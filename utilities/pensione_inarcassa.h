@@ -3,8 +3,11 @@
 // to 2000 and the contribution seniority; the case file REDDITI.PER.
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "voci_danneggiate.h"
 
 namespace velto {
 
@@ -25,15 +28,17 @@ struct TestataRedditi {
 
 struct CasoRedditi {
     TestataRedditi testata;
-    std::vector<double> redditi;  // at most 17, in file order
+    // At most 17, in file order; nothing for an income that does not read.
+    std::vector<std::optional<double>> redditi;
 };
 
 // Reads the file whole into `caso`, whose incomes it replaces; items after
-// the seventeenth income are ignored. Throws ErroreFile for a missing file, a
-// header of fewer than four fields, or an income that is not a number from 0
-// to 10^12: the header fields and incomes read before the item that fails
-// are in `caso`, the other header fields as they were.
-void LeggiRedditi(const std::filesystem::path& file, CasoRedditi& caso);
+// the seventeenth income are ignored. A header field that does not read, or
+// an income that is not a number from 0 to 10^12, goes to `danneggiate`: the
+// field keeps its value in `caso`, the income is left empty, and the items
+// after it are read. Throws ErroreFile for a missing file or one that cannot
+// be read at all.
+void LeggiRedditi(const std::filesystem::path& file, CasoRedditi& caso, VociDanneggiate& danneggiate);
 
 // The header line and the 17 incomes. Throws ErroreFile; the old file stays.
 void ScriviRedditi(const std::filesystem::path& file, const TestataRedditi& testata,

@@ -46,9 +46,24 @@ TEST_F(Lettera, DatiScrittiERilettiRigaPerRiga) {
     EXPECT_EQ(velto::FileIntestazioneLettera(dati), "INT_SC1_E.DAP");
 }
 
+// A fee kind outside the table refuses the letter's data; the window that
+// takes them anew keeps its own kind and reads the items after it.
 TEST_F(Lettera, TipoFuoriTabellaRifiutato) {
-    ScriviByte("LETTERA.DAG", "\"\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n15\r\n\"EURO\"\r\n\"\"\r\n");
-    EXPECT_THROW(velto::LeggiLettera(), velto::ErroreFile);
+    ScriviByte("LETTERA.DAG", "\"Roma\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n15\r\n\"LIRE\"\r\n\"\"\r\n");
+    try {
+        velto::LeggiLettera();
+        ADD_FAILURE() << "read";
+    } catch (const velto::ErroreFile& errore) {
+        EXPECT_EQ(errore.messaggio(),
+                  "IL FILE LETTERA.DAG NON È LEGGIBILE:\n\nIL DATO N. 6 (RIGA 6) VALE 15, FUORI DAI LIMITI DA 0 A 14");
+    }
+    velto::DatiLettera dati;
+    velto::VociDanneggiate danneggiate;
+    velto::LeggiLettera(dati, danneggiate);
+    EXPECT_EQ(dati.Ordine, "Roma");
+    EXPECT_EQ(dati.TipoParcella, 5);
+    EXPECT_EQ(dati.Valuta, "LIRE");
+    EXPECT_EQ(danneggiate.Motivi().size(), 1u);
 }
 
 // A worked letter: U1 "Rossi Mario" (11 characters), U14 "Ingegnere", so the

@@ -65,7 +65,9 @@ TEST(Rilettura, TestiComeScritti) {
          },
          [] {
              velto::StatoGenerale stato;
-             velto::LeggiCriteriPer(stato);
+             velto::VociDanneggiate danneggiate;
+             velto::LeggiCriteriPer(stato, danneggiate);
+             danneggiate.Lancia();
              return stato.PresidenteOrdine;
          }},
         {"EDITOR.PER",
@@ -74,8 +76,9 @@ TEST(Rilettura, TestiComeScritti) {
          },
          [] {
              velto::PercorsiProgrammi percorsi;
-             int letti = 0;
-             velto::LeggiEditorPer(percorsi, letti);
+             velto::VociDanneggiate danneggiate;
+             velto::LeggiEditorPer(percorsi, danneggiate);
+             danneggiate.Lancia();
              return percorsi.WordProcessor;
          }},
         {"LETTERA.DAG",

@@ -119,6 +119,24 @@ TEST(Avvio, ImpostazioniDanneggiateMettonoInUsoIDatiPuliti) {
               (std::vector<std::string>{velto::kFilePresa, "CRITERI.PER", "EDITOR.PER", "REDDITI.PER", "UTENTE.DAG"}));
 }
 
+// A copy killed during the O.K. of the professional's data, just before the
+// rename, left its temporary file in the folder: the next start, once it
+// holds the folder, removes it. A file that only looks like one stays, and
+// so do the settings that the save was replacing.
+TEST(Avvio, TemporaneoDiUnSalvataggioInterrottoRimosso) {
+    velto::test::CartellaTemporanea cartella;
+    velto::test::RegistroMessaggi registro;
+    ScriviByte("UTENTE.DAG", kUtente);
+    ScriviByte("UTENTE.DAG.~4228877779", "\"Rossi Mario\"\r\n\"Via Po");
+    ScriviByte("UTENTE.DAG.~04228877779", "appunti");
+    velto::frmGEN_Main finestra;
+    ASSERT_TRUE(finestra.Carica());
+    EXPECT_TRUE(registro.messaggi.empty());
+    EXPECT_EQ(FileNellaCartella(),
+              (std::vector<std::string>{velto::kFilePresa, "REDDITI.PER", "UTENTE.DAG", "UTENTE.DAG.~04228877779"}));
+    EXPECT_EQ(LeggiByte("UTENTE.DAG"), kUtente);
+}
+
 TEST(Avvio, CartellaNonScrivibileChiudeLaProcedura) {
     // A folder nobody can create files in, root included.
     velto::test::CartellaTemporanea cartella;

@@ -10,6 +10,7 @@
 #include "dispatch_parcelle.h"
 #include "documento_letto.h"
 #include "errore_file.h"
+#include "file_iniziali.h"
 #include "modale.h"
 #include "registro.h"
 #include "registro_messaggi.h"
@@ -100,8 +101,8 @@ TEST(Dispatch, CalcoloRifiutatoSeMancaUnFile) {
 class CalcoloCompleto : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* file : {"UTENTE.DAG", "INT_PPE_E.DAP", "INP_PPE_E.DAP", "INT_AGP.DAP", "INP_AGP.DAP"})
-            ScriviByte(file, "");
+        velto::CreaUtenteSeManca();
+        for (const char* file : {"INT_PPE_E.DAP", "INP_PPE_E.DAP", "INT_AGP.DAP", "INP_AGP.DAP"}) ScriviByte(file, "");
         Gen.PercorsoWordProcessor = "/usr/bin/wp";
     }
     // The criteria window before the calculation, closed from its close box.

@@ -247,7 +247,8 @@ TEST_F(FinestraCriteri, ValoreFuoriLimiteDalFileLoDiceLaSuaCasella) {
         "\"NO\",0,0,\"\"\r\n"
         "\"NO\",\"NO\",\"NO\",\"NO\",\"NO\",2,4,150\r\n";
     ScriviByte("CRITERI.PER", scritto);
-    velto::LeggiCriteriPer(Gen);
+    velto::VociDanneggiate danneggiate;
+    velto::LeggiCriteriPer(Gen, danneggiate);
     Apri([&] {
         Attiva();
         const std::pair<const char*, const char*> caselle[] = {{"wholefield1", "10"},

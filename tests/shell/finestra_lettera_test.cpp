@@ -446,9 +446,10 @@ TEST_F(FinestraLettera, EscChiudeDaOgniControllo) {
     EXPECT_TRUE(registro_.messaggi.empty());
 }
 
-// A damaged LETTERA.DAG opens with what could be read of it (here up to the
-// fee kind, which is not a number), after a message that says where it will
-// be kept; O.K. keeps it beside and saves the data as they are now.
+// A damaged LETTERA.DAG opens with what could be read of it (here all but
+// the fee kind, which is not a number, and the two items missing after it),
+// after a message that says where it will be kept; O.K. keeps it beside and
+// saves the data as they are now.
 TEST_F(FinestraLettera, FileDanneggiatoSiRiscriveERestaAccanto) {
     const std::string rotto = "\"Roma\"\r\n\"SI\"\r\n\"12\"\r\n\"\"\r\n\"Docente\"\r\nsei\r\n";
     ScriviByte("LETTERA.DAG", rotto);
@@ -472,8 +473,8 @@ TEST_F(FinestraLettera, FileDanneggiatoSiRiscriveERestaAccanto) {
 // A damaged LETTERA.DAG shows in its boxes only the texts they would take
 // typed: a text holding a control character, or longer than its box, leaves
 // the box empty with no message of the box's own, and the file's one message
-// names the first such item when the file reads otherwise. O.K. saves what
-// the window shows and keeps the damaged file beside.
+// names every such item, one a line. O.K. saves what the window shows and
+// keeps the damaged file beside.
 TEST_F(FinestraLettera, FileRovinatoMostraSoloITestiPuliti) {
     struct Caso {
         const char* nome;
@@ -489,8 +490,10 @@ TEST_F(FinestraLettera, FileRovinatoMostraSoloITestiPuliti) {
         {"control characters and a text too long",
          "\"Ro\x01ma\"\r\n\"SI\"\r\n\"" + lungo +
              "\"\r\n\"3/4/2001\"\r\n\"Docente\"\r\n7\r\n\"LIRE\"\r\n\"Relazione\r\nCo\x7Fmputo\"\r\n",
-         "IL DATO N. 1 CONTIENE UN CARATTERE DI CONTROLLO (CODICE 1), CHE LA SUA CASELLA NON ACCETTA", "", "",
-         "3/4/2001", "\"\"\r\n\"SI\"\r\n\"\"\r\n\"3/4/2001\"\r\n\"Docente\"\r\n7\r\n\"LIRE\"\r\n\"\"\r\n"},
+         "IL DATO N. 1 CONTIENE UN CARATTERE DI CONTROLLO (CODICE 1), CHE LA SUA CASELLA NON ACCETTA\n"
+         "IL DATO N. 3 HA 257 CARATTERI, PIÙ DEI 256 CHE LA SUA CASELLA PUÒ CONTENERE\n"
+         "IL DATO N. 8 CONTIENE UN CARATTERE DI CONTROLLO (CODICE 127), CHE LA SUA CASELLA NON ACCETTA",
+         "", "", "3/4/2001", "\"\"\r\n\"SI\"\r\n\"\"\r\n\"3/4/2001\"\r\n\"Docente\"\r\n7\r\n\"LIRE\"\r\n\"\"\r\n"},
         {"a number too long",
          "\"Roma\"\r\n\"SI\"\r\n\"" + lungo + "\"\r\n\"3/4/2001\"\r\n\"Libero\"\r\n5\r\n\"EURO\"\r\n\"\"\r\n",
          "IL DATO N. 3 HA 257 CARATTERI, PIÙ DEI 256 CHE LA SUA CASELLA PUÒ CONTENERE", "Roma", "", "3/4/2001",
@@ -531,7 +534,9 @@ TEST_F(FinestraLettera, ByteCasualiMostranoSoloITestiPuliti) {
     const std::string rovinato = velto::test::ByteCasuali(300, 11);
     ScriviByte("LETTERA.DAG", rovinato);
     velto::DatiLettera letti;
-    EXPECT_THROW(velto::LeggiLettera(letti), velto::ErroreFile);
+    velto::VociDanneggiate danneggiate;
+    velto::LeggiLettera(letti, danneggiate);
+    EXPECT_FALSE(danneggiate.Nessuna());
     const QString ordine = QString::fromStdString(letti.Ordine);
     ASSERT_FALSE(ordine.isEmpty());
     ASSERT_TRUE(PresoDallaCasella(ordine, 256));
@@ -635,21 +640,36 @@ TEST_F(StampaLettera, SenzaIntestazioneAvvisaENonScriveNulla) {
     EXPECT_EQ(LeggiByte("OUT_LET.DOC"), "vecchia");
 }
 
-// A file the letter needs that does not read: the message names it and says
-// where its data are typed anew; no letter is written or opened.
+// A file the letter needs that does not read, or that holds what its window
+// refuses (an address or an order of 3000 characters, which the boxes of 256
+// would not take): the message names the file and the item, and says where
+// its data are typed anew; no letter is written or opened.
 TEST_F(StampaLettera, FileDanneggiatoDiceDoveReinserireIDati) {
     struct Caso {
         const char* file;
         std::string byte;
+        std::string motivo;
         const char* dove;
     };
+    const std::string lungo(3000, 'x');
+    std::string indirizzo = "\"Rossi Mario\"\r\n\"" + lungo + "\"\r\n";
+    for (int i = 3; i <= 13; ++i) indirizzo += "\"\"\r\n";
+    indirizzo += "\"Ingegnere\"\r\n";
+    const std::string troppoLungo = "HA 3000 CARATTERI, PIÙ DEI 256 CHE LA SUA CASELLA PUÒ CONTENERE";
     const Caso casi[] = {
-        {"UTENTE.DAG", "\"Rossi\"\r\n\"\"\r\n", "L'OPZIONE DATI DEL PROFESSIONISTA DEL MENÙ PERSONALIZZAZIONE"},
-        {"LETTERA.DAG", "\"\"\r\n\"NO\"\r\n", "L'OPZIONE INTRODUZIONE DATI DEL MENÙ UTILITÀ"},
-        {"INT_GEO.DAP", "\"Comune\",\"Frana\r\n", "L'OPZIONE INPUT DATI DELLA PARCELLA NEL MENÙ PARCELLE"},
+        {"UTENTE.DAG", "\"Rossi\"\r\n\"\"\r\n", "IL FILE FINISCE PRIMA DEL DATO N. 3 (RIGA 3)",
+         "L'OPZIONE DATI DEL PROFESSIONISTA DEL MENÙ PERSONALIZZAZIONE"},
+        {"UTENTE.DAG", indirizzo, "IL DATO N. 2 " + troppoLungo,
+         "L'OPZIONE DATI DEL PROFESSIONISTA DEL MENÙ PERSONALIZZAZIONE"},
+        {"LETTERA.DAG", "\"\"\r\n\"NO\"\r\n", "IL FILE FINISCE PRIMA DEL DATO N. 3 (RIGA 3)",
+         "L'OPZIONE INTRODUZIONE DATI DEL MENÙ UTILITÀ"},
+        {"LETTERA.DAG", "\"" + lungo + "\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n7\r\n\"LIRE\"\r\n\"\"\r\n",
+         "IL DATO N. 1 " + troppoLungo, "L'OPZIONE INTRODUZIONE DATI DEL MENÙ UTILITÀ"},
+        {"INT_GEO.DAP", "\"Comune\",\"Frana\r\n", "IL DATO N. 2 (RIGA 1) NON HA LE VIRGOLETTE DI CHIUSURA",
+         "L'OPZIONE INPUT DATI DELLA PARCELLA NEL MENÙ PARCELLE"},
     };
     for (const Caso& caso : casi) {
-        SCOPED_TRACE(caso.file);
+        SCOPED_TRACE(std::string(caso.file) + " " + caso.motivo);
         registro_.messaggi.clear();
         Professionista();
         ScriviByte("LETTERA.DAG", "\"\"\r\n\"NO\"\r\n\"\"\r\n\"\"\r\n\"Libero\"\r\n7\r\n\"LIRE\"\r\n\"\"\r\n");
@@ -659,7 +679,8 @@ TEST_F(StampaLettera, FileDanneggiatoDiceDoveReinserireIDati) {
         velto::StampaLetteraDaMenu();
         ASSERT_EQ(registro_.messaggi.size(), 1u);
         const QString& testo = registro_.messaggi[0].testo;
-        EXPECT_TRUE(testo.startsWith(QString("IL FILE ") + caso.file + " NON ")) << testo.toStdString();
+        const std::string inizio = std::string("IL FILE ") + caso.file + " NON È LEGGIBILE:\n\n" + caso.motivo + "\n\n";
+        EXPECT_TRUE(testo.startsWith(QString::fromStdString(inizio))) << testo.toStdString();
         EXPECT_TRUE(testo.contains("LA LETTERA NON È STATA SCRITTA")) << testo.toStdString();
         EXPECT_TRUE(testo.contains(caso.dove)) << testo.toStdString();
         EXPECT_TRUE(registro_.avvii.empty());

@@ -188,8 +188,8 @@ TEST_F(FinestraUtente, FileDanneggiatoChiusoSenzaOKResta) {
 // A damaged UTENTE.DAG shows in its boxes only the texts they would take
 // typed: a text holding a control character, or longer than its box, leaves
 // the box empty with no message of the box's own (no "STRINGA TROPPO LUNGA
-// !"), and the file's one message names the first such item when the file
-// reads otherwise. O.K. saves what the window shows, the damaged file kept.
+// !"), and the file's one message names every such item, one a line. O.K.
+// saves what the window shows, the damaged file kept.
 TEST_F(FinestraUtente, FileRovinatoMostraSoloITestiPuliti) {
     struct Caso {
         const char* nome;
@@ -206,8 +206,9 @@ TEST_F(FinestraUtente, FileRovinatoMostraSoloITestiPuliti) {
     for (int i = 4; i <= 13; ++i) restanti.push_back(QString::number(i));
     const Caso casi[] = {
         {"a control character and a postal code too long", conGarbage,
-         "IL DATO N. 2 CONTIENE UN CARATTERE DI CONTROLLO (CODICE 1), CHE LA SUA CASELLA NON ACCETTA", restanti,
-         "option2"},
+         "IL DATO N. 2 CONTIENE UN CARATTERE DI CONTROLLO (CODICE 1), CHE LA SUA CASELLA NON ACCETTA\n"
+         "IL DATO N. 3 HA 257 CARATTERI, PIÙ DEI 256 CHE LA SUA CASELLA PUÒ CONTENERE",
+         restanti, "option2"},
         {"cut in the middle of the postal code",
          "\"Rossi Mario\"\r\n\"Via Po, 3\"\r\n\"001",
          "IL DATO N. 3 (RIGA 3) NON HA LE VIRGOLETTE DI CHIUSURA",
@@ -248,7 +249,9 @@ TEST_F(FinestraUtente, ByteCasualiMostranoSoloITestiPuliti) {
     const std::string rovinato = velto::test::ByteCasuali(300, 36);
     ScriviByte("UTENTE.DAG", rovinato);
     velto::DatiProfessionista letti;
-    EXPECT_THROW(velto::LeggiDatiProfessionista(letti), velto::ErroreFile);
+    velto::VociDanneggiate danneggiate;
+    velto::LeggiDatiProfessionista(letti, danneggiate);
+    EXPECT_FALSE(danneggiate.Nessuna());
     const QString nome = QString::fromStdString(letti[0]);
     ASSERT_FALSE(nome.isEmpty());
     ASSERT_TRUE(velto::test::PresoDallaCasella(nome, 256));

@@ -4,6 +4,7 @@
 // the one damaged-file message (never a box's own "STRINGA TROPPO LUNGA !")
 // and shows only texts its boxes take; O.K. keeps the damaged file beside,
 // then saves what the window shows.
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -153,6 +154,57 @@ TEST(ImpostazioniDanneggiate, LaFinestraDelFileLoNominaEOKLoConserva) {
         }
         EXPECT_FALSE(riletto.Danneggiato());
     }
+}
+
+// The decimals of the tariff percentages, the fifth criterion, hold 300,
+// beyond what the item can hold: that criterion alone keeps its start-up
+// value. The criteria written after it (the order's opinion and its
+// president, the client's expenses with INARCASSA and VAT) are put in use,
+// shown by the window, and saved by O.K.
+TEST(ImpostazioniDanneggiate, UnCriterioDanneggiatoNonFermaISeguenti) {
+    velto::test::CartellaTemporanea cartella;
+    velto::test::RegistroMessaggi registro;
+    Gen = velto::StatoGenerale{};
+    const std::string danneggiato =
+        "\"CALCOLATA\",\"UNITE\",\"ENTRO100KM\",0\r\n300,0,\"SI\",\"SI\"\r\n"
+        "\"SI\",0,0,\"Ing. Giovanni Bianchi\"\r\n\"SI\",\"SI\",\"NO\",\"SI\",\"NO\",2,4,22\r\n";
+    ScriviByte("EDITOR.PER", kEditor);
+    ScriviByte("CRITERI.PER", danneggiato);
+    velto::frmGEN_Main principale;
+    ASSERT_TRUE(principale.Carica());
+    EXPECT_EQ(Gen.DecimaliTabelle, 0);
+    EXPECT_EQ(Gen.StampaParere, "SI");
+    EXPECT_EQ(Gen.PresidenteOrdine, "Ing. Giovanni Bianchi");
+    EXPECT_EQ(Gen.StampaSpeseAggiuntive, "SI");
+    EXPECT_EQ(Gen.ContributoInarcassa, "SI");
+    EXPECT_EQ(Gen.ApplicaIVA, "SI");
+    EXPECT_EQ(Gen.PercIVA, 22);
+
+    velto::test::AlProssimoModale([&](QWidget* presentazione) {
+        QTest::keyClick(presentazione, Qt::Key_A);
+        velto::test::AlProssimoModale(
+            [&](QWidget* w) {
+                EXPECT_EQ(Figlio<velto::Wholefield>(w, "wholefield1")->Valore(), 0);
+                EXPECT_TRUE(Figlio<QCheckBox>(w, "chkStampaParere")->isChecked());
+                EXPECT_EQ(Figlio<velto::Linefield>(w, "lfPresidente")->Testo(), "Ing. Giovanni Bianchi");
+                EXPECT_TRUE(Figlio<QCheckBox>(w, "chkAggiuntive")->isChecked());
+                EXPECT_TRUE(Figlio<QCheckBox>(w, "chkSpese_1")->isChecked());
+                EXPECT_FALSE(Figlio<QCheckBox>(w, "chkSpese_2")->isChecked());
+                EXPECT_TRUE(Figlio<QCheckBox>(w, "chkSpese_3")->isChecked());
+                EXPECT_EQ(Figlio<velto::Decifield>(w, "dfPercentualeAggiuntive_3")->Valore(), 22);
+                QTest::mouseClick(Figlio<QPushButton>(w, "btnOK"), Qt::LeftButton);
+            },
+            presentazione);
+    });
+    principale.PrimaAttivazione();
+
+    ASSERT_EQ(registro.messaggi.size(), 1u);
+    EXPECT_TRUE(registro.messaggi[0].testo.startsWith(
+        "IL FILE CRITERI.PER NON È LEGGIBILE:\n\nIL DATO N. 5 (RIGA 2) VALE 300, FUORI DAI LIMITI DA 0 A 255\n\n"
+        "LA FINESTRA MOSTRA I DATI CHE SI SONO POTUTI LEGGERE"))
+        << registro.messaggi[0].testo.toStdString();
+    EXPECT_EQ(LeggiByte("CRITERI.PER.danneggiato"), danneggiato);
+    EXPECT_EQ(LeggiByte("CRITERI.PER"), Con(danneggiato, "300,", "0,"));
 }
 
 // Closed from its close box, the criteria window saves nothing and keeps

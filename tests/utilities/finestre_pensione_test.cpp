@@ -253,9 +253,10 @@ TEST_F(FinestraPensione, FileDanneggiatoOMancante) {
 }
 
 // A damaged REDDITI.PER loaded by "Archiviato": the one message names the
-// file and the item at fault, the window shows the incomes read before it
-// (the later boxes keep theirs) and carries the header texts a box would
-// take; ARCHIVIA CASO keeps the damaged file beside, then saves the case.
+// file and the item at fault, the window shows the incomes read before and
+// after it (its own box and the boxes past the file's end keep theirs) and
+// carries the header texts a box would take; ARCHIVIA CASO keeps the
+// damaged file beside, then saves the case.
 TEST_F(FinestraPensione, FileDanneggiatoCaricatoConservato) {
     const std::string testata = "\"01/01/1950\",\"01/01/1980\",\"M\",2\r\n";
     struct Caso {
@@ -269,7 +270,7 @@ TEST_F(FinestraPensione, FileDanneggiatoCaricatoConservato) {
         {"an income too long for its box",
          testata + "1000000\r\n2000000\r\n100000000000000000000\r\n4\r\n",
          "IL DATO N. 7 (RIGA 4) VALE 100000000000000000000, FUORI DAI LIMITI DA 0 A 1000000000000",
-         {1000000, 2000000},
+         {1000000, 2000000, 5, 4},
          testata},
         {"a header text too long",
          "\"" + std::string(300, 'x') + "\",\"01/01/1980\",\"M\",2\r\n7\r\n",
@@ -308,12 +309,34 @@ TEST_F(FinestraPensione, FileDanneggiatoCaricatoConservato) {
         EXPECT_EQ(registro_.messaggi.size(), 1u);
         EXPECT_EQ(velto::test::LeggiByte("REDDITI.PER.danneggiato"), caso.byte);
         velto::CasoRedditi salvato;
-        velto::LeggiRedditi("REDDITI.PER", salvato);
+        velto::VociDanneggiate danneggiate;
+        velto::LeggiRedditi("REDDITI.PER", salvato, danneggiate);
+        EXPECT_TRUE(danneggiate.Nessuna());
         EXPECT_EQ(salvato.redditi.size(), 17u);
         if (!caso.salvato.empty()) {
             EXPECT_TRUE(velto::test::LeggiByte("REDDITI.PER").starts_with(caso.salvato));
         }
     }
+}
+
+// Seventeen incomes, 1.000 to 17.000, the seventh garbled: "Archiviato"
+// loads the sixteen clean ones, before it and after it; the seventh box
+// keeps what it holds, and the message names that income alone.
+TEST_F(FinestraPensione, UnRedditoDanneggiatoNonFermaISeguenti) {
+    std::string byte = "\"01/01/1950\",\"01/01/1980\",\"M\",2\r\n";
+    for (int i = 1; i <= velto::kAnniRedditi; ++i)
+        byte += (i == 7 ? std::string("7#00") : std::to_string(i * 1000)) + "\r\n";
+    velto::test::ScriviByte("REDDITI.PER", byte);
+    Apri([this] {
+        Redditi(5);
+        Clic("Option2");
+        for (int i = 0; i < velto::kAnniRedditi; ++i) EXPECT_EQ(Reddito(i)->Valore(), i == 6 ? 5 : (i + 1) * 1000) << i;
+        f.Scarica();
+    });
+    ASSERT_EQ(registro_.messaggi.size(), 1u);
+    EXPECT_TRUE(registro_.messaggi[0].testo.startsWith(
+        "IL FILE REDDITI.PER NON È LEGGIBILE:\n\nIL DATO N. 11 (RIGA 8) \"7#00\" NON È UN NUMERO\n\n"))
+        << registro_.messaggi[0].testo.toStdString();
 }
 
 // ARCHIVIA CASO with no case loaded keeps the first line of the file it

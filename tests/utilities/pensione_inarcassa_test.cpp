@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "cartella_temporanea.h"
 #include "errore_file.h"
@@ -94,9 +98,12 @@ TEST(PensioneInarcassa, EstremiDelleFasce) {
 
 class FileRedditi : public ::testing::Test {
 protected:
+    // The file read whole: a damaged item throws.
     static velto::CasoRedditi Letto() {
         velto::CasoRedditi caso;
-        velto::LeggiRedditi("REDDITI.PER", caso);
+        velto::VociDanneggiate danneggiate;
+        velto::LeggiRedditi("REDDITI.PER", caso, danneggiate);
+        danneggiate.Lancia();
         return caso;
     }
     velto::test::CartellaTemporanea cartella_;
@@ -134,8 +141,9 @@ TEST_F(FileRedditi, TestiRilettiComeScritti) {
 }
 
 TEST_F(FileRedditi, PocheTroppeEDanneggiate) {
+    using Letti = std::vector<std::optional<double>>;
     velto::test::ScriviByte("REDDITI.PER", "\"a\",\"b\",\"c\",3\r\n1\r\n2,3\r\n");
-    EXPECT_EQ(Letto().redditi, (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(Letto().redditi, (Letti{1, 2, 3}));
     std::string venti = "\"a\",\"b\",\"c\",3\r\n";
     for (int i = 1; i <= 20; ++i) venti += std::to_string(i) + "\r\n";
     velto::test::ScriviByte("REDDITI.PER", venti);
@@ -149,14 +157,20 @@ TEST_F(FileRedditi, PocheTroppeEDanneggiate) {
     std::filesystem::remove("REDDITI.PER");
     EXPECT_THROW(Letto(), velto::ErroreFile);
 
-    // What reads before the damaged item stays, for the window to show.
-    velto::test::ScriviByte("REDDITI.PER", "\"a\",\"b\",\"c\",3\r\n1\r\n2\r\nx\r\n");
+    // A damaged item is named and left out (a header field keeps its value,
+    // an income stays empty); the items after it are read, for the window
+    // to show.
+    velto::test::ScriviByte("REDDITI.PER", "\"a\",\"b\",\"c\",tre\r\n1\r\n2\r\nx\r\n4\r\n");
     velto::CasoRedditi caso;
-    caso.redditi = {9, 9, 9};
-    EXPECT_THROW(velto::LeggiRedditi("REDDITI.PER", caso), velto::ErroreFile);
+    caso.testata.numero = 9;
+    caso.redditi = {9, 9, 9, 9, 9};
+    velto::VociDanneggiate danneggiate;
+    velto::LeggiRedditi("REDDITI.PER", caso, danneggiate);
     EXPECT_EQ(caso.testata.codice, "c");
-    EXPECT_EQ(caso.testata.numero, 3);
-    EXPECT_EQ(caso.redditi, (std::vector<double>{1, 2}));
+    EXPECT_EQ(caso.testata.numero, 9);
+    EXPECT_EQ(caso.redditi, (Letti{1, 2, std::nullopt, 4}));
+    EXPECT_EQ(danneggiate.Motivi(), (std::map<int, std::string>{{4, "IL DATO N. 4 (RIGA 1) \"tre\" NON È UN NUMERO"},
+                                                                {7, "IL DATO N. 7 (RIGA 4) \"x\" NON È UN NUMERO"}}));
 }
 
 }  // namespace

@@ -153,12 +153,14 @@ TEST(PresaCartella, CartellaCheNonPrendeFile) {
 }
 
 // The program started on a folder another copy holds: the message, and
-// nothing read or written.
+// nothing read, written or removed (a temporary file there may be of a
+// save the other copy is making).
 TEST(PresaCartella, ProgrammaSuUnaCartellaInUsoSiChiude) {
     velto::test::CartellaTemporanea cartella;
     velto::test::RegistroMessaggi registro;
     const std::string editor = "\"/bin/sh\",\"/bin/cat\",\"\"\r\n";
     ScriviByte("EDITOR.PER", editor);
+    ScriviByte("EDITOR.PER.~17", editor);
     Copia altra;
     ASSERT_EQ(altra.Avvia(cartella.percorso()), "presa");
     const std::string presa = LeggiByte(kFilePresa);
@@ -172,7 +174,7 @@ TEST(PresaCartella, ProgrammaSuUnaCartellaInUsoSiChiude) {
     EXPECT_EQ(registro.messaggi[0].testo,
               QString("UN'ALTRA COPIA DEL PROGRAMMA STA GIÀ LAVORANDO NELLA CARTELLA DI LAVORO\n\n") +
                   QString::fromStdString(std::filesystem::current_path().string()) + "\n\nLA PROCEDURA VIENE CHIUSA");
-    EXPECT_EQ(FileNellaCartella(), (std::vector<std::string>{kFilePresa, "EDITOR.PER"}));
+    EXPECT_EQ(FileNellaCartella(), (std::vector<std::string>{kFilePresa, "EDITOR.PER", "EDITOR.PER.~17"}));
     EXPECT_EQ(LeggiByte(kFilePresa), presa);
     EXPECT_EQ(LeggiByte("EDITOR.PER"), editor);
     EXPECT_EQ(velto::Gen.PercorsoWordProcessor, "");  // the settings not even read
