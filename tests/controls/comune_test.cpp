@@ -403,7 +403,8 @@ TEST_F(ProvaComune, UscitaDopoUnMessaggio) {
                 QTest::mouseClick(Casella(controllo), Qt::LeftButton);
                 QTest::keyClicks(Casella(controllo), caso.prima);
                 Messaggio("AVVISO DELLA FINESTRA");
-                QTest::keyClicks(Casella(controllo), caso.dopo);
+                if (AttendiTastiera(*Casella(controllo)))
+                    QTest::keyClicks(Casella(controllo), caso.dopo);
                 ClicDopoIlMessaggio(*altro);
                 testi = chiudi.testi;
             }
