@@ -154,6 +154,10 @@ void CatenaDialoghi::Esegui(const std::function<void()>& routine) {
         Sorveglia();
     });
     sorveglianza.start();
+    giaAperte_.clear();
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (finestra->isVisible())
+            giaAperte_ << finestra;
     routine();
     sorveglianza.stop();
     velto::ImpostaRisponditore({});
@@ -177,6 +181,11 @@ void CatenaDialoghi::Sorveglia() {
         Rispondi(*finestra, passo);
         return;
     }
+    // The window the routine runs in, modal in the test as in the program, is
+    // the active modal one again for a moment after a dialog of the routine
+    // has gone (longer on a slow machine): it is not a window that appeared.
+    if (giaAperte_.contains(finestra))
+        return;
     ChiudiInattesa(*finestra);
 }
 
