@@ -123,6 +123,11 @@ ControlloBase::ControlloBase(const Aspetto& aspetto, QWidget* parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
+// The box goes first, while the control is whole: left to QWidget's
+// destructor, a box holding the focus would tell a control already gone
+// that the focus left it.
+ControlloBase::~ControlloBase() { delete txtBase_; }
+
 QSize ControlloBase::sizeHint() const { return txtBase_->sizeHint(); }
 
 QSize ControlloBase::minimumSizeHint() const { return txtBase_->minimumSizeHint(); }

@@ -27,6 +27,8 @@ class ControlloBase : public QWidget {
     Q_OBJECT
 
 public:
+    ~ControlloBase() override;
+
     // Whether the present text would pass the tests on leaving the box: a
     // window's O.K. refuses to close while one of its controls says no.
     Q_INVOKABLE virtual bool Accettabile() const = 0;

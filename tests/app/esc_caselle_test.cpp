@@ -25,6 +25,7 @@
 #include "cartella_temporanea.h"
 #include "finestra.h"
 #include "frmGEN_Main.h"
+#include "modale.h"
 #include "programma_pronto.h"
 #include "registro_messaggi.h"
 
@@ -58,6 +59,7 @@ public:
     void Finestra(QWidget& finestra) {
         SCOPED_TRACE(finestra.objectName().toStdString());
         int& provate = caselle[finestra.objectName()];
+        velto::test::AttendiAttiva(finestra);
         for (QWidget* casella : finestra.findChildren<QWidget*>()) {
             if (!velto::CasellaScrivibile(casella) || !casella->isVisible() || !casella->isEnabled())
                 continue;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "decifield.h"
+#include "finestra_attiva.h"
 #include "linefield.h"
 #include "misure_comune.h"
 #include "rebarfield.h"
@@ -29,7 +30,11 @@ TEST_F(MisureMessaggi, RifiutiDelleCaselle) {
     for (QWidget* casella : std::initializer_list<QWidget*>{decimale, intero, ferri, testo})
         colonna->addWidget(casella);
     finestra.show();
+    // The keys go to the active window: the one just shown, and again after
+    // each refusal's box.
     const auto scrivi = [](QWidget* casella, const QString& digitato) {
+        if (!velto::test::FinestraAttivaDi(*casella))
+            return;
         casella->setFocus();
         for (const QChar carattere : digitato) QTest::keyClick(casella->findChild<QLineEdit*>(), carattere.toLatin1());
     };

@@ -250,6 +250,25 @@ TEST_F(ProvaComune, FinestraNascostaERimostrata) {
     }
 }
 
+// A box deleted with the focus in it, a refusable text typed (its window
+// going under it), runs no tests on leaving and tells nothing: the control
+// is going, its window's handlers with it.
+TEST_F(ProvaComune, DistruttoColFuoco) {
+    for (const auto& tipo : kTipi) {
+        SCOPED_TRACE(tipo.nome);
+        auto* controllo = Crea(tipo);
+        int eventi = 0;
+        QObject::connect(controllo, &ControlloBase::LostFocus, [&] { ++eventi; });
+        QObject::connect(controllo, &ControlloBase::Validate, [&](bool&) { ++eventi; });
+        Entra(controllo);
+        Digita(controllo, tipo.rifiutato);
+        ASSERT_TRUE(Casella(controllo)->hasFocus());
+        delete controllo;
+        EXPECT_EQ(eventi, 0);
+        EXPECT_TRUE(Testi().empty());
+    }
+}
+
 // Enter and Esc typed in a box never press a window's default or cancel
 // button, nor close the window: each is a key of the box, refused with the
 // box's own message (the text box has none). Esc on the window itself, the
@@ -403,7 +422,8 @@ TEST_F(ProvaComune, UscitaDopoUnMessaggio) {
                 QTest::mouseClick(Casella(controllo), Qt::LeftButton);
                 QTest::keyClicks(Casella(controllo), caso.prima);
                 Messaggio("AVVISO DELLA FINESTRA");
-                QTest::keyClicks(Casella(controllo), caso.dopo);
+                if (AttendiTastiera(*Casella(controllo)))
+                    QTest::keyClicks(Casella(controllo), caso.dopo);
                 ClicDopoIlMessaggio(*altro);
                 testi = chiudi.testi;
             }

@@ -109,11 +109,12 @@ TEST(frmESL_PrestazioniBase, RiquadriECaselle) {
     EXPECT_EQ(Figlio<QCheckBox>(servizi, "Check11")->parentWidget()->objectName(), "Frame4");
     EXPECT_EQ(Figlio<QCheckBox>(servizi, "Check3")->parentWidget()->objectName(), "Frame2");
     // A click on a caption clicks its box (a new window starts with every box ticked).
+    servizi.MostraNonModale();
     auto* casella = Figlio<QCheckBox>(servizi, "Check2");
     const bool prima = casella->isChecked();
-    QTest::mouseClick(Figlio(servizi, "Didascalia2"), Qt::LeftButton);
+    velto::test::ClicDelMouse(*Figlio(servizi, "Didascalia2"));
     EXPECT_NE(casella->isChecked(), prima);
-    QTest::mouseClick(Figlio(servizi, "Didascalia2"), Qt::LeftButton);
+    velto::test::ClicDelMouse(*Figlio(servizi, "Didascalia2"));
     EXPECT_EQ(casella->isChecked(), prima);
     // The program's smallest screen holds it whole.
     EXPECT_LE(servizi.sizeHint().width(), 1024);

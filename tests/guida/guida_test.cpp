@@ -30,6 +30,7 @@
 #include "frmGEN_Main.h"
 #include "letterali_stringa.h"
 #include "lire_euro.h"
+#include "modale.h"
 #include "pensione_inarcassa.h"
 #include "registro_messaggi.h"
 #include "rivalutazione_istat.h"
@@ -158,6 +159,7 @@ TEST(Guida, IndietroEChiudiSonoPulsantiDellaFinestra) {
     EXPECT_EQ(indietro->text().toStdString(), "Indietro");
     EXPECT_EQ(chiudi->text().toStdString(), "Chiudi");
     ASSERT_TRUE(QTest::qWaitForWindowExposed(finestra));
+    velto::test::AttendiAttiva(*finestra);
     EXPECT_TRUE(indietro->isVisible());
     EXPECT_TRUE(chiudi->isVisible());
     EXPECT_FALSE(indietro->isEnabled());
@@ -198,6 +200,7 @@ TEST(Guida, IndietroEChiudiSonoPulsantiDellaFinestra) {
     EXPECT_EQ(pagina->source().fileName().toStdString(), "avvertenze.html");
     EXPECT_FALSE(Figlio<QPushButton>(pagina->window(), "cmdIndietro")->isEnabled());
     // Esc closes it as before.
+    velto::test::AttendiAttiva(*pagina->window());
     QTest::keyClick(pagina, Qt::Key_Escape);
     EXPECT_EQ(PaginaMostrata(), nullptr);
     EXPECT_TRUE(registro.messaggi.empty());

@@ -13,6 +13,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "cambio_utente.h"
 #include "errore_calcolo.h"
 #include "errore_file.h"
 #include "finestra.h"
@@ -58,7 +59,7 @@ private:
 
 class Applicazione : public ::testing::Test {
 protected:
-    void Clic(QPushButton* pulsante) { QTest::mouseClick(pulsante, Qt::LeftButton); }
+    void Clic(QPushButton* pulsante) { velto::test::ClicDelMouse(*pulsante); }
     QString UltimoMessaggio() const { return registro_.messaggi.empty() ? QString() : registro_.messaggi.back().testo; }
 
     velto::test::RegistroMessaggi registro_;
@@ -106,6 +107,7 @@ TEST_F(Applicazione, EccezioneDelGestoreInUnaFinestraModale) {
 TEST_F(Applicazione, EccezioneDaUnTasto) {
     f.calcolo = [] { throw std::out_of_range("vector"); };
     velto::test::AlProssimoModale([&](QWidget*) {
+        velto::test::AttendiAttiva(f);
         f.Text1->setFocus();
         QTest::keyClick(f.Text1, Qt::Key_Return);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !registro_.messaggi.empty(); }));

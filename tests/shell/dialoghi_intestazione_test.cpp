@@ -345,7 +345,8 @@ TEST(frmGEN_Intestazione, CaratteriCheIlFileNonTieneSonoRifiutati) {
     velto::test::CartellaTemporanea cartella;
     auto& intestazione = velto::Istanza<frmGEN_Intestazione>();
     intestazione.FileIntestazione("INT_PDL.DAP");
-    intestazione.Carica();
+    intestazione.MostraNonModale();
+    velto::test::AttendiAttiva(intestazione);
     auto* committente = intestazione.findChild<QPlainTextEdit*>("txtCommittente");
     velto::test::RegistroMessaggi registro;
     auto& messaggi = registro.messaggi;

@@ -130,6 +130,7 @@ TEST(frmGEN_UNOIMPORTI, EscNellaCasellaNonChiudeLaFinestra) {
     velto::test::RegistroMessaggi registro;
     frmGEN_UNOIMPORTI importo;
     velto::test::AlProssimoModale([&](QWidget*) {
+        velto::test::AttendiAttiva(importo);
         auto* casella = importo.Wholefield1().findChild<QLineEdit*>();
         casella->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(casella, "1500");

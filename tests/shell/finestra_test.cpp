@@ -189,6 +189,7 @@ TEST(Finestra, EscNelleCaselleNonChiudeAltroveSi) {
         SCOPED_TRACE(caso.nome);
         FinestraDiUnControllo f(caso.crea);
         velto::test::AlProssimoModale([&](QWidget*) {
+            velto::test::AttendiAttiva(f);
             f.controllo->setFocus(Qt::TabFocusReason);
             QTest::keyClick(f.controllo, Qt::Key_Escape);
             EXPECT_EQ(f.isVisible(), !caso.chiude);

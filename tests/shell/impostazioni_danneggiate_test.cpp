@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "cambio_utente.h"
 #include "cartella_temporanea.h"
 #include "controllo_base.h"
 #include "criteri_letti.h"
@@ -100,6 +101,7 @@ TEST(ImpostazioniDanneggiate, LaFinestraDelFileLoNominaEOKLoConserva) {
 
         std::vector<std::string> finestre;
         velto::test::AlProssimoModale([&](QWidget* presentazione) {
+            velto::test::AttendiAttiva(*presentazione);
             QTest::keyClick(presentazione, Qt::Key_A);
             velto::test::AlProssimoModale(
                 [&](QWidget* w) {
@@ -125,7 +127,7 @@ TEST(ImpostazioniDanneggiate, LaFinestraDelFileLoNominaEOKLoConserva) {
                                   caso.motivo.starts_with("IL DATO N. 12") ? "" : "Bianchi");
                         EXPECT_EQ(Figlio<velto::Decifield>(w, "dfQuotaFissa")->Valore(), 100);
                     }
-                    QTest::mouseClick(Figlio<QPushButton>(w, editor ? "cmdOK" : "btnOK"), Qt::LeftButton);
+                    velto::test::ClicDelMouse(*Figlio<QPushButton>(w, editor ? "cmdOK" : "btnOK"));
                     EXPECT_FALSE(w->isVisible());
                     if (w->isVisible())
                         w->close();
@@ -181,6 +183,7 @@ TEST(ImpostazioniDanneggiate, UnCriterioDanneggiatoNonFermaISeguenti) {
     EXPECT_EQ(Gen.PercIVA, 22);
 
     velto::test::AlProssimoModale([&](QWidget* presentazione) {
+        velto::test::AttendiAttiva(*presentazione);
         QTest::keyClick(presentazione, Qt::Key_A);
         velto::test::AlProssimoModale(
             [&](QWidget* w) {
@@ -192,7 +195,7 @@ TEST(ImpostazioniDanneggiate, UnCriterioDanneggiatoNonFermaISeguenti) {
                 EXPECT_FALSE(Figlio<QCheckBox>(w, "chkSpese_2")->isChecked());
                 EXPECT_TRUE(Figlio<QCheckBox>(w, "chkSpese_3")->isChecked());
                 EXPECT_EQ(Figlio<velto::Decifield>(w, "dfPercentualeAggiuntive_3")->Valore(), 22);
-                QTest::mouseClick(Figlio<QPushButton>(w, "btnOK"), Qt::LeftButton);
+                velto::test::ClicDelMouse(*Figlio<QPushButton>(w, "btnOK"));
             },
             presentazione);
     });
@@ -221,6 +224,7 @@ TEST(ImpostazioniDanneggiate, CriteriChiusiSenzaOKRestanoDaConservare) {
     velto::frmGEN_Main principale;
     ASSERT_TRUE(principale.Carica());
     velto::test::AlProssimoModale([&](QWidget* presentazione) {
+        velto::test::AttendiAttiva(*presentazione);
         QTest::keyClick(presentazione, Qt::Key_A);
         velto::test::AlProssimoModale([](QWidget* criteri) { criteri->close(); }, presentazione);
     });
@@ -232,7 +236,7 @@ TEST(ImpostazioniDanneggiate, CriteriChiusiSenzaOKRestanoDaConservare) {
 
     Gen.CodiceParcella = "PDL";
     velto::test::AlProssimoModale(
-        [](QWidget* criteri) { QTest::mouseClick(Figlio<QPushButton>(criteri, "btnOK"), Qt::LeftButton); });
+        [](QWidget* criteri) { velto::test::ClicDelMouse(*Figlio<QPushButton>(criteri, "btnOK")); });
     velto::Istanza<velto::frmPER_Criteri>().Mostra();
     ASSERT_EQ(registro.messaggi.size(), 2u);
     EXPECT_EQ(registro.messaggi[0].testo, registro.messaggi[1].testo);

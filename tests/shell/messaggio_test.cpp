@@ -97,6 +97,7 @@ TEST(Messaggio, PulsantiInItaliano) {
 TEST(Messaggio, SiENoDallaTastiera) {
     for (const auto& [tasto, attesa] : {std::pair{Qt::Key_S, Risposta::Si}, std::pair{Qt::Key_N, Risposta::No}}) {
         velto::test::AlProssimoModale([tasto = tasto](QWidget* box) {
+            velto::test::AttendiAttiva(*box);
             QTest::keyClick(box, tasto);
             if (!QTest::qWaitFor([box] { return !box->isVisible(); })) {
                 ADD_FAILURE() << "the key " << QKeySequence(tasto).toString().toStdString() << " pressed no button";

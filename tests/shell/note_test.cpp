@@ -43,6 +43,7 @@ void ApriMemo(velto::frmGEN_Main& principale, std::function<void(QPlainTextEdit*
               Uscita uscita = Uscita::CasellaDiChiusura) {
     velto::test::AlProssimoModale([f, uscita](QWidget* finestra) {
         EXPECT_EQ(finestra->windowTitle(), "MEMO");
+        velto::test::AttendiAttiva(*finestra);
         auto* box = Figlio<QPlainTextEdit>(finestra, "RichTextBox1");
         f(box);
         if (uscita == Uscita::Esc) {

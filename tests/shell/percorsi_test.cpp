@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "cambio_utente.h"
 #include "cartella_temporanea.h"
 #include "editor_per.h"
 #include "figlio.h"
@@ -139,6 +140,8 @@ void ClicSulFile(QWidget* picker, const QString& nome, bool doppio = false) {
     const auto trovati = file->findItems(nome, Qt::MatchExactly);
     ASSERT_EQ(trovati.size(), 1) << nome.toStdString();
     const QPoint punto = file->visualItemRect(trovati[0]).center();
+    if (!velto::test::FinestraAttivaDi(*file))
+        return;
     QTest::mouseClick(file->viewport(), Qt::LeftButton, {}, punto);
     EXPECT_EQ(file->selectedItems(), trovati);
     if (doppio) {  // the second press comes as the double click
@@ -168,7 +171,7 @@ TEST(Percorsi, CercaMetteNellaCasellaIlProgrammaScelto) {
                 auto* file = Figlio<QListWidget>(picker, "File1");
                 ASSERT_EQ(file->count(), 1);  // executables only
                 ClicSulFile(w, "scrivi");
-                QTest::mouseClick(Figlio<QPushButton>(picker, "cmdOK"), Qt::LeftButton);
+                velto::test::ClicDelMouse(*Figlio<QPushButton>(picker, "cmdOK"));
                 EXPECT_FALSE(picker.isVisible());
             },
             percorsi);
@@ -204,7 +207,7 @@ TEST(Percorsi, CercaChiusoSenzaSceltaLasciaIlPercorso) {
                            {"cmdCercaPDF", "linefield3", "/usr/bin/lettore"}};
     const std::function<void(QWidget*)> chiudiConOK = [](QWidget* picker) {
         EXPECT_TRUE(Figlio<QListWidget>(picker, "File1")->selectedItems().isEmpty());
-        QTest::mouseClick(Figlio<QPushButton>(picker, "cmdOK"), Qt::LeftButton);
+        velto::test::ClicDelMouse(*Figlio<QPushButton>(picker, "cmdOK"));
     };
     const std::function<void(QWidget*)> casellaDiChiusura = [](QWidget* picker) { picker->close(); };
     velto::Istanza<velto::frmGEN_LISTAFILE>().NomeFile = "/scelto/prima";  // a pick of an earlier search
@@ -220,13 +223,13 @@ TEST(Percorsi, CercaChiusoSenzaSceltaLasciaIlPercorso) {
                         chiudi(w);
                     },
                     percorsi);
-                QTest::mouseClick(Figlio<QPushButton>(percorsi, c.pulsante), Qt::LeftButton);
+                velto::test::ClicDelMouse(*Figlio<QPushButton>(percorsi, c.pulsante));
                 ASSERT_NE(picker, nullptr);
                 EXPECT_FALSE(picker->isVisible());
                 EXPECT_EQ(Testo(percorsi, c.casella), c.percorso);
             }
         }
-        QTest::mouseClick(Figlio<QPushButton>(percorsi, "cmdOK"), Qt::LeftButton);
+        velto::test::ClicDelMouse(*Figlio<QPushButton>(percorsi, "cmdOK"));
         if (percorsi->isVisible()) {
             ADD_FAILURE() << "O.K. refused: " << Stato(percorsi).toStdString();
             percorsi->close();
@@ -259,6 +262,7 @@ TEST(Percorsi, UnClicNonSceglieIlDoppioClicSi) {
 
     // How the user leaves the picker after one click on "altro".
     const std::function<void(QWidget*)> esc = [](QWidget* picker) {
+        velto::test::AttendiAttiva(*picker);
         QTest::keyClick(Figlio<QListWidget>(picker, "File1"), Qt::Key_Escape);
     };
     const std::function<void(QWidget*)> casellaDiChiusura = [](QWidget* picker) { picker->close(); };
@@ -273,7 +277,7 @@ TEST(Percorsi, UnClicNonSceglieIlDoppioClicSi) {
                     chiudi(w);
                 },
                 percorsi);
-            QTest::mouseClick(Figlio<QPushButton>(percorsi, "cmdCercaEditor"), Qt::LeftButton);
+            velto::test::ClicDelMouse(*Figlio<QPushButton>(percorsi, "cmdCercaEditor"));
             ASSERT_NE(picker, nullptr);
             EXPECT_FALSE(picker->isVisible());
             EXPECT_EQ(Testo(percorsi, "linefield2"), scrivi);
@@ -288,7 +292,7 @@ TEST(Percorsi, UnClicNonSceglieIlDoppioClicSi) {
                 }
             },
             percorsi);
-        QTest::mouseClick(Figlio<QPushButton>(percorsi, "cmdCercaEditor"), Qt::LeftButton);
+        velto::test::ClicDelMouse(*Figlio<QPushButton>(percorsi, "cmdCercaEditor"));
         EXPECT_EQ(Testo(percorsi, "linefield2"), programmi + "/altro");
 
         // Where the picker opens, by the path in the PDF reader's box.
@@ -309,7 +313,7 @@ TEST(Percorsi, UnClicNonSceglieIlDoppioClicSi) {
                     w->close();
                 },
                 percorsi);
-            QTest::mouseClick(Figlio<QPushButton>(percorsi, "cmdCercaPDF"), Qt::LeftButton);
+            velto::test::ClicDelMouse(*Figlio<QPushButton>(percorsi, "cmdCercaPDF"));
             EXPECT_EQ(Testo(percorsi, "linefield3"), apertura.percorso);
         }
         percorsi->close();

@@ -1,6 +1,7 @@
 #pragma once
-// A user's change of one datum of a window shown and active, by real events,
-// and what a result box shows after it.
+// A user's change of one datum of a window shown, by real events, and what a
+// result box shows after it. Each helper first waits for the control's window
+// to be the active one (finestra_attiva.h), as a user's click makes it.
 //
 //   TastoNellaCasella(*C("dfLunghezza"), Qt::Key_5);  // clicked into, then typed
 //   RotellaNellElenco(*C<QComboBox>("cmbPutrella"), -1);  // the next item
@@ -15,6 +16,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "finestra_attiva.h"
 #include "giro_rotella.h"
 
 namespace velto::test {
@@ -29,6 +31,8 @@ inline QLineEdit* RigaDi(QWidget& controllo) {
 // A click in the middle of the control; on an option or a tick box, on its
 // round or square mark (its caption may end well before its middle).
 inline void ClicDelMouse(QWidget& controllo) {
+    if (!FinestraAttivaDi(controllo))
+        return;
     QPoint punto = controllo.rect().center();
     if (const auto* opzione = qobject_cast<QAbstractButton*>(&controllo); opzione && opzione->isCheckable())
         punto.setX(controllo.style()->pixelMetric(qobject_cast<QRadioButton*>(&controllo)
@@ -50,6 +54,8 @@ inline void TastoNellaCasella(QWidget& controllo, Qt::Key tasto) {
 // The list entered with Tab, then turned `scatti` notches (down when
 // negative): the wheel picks only in the list the user is at.
 inline void RotellaNellElenco(QComboBox& elenco, int scatti) {
+    if (!FinestraAttivaDi(elenco))
+        return;
     elenco.setFocus(Qt::TabFocusReason);
     ASSERT_TRUE(elenco.hasFocus()) << elenco.objectName().toStdString();
     GiraRotella(elenco, scatti);

@@ -3,6 +3,7 @@
 #include "controllo_base.h"
 #include "figlio.h"
 #include "finestra.h"
+#include "finestra_attiva.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -55,6 +56,8 @@ constexpr int kTempoMassimoMs = 60000;
 }  // namespace
 
 void PremiEsc(QWidget& finestra) {
+    if (!FinestraAttivaDi(finestra))
+        return;
     QWidget* fuoco = finestra.focusWidget();
     if (velto::CasellaScrivibile(fuoco)) {
         for (QWidget* prossimo = fuoco->nextInFocusChain(); prossimo != fuoco;
@@ -151,6 +154,10 @@ void CatenaDialoghi::Esegui(const std::function<void()>& routine) {
         Sorveglia();
     });
     sorveglianza.start();
+    giaAperte_.clear();
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (finestra->isVisible())
+            giaAperte_ << finestra;
     routine();
     sorveglianza.stop();
     velto::ImpostaRisponditore({});
@@ -174,6 +181,11 @@ void CatenaDialoghi::Sorveglia() {
         Rispondi(*finestra, passo);
         return;
     }
+    // The window the routine runs in, modal in the test as in the program, is
+    // the active modal one again for a moment after a dialog of the routine
+    // has gone (longer on a slow machine): it is not a window that appeared.
+    if (giaAperte_.contains(finestra))
+        return;
     ChiudiInattesa(*finestra);
 }
 
@@ -189,7 +201,13 @@ void CatenaDialoghi::ChiudiInattesa(QWidget& finestra) {
 }
 
 void CatenaDialoghi::Rispondi(QWidget& finestra, const Passo& passo) {
-    finestra.activateWindow();
+    // What the step checks, types and presses is the user's in the window in
+    // front of them.
+    if (!FinestraAttivaDi(finestra)) {
+        Errore(QString("%1: never active, nothing done in it").arg(finestra.objectName()));
+        finestra.close();
+        return;
+    }
     if (passo.verifica) {
         try {
             passo.verifica(finestra);

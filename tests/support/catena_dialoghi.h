@@ -154,6 +154,7 @@ private:
     int tentativiChiusura_ = 0;
     bool clicInAttesa_ = false;      // a button press not yet delivered
     std::vector<QWidget*> inCorso_;  // windows whose button's handler is running
+    QWidgetList giaAperte_;          // on screen before the routine: the caller's, not its own
     QObject contesto_;               // a press still pending when the chain is gone is dropped
 };
 

@@ -1,15 +1,20 @@
 #pragma once
 // A real mouse click into a text box just left of its last character, where
-// a user aims to put the caret before it.
+// a user aims to put the caret before it, once its window is active
+// (finestra_attiva.h).
 //
 //   ClicPrimaDellUltimo(casella);   // then type, as the user would
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "finestra_attiva.h"
+
 namespace velto::test {
 
 inline void ClicPrimaDellUltimo(QLineEdit* casella) {
+    if (!FinestraAttivaDi(*casella))
+        return;
     const auto ultimo = casella->text().size() - 1;
     const int y = casella->height() / 2;
     // The rightmost point that puts the caret before the last character

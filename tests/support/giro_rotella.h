@@ -3,6 +3,9 @@
 // to the widget under the pointer (the control itself, or the part of it
 // there, such as a date box's text), as a spontaneous event, which Qt lets
 // give the focus and go on to what holds the control when nothing takes it.
+// The platform hands it over whether the window is the active one or not (a
+// test of a window not in use turns the wheel over it), so this helper does
+// not wait for the window: RotellaNellElenco, the user at a list, does.
 //
 //   GiraRotella(*data, 2);    // two notches up over the middle of the box
 //   GiraRotella(*lista, -1);  // one notch down

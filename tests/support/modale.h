@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "figlio.h"
+#include "finestra_attiva.h"
 
 namespace velto::test {
 
@@ -62,17 +63,17 @@ inline void AlProssimoMessaggio(QString& testo) {
 }
 
 // A box refuses a value when the focus leaves it, and focus moves only in the
-// active window: a step that expects the refusal's message makes sure the
-// window shown is the active one.
-inline void AttendiAttiva(QWidget& finestra) {
-    finestra.activateWindow();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &finestra; }));
-}
+// active window: a step that moves the focus on its own (setFocus, a key sent
+// by the test) makes sure the window shown is the active one. The kit's
+// helpers wait by themselves.
+inline void AttendiAttiva(QWidget& finestra) { (void)FinestraAttivaDi(finestra); }
 
 // Enter typed on the button `pulsante`, which must end its modal window; a
 // window still open fails the test and is closed with a click, so that the
 // code that showed it goes on.
 inline void InvioSulPulsante(QAbstractButton& pulsante) {
+    if (!FinestraAttivaDi(pulsante))
+        return;
     pulsante.setFocus(Qt::TabFocusReason);
     QTest::keyClick(&pulsante, Qt::Key_Return);
     if (pulsante.window()->isVisible()) {

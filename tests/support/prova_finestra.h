@@ -14,6 +14,7 @@
 #include "controllo_numerico.h"
 #include "figlio.h"
 #include "finestra.h"
+#include "finestra_attiva.h"
 #include "modale.h"
 #include "registro_messaggi.h"
 
@@ -34,9 +35,12 @@ protected:
     // The number the input control `nome` shows.
     double Valore(const QString& nome) { return C<ControlloNumerico>(nome)->Valore(); }
     // The user types into a box: it takes the focus, its text is replaced
-    // key by key.
+    // key by key. Focus and keys wait for the window to be active
+    // (finestra_attiva.h), here and in Vai.
     void Digita(const QString& nome, const QString& testo) {
         auto* casella = Figlio<QLineEdit>(C(nome));
+        if (!FinestraAttivaDi(*casella))
+            return;
         casella->setFocus(Qt::MouseFocusReason);
         casella->selectAll();
         QTest::keyClick(casella, Qt::Key_Delete);
@@ -47,19 +51,25 @@ protected:
         QWidget* controllo = C(nome);
         if (auto* casella = controllo->findChild<QLineEdit*>())
             controllo = casella;
+        if (!FinestraAttivaDi(*controllo))
+            return;
         controllo->setFocus(Qt::MouseFocusReason);
     }
-    // Shows the window modally and runs `azioni` in it; they must end it.
+    // Shows the window modally and runs `azioni` in it once it is the active
+    // window (one that never becomes so fails the test and is hidden); they
+    // must end it.
     void Apri(std::function<void()> azioni) {
-        AlProssimoModale([azioni](QWidget*) { azioni(); });
+        AlProssimoModale([this, azioni](QWidget*) {
+            if (FinestraAttivaDi(f))
+                azioni();
+            else
+                f.Nascondi();
+        });
         f.Mostra();
     }
-    // Runs `azioni` in the window shown and active, then hides it. One show
-    // per test: on the offscreen platform a window shown again in the same
-    // test is never the active one.
+    // Runs `azioni` in the window shown and active, then hides it.
     void InFinestra(const std::function<void()>& azioni) {
         Apri([&] {
-            AttendiAttiva(f);
             azioni();
             f.Nascondi();
         });

@@ -18,6 +18,8 @@
 
 #include <vector>
 
+#include "finestra_attiva.h"
+
 namespace velto::test {
 
 // Every real message box shown while it lives is closed with O.K. as soon as
@@ -40,12 +42,21 @@ private:
     QTimer timer_;
 };
 
+// Back from a message, the window of `controllo` takes the keyboard again by
+// itself: waited for, never asked for. False, failing the test, when it
+// never does.
+inline bool AttendiTastiera(QWidget& controllo) {
+    const bool tornata = QTest::qWaitFor([&] { return QApplication::activeWindow() == controllo.window(); });
+    EXPECT_TRUE(tornata) << "the window never got the keyboard back";
+    return tornata;
+}
+
 // The user, back from a message, clicks `controllo` (the line of an input
 // box, a list, a button) once its window is active again; a list's pop-up is
 // closed again.
 inline void ClicDopoIlMessaggio(QWidget& controllo) {
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == controllo.window(); }))
-        << "the window never got the keyboard back";
+    if (!AttendiTastiera(controllo))
+        return;
     QTest::mouseClick(&controllo, Qt::LeftButton, Qt::NoModifier, controllo.rect().center());
     if (auto* elenco = qobject_cast<QComboBox*>(&controllo))
         elenco->hidePopup();
@@ -58,12 +69,14 @@ inline void ClicDopoIlMessaggio(QWidget& controllo) {
 inline std::vector<QString> RifiutoPoiClic(QLineEdit& casella, const QString& prima, const QString& dopo,
                                            QWidget& altro) {
     ChiudiMessaggi chiudi;
+    if (!FinestraAttivaDi(casella))
+        return chiudi.testi;
     if (!casella.hasFocus())
         QTest::mouseClick(&casella, Qt::LeftButton);
     EXPECT_EQ(casella.selectedText(), casella.text()) << "the box took the focus without selecting its text";
     QTest::keyClicks(&casella, prima);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == casella.window(); }))
-        << "the window never got the keyboard back";
+    if (!AttendiTastiera(casella))
+        return chiudi.testi;
     QTest::keyClicks(&casella, dopo);
     ClicDopoIlMessaggio(altro);
     return chiudi.testi;

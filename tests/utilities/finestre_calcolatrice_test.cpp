@@ -16,6 +16,7 @@
 
 #include "cartella_temporanea.h"
 #include "figlio.h"
+#include "finestra_attiva.h"
 #include "frmGEN_Main.h"
 #include "registra_utilita.h"
 #include "registro_messaggi.h"
@@ -41,6 +42,8 @@ protected:
     // The keys go where the keyboard sends them: to the control with the
     // focus, which passes on to the window what it does not take.
     void Digita(const std::vector<Battuta>& battute) {
+        if (!velto::test::FinestraAttivaDi(f))
+            return;
         for (const Battuta& battuta : battute) {
             QWidget* fuoco = f.focusWidget();
             ASSERT_NE(fuoco, nullptr);
