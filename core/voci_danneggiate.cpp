@@ -5,6 +5,12 @@
 
 namespace velto {
 
+std::string MotiviUnoPerRiga(const std::map<int, std::string>& motivi) {
+    std::string righe;
+    for (const auto& [dato, motivo] : motivi) righe += (righe.empty() ? "" : "\n") + motivo;
+    return righe;
+}
+
 bool VociDanneggiate::Leggi(LetturaDati& file, const std::function<void()>& leggi) {
     if (file.esaurito())
         return false;
@@ -22,11 +28,8 @@ bool VociDanneggiate::Leggi(LetturaDati& file, const std::function<void()>& legg
 bool VociDanneggiate::Letta(int dato) const { return dato >= 1 && dato <= tentate_ && !motivi_.contains(dato); }
 
 void VociDanneggiate::Lancia() const {
-    if (motivi_.empty())
-        return;
-    std::string motivi;
-    for (const auto& [dato, motivo] : motivi_) motivi += (motivi.empty() ? "" : "\n") + motivo;
-    throw ErroreFile(file_, motivi);
+    if (!motivi_.empty())
+        throw ErroreFile(file_, MotiviUnoPerRiga(motivi_));
 }
 
 }  // namespace velto

@@ -19,6 +19,10 @@ namespace velto {
 
 class LetturaDati;
 
+// The reasons of the damaged items, one a line, in the order of the file:
+// what the damaged-file message says of them.
+std::string MotiviUnoPerRiga(const std::map<int, std::string>& motivi);
+
 class VociDanneggiate {
 public:
     // The next item of `file`, read by `leggi`: true when it reads clean.

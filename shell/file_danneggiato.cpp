@@ -85,11 +85,7 @@ void FileDanneggiato::Scarta(int dato, const std::string& motivo) {
     motivi_.emplace(dato, "IL DATO N. " + std::to_string(dato) + " " + motivo);
 }
 
-ErroreFile FileDanneggiato::Errore() const {
-    std::string motivi;
-    for (const auto& [dato, motivo] : motivi_) motivi += (motivi.empty() ? "" : "\n") + motivo;
-    return ErroreFile(file_, motivi);
-}
+ErroreFile FileDanneggiato::Errore() const { return ErroreFile(file_, MotiviUnoPerRiga(motivi_)); }
 
 void FileDanneggiato::Riempi(Linefield& casella, std::string& testo, int dato) {
     if (!Accetta(testo, std::max<int>(0, casella.LunghezzaMax()), dato))

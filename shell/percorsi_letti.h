@@ -3,8 +3,9 @@
 // start-up, which puts the paths in use: a path that does not read, or that
 // a box of the window would refuse typed (control characters, more
 // characters than the box holds), keeps the value it had and marks the file
-// as damaged; the paths after it are read all the same. The window tells a damaged file (file_danneggiato.h); start-up
-// opens the window when the file it read is damaged.
+// as damaged; the paths after it are read all the same. The window tells a
+// damaged file (file_danneggiato.h); start-up opens the window when the file
+// it read is damaged.
 //
 //   PercorsiProgrammi percorsi = PercorsiInUso();  // what a missing item leaves
 //   const bool letti = LeggiPercorsi(percorsi, danneggiato_);

@@ -10,8 +10,8 @@
 // layout. STAMPA designs again and writes the completed floor to
 // OUT_SOLAIOT.DOC (the first floor of an opening replaces it), then opens it.
 // Any change of a box, a list or an option of the data takes the results,
-// their marks and the bar layout away until the next design. The exit button and the close
-// box always unload the window.
+// their marks and the bar layout away until the next design. The exit button
+// and the close box always unload the window.
 //
 //   Istanza<frmVER_SOLAIO_TRALIC>().Mostra();
 #include <array>
