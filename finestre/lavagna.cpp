@@ -167,6 +167,11 @@ void Lavagna::ScriviDopo(double x, double y, const QString& testo) {
     ScriviInPixel({capo.x() + kStaccoRichiamo, capo.y() - altezza / 2}, testo);
 }
 
+double Lavagna::InizioDentro(double x, const QString& testo) const {
+    const double destra = std::max(x1_, x2_);
+    return std::min(x, destra - DimensioniTesto(testo).width() - 3 * DimensioniPixel().width());
+}
+
 void Lavagna::ScriviInPixel(const QPointF& angolo, const QString& testo) {
     const QFont carattere = Carattere();
     QPainter pittore(&immagine_);

@@ -104,6 +104,10 @@ public:
     // pixels to its right (kStaccoRichiamo), so that the leader does not run
     // on into the text.
     void ScriviDopo(double x, double y, const QString& testo);
+    // Where a text meant to start at `x` starts so that it ends a few
+    // pixels inside the surface's right edge: `x`, or as far left of it as
+    // the text needs.
+    double InizioDentro(double x, const QString& testo) const;
     // A dot: a circle of radius 0.01 drawn with a 3-pixel pen in `ForeColor`.
     void Punto(double x, double y);
 

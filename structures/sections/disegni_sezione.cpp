@@ -289,8 +289,9 @@ void DisegnaTensioni(StatoSezioneT& stato, Lavagna& lavagna) {
     lavagna.setDrawWidth(1);
     lavagna.LineaContinua(kAsseDiagramma, yN, kNero);
     lavagna.setFontSize(6);  // as the steel's, under either moment
-    lavagna.Scrivi(kAsseDiagramma, positivo ? yTop + 0.8 : 0.8,
-                   QString::fromStdString(FormatoSchema(v, "####.0")) + " kg/cmq.");
+    // Its figure from the axis, or left of it as far as a long one needs.
+    const QString cls = QString::fromStdString(FormatoSchema(v, "####.0")) + " kg/cmq.";
+    lavagna.Scrivi(lavagna.InizioDentro(kAsseDiagramma, cls), positivo ? yTop + 0.8 : 0.8, cls);
 
     // The largest tension: its label below its line (above it where the
     // neutral axis runs there), clear of the diagram's axis.

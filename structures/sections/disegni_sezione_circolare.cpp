@@ -162,7 +162,9 @@ void DisegnaTensioni(StatoSezioneCircolare& stato, Lavagna& lavagna) {
     lavagna.Linea(kAsseDiagramma, livello, kAsseDiagramma + lunghezzaCls, livello, stato.ColoreTensione);
     lavagna.setDrawWidth(1);
     lavagna.LineaContinua(kAsseDiagramma, yN, kNero);
-    lavagna.Scrivi(kAsseDiagramma, positivo ? kYTop + 0.8 : kYBot - 0.1, Tensione(v));
+    // Its figure from the axis, or left of it as far as a long one needs.
+    lavagna.Scrivi(lavagna.InizioDentro(kAsseDiagramma, Tensione(v)), positivo ? kYTop + 0.8 : kYBot - 0.1,
+                   Tensione(v));
 
     // The largest steel tension at the depth of the bar that carries it.
     lavagna.setDrawWidth(2);

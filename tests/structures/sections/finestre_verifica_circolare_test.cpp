@@ -424,9 +424,13 @@ TEST_F(FinestraVerificaCircolare, DisegniSenzaTestiCoperti) {
         EXPECT_EQ(velto::test::DifettiDelDisegno(lavagna), QStringList());
         Clic("ComCalcola");
         EXPECT_EQ(velto::test::DifettiDelDisegno(lavagna), QStringList());
-        C<velto::Decifield>("DF_01")->setValore(-15000);
-        Clic("ComCalcola");
-        EXPECT_EQ(velto::test::DifettiDelDisegno(lavagna), QStringList());
+        // The moment at its example's value, then so large that the
+        // stresses' figures take most of the room right of the diagram.
+        for (const double momento : {-15000.0, 99999999.0, -99999999.0}) {
+            C<velto::Decifield>("DF_01")->setValore(momento);
+            Clic("ComCalcola");
+            EXPECT_EQ(velto::test::DifettiDelDisegno(lavagna), QStringList()) << momento;
+        }
     }
     EXPECT_TRUE(registro_.messaggi.empty());
 }

@@ -208,9 +208,14 @@ TEST_F(FinestraVerificaT, DisegniSenzaTestiCoperti) {
         EXPECT_EQ(velto::test::DifettiDelDisegno(Superficie()), QStringList());
         Clic("ComCalcola");
         EXPECT_EQ(velto::test::DifettiDelDisegno(Superficie()), QStringList());
-        Casella("DF_01")->setValore(-Casella("DF_01")->Valore());
-        Clic("ComCalcola");
-        EXPECT_EQ(velto::test::DifettiDelDisegno(Superficie()), QStringList());
+        const double momento = Casella("DF_01")->Valore();
+        // The example's moment reversed, then so large either way that the
+        // stresses' figures take most of the room right of the diagram.
+        for (const double m : {-momento, 99999999.0, -99999999.0}) {
+            Casella("DF_01")->setValore(m);
+            Clic("ComCalcola");
+            EXPECT_EQ(velto::test::DifettiDelDisegno(Superficie()), QStringList()) << m;
+        }
     }
     Clic("Option1");
     C<velto::Rebarfield>("Rebarfield(2)")->setTesto("2D12");
