@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 
 #include "errore_file.h"
 #include "errore_sistema.h"
+#include "file_del_programma.h"
 
 namespace velto {
 
@@ -56,8 +58,9 @@ bool DestinazioneEsistente(const std::filesystem::path& file, struct stat& stato
     return true;
 }
 
-// What stands between a target's name and the number of its temporary name.
-constexpr std::string_view kSegnoTemporaneo = ".~";
+// What stands between a target's name and the number of its temporary name:
+// the program's own mark, which no file of the user's bears by chance.
+constexpr std::string_view kSegnoTemporaneo = ".~veltoprog.";
 using NumeroTemporaneo = std::random_device::result_type;
 
 // A new empty file of its own name beside the target (`temporaneo`): a
@@ -154,15 +157,17 @@ void SalvaFile(const std::filesystem::path& file, std::string_view byte, Salvata
     }
 }
 
-bool NomeTemporaneo(std::string_view nome) {
+std::optional<std::string_view> DestinazioneDelTemporaneo(std::string_view nome) {
     const std::size_t segno = nome.rfind(kSegnoTemporaneo);
     if (segno == std::string_view::npos || segno == 0)
-        return false;
+        return std::nullopt;
     const std::string_view cifre = nome.substr(segno + kSegnoTemporaneo.size());
     NumeroTemporaneo numero;
     const auto [fine, esito] = std::from_chars(cifre.data(), cifre.data() + cifre.size(), numero);
     // As to_chars writes it: digits alone, none leading with 0 but 0 itself.
-    return esito == std::errc() && fine == cifre.data() + cifre.size() && (cifre.size() == 1 || cifre[0] != '0');
+    if (esito != std::errc() || fine != cifre.data() + cifre.size() || (cifre.size() > 1 && cifre[0] == '0'))
+        return std::nullopt;
+    return nome.substr(0, segno);
 }
 
 void RimuoviTemporaneiRimasti(const std::filesystem::path& cartella) {
@@ -170,8 +175,10 @@ void RimuoviTemporaneiRimasti(const std::filesystem::path& cartella) {
     std::vector<std::filesystem::path> rimasti;
     for (std::filesystem::directory_iterator voce(cartella, errore), fine; !errore && voce != fine;
          voce.increment(errore)) {
+        const std::string nome = voce->path().filename().string();
+        const std::optional<std::string_view> destinazione = DestinazioneDelTemporaneo(nome);
         std::error_code stato;
-        if (NomeTemporaneo(voce->path().filename().string()) &&
+        if (destinazione && FileDelProgramma(*destinazione) &&
             voce->symlink_status(stato).type() == std::filesystem::file_type::regular)
             rimasti.push_back(voce->path());
     }

@@ -3,6 +3,7 @@
 // temporary name in the same folder and renamed over the target, so an
 // interrupted save leaves either the old file or the new one whole.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,14 +55,17 @@ std::filesystem::path ConservaDanneggiato(const std::filesystem::path& file);
 // ".sostituito", or ".sostituito.2", ".3" ..., the first free name.
 std::filesystem::path ConservaSostituito(const std::filesystem::path& file);
 
-// Whether `nome` is a temporary name of SalvaFile: the target's name, ".~"
-// and a random 32-bit number in decimal (no leading zero).
-bool NomeTemporaneo(std::string_view nome);
-// Removes from `cartella` the files of a temporary name, which a save cut
-// short left behind (the program killed, or the machine off, before the
-// rename). Only where no copy of the program can be saving meanwhile: in the
-// working folder once it is claimed (presa_cartella.h). Only plain files of
-// the folder itself; one that cannot be removed stays.
+// The target's name when `nome` is a temporary name of SalvaFile: the
+// target's name, the program's mark ".~veltoprog." and a random 32-bit
+// number in decimal (no leading zero); nothing otherwise.
+std::optional<std::string_view> DestinazioneDelTemporaneo(std::string_view nome);
+// Removes from `cartella` what a save of the program cut short left behind
+// (the program killed, or the machine off, before the rename): the files of
+// a temporary name whose target is a file the program saves there
+// (file_del_programma.h). Nothing else, whatever its name. Only where no copy
+// of the program can be saving meanwhile: in the working folder once it is
+// claimed (presa_cartella.h). Only plain files of the folder itself; one that
+// cannot be removed stays.
 void RimuoviTemporaneiRimasti(const std::filesystem::path& cartella);
 
 // The present bytes of a file that a save extends, before SalvaFile of them

@@ -21,11 +21,15 @@
 #include "conversione_euro.h"
 #include "dispatch_parcelle.h"
 #include "figlio.h"
+#include "file_del_programma.h"
 #include "frmGEN_Conversione.h"
 #include "frmGEN_Main.h"
 #include "messaggio.h"
 #include "programma_pronto.h"
 #include "registro.h"
+#include "stampa_sbalzo.h"
+#include "stampa_solaio_putrelle.h"
+#include "stampa_solaio_traliccio.h"
 #include "velto_gen.h"
 
 namespace {
@@ -34,8 +38,9 @@ using velto::Gen;
 using velto::test::CartellaTemporanea;
 using Codici = std::set<std::string>;
 
-const char* const kCodici[] = {"AGP", "COA", "CS1", "CS2", "INC", "PDL", "ESL", "GEO",
-                               "SC1", "SC2", "PES", "PPE", "STC", "RIM", "RPA", "SUP"};
+// The codes of the case files the program knows as its own: a code the menus
+// reach beyond these fails ProvaVoci.
+const std::vector<std::string> kCodici(std::begin(velto::kCodiciParcella), std::end(velto::kCodiciParcella));
 
 // Where the menu tree has no item of a code: SUP is in the Euro menu only,
 // CS2 has no items of its own.
@@ -49,7 +54,7 @@ bool NelMenu(const std::string& codice, bool euro) {
 // menu has.
 Codici Registrati(bool input, bool euro) {
     Codici codici;
-    for (const char* codice : kCodici) {
+    for (const std::string& codice : kCodici) {
         const velto::RoutineParcella routine = velto::RoutineDelCodice(codice);
         const bool registrata =
             input ? velto::TrovaAzione(routine.input) != nullptr : velto::TrovaCalcolo(routine.calcolo) != nullptr;
@@ -117,6 +122,9 @@ TEST_F(ModuliRegistrati, VociInputDatiNeiDueMenu) {
             return;
         EXPECT_TRUE(catena.Completa()) << catena.Rapporto().toStdString();
         EXPECT_EQ(Gen.FileDati, "INP_" + Gen.CodiceParcella + (euro ? "_E.DAP" : ".DAP"));
+        // Start-up knows them as the program's own (file_del_programma.h).
+        EXPECT_TRUE(velto::FileDelProgramma(Gen.FileDati));
+        EXPECT_TRUE(velto::FileDelProgramma(Gen.NomeFileIntestazione));
         EXPECT_FALSE(std::filesystem::exists(Gen.FileDati));
         EXPECT_FALSE(std::filesystem::exists(Gen.NomeFileIntestazione));
     });
@@ -126,7 +134,7 @@ TEST_F(ModuliRegistrati, VociInputDatiNeiDueMenu) {
 // file it would write, says so naming the file before its first window, and
 // the entry ends: no kind lets the user type a case that cannot be saved.
 TEST_F(ModuliRegistrati, VociInputDatiConCasoNonSalvabile) {
-    for (const char* codice : kCodici)
+    for (const std::string& codice : kCodici)
         for (const char* fine : {".DAP", "_E.DAP"})
             std::filesystem::create_directory(std::string("INP_") + codice + fine);
     ProvaVoci("Input Dati", true, [](QAction& voce, bool) {
@@ -169,7 +177,7 @@ TEST_F(ModuliRegistrati, VociCalcoloNeiDueMenu) {
 // its file, and no Euro file appears.
 TEST_F(ModuliRegistrati, PulsanteDiConversione) {
     int convertitori = 0;
-    for (const char* codice : kCodici) {
+    for (const std::string& codice : kCodici) {
         if (!velto::ConvertitoreRegistrato(codice))
             continue;
         SCOPED_TRACE(codice);
@@ -243,6 +251,13 @@ TEST_F(ModuliRegistrati, VociDelleFinestreRegistrate) {
          {"UTIL_CALCOLATRICE", "UTIL_OV_CL_COMBO", "UTIL_PERC_COMBO", "UTIL_MORA", "INAR_PENSIONE_INARCASSA", "VER_ST1",
           "ver_SC1", "VER_BALCONE", "VER_SBALZI_P", "VER_SOLAIO_P", "VER_SOLAIO_T"})
         EXPECT_TRUE(velto::test::Figlio<QAction>(principale, voce)->isEnabled()) << voce;
+}
+
+// The reports of the structural tools are saved in the working folder too:
+// start-up knows them as the program's own.
+TEST(FileDelProgramma, RapportiDelleStrutture) {
+    for (const char* rapporto : {velto::kFileSbalzi, velto::kFileSolai, velto::kFileSolaioTraliccio})
+        EXPECT_TRUE(velto::FileDelProgramma(rapporto)) << rapporto;
 }
 
 }  // namespace

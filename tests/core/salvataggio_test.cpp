@@ -2,7 +2,6 @@
 // before there is anything to save.
 #include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +17,7 @@
 #include "errore_file.h"
 #include "errore_sistema.h"
 #include "salvataggio.h"
+#include "salvataggio_interrotto.h"
 
 namespace {
 
@@ -180,54 +179,45 @@ TEST(ControllaSalvabile, CartellaSenzaPermessoDiScrittura) {
     EXPECT_TRUE(FileNellaCartella("chiusa").empty());
 }
 
-// A save cut short as a kill cuts it, between the writing and the rename:
-// a child process that a file-size limit ends in the middle of its writing
-// (SIGXFSZ). What it leaves beside the old file has a temporary name, which
-// the removal takes away with the others of that naming; the old file and
-// every look-alike stay.
-TEST(TemporaneiRimasti, QuelliDiUnSalvataggioInterrottoVannoViaGliAltriNo) {
+// What a killed save leaves beside the old file is the program's own: the
+// target's name, its mark and a number; it goes at the next removal. Nothing
+// else goes: not the user's files of a look-alike name (the program's old
+// ".~" and digits among them), not a name of the program's naming whose
+// target the program never saves, nor anything but a plain file of the
+// folder itself.
+TEST(TemporaneiRimasti, SoloQuelliDiUnSalvataggioDelProgrammaInterrotto) {
     velto::test::CartellaTemporanea cartella;
     ScriviByte("UTENTE.DAG", "\"Rossi\"\r\n");
-    const pid_t figlio = ::fork();
-    ASSERT_GE(figlio, 0);
-    if (figlio == 0) {
-        const rlimit nessunCore{0, 0};
-        const rlimit quattroByte{4, 4};
-        ::setrlimit(RLIMIT_CORE, &nessunCore);
-        ::signal(SIGXFSZ, SIG_DFL);
-        ::setrlimit(RLIMIT_FSIZE, &quattroByte);
-        velto::SalvaFile("UTENTE.DAG", std::string(100, 'x'));
-        ::_exit(0);
-    }
-    int stato = 0;
-    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
-    ASSERT_TRUE(WIFSIGNALED(stato) && WTERMSIG(stato) == SIGXFSZ);
-    const std::vector<std::string> lasciati = FileNellaCartella();
-    ASSERT_EQ(lasciati.size(), 2u);
-    const std::string rimasto = lasciati[1];
-    EXPECT_EQ(LeggiByte(rimasto), "xxxx");
-    EXPECT_TRUE(velto::NomeTemporaneo(rimasto)) << rimasto;
+    const std::string rimasto = velto::test::SalvataggioInterrotto("UTENTE.DAG");
+    ASSERT_EQ(LeggiByte(rimasto), "xxxx");
+    EXPECT_EQ(velto::DestinazioneDelTemporaneo(rimasto), "UTENTE.DAG") << rimasto;
 
-    for (const char* altro : {"OUT_PDL.DOC.~0", "MEMO.RTF.~4294967295"}) ScriviByte(altro, "x");
-    // Not of the program's naming: a leading 0, more than 32 bits, no
-    // number or not one alone, no ".", no target's name.
-    const std::vector<std::string> somiglianti = {".~123",           "UTENTE.DAG.~",    "UTENTE.DAG.~-1",
-                                                  "UTENTE.DAG.~042", "UTENTE.DAG.~12a", "UTENTE.DAG.~4294967296",
-                                                  "UTENTE.DAG~123"};
+    for (const char* altro : {"OUT_PDL_E.DOC.~veltoprog.0", "INP_SC2.DAP.~veltoprog.4294967295"})
+        ScriviByte(altro, "x");
+    const std::vector<std::string> somiglianti = {
+        "NOTE.~12", "FOO.TXT.~5", "UTENTE.DAG.~abc", "UTENTE.DAG.~4228877779", ".~veltoprog.123",
+        // Of the program's naming, but for a file it never saves there.
+        "NOTE.TXT.~veltoprog.12", "INP_XYZ.DAP.~veltoprog.7", "utente.dag.~veltoprog.7",
+        // A leading 0, more than 32 bits, no number or not one alone.
+        "UTENTE.DAG.~veltoprog.", "UTENTE.DAG.~veltoprog.-1", "UTENTE.DAG.~veltoprog.042", "UTENTE.DAG.~veltoprog.12a",
+        "UTENTE.DAG.~veltoprog.4294967296"};
     for (const std::string& nome : somiglianti) ScriviByte(nome, "x");
-    // Of that naming, but no plain file of the folder: a folder, a link, a
-    // file in a folder below.
-    fs::create_directory("INP_PDL.DAP.~77");
-    fs::create_symlink("UTENTE.DAG", "LETTERA.DAG.~88");
+    // Of the program's naming, but no plain file of the folder: a folder, a
+    // link, a file in a folder below.
+    fs::create_directory("INP_PDL.DAP.~veltoprog.77");
+    fs::create_directory("NOTE.~13");
+    fs::create_symlink("UTENTE.DAG", "LETTERA.DAG.~veltoprog.88");
     fs::create_directory("sotto");
-    ScriviByte("sotto/UTENTE.DAG.~99", "x");
+    ScriviByte("sotto/UTENTE.DAG.~veltoprog.99", "x");
 
     velto::RimuoviTemporaneiRimasti(".");
     std::vector<std::string> attesi = somiglianti;
-    for (const char* nome : {"INP_PDL.DAP.~77", "LETTERA.DAG.~88", "UTENTE.DAG", "sotto"}) attesi.emplace_back(nome);
+    for (const char* nome :
+         {"INP_PDL.DAP.~veltoprog.77", "NOTE.~13", "LETTERA.DAG.~veltoprog.88", "UTENTE.DAG", "sotto"})
+        attesi.emplace_back(nome);
     std::sort(attesi.begin(), attesi.end());
     EXPECT_EQ(FileNellaCartella(), attesi);
-    EXPECT_EQ(FileNellaCartella("sotto"), std::vector<std::string>{"UTENTE.DAG.~99"});
+    EXPECT_EQ(FileNellaCartella("sotto"), std::vector<std::string>{"UTENTE.DAG.~veltoprog.99"});
     EXPECT_EQ(LeggiByte("UTENTE.DAG"), "\"Rossi\"\r\n");
 }
 

@@ -19,6 +19,7 @@
 #include "modale.h"
 #include "presa_cartella.h"
 #include "registro_messaggi.h"
+#include "salvataggio_interrotto.h"
 #include "velto_gen.h"
 
 namespace {
@@ -121,20 +122,24 @@ TEST(Avvio, ImpostazioniDanneggiateMettonoInUsoIDatiPuliti) {
 
 // A copy killed during the O.K. of the professional's data, just before the
 // rename, left its temporary file in the folder: the next start, once it
-// holds the folder, removes it. A file that only looks like one stays, and
-// so do the settings that the save was replacing.
+// holds the folder, removes it. The user's files of a look-alike name stay,
+// and so do the settings that the save was replacing.
 TEST(Avvio, TemporaneoDiUnSalvataggioInterrottoRimosso) {
     velto::test::CartellaTemporanea cartella;
     velto::test::RegistroMessaggi registro;
     ScriviByte("UTENTE.DAG", kUtente);
-    ScriviByte("UTENTE.DAG.~4228877779", "\"Rossi Mario\"\r\n\"Via Po");
-    ScriviByte("UTENTE.DAG.~04228877779", "appunti");
+    const std::string rimasto = velto::test::SalvataggioInterrotto("UTENTE.DAG");
+    ASSERT_FALSE(rimasto.empty());
+    const std::vector<std::string> dellUtente = {"FOO.TXT.~5", "NOTE.~12", "UTENTE.DAG.~abc"};
+    for (const std::string& nome : dellUtente) ScriviByte(nome, "appunti");
+    std::filesystem::create_directory("NOTE.~13");
     velto::frmGEN_Main finestra;
     ASSERT_TRUE(finestra.Carica());
     EXPECT_TRUE(registro.messaggi.empty());
-    EXPECT_EQ(FileNellaCartella(),
-              (std::vector<std::string>{velto::kFilePresa, "REDDITI.PER", "UTENTE.DAG", "UTENTE.DAG.~04228877779"}));
+    EXPECT_EQ(FileNellaCartella(), (std::vector<std::string>{velto::kFilePresa, "FOO.TXT.~5", "NOTE.~12", "NOTE.~13",
+                                                             "REDDITI.PER", "UTENTE.DAG", "UTENTE.DAG.~abc"}));
     EXPECT_EQ(LeggiByte("UTENTE.DAG"), kUtente);
+    for (const std::string& nome : dellUtente) EXPECT_EQ(LeggiByte(nome), "appunti") << nome;
 }
 
 TEST(Avvio, CartellaNonScrivibileChiudeLaProcedura) {
