@@ -13,4 +13,6 @@ bash "$radice/scripts/compila.sh" --programma
 lavoro=${VELTOPROG_LAVORO:-$HOME/veltoprog}
 bash "$radice/scripts/colloca.sh" "$lavoro"
 cd "$lavoro"
-exec "$radice/build/bin/veltoprog"
+# The program itself enters the folder VELTOPROG_LAVORO names: named from
+# here on, a relative name would lead it one folder further down.
+VELTOPROG_LAVORO=$(pwd) exec "$radice/build/bin/veltoprog"

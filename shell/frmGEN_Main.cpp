@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -12,6 +13,7 @@
 
 #include "avviso_errore_file.h"
 #include "avviso_tabelle_esempio.h"
+#include "cartella_di_lavoro.h"
 #include "criteri_letti.h"
 #include "criteri_per.h"
 #include "file_iniziali.h"
@@ -39,8 +41,8 @@ bool SchermoSufficiente() {
 }
 
 // The working folder refused: why, the folder, and the program's end.
-void CartellaRifiutata(const QString& motivo) {
-    Messaggio(motivo + "\n\n" + QDir::currentPath() + "\n\nLA PROCEDURA VIENE CHIUSA", Pulsanti::OK, Icona::Esclamativa,
+void CartellaRifiutata(const QString& motivo, const QString& cartella = QDir::currentPath()) {
+    Messaggio(motivo + "\n\n" + cartella + "\n\nLA PROCEDURA VIENE CHIUSA", Pulsanti::OK, Icona::Esclamativa,
               "ATTENZIONE");
 }
 
@@ -82,6 +84,13 @@ bool frmGEN_Main::Carica() {
             "Si prega di impostare la risoluzione ad almeno 1024x768\n\n"
             "e poi far ripartire la procedura",
             Pulsanti::OK, Icona::Informazione, "ATTENZIONE");
+        return false;
+    }
+    const RifiutoCartella rifiuto = EntraNellaCartellaDiLavoro();
+    if (!rifiuto.motivo.empty()) {
+        CartellaRifiutata(QString("LA CARTELLA DI LAVORO INDICATA DA %1 NON PUÒ ESSERE USATA: %2")
+                              .arg(kVariabileLavoro, QString::fromStdString(rifiuto.motivo)),
+                          QFile::decodeName(rifiuto.cartella.c_str()));
         return false;
     }
     // The folder is claimed before any of its files is read: a second copy

@@ -21,8 +21,9 @@ class frmGEN_Main : public QMainWindow {
 public:
     frmGEN_Main();
 
-    // Start-up: screen check, the working folder claimed (presa_cartella.h)
-    // for as long as the window lives, the temporary files that saves cut
+    // Start-up: screen check, the working folder entered
+    // (cartella_di_lavoro.h) and claimed (presa_cartella.h) for as long as
+    // the window lives, the temporary files that the program's saves cut
     // short left in it removed, program paths, criteria, incomes and
     // professional's files. False when the program must end (the user has
     // been told why).

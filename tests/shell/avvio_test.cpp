@@ -6,10 +6,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "cartella_di_lavoro.h"
 #include "cartella_temporanea.h"
 #include "figlio.h"
 #include "frmGEN_Main.h"
@@ -154,6 +156,70 @@ TEST(Avvio, CartellaNonScrivibileChiudeLaProcedura) {
     EXPECT_EQ(registro.messaggi[0].testo,
               "NON È POSSIBILE SCRIVERE NELLA CARTELLA DI LAVORO\n\n/proc\n\nLA PROCEDURA VIENE CHIUSA");
     EXPECT_EQ(Gen.PercorsoWordProcessor, "");  // nothing of the settings read
+}
+
+// VELTOPROG_LAVORO set for the life of the object, unset afterwards.
+class VariabileLavoro {
+public:
+    explicit VariabileLavoro(const char* cartella) { ::setenv(velto::kVariabileLavoro, cartella, 1); }
+    ~VariabileLavoro() { ::unsetenv(velto::kVariabileLavoro); }
+};
+
+// Started from another folder, the program works in the folder that
+// VELTOPROG_LAVORO names (as typed: relative to where it starts); empty, in
+// the folder it starts in.
+TEST(Avvio, CartellaDiLavoroDallaVariabile) {
+    velto::test::CartellaTemporanea cartella;
+    std::filesystem::create_directory("lavoro");
+    ScriviByte("lavoro/UTENTE.DAG", kUtente);
+    {
+        VariabileLavoro variabile("lavoro");
+        velto::test::RegistroMessaggi registro;
+        velto::frmGEN_Main finestra;
+        ASSERT_TRUE(finestra.Carica());
+        EXPECT_TRUE(registro.messaggi.empty());
+        EXPECT_EQ(std::filesystem::current_path(), cartella.percorso() / "lavoro");
+        EXPECT_EQ(FileNellaCartella(), (std::vector<std::string>{velto::kFilePresa, "REDDITI.PER", "UTENTE.DAG"}));
+        EXPECT_EQ(LeggiByte("UTENTE.DAG"), kUtente);
+        EXPECT_EQ(FileNellaCartella(cartella.percorso()), std::vector<std::string>{"lavoro"});
+    }
+    std::filesystem::current_path(cartella.percorso());
+    VariabileLavoro vuota("");
+    velto::frmGEN_Main finestra;
+    ASSERT_TRUE(finestra.Carica());
+    EXPECT_EQ(std::filesystem::current_path(), cartella.percorso());
+    EXPECT_EQ(FileNellaCartella(),
+              (std::vector<std::string>{velto::kFilePresa, "REDDITI.PER", "UTENTE.DAG", "lavoro"}));
+}
+
+// A folder that VELTOPROG_LAVORO names but cannot be entered: the message
+// names it and why, and the program ends having written nowhere.
+TEST(Avvio, CartellaDiLavoroInaccessibileChiudeLaProcedura) {
+    const struct {
+        const char* cartella;
+        const char* motivo;
+    } casi[] = {
+        {"manca", "LA CARTELLA NON ESISTE"},
+        {"appunti.txt", "IL NOME NON È QUELLO DI UNA CARTELLA"},
+        {"appunti.txt/sotto", "IL NOME NON È QUELLO DI UNA CARTELLA"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.cartella);
+        velto::test::CartellaTemporanea cartella;
+        ScriviByte("appunti.txt", "appunti");
+        VariabileLavoro variabile(caso.cartella);
+        velto::test::RegistroMessaggi registro;
+        velto::frmGEN_Main finestra;
+        EXPECT_FALSE(finestra.Carica());
+        ASSERT_EQ(registro.messaggi.size(), 1u);
+        EXPECT_EQ(registro.messaggi[0].titolo, "ATTENZIONE");
+        EXPECT_EQ(registro.messaggi[0].testo.toStdString(),
+                  std::string("LA CARTELLA DI LAVORO INDICATA DA VELTOPROG_LAVORO NON PUÒ ESSERE USATA: ") +
+                      caso.motivo + "\n\n" + caso.cartella + "\n\nLA PROCEDURA VIENE CHIUSA");
+        EXPECT_EQ(std::filesystem::current_path(), cartella.percorso());
+        EXPECT_EQ(FileNellaCartella(), std::vector<std::string>{"appunti.txt"});
+        EXPECT_EQ(Gen.PercorsoWordProcessor, "");  // nothing of the settings read
+    }
 }
 
 void PremiTasto(QWidget* w, Qt::Key tasto) {
