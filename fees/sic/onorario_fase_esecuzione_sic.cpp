@@ -89,7 +89,7 @@ void OnorarioFaseEsecuzioneSIC(StatoParcellaSIC& stato, const std::string& titol
         return;
     OnorarioServizioSIC(
         stato, titolo, servizio, aliquota, onorario, stato.ImportoFaseEsecuzioneVoceSIC,
-        [&stato](int lotto) { return stato.Base3LottoSIC[lotto]; }, ImportoSuSIC::BaseTariffa,
+        [&stato](int lotto) { return stato.Base3LottoSIC[lotto]; },
         [&stato, servizio, aliquota](double& dovuto) { return MinimoEsecuzione(stato, servizio, aliquota, dovuto); });
 }
 

@@ -24,7 +24,7 @@ void OnorarioFaseProgettoSIC(StatoParcellaSIC& stato, const std::string& titolo,
         return;
     OnorarioServizioSIC(
         stato, titolo, servizio, aliquota, onorario, stato.ImportoFaseProgettoVoceSIC,
-        [&stato](int lotto) { return BaseProgetto(stato, lotto); }, ImportoSuSIC::SommaProgetto,
+        [&stato](int lotto) { return BaseProgetto(stato, lotto); },
         [&stato, &titolo](double& dovuto) { return OnorarioMinimoSIC(stato, titolo, dovuto); });
 }
 

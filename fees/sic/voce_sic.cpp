@@ -98,8 +98,7 @@ VoceSIC CalcolaVoceSIC(const StatoParcellaSIC& stato, int servizio, int v, doubl
     return voce;
 }
 
-void StampaVoceSIC(StatoParcellaSIC& stato, int v, double importo, double aliquota, const VoceSIC& voce,
-                   ImportoSuSIC su) {
+void StampaVoceSIC(StatoParcellaSIC& stato, int v, double importo, double aliquota, const VoceSIC& voce) {
     DocumentoParcella& doc = Gen.CanaleDocumento;
     const VoceCasoSIC& caso = stato.caso.Voci[v];
     doc.riga("  " + std::to_string(v) + " -" + " CLASSE/CATEGORIA    " +
@@ -109,8 +108,6 @@ void StampaVoceSIC(StatoParcellaSIC& stato, int v, double importo, double aliquo
     doc.scrivi(3, "- Lavori ");
     doc.riga(48, ColonnaImporto(testoImporto, "LAVORI"));
 
-    const double somma = stato.SommaProgettoLottoSIC[v];
-    const bool sullaBase = su == ImportoSuSIC::BaseTariffa;
     const auto percentuale = [&](const std::string& etichetta, double importoLotto) {
         doc.scrivi(etichetta);
         doc.scrivi(38, " su  ");
@@ -118,9 +115,10 @@ void StampaVoceSIC(StatoParcellaSIC& stato, int v, double importo, double aliquo
     };
     if (voce.scissa) {
         percentuale("  - Percentuale Tab. A =  " + voce.t1, stato.soglia);
-        percentuale("  - Percentuale Tab. A =  " + voce.t2, sullaBase ? voce.base : somma - stato.soglia);
+        percentuale("  - Percentuale Tab. A =  " + voce.t2,
+                    voce.base > stato.soglia ? voce.base - stato.soglia : voce.base);
     } else {
-        percentuale("  - Percentuale Tab. A = " + voce.t1, sullaBase ? voce.base : somma);
+        percentuale("  - Percentuale Tab. A = " + voce.t1, voce.base);
     }
 
     double aliquotaMostrata = aliquota;
@@ -150,7 +148,7 @@ void StampaVoceSIC(StatoParcellaSIC& stato, int v, double importo, double aliquo
 
 void OnorarioServizioSIC(StatoParcellaSIC& stato, const std::string& titolo, int servizio, double aliquota,
                          double& onorario, const TabellaSIC& importi, const std::function<double(int)>& base,
-                         ImportoSuSIC su, const std::function<bool(double&)>& minimo) {
+                         const std::function<bool(double&)>& minimo) {
     Gen.CanaleDocumento.riga(titolo.substr(4));
     for (int passo = 1; passo <= 2; ++passo) {
         onorario = 0;
@@ -158,7 +156,7 @@ void OnorarioServizioSIC(StatoParcellaSIC& stato, const std::string& titolo, int
             const VoceSIC voce = CalcolaVoceSIC(stato, servizio, v, importi[v], base(v), aliquota, false, true);
             onorario += voce.onorario;
             if (passo == 2 && importi[v] != 0 && VoceSelezionaSIC(stato, servizio, v))
-                StampaVoceSIC(stato, v, importi[v], aliquota, voce, su);
+                StampaVoceSIC(stato, v, importi[v], aliquota, voce);
         }
         if (passo == 1 && minimo(onorario))
             return;

@@ -31,11 +31,6 @@ struct VoceSIC {
     double base = 0;      // the lotto amount P1 (P2 of a split lotto) was taken on
 };
 
-// What a block's percentage lines name after " su ": the lotto's design
-// sum (split at the threshold into its two parts), or the amount each
-// percentage was taken on (the threshold, then the lotto's base).
-enum class ImportoSuSIC { SommaProgetto, BaseTariffa };
-
 // Item `v` (of lotto `v`) for service `servizio` charged on `importo`, its
 // percentages taken on `base` (a lotto amount of the case's currency). The
 // fee counts only when `importo` > 0 and the item selects the service, or
@@ -47,19 +42,20 @@ VoceSIC CalcolaVoceSIC(const StatoParcellaSIC& stato, int servizio, int v, doubl
 // True when item `v` selects service `servizio`.
 bool VoceSelezionaSIC(const StatoParcellaSIC& stato, int servizio, int v);
 
-// The item's block: heading, works line, percentage lines naming the
-// amounts `su` says, rate line, fee lines.
-void StampaVoceSIC(StatoParcellaSIC& stato, int v, double importo, double aliquota, const VoceSIC& voce,
-                   ImportoSuSIC su);
+// The item's block: heading, works line, percentage lines, rate line, fee
+// lines. A percentage line names after " su " the amount its percentage was
+// taken on, as every statement does: the lotto's base, or for a split lotto
+// the threshold and then the part of the base above it (the whole base when
+// it does not pass the threshold).
+void StampaVoceSIC(StatoParcellaSIC& stato, int v, double importo, double aliquota, const VoceSIC& voce);
 
 // A service's two passes over the items: the first computes the fee and
 // asks `minimo` whether the minimum replaces it (then it is printed and the
 // walk ends); the second computes again and prints every item that selects
 // the service and has an amount. Items are charged on `importi`, their
-// percentages taken on `base`(lotto) and named as `su` says. The title is
-// printed first.
+// percentages taken on `base`(lotto). The title is printed first.
 void OnorarioServizioSIC(StatoParcellaSIC& stato, const std::string& titolo, int servizio, double aliquota,
                          double& onorario, const TabellaSIC& importi, const std::function<double(int)>& base,
-                         ImportoSuSIC su, const std::function<bool(double&)>& minimo);
+                         const std::function<bool(double&)>& minimo);
 
 }  // namespace velto

@@ -13,6 +13,7 @@
 #include "parcella_sic.h"
 
 #include <string>
+#include <vector>
 
 #include "conversione_euro.h"
 #include "conversione_euro_sic.h"
@@ -43,6 +44,25 @@ Atteso& Lotto1a(Atteso& atteso, const std::string& progetto, const std::string& 
 
 Atteso& Percentuale(Atteso& atteso, const std::string& etichetta, const std::string& importo) {
     return atteso.colonne({{1, etichetta}, {38, " su  "}, {48, atteso.Colonna(importo, 16)}});
+}
+
+// A line of an item's block with the amount it names: a percentage line and
+// the amount after " su ", or a fee line and its fee.
+struct Riga {
+    std::string testo, importo;
+};
+
+// The block of item 1 under a service: its heading (class/category and
+// decree), the works line, the percentage lines, the rate line as printed
+// and the fee lines.
+Atteso& Blocco1(Atteso& atteso, const std::string& intestazione, const std::string& lavori,
+                const std::vector<Riga>& percentuali, const std::string& rigaAliquota,
+                const std::vector<Riga>& onorari) {
+    atteso.riga("  1 - CLASSE/CATEGORIA    " + intestazione).lavori("- Lavori ", lavori, 3);
+    for (const Riga& r : percentuali) Percentuale(atteso, r.testo, r.importo);
+    atteso.riga(rigaAliquota);
+    for (const Riga& r : onorari) atteso.voce(r.testo, r.importo);
+    return atteso;
 }
 
 // "SC2", "NORMALE", one lotto 1/a of 300,000,000 designed and executed,
@@ -97,39 +117,92 @@ TEST_F(ParcellaSIC, SC2NormaleCinqueServiziEUnMinimo) {
               atteso.Byte());
 }
 
-// "SC1", period 5, 1/a designed and executed 6,000,000,000: the lotto splits
-// at 5,000,000,000. P1 = 1.6905 x 1.9044 = 3,2193882 % (8 decimals), P2 =
-// 1.6905 x 1.587 = 2,6828235 %. Art. 13 on 6,000,000,000: 30 %.
+// An "SC1" lotto split at the threshold, services 4 and 5. Every percentage
+// line names after " su " the amount its percentage was taken on: the
+// threshold, then the part above it of the lotto's base (the design sum for
+// service 4, base 3 for service 5); a fee line names the part charged.
+// Period 5, 1/a: P1 at 5,000,000,000 Lire = 1.6905 x 1.9044 = 3,2193882 %
+// (8 decimals); above that amount the percentage of that point without the
+// last raise, 1.6905 x 1.587 = 2,6828235 %, so P2 of every base here.
+// Art. 13 on the larger total (6,000,000,000 Lire; 3,100,000.00 EUR =
+// 6,002,437,000 Lire): 30 %. Threshold in Euro 5,000,000,000 / 1936.27 =
+// 2,582,284.4956 -> 2,582,284.50.
+// "NORMALE", designed and executed 6,000,000,000: both services split the
+// base 6,000,000,000 at 5,000,000,000 + 1,000,000,000, and their second
+// lines now agree.
 //  4: 5,000,000,000 x 3.2193882 x 0.15 / 100 x 1.3 = 31,389,034.9 -> 31,389,034
 //     and 1,000,000,000 x 2.6828235 x 0.15 / 100 x 1.3 = 5,231,505.8 -> 5,231,505;
 //  5: the same at 0.25: 52,315,058.2 -> 52,315,058 and 8,719,176.3 -> 8,719,176.
-// The second percentage line of service 4 names the excess of the design
-// sum, that of service 5 the executed base its P2 was taken on.
-// Total 97,654,773; fees / 1.3 = 75,119,056.15 -> 75,119,056; in Euro
-// 97,654,773 / 1936.27 = 50,434.48.
+//  Total 97,654,773; in Euro 97,654,773 / 1936.27 = 50,434.48.
+// The same in Euro, 3,100,000.00 both: 2,582,284.50 + 517,715.50.
+//  4: 2,582,284.50 x 3.2193882 x 0.15 / 100 x 1.3 = 16,211.0836.. -> 16,211.08
+//     and 517,715.50 x 2.6828235 x 0.15 / 100 x 1.3 = 2,708.4316.. -> 2,708.43;
+//  5: 27,018.4728.. -> 27,018.47 and 4,514.0527.. -> 4,514.05. Total 50,452.03.
+// "CONSUNTIVA", designed 6,000,000,000 and executed 5,500,000,000: service 4
+// on the larger amount 6,000,000,000, its P2 on the design sum, named
+// 1.000.000.000 as before; service 5 on the executed amount and base 3,
+// 5,500,000,000: 500.000.000 above the threshold.
+//  4: as above, 31,389,034 and 5,231,505;
+//  5: 52,315,058 and 500,000,000 x 2.6828235 x 0.25 / 100 x 1.3 =
+//     4,359,588.2 -> 4,359,588.
+//  Total 93,295,185; in Euro 93,295,185 / 1936.27 = 48,182.94.
+// The same in Euro, designed 3,100,000.00 and executed 2,900,000.00 (in Lire
+// 5,615,183,000, above the threshold): service 4 names 517.715,50, service
+// 5 2,900,000.00 - 2,582,284.50 = 317.715,50.
+//  4: 16,211.08 and 2,708.43 as above;
+//  5: 27,018.47 and 317,715.50 x 2.6828235 x 0.25 / 100 x 1.3 =
+//     2,770.2174.. -> 2,770.21. Total 48,708.19.
 TEST_F(ParcellaSIC, SC1LottoDivisoAllaSoglia) {
-    Prepara("SC1", true);
-    Atteso atteso(true);
-    atteso.Intestazione(kFrase, kSpecifica);
-    Lotto1a(atteso, "6.000.000.000", "6.000.000.000").Compensi("30", "6.000.000.000").Onorari();
-    const auto servizio = [&](const std::string& titolo, const std::string& su2, const std::string& aliquota,
-                              const std::string& f1, const std::string& f2) {
-        atteso.riga(titolo)
-            .riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 11-giugno-1987")
-            .lavori("- Lavori ", "6.000.000.000", 3);
-        Percentuale(atteso, "  - Percentuale Tab. A =  3,2193882%", "5.000.000.000");
-        Percentuale(atteso, "  - Percentuale Tab. A =  2,6828235%", su2);
-        atteso.riga("  - Aliquota = " + aliquota)
-            .voce("    3,2193882% x " + aliquota + " x 5.000.000.000 x 1,3 =", f1)
-            .voce("    2,6828235% x " + aliquota + " x 1.000.000.000 x 1,3 =", f2);
+    struct Servizio {
+        const char *lavori, *oltre;  // the amount charged; the part of the base above the threshold
+        const char* oltreAllineato;  // the part charged above it, as the fee line aligns it
+        const char *onorario1, *onorario2;
     };
-    servizio("COORDINATORE PER LA PROGETTAZIONE ( Art. 4 - comma 1 )", "1.000.000.000", "0,15", "31.389.034",
-             "5.231.505");
-    servizio("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )", "6.000.000.000", "0,25", "52.315.058", "8.719.176");
-    atteso.Totali("97.654.773", "50.434,48");
-    EXPECT_EQ(Calcola("\"NORMALE\",1,1\r\n1,1\r\n5\r\n\"1\",\"a\",\"5\",6000000000,6000000000\r\n\"00011\",\"" +
-                      std::string(25, '0') + "\",\"220000\"\r\n0,0,\"\",1\r\n"),
-              atteso.Byte());
+    struct Caso {
+        bool lire;
+        const char *tipo, *progetto, *eseguito, *importi;  // the amounts as printed and in the case file
+        const char* soglia;
+        Servizio coordinatoreProgetto, coordinatoreEsecuzione;
+        const char *totale, *euro;
+    };
+    // clang-format off
+    const Caso casi[] = {
+        {true, "NORMALE", "6.000.000.000", "6.000.000.000", "6000000000,6000000000", "5.000.000.000",
+         {"6.000.000.000", "1.000.000.000", "1.000.000.000", "31.389.034", "5.231.505"},
+         {"6.000.000.000", "1.000.000.000", "1.000.000.000", "52.315.058", "8.719.176"}, "97.654.773", "50.434,48"},
+        {false, "NORMALE", "3.100.000,00", "3.100.000,00", "3100000,3100000", "2.582.284,50",
+         {"3.100.000,00", "517.715,50", "  517.715,50", "16.211,08", "2.708,43"},
+         {"3.100.000,00", "517.715,50", "  517.715,50", "27.018,47", "4.514,05"}, "50.452,03", ""},
+        {true, "CONSUNTIVA", "6.000.000.000", "5.500.000.000", "6000000000,5500000000", "5.000.000.000",
+         {"6.000.000.000", "1.000.000.000", "1.000.000.000", "31.389.034", "5.231.505"},
+         {"5.500.000.000", "500.000.000", "  500.000.000", "52.315.058", "4.359.588"}, "93.295.185", "48.182,94"},
+        {false, "CONSUNTIVA", "3.100.000,00", "2.900.000,00", "3100000,2900000", "2.582.284,50",
+         {"3.100.000,00", "517.715,50", "  517.715,50", "16.211,08", "2.708,43"},
+         {"2.900.000,00", "317.715,50", "  317.715,50", "27.018,47", "2.770,21"}, "48.708,19", ""},
+    };
+    // clang-format on
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.tipo) + (c.lire ? " Lire" : " Euro"));
+        Prepara("SC1", c.lire);
+        Atteso atteso(c.lire);
+        atteso.Intestazione(kFrase, kSpecifica);
+        Lotto1a(atteso, c.progetto, c.eseguito).Compensi("30", c.progetto).Onorari();
+        const auto servizio = [&](const std::string& titolo, const std::string& aliquota, const Servizio& s) {
+            atteso.riga(titolo);
+            Blocco1(
+                atteso, "1/a      D.M. 11-giugno-1987", s.lavori,
+                {{"  - Percentuale Tab. A =  3,2193882%", c.soglia}, {"  - Percentuale Tab. A =  2,6828235%", s.oltre}},
+                "  - Aliquota = " + aliquota,
+                {{"    3,2193882% x " + aliquota + " x " + c.soglia + " x 1,3 =", s.onorario1},
+                 {"    2,6828235% x " + aliquota + " x " + s.oltreAllineato + " x 1,3 =", s.onorario2}});
+        };
+        servizio("COORDINATORE PER LA PROGETTAZIONE ( Art. 4 - comma 1 )", "0,15", c.coordinatoreProgetto);
+        servizio("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )", "0,25", c.coordinatoreEsecuzione);
+        atteso.Totali(c.totale, c.euro);
+        EXPECT_EQ(Calcola("\"" + std::string(c.tipo) + "\",1,1\r\n1,1\r\n5\r\n\"1\",\"a\",\"5\"," + c.importi +
+                          "\r\n\"00011\",\"" + std::string(25, '0') + "\",\"220000\"\r\n0,0,\"\",1\r\n"),
+                  atteso.Byte());
+    }
 }
 
 // "SC1", "NORMALE", period 5, 1/a designed 100,000,000 and executed
@@ -207,31 +280,63 @@ TEST_F(ParcellaSIC, InterrottaSenzaProgettoMinimoIntero) {
               atteso.Byte());
 }
 
-// "SC1", "NORMALE", 1/a designed 6,000,000,000 and executed 4,000,000,000,
-// service 5: the lotto splits (design sum above the threshold), the
-// executed amount does not reach it: one fee line at P1, the percentage of
-// 5,000,000,000 Lire, 3,2193882 %; the percentage lines as split, the
-// second naming base 3, the larger sum 6,000,000,000, on which its P2 was
-// taken: 2,6828235 %.
-// 4,000,000,000 x 3.2193882 x 0.25 / 100 x 1.3 = 41,852,046.6 -> 41,852,046.
-// Fees 41,852,046 / 1.3 = 32,193,881.5 -> 32,193,881; in Euro
-// 41,852,046 / 1936.27 = 21,614.78.
+// "SC1", 1/a, service 5, a lotto split by its design sum, whose executed
+// amount does not reach the threshold: one fee line at P1, the percentage
+// of 5,000,000,000 Lire, 3,2193882 %; the percentage lines as split, the
+// second with P2 taken on base 3:
+//  - "NORMALE": base 3 is the larger sum, 6,000,000,000 (3,100,000.00 EUR,
+//    6,002,437,000 Lire), above the threshold: P2 = 1.6905 x 1.587 =
+//    2,6828235 % and the line names the part above it, 1.000.000.000
+//    (3,100,000.00 - 2,582,284.50 = 517.715,50);
+//  - "CONSUNTIVA": base 3 is the executed amount, not above the threshold:
+//    the line names it whole. 4,000,000,000 falls on a point of Tab. A:
+//    1.76525 x 1.9044 = 3,3617421 %; 2,000,000.00 EUR = 3,872,540,000 Lire,
+//    between 3,000,000,000 (1.8515) and 4,000,000,000 (1.76525), x 1.9044:
+//    3.5259966 - 0.1642545 x 0.87254 = 3.38267797.. -> 3,38267797 %.
+// Designed 6,000,000,000, executed 4,000,000,000; art. 13 on 6,000,000,000:
+// 30 %. 4,000,000,000 x 3.2193882 x 0.25 / 100 x 1.3 = 41,852,046.6 ->
+// 41,852,046; in Euro 41,852,046 / 1936.27 = 21,614.78.
+// Designed 3,100,000.00, executed 2,000,000.00 EUR; art. 13 on
+// 6,002,437,000 Lire: 30 %. 2,000,000.00 x 3.2193882 x 0.25 / 100 x 1.3 =
+// 20,926.0233 -> 20,926.02.
 TEST_F(ParcellaSIC, SC1EseguitoSottoLaSogliaUnaRiga) {
-    Prepara("SC1", true);
-    Atteso atteso(true);
-    atteso.Intestazione(kFrase, kSpecifica);
-    Lotto1a(atteso, "6.000.000.000", "4.000.000.000").Compensi("30", "6.000.000.000").Onorari();
-    atteso.riga("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )")
-        .riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 11-giugno-1987")
-        .lavori("- Lavori ", "4.000.000.000", 3);
-    Percentuale(atteso, "  - Percentuale Tab. A =  3,2193882%", "5.000.000.000");
-    Percentuale(atteso, "  - Percentuale Tab. A =  2,6828235%", "6.000.000.000");
-    atteso.riga("  - Aliquota = 0,25")
-        .voce("    3,2193882% x 0,25 x 4.000.000.000 x 1,3 =", "41.852.046")
-        .Totali("41.852.046", "21.614,78");
-    EXPECT_EQ(Calcola("\"NORMALE\",1,1\r\n1,1\r\n5\r\n\"1\",\"a\",\"5\",6000000000,4000000000\r\n\"00001\",\"" +
-                      std::string(25, '0') + "\",\"220000\"\r\n0,0,\"\",1\r\n"),
-              atteso.Byte());
+    struct Caso {
+        bool lire;
+        const char *tipo, *progetto, *eseguito, *importi, *soglia;
+        const char *p2, *su2;  // the second percentage line
+        const char *onorario, *euro;
+    };
+    // clang-format off
+    const Caso casi[] = {
+        {true, "NORMALE", "6.000.000.000", "4.000.000.000", "6000000000,4000000000", "5.000.000.000",
+         "2,6828235%", "1.000.000.000", "41.852.046", "21.614,78"},
+        {true, "CONSUNTIVA", "6.000.000.000", "4.000.000.000", "6000000000,4000000000", "5.000.000.000",
+         "3,3617421%", "4.000.000.000", "41.852.046", "21.614,78"},
+        {false, "NORMALE", "3.100.000,00", "2.000.000,00", "3100000,2000000", "2.582.284,50",
+         "2,6828235%", "517.715,50", "20.926,02", ""},
+        {false, "CONSUNTIVA", "3.100.000,00", "2.000.000,00", "3100000,2000000", "2.582.284,50",
+         "3,38267797%", "2.000.000,00", "20.926,02", ""},
+    };
+    // clang-format on
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(std::string(c.tipo) + (c.lire ? " Lire" : " Euro"));
+        Prepara("SC1", c.lire);
+        Atteso atteso(c.lire);
+        atteso.Intestazione(kFrase, kSpecifica);
+        Lotto1a(atteso, c.progetto, c.eseguito)
+            .Compensi("30", c.progetto)
+            .Onorari()
+            .riga("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )");
+        Blocco1(atteso, "1/a      D.M. 11-giugno-1987", c.eseguito,
+                {{"  - Percentuale Tab. A =  3,2193882%", c.soglia},
+                 {"  - Percentuale Tab. A =  " + std::string(c.p2), c.su2}},
+                "  - Aliquota = 0,25",
+                {{"    3,2193882% x 0,25 x " + std::string(c.eseguito) + " x 1,3 =", c.onorario}})
+            .Totali(c.onorario, c.euro);
+        EXPECT_EQ(Calcola("\"" + std::string(c.tipo) + "\",1,1\r\n1,1\r\n5\r\n\"1\",\"a\",\"5\"," + c.importi +
+                          "\r\n\"00001\",\"" + std::string(25, '0') + "\",\"220000\"\r\n0,0,\"\",1\r\n"),
+                  atteso.Byte());
+    }
 }
 
 // Services 3 and 5 take their percentage on the lotto's executed base (base
@@ -307,31 +412,66 @@ TEST_F(ParcellaSIC, EsecuzioneSullaBaseEseguitaSC2) {
               atteso.Byte());
 }
 
-// A split lotto: "SC1", "CONSUNTIVA", 1/a designed 6,000,000,000 (above the
-// threshold: the lotto splits) and executed 5,500,000,000 (base 3), service
-// 5. The first percentage line keeps the threshold, P1 = 1.6905 x 1.9044 =
-// 3,2193882 %; the second names base 3, on which P2 was taken: above the
-// threshold 1.6905 x 1.587 = 2,6828235 %. Art. 13 on 6,000,000,000: 30 %.
-// 5,000,000,000 x 3.2193882 x 0.25 / 100 x 1.3 = 52,315,058.25 -> 52,315,058;
-// 500,000,000 x 2.6828235 x 0.25 / 100 x 1.3 = 4,359,588.2 -> 4,359,588.
-// Total 56,674,646; in Euro 56,674,646 / 1936.27 = 29,270.011 -> 29.270,01.
-TEST_F(ParcellaSIC, EsecuzioneSullaBaseEseguitaLottoDiviso) {
-    Prepara("SC1", true);
-    Atteso atteso(true);
-    atteso.Intestazione(kFrase, kSpecifica);
-    Lotto1a(atteso, "6.000.000.000", "5.500.000.000").Compensi("30", "6.000.000.000").Onorari();
-    atteso.riga("COORDINATORE PER L'ESECUZIONE ( Art. 5 - comma 1 )")
-        .riga("  1 - CLASSE/CATEGORIA    1/a      D.M. 11-giugno-1987")
-        .lavori("- Lavori ", "5.500.000.000", 3);
-    Percentuale(atteso, "  - Percentuale Tab. A =  3,2193882%", "5.000.000.000");
-    Percentuale(atteso, "  - Percentuale Tab. A =  2,6828235%", "5.500.000.000");
-    atteso.riga("  - Aliquota = 0,25")
-        .voce("    3,2193882% x 0,25 x 5.000.000.000 x 1,3 =", "52.315.058")
-        .voce("    2,6828235% x 0,25 x   500.000.000 x 1,3 =", "4.359.588")
-        .Totali("56.674.646", "29.270,01");
-    EXPECT_EQ(Calcola("\"CONSUNTIVA\",1,1\r\n1,1\r\n5\r\n\"1\",\"a\",\"5\",6000000000,5500000000\r\n\"00001\",\"" +
-                      std::string(25, '0') + "\",\"220000\"\r\n0,0,\"\",1\r\n"),
-              atteso.Byte());
+// "SC2" services 1, 2 and 4 take their percentage on base 2, the larger of
+// the lotto's two sums, and name it after " su ". "CONSUNTIVA", 3/b
+// designed 80,000,000 and executed 100,000,000 (base 2 and the amount
+// charged: 100,000,000). Tab. A 2001 3/b, 10^4.291209646 x V^-0.404084946
+// + 2.6138: at 100,000,000 14.0565412.. -> 14,056541 % (6 decimals; at the
+// design 80,000,000 it would be 15,136268 %). Art. 13 on 100,000,000: 30 %.
+// Surcharges 50 % on service 1 (ten), 20 % on 2 (four), none on 4.
+//  1: 100,000,000 x 14.056541 x 0.02 / 100 x 1.3 x 1.5 = 548,205.1 ->
+//     548,205 (minimum 400,000 x 1.3 = 520,000);
+//  2: x 0.0325 / 100 x 1.3 x 1.2 = 712,666.6 -> 712,666 (minimum 650,000);
+//  4: x 0.15 / 100 x 1.3 = 2,741,025.5 -> 2,741,025 (minimum 1,950,000).
+//  Total 4,001,896; in Euro 4,001,896 / 1936.27 = 2,066.81.
+// In Euro, designed 40,000.00 and executed 50,000.00: base 2 50,000.00 =
+// 96,813,500 Lire, P 14.2072624.. -> 14,207262 %; art. 13 30 %.
+//  1: 50,000.00 x 14.207262 x 0.02 / 100 x 1.3 x 1.5 = 277.0416.. -> 277.04
+//     (minimum 206.58 x 1.3 = 268.55);
+//  2: x 0.0325 / 100 x 1.3 x 1.2 = 360.1540.. -> 360.15 (minimum 335.69);
+//  4: x 0.15 / 100 x 1.3 = 1,385.2080.. -> 1,385.20 (minimum 1,007.09).
+//  Total 2,022.39.
+TEST_F(ParcellaSIC, SC2ProgettoSullaBaseDue) {
+    struct Caso {
+        bool lire;
+        const char *progetto, *eseguito, *importi, *percentuale;
+        const char* onorari[3];
+        const char *totale, *euro;
+    };
+    // clang-format off
+    const Caso casi[] = {
+        {true, "80.000.000", "100.000.000", "80000000,100000000", "14,056541%", {"548.205", "712.666", "2.741.025"},
+         "4.001.896", "2.066,81"},
+        {false, "40.000,00", "50.000,00", "40000,50000", "14,207262%", {"277,04", "360,15", "1.385,20"}, "2.022,39", ""},
+    };
+    // clang-format on
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.lire ? "Lire" : "Euro");
+        Prepara("SC2", c.lire);
+        Atteso atteso(c.lire);
+        atteso.Intestazione(kFrase, kSpecifica);
+        Lotto1(atteso, "3/b", c.progetto, c.eseguito).Compensi("30", c.eseguito).Onorari();
+        const std::string percentuale = c.percentuale;
+        const auto servizio = [&](const std::string& titolo, const std::string& rigaAliquota,
+                                  const std::string& fattori, const char* onorario) {
+            atteso.riga(titolo);
+            Blocco1(atteso, "3/b      D.M. 4-aprile-2001 ", c.eseguito,
+                    {{"  - Percentuale Tab. A = " + percentuale, c.eseguito}}, rigaAliquota,
+                    {{"    " + percentuale + fattori, onorario}});
+        };
+        servizio("PRIME INDICAZIONI E PRESCRIZIONI", "  - Aliquota = 0,02     Maggiorazione = 50%",
+                 " x 0,02 x " + std::string(c.eseguito) + " x 1,5 x 1,3 =", c.onorari[0]);
+        servizio("RESPONSABILE DEI LAVORI IN FASE DI PROGETTO( Artt. 3-6 )",
+                 "  - Aliquota = 0,0325   Maggiorazione = 20%",
+                 " x 0,0325 x " + std::string(c.eseguito) + " x 1,2 x 1,3 =", c.onorari[1]);
+        servizio("COORDINATORE PER LA PROGETTAZIONE ( Art. 4 - comma 1 )", "  - Aliquota = 0,15",
+                 " x 0,15 x " + std::string(c.eseguito) + " x 1,3 =", c.onorari[2]);
+        atteso.Totali(c.totale, c.euro);
+        EXPECT_EQ(
+            Calcola("\"CONSUNTIVA\",1,1\r\n1,1\r\n6\r\n\"3\",\"b\",\"6\"," + std::string(c.importi) +
+                    "\r\n\"11010\",\"11111111111111000000" + std::string(30, '0') + "\",\"000000\"\r\n0,0,\"\",1\r\n"),
+            atteso.Byte());
+    }
 }
 
 // "CONSUNTIVA": lotto 1 (10,000,000 designed, 8,000,000 executed) selects
