@@ -214,7 +214,7 @@ TEST(Avvio, CartellaDiLavoroInaccessibileChiudeLaProcedura) {
         ASSERT_EQ(registro.messaggi.size(), 1u);
         EXPECT_EQ(registro.messaggi[0].titolo, "ATTENZIONE");
         EXPECT_EQ(registro.messaggi[0].testo.toStdString(),
-                  std::string("LA CARTELLA DI LAVORO INDICATA DA VELTOPROG_LAVORO NON PUÒ ESSERE USATA: ") +
+                  std::string("LA CARTELLA DI LAVORO INDICATA DA VELTOPROG_LAVORO NON PUÒ ESSERE USATA:\n") +
                       caso.motivo + "\n\n" + caso.cartella + "\n\nLA PROCEDURA VIENE CHIUSA");
         EXPECT_EQ(std::filesystem::current_path(), cartella.percorso());
         EXPECT_EQ(FileNellaCartella(), std::vector<std::string>{"appunti.txt"});
