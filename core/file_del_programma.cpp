@@ -42,9 +42,9 @@ bool FileDiUnCaso(std::string_view nome) {
 
 bool FileDelProgramma(std::string_view nome) {
     // The notes and the structural reports are named by the windows above.
-    const std::string_view fissi[] = {kFileCriteri,    kFileEditor, kFileUtente,       kFileLettera,    kFileRedditi,
-                                      kFileOutLettera, kNomeContemp.native(),   "MEMO.RTF",        "OUT_SBALZIP.DOC",
-                                      "OUT_SOLAI.DOC", "OUT_SOLAIOT.DOC"};
+    const std::string_view fissi[] = {kFileCriteri,      kFileEditor,     kFileUtente,           kFileLettera,
+                                      kFileRedditi,      kFileOutLettera, kNomeContemp.native(), "MEMO.RTF",
+                                      "OUT_SBALZIP.DOC", "OUT_SOLAI.DOC", "OUT_SOLAIOT.DOC"};
     return Tra(fissi, nome) || FileDiUnCaso(nome);
 }
 
