@@ -2,6 +2,7 @@
 
 #include "controlli_nominati.h"
 #include "messaggio.h"
+#include "velto_gen.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,14 +30,6 @@ const std::array<Tipo, 4> kTipi = {{
      "\n"
      "\n"
      "SI PUÒ USARE ANCHE PER LA STIMA PREVENTIVA DEGLI ONORARI.\n"
-     "\n"
-     "IN QUESTO CASO SI NOTI CHE\n"
-     "\n"
-     "CHIEDENDO LA MAGGIORAZIONE PER INCARICO PARZIALE E DANDO NEL CONTEMPO SIA IMPORTI\n"
-     "\n"
-     "PER PROGETTAZIONE CHE PER DIREZIONE LAVORI SI OTTIENE L'IMPORTO TOTALE DEGLI ONORARI\n"
-     "\n"
-     "CHE IL COMMITTENTE ANDRÀ A SPENDERE SE SEPARA GLI INCARICHI DI PROGETTAZIONE E D.L.\n"
      "\n"},
     {"CONSUNTIVA a Fine Lavori", "CONSUNTIVA",
      "DA USARE PER IL CALCOLO DELL'ONORARIO A FINE LAVORI\n"
@@ -63,6 +56,35 @@ const std::array<Tipo, 4> kTipi = {{
      "\n"},
 }};
 
+// The end of the help of "NORMALE", about the partial-assignment question:
+// said only in the fee kinds whose entry asks it.
+constexpr const char* kNotaIncaricoParziale =
+    "IN QUESTO CASO SI NOTI CHE\n"
+    "\n"
+    "CHIEDENDO LA MAGGIORAZIONE PER INCARICO PARZIALE E DANDO NEL CONTEMPO SIA IMPORTI\n"
+    "\n"
+    "PER PROGETTAZIONE CHE PER DIREZIONE LAVORI SI OTTIENE L'IMPORTO TOTALE DEGLI ONORARI\n"
+    "\n"
+    "CHE IL COMMITTENTE ANDRÀ A SPENDERE SE SEPARA GLI INCARICHI DI PROGETTAZIONE E D.L.\n"
+    "\n";
+
+// The fee kinds that show this window and never ask "MAGGIORAZIONE PER
+// INCARICO PARZIALE ?": public works under D.M. 4-4-01, site safety (both
+// versions) and chief engineer.
+bool SenzaIncaricoParziale() {
+    for (const char* codice : {"ESL", "SC1", "SC2", "INC"})
+        if (Gen.CodiceParcella == codice)
+            return true;
+    return false;
+}
+
+QString Aiuto(int i) {
+    QString aiuto = QString::fromUtf8(kTipi[i].aiuto);
+    if (i == 0 && !SenzaIncaricoParziale())
+        aiuto += QString::fromUtf8(kNotaIncaricoParziale);
+    return aiuto;
+}
+
 }  // namespace
 
 void frmGEN_Tipologia::CreaControlli() {
@@ -76,9 +98,8 @@ void frmGEN_Tipologia::CreaControlli() {
         Help_[i] = Pulsante(cornice, QString("Help%1").arg(i + 1), "HELP");
         griglia->addWidget(Option_[i], i, 0);
         griglia->addWidget(Help_[i], i, 1);
-        connect(Help_[i], &QPushButton::clicked, this, [i] {
-            Messaggio(QString::fromUtf8(kTipi[i].aiuto), Pulsanti::OK, Icona::Informazione, "  INFORMAZIONE ");
-        });
+        connect(Help_[i], &QPushButton::clicked, this,
+                [i] { Messaggio(Aiuto(i), Pulsanti::OK, Icona::Informazione, "  INFORMAZIONE "); });
     }
     colonna->addWidget(cornice);
     OKButton_ = PiedeOK(this, colonna, "OKButton", Qt::AlignHCenter);

@@ -9,6 +9,10 @@
 //   if (tipologia.TipodiUscita() == 0) return;   // closed: the entry ends
 //   kind = tipologia.Scelta();
 //   tipologia.Scarica();
+//
+// Each option's "HELP" tells when to use it. That of "NORMALE" ends with a
+// note on the partial-assignment surcharge, left out in the fee kinds
+// (Gen.CodiceParcella) whose entry never asks for it: ESL, SC1, SC2, INC.
 #include "finestra.h"
 
 #include <QString>

@@ -75,5 +75,37 @@ TEST_F(CalcoloGEO, NessunDocumentoDaCioCheNonSiCalcola) {
     }
 }
 
+// Past the last amount (5,000,000,000) subclass 1 keeps falling as from
+// 1,000,000,000 (1,5 %) to 5,000,000,000 (1 %), 0,5 every 4,000,000,000: at
+// 6,000,000,000 it is 0,875 % and the statement is written; it reaches 0 at
+// 13,000,000,000, and at 14,000,000,000 (-0,125 %) the statement is refused
+// naming GEO.CFG, with no document. The file itself reads for both.
+TEST_F(CalcoloGEO, PercentualeSottoZeroOltreLUltimoImporto) {
+    const struct {
+        const char* progetto;
+        bool scritta;
+    } casi[] = {{"6000000000", true}, {"14000000000", false}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.progetto);
+        registro.messaggi.clear();
+        registro.avvii.clear();
+        std::filesystem::remove("OUT_GEO.DOC");
+        ScriviByte("INP_GEO.DAP", "\"NORMALE\",\"NO\"\r\n1,1\r\n1,1\r\n1\r\n\"1\",\"1\"," + std::string(c.progetto) +
+                                      ",0,\"T\",\"\"\r\n0\r\n");
+        Calcola();
+        if (c.scritta) {
+            EXPECT_TRUE(registro.messaggi.empty());
+            registro.DocumentoAperto("OUT_GEO.DOC");
+            EXPECT_NE(LeggiDocumento("OUT_GEO.DOC").find(" % Prog.  = 0,875%"), std::string::npos);
+        } else {
+            ASSERT_EQ(registro.messaggi.size(), 1u);
+            EXPECT_EQ(registro.messaggi[0].testo.toStdString(),
+                      "IL FILE GEO.CFG NON È LEGGIBILE:\n\nOLTRE L'ULTIMO IMPORTO DELLA TABELLA LA PERCENTUALE DEL "
+                      "PERIODO 1 E DELLA SOTTOCLASSE 1 SCENDEREBBE SOTTO ZERO");
+            registro.NessunDocumento("OUT_GEO.DOC");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velto
