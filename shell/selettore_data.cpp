@@ -111,6 +111,35 @@ SelettoreData::Parte SelettoreData::ParteAlCursore() const {
     return posizione <= 2 ? Parte::Giorno : posizione <= 5 ? Parte::Mese : Parte::Anno;
 }
 
+SelettoreData::Parte SelettoreData::ParteInCorso() const {
+    const QLineEdit* riga = lineEdit();
+    if (riga->hasSelectedText())
+        return ParteAlCursore();
+    // A part typed whole leaves the caret past its slash, on the next part:
+    // the user is still at the part typed.
+    const int posizione = riga->cursorPosition();
+    return posizione <= 3 ? Parte::Giorno : posizione <= 6 ? Parte::Mese : Parte::Anno;
+}
+
+bool SelettoreData::ChiudiCifraSola() {
+    QLineEdit* riga = lineEdit();
+    const int cursore = riga->cursorPosition();
+    const QString testo = riga->displayText();
+    if (riga->hasSelectedText() || (cursore != 1 && cursore != 4) || !testo.at(cursore - 1).isDigit() ||
+        testo.at(cursore) != kVuoto)
+        return false;
+    riga->setCursorPosition(cursore - 1);
+    riga->insert(QString("0") + testo.at(cursore - 1));
+    return true;
+}
+
+void SelettoreData::VaiAllaParte(int verso) {
+    ChiudiCifraSola();
+    const int parte = std::clamp(static_cast<int>(ParteInCorso()) + verso, static_cast<int>(Parte::Giorno),
+                                 static_cast<int>(Parte::Anno));
+    SelezionaParte(static_cast<Parte>(parte));
+}
+
 void SelettoreData::SelezionaParte(Parte parte) {
     switch (parte) {
     case Parte::Giorno: lineEdit()->setSelection(0, 2); break;
@@ -161,19 +190,22 @@ void SelettoreData::keyPressEvent(QKeyEvent* evento) {
         QAbstractSpinBox::keyPressEvent(evento);
         return;
     case Qt::Key_Escape: evento->ignore(); return;  // the window's
-    case Qt::Key_Slash: {
-        // A day or a month of one digit, typed anew and closed by its slash.
-        const int cursore = riga->cursorPosition();
-        const QString testo = riga->displayText();
-        if (!riga->hasSelectedText() && (cursore == 1 || cursore == 4) && testo.at(cursore - 1).isDigit() &&
-            testo.at(cursore) == kVuoto) {
-            riga->setCursorPosition(cursore - 1);
-            riga->insert(QString("0") + testo.at(cursore - 1));
+    case Qt::Key_Slash:
+        if (ChiudiCifraSola()) {
             evento->accept();
             return;
         }
         break;
-    }
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        // From part to part, as in a date picker; with Shift or Ctrl the
+        // caret moves in the text, as in any box.
+        if ((evento->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            VaiAllaParte(evento->key() == Qt::Key_Right ? 1 : -1);
+            evento->accept();
+            return;
+        }
+        break;
     default: break;
     }
     // The rest edits the text in its mask, as in any box.

@@ -11,8 +11,13 @@
 // typed whole is refused with a message naming it; the box shows again the
 // date it held and keeps the focus. Entered with the keyboard, the box
 // selects its whole text; a click selects the day, the month or the year
-// clicked, and what is typed replaces it. Up and Down change the part under
-// the caret, within the month for a day, and stop at the first and last date.
+// clicked, and what is typed replaces it. Right and Left select the next or
+// the previous part, as in a date picker ("15", Right, "03", Right, "2000"
+// is 15/03/2000): after a part typed whole the user is still at that part,
+// and with the whole text selected at the day; a day or a month of one digit
+// is closed with its 0 as the user goes on ("5", Right is 05), as by its
+// slash. Up and Down change the part under the caret, within the month for a
+// day, and stop at the first and last date.
 // A window's button pressed while the box refuses stays unpressed: the button
 // finds the focus still in the box (controlli_nominati.h).
 //
@@ -68,7 +73,19 @@ private:
     // The message, then the focus back in the box, its text selected.
     void Rifiuta(const QString& messaggio);
     void MostraData();
+    // The part under the caret or selected: the one a click selects and Up
+    // and Down change.
     Parte ParteAlCursore() const;
+    // The part the user is at, for Right and Left: the one selected, or the
+    // one the caret follows.
+    Parte ParteInCorso() const;
+    // A day or a month of one digit just typed, the caret after it, is
+    // written with its 0 ("5" is "05"); false when there is none.
+    bool ChiudiCifraSola();
+    // Selects the part after (`verso` 1) or before (-1) the one the user is
+    // at, or that one again at either end, once a digit left alone is
+    // closed.
+    void VaiAllaParte(int verso);
     void SelezionaParte(Parte parte);
 };
 

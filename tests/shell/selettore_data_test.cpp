@@ -3,6 +3,7 @@
 // left, from whatever date the box held; the date shows as dd/MM/yyyy and
 // the calendar in Italian whatever the process locale.
 #include "selettore_data.h"
+#include "battute.h"
 #include "registro_messaggi.h"
 
 #include <QApplication>
@@ -20,6 +21,10 @@
 namespace {
 
 using velto::SelettoreData;
+using velto::test::Batti;
+using velto::test::Battuta;
+using velto::test::Tasto;
+using velto::test::Testo;
 
 const QDate kPrima(1993, 1, 1);
 const QDate kUltima(2001, 3, 31);
@@ -272,6 +277,158 @@ TEST(SelettoreData, DataDigitataIntera) {
         f.data->setFocus(Qt::TabFocusReason);
         f.dopo->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(registro.messaggi.size(), caso.messaggio.isEmpty() ? 0u : 1u);
+    }
+}
+
+// Right and Left go from one part of the date to the next, as in a date
+// picker, and select the part reached, which what is typed replaces: after
+// a part typed whole the user is still at it, with the whole text selected
+// at the day; Right stays at the year and Left at the day; a day or a month
+// of one digit is closed with its 0, as by its slash. Nothing is read until
+// the box is left (Tab), whole: no day is fitted to the month shown
+// meanwhile, a part skipped stays empty. With Shift the keys select in the
+// text, as in any box.
+TEST(SelettoreData, DaUnaParteAllAltra) {
+    struct Caso {
+        QDate tenuta;
+        Entrata entrata;
+        std::vector<Battuta> tasti;
+        const char* mostrata;     // after the keys
+        const char* selezionata;  // after the keys: what the next key replaces
+        QDate attesa;             // after Tab; invalid: refused
+        QString messaggio;
+    };
+    const Battuta destra = Tasto(Qt::Key_Right);
+    const Battuta sinistra = Tasto(Qt::Key_Left);
+    const QDate agosto(2000, 8, 31);
+    const QDate febbraio(2000, 2, 29);
+    const Caso casi[] = {
+        {agosto,
+         Entrata::Tab,
+         {Testo("15"), destra, Testo("03"), destra, Testo("2000")},
+         "15/03/2000",
+         "",
+         {2000, 3, 15},
+         ""},
+        {agosto,
+         Entrata::Tab,
+         {Testo("15"), Tasto(Qt::Key_Right, Qt::KeypadModifier), Testo("03"), Tasto(Qt::Key_Right, Qt::KeypadModifier),
+          Testo("2000")},
+         "15/03/2000",
+         "",
+         {2000, 3, 15},
+         ""},
+        {agosto,
+         Entrata::Tab,
+         {Testo("5"), destra, Testo("3"), destra, Testo("2000")},
+         "05/03/2000",
+         "",
+         {2000, 3, 5},
+         ""},
+        {agosto,
+         Entrata::Tab,
+         {Testo("5"), sinistra},
+         "05/__/____",
+         "05",
+         {},
+         "DATA NON ACCETTABILE : \nla data 05/__/____ è incompleta (si scrive gg/mm/aaaa)"},
+        {agosto, Entrata::Tab, {destra}, "31/08/2000", "08", agosto, ""},
+        {agosto, Entrata::Tab, {destra, Testo("03")}, "31/03/2000", "", {2000, 3, 31}, ""},
+        {agosto, Entrata::Tab, {sinistra}, "31/08/2000", "31", agosto, ""},
+        {agosto, Entrata::ClicGiorno, {sinistra, Testo("15")}, "15/08/2000", "", {2000, 8, 15}, ""},
+        {agosto, Entrata::Tab, {destra, destra, destra}, "31/08/2000", "2000", agosto, ""},
+        {agosto, Entrata::Tab, {Testo("15032000"), destra, Testo("1999")}, "15/03/1999", "", {1999, 3, 15}, ""},
+        {agosto, Entrata::Tab, {Testo("15032000"), sinistra, Testo("04")}, "15/04/2000", "", {2000, 4, 15}, ""},
+        {agosto,
+         Entrata::Tab,
+         {Testo("15032000"), sinistra, sinistra, Testo("20")},
+         "20/03/2000",
+         "",
+         {2000, 3, 20},
+         ""},
+        {agosto, Entrata::Tab, {Tasto(Qt::Key_End), sinistra, Testo("03")}, "31/03/2000", "", {2000, 3, 31}, ""},
+        // A day that the month shown meanwhile has not.
+        {febbraio, Entrata::ClicGiorno, {Testo("31"), destra, Testo("03")}, "31/03/2000", "", {2000, 3, 31}, ""},
+        {febbraio,
+         Entrata::ClicGiorno,
+         {Testo("31"), destra, Testo("04")},
+         "31/04/2000",
+         "",
+         {},
+         "DATA NON ACCETTABILE : \nil giorno 31/04/2000 non esiste"},
+        {agosto,
+         Entrata::Tab,
+         {Testo("15"), destra, destra, Testo("2000")},
+         "15/__/2000",
+         "",
+         {},
+         "DATA NON ACCETTABILE : \nla data 15/__/2000 è incompleta (si scrive gg/mm/aaaa)"},
+        // Shift selects a character at a time.
+        {agosto,
+         Entrata::ClicGiorno,
+         {Tasto(Qt::Key_Right, Qt::ShiftModifier), Tasto(Qt::Key_Right, Qt::ShiftModifier)},
+         "31/08/2000",
+         "31/0",
+         agosto,
+         ""},
+        {agosto,
+         Entrata::ClicGiorno,
+         {Tasto(Qt::Key_Right, Qt::ShiftModifier), Tasto(Qt::Key_Right, Qt::ShiftModifier), destra},
+         "31/08/2000",
+         "08",
+         agosto,
+         ""},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(Gma(caso.tenuta) + " " + std::to_string(int(caso.entrata)) + " " + caso.mostrata + " " +
+                     caso.selezionata);
+        velto::test::RegistroMessaggi registro;
+        Finestra f(QDate(1990, 1, 1), QDate(2030, 12, 31), caso.tenuta);
+        QSignalSpy cambi(f.data, &SelettoreData::dateChanged);
+        Entra(f, caso.entrata);
+        ASSERT_EQ(QApplication::focusWidget(), f.data);
+        Batti(f.finestra, caso.tasti);
+        EXPECT_EQ(f.data->text().toStdString(), caso.mostrata);
+        EXPECT_EQ(Riga(f.data)->selectedText().toStdString(), caso.selezionata);
+        EXPECT_EQ(Gma(f.data->Valore()), Gma(caso.tenuta));  // not read yet
+        Batti(f.finestra, {Tasto(Qt::Key_Tab)});
+        const QDate attesa = caso.attesa.isValid() ? caso.attesa : caso.tenuta;
+        EXPECT_EQ(Gma(f.data->Valore()), Gma(attesa));
+        EXPECT_EQ(f.data->text().toStdString(), Gma(attesa));
+        EXPECT_EQ(cambi.count(), attesa == caso.tenuta ? 0 : 1);
+        EXPECT_EQ(Testi(registro), caso.messaggio.isEmpty() ? std::vector<std::string>{}
+                                                            : std::vector<std::string>{caso.messaggio.toStdString()});
+        EXPECT_EQ(QApplication::focusWidget(), caso.attesa.isValid() ? static_cast<QWidget*>(f.dopo) : f.data);
+    }
+}
+
+// Up and Down change the part that Right or Left reached, at once, and keep
+// it selected.
+TEST(SelettoreData, FrecceSullaParteRaggiunta) {
+    struct Caso {
+        std::vector<Battuta> tasti;
+        QDate attesa;
+        const char* selezionata;
+    };
+    const Battuta destra = Tasto(Qt::Key_Right);
+    const Battuta sinistra = Tasto(Qt::Key_Left);
+    const Caso casi[] = {
+        {{destra, Tasto(Qt::Key_Up)}, {2000, 9, 30}, "09"},
+        {{destra, destra, Tasto(Qt::Key_Down)}, {1999, 8, 31}, "1999"},
+        {{destra, destra, sinistra, sinistra, Tasto(Qt::Key_Down)}, {2000, 8, 30}, "30"},
+        {{Testo("15032000"), sinistra, Tasto(Qt::Key_Up)}, {2000, 4, 15}, "04"},
+        {{Testo("15032000"), sinistra, Tasto(Qt::Key_Up), destra, Tasto(Qt::Key_Down)}, {1999, 4, 15}, "1999"},
+    };
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(Gma(caso.attesa));
+        velto::test::RegistroMessaggi registro;
+        Finestra f(kPrima, kUltima, {2000, 8, 31});
+        Entra(f, Entrata::Tab);
+        Batti(f.finestra, caso.tasti);
+        EXPECT_EQ(Gma(f.data->Valore()), Gma(caso.attesa));
+        EXPECT_EQ(f.data->text().toStdString(), Gma(caso.attesa));
+        EXPECT_EQ(Riga(f.data)->selectedText().toStdString(), caso.selezionata);
+        EXPECT_EQ(Testi(registro), std::vector<std::string>{});
     }
 }
 

@@ -1,7 +1,9 @@
 // Whole entries of a condition-survey case through the real dialogs, each
 // checked against the case file it must leave.
+#include "battute.h"
 #include "dispatch_parcelle.h"
 #include "figlio.h"
+#include "finestra_attiva.h"
 #include "prova_input.h"
 #include "registra_stc.h"
 #include "selettore_data.h"
@@ -109,6 +111,45 @@ TEST_F(InputSTC, DataDigitataSalvata) {
         .Acconti();
     Esegui(catena);
     EXPECT_EQ(LeggiByte("INP_STC.DAP"), "3000,2,10,600,0,2001,1,.25\r\n10,500000,\"CONCORDATA\",2\r\n");
+}
+
+// The date typed part by part through the keyboard, as in a date picker:
+// Tab from the increase's tick box into the date, then `tasti`.
+void DataAParti(QWidget& f, const std::vector<Battuta>& tasti) {
+    if (!FinestraAttivaDi(f))
+        return;
+    Figlio<QCheckBox>(f, "Check1")->setFocus(Qt::TabFocusReason);
+    Batti(f, {Tasto(Qt::Key_Tab)});
+    EXPECT_EQ(f.focusWidget(), Figlio<SelettoreData>(f, "DTPicker1"));
+    Batti(f, tasti);
+}
+
+// The day, Right, the month, Right, the year: the case stores that month and
+// year. The window, shown again at the next entry, holds them; Right goes
+// from the whole date to its month, which a month of one digit replaces.
+TEST_F(InputSTC, DataDigitataAParti) {
+    Salvato();
+    const Battuta destra = Tasto(Qt::Key_Right);
+    CatenaDialoghi catena;
+    catena.Variazione()
+        .Premi("frmSTC_Dati", {}, "Command1")
+        .Controlla([&](QWidget& f) {
+            DataAParti(f, {Testo("15"), destra, Testo("03"), destra, Testo("2000")});
+        })
+        .Acconti();
+    Esegui(catena);
+    EXPECT_EQ(LeggiByte("INP_STC.DAP"), "3000,2,10,600,0,2000,3,.25\r\n10,500000,\"CONCORDATA\",2\r\n");
+
+    CatenaDialoghi ancora;
+    ancora.Variazione()
+        .Premi("frmSTC_Dati", {}, "Command1")
+        .Controlla([&](QWidget& f) {
+            Mostrato(f, {3000, 2, 10, 600, 0}, QDate(2000, 3, 1), true);
+            DataAParti(f, {destra, Testo("2"), destra, Testo("1999")});
+        })
+        .Acconti();
+    Esegui(ancora);
+    EXPECT_EQ(LeggiByte("INP_STC.DAP"), "3000,2,10,600,0,1999,2,.25\r\n10,500000,\"CONCORDATA\",2\r\n");
 }
 
 // "NUOVA PARCELLA" starts from nothing: quantities, date, increase and

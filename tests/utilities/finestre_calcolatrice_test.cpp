@@ -7,52 +7,33 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "battute.h"
 #include "cartella_temporanea.h"
 #include "figlio.h"
-#include "finestra_attiva.h"
 #include "frmGEN_Main.h"
 #include "registra_utilita.h"
 #include "registro_messaggi.h"
 
 namespace {
 
+using velto::test::Battuta;
 using velto::test::Figlio;
-
-// Keys a user types: a text key by key, or one key.
-struct Battuta {
-    QString testo;  // empty: `tasto`
-    Qt::Key tasto = Qt::Key_unknown;
-    Qt::KeyboardModifiers modificatori = Qt::NoModifier;
-};
-Battuta Testo(const char* testo) { return {testo}; }
-Battuta Tastierino(const char* testo) { return {testo, Qt::Key_unknown, Qt::KeypadModifier}; }
-Battuta Tasto(Qt::Key tasto, Qt::KeyboardModifiers modificatori = Qt::NoModifier) { return {{}, tasto, modificatori}; }
+using velto::test::Tastierino;
+using velto::test::Tasto;
+using velto::test::Testo;
 
 class FinestraCalcolatrice : public ::testing::Test {
 protected:
     void Clic(const QString& nome) { Figlio<QPushButton>(f, nome)->click(); }
     QString Display() { return Figlio<QLabel>(f, "Readout")->text(); }
-    // The keys go where the keyboard sends them: to the control with the
-    // focus, which passes on to the window what it does not take.
-    void Digita(const std::vector<Battuta>& battute) {
-        if (!velto::test::FinestraAttivaDi(f))
-            return;
-        for (const Battuta& battuta : battute) {
-            QWidget* fuoco = f.focusWidget();
-            ASSERT_NE(fuoco, nullptr);
-            if (battuta.testo.isEmpty())
-                QTest::keyClick(fuoco, battuta.tasto, battuta.modificatori);
-            else
-                QTest::keyClicks(fuoco, battuta.testo, battuta.modificatori);
-        }
-    }
+    // The keys go where the keyboard sends them (battute.h).
+    void Digita(const std::vector<Battuta>& battute) { velto::test::Batti(f, battute); }
     // The buttons captioned as in `didascalie` ("1 0 X 3 =") clicked in turn.
     void Clicca(const QString& didascalie) {
         for (const QString& didascalia : didascalie.split(' ')) {

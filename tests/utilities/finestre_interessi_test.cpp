@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include "avviso_tabelle_esempio.h"
+#include "battute.h"
+#include "cambio_utente.h"
 #include "data_odierna.h"
 #include "esempi_distribuiti.h"
 #include "messaggio.h"
@@ -253,6 +255,50 @@ TEST_F(FinestraInteressi, DateDigitate) {
             EXPECT_EQ(data->text(), data->Valore().toString("dd/MM/yyyy"));
         }
     });
+}
+
+// Both dates typed part by part through the keyboard, as in a date picker:
+// from ONORARIO, Tab, the day, Right, the month, Right, the year, Tab, and
+// the same in DATA FINE MORA; a day or a month of one digit is closed with
+// its 0. CALCOLA computes on the dates typed (01/07/2000 to 30/06/2002 on
+// 1.000.000, as in CalcoloEPulizia). Back in a box, Left and Down take a
+// month off and empty the results. The window hidden and shown again does
+// the same.
+TEST_F(FinestraInteressi, DateDigitateAParti) {
+    using velto::test::Battuta;
+    using velto::test::Tasto;
+    const Battuta destra = Tasto(Qt::Key_Right);
+    const Battuta tab = Tasto(Qt::Key_Tab);
+    // The fixture's Testo reads a box.
+    const auto cifre = [](const char* testo) { return velto::test::Testo(testo); };
+    for (int volta = 1; volta <= 2; ++volta) {
+        SCOPED_TRACE(volta);
+        InFinestra([&] {
+            Digita("wholefield1", "1000000");
+            velto::test::Batti(f, {tab, cifre("1"), destra, cifre("7"), destra, cifre("2000")});
+            EXPECT_EQ(Data("DTPicker1")->text(), "01/07/2000");
+            velto::test::Batti(f, {tab, cifre("30"), destra, cifre("06"), destra, cifre("2002"), tab});
+            EXPECT_EQ(Data("DTPicker1")->Valore(), QDate(2000, 7, 1));
+            EXPECT_EQ(Data("DTPicker2")->Valore(), QDate(2002, 6, 30));
+            EXPECT_EQ(QApplication::focusWidget(), C("Option1"));
+            velto::test::ClicDelMouse(*C("Command1"));
+            EXPECT_EQ(Testo("Text3"), "729");
+            EXPECT_EQ(Testo("Text4"), "4,005486968");
+            EXPECT_EQ(Testo("Text5"), "80.000");
+
+            // A click past the date's text selects the year.
+            auto* riga = velto::test::RigaDi(*Data("DTPicker2"));
+            velto::test::ClicDelMouse(*riga);
+            EXPECT_EQ(riga->selectedText(), "2002");
+            velto::test::Batti(f, {Tasto(Qt::Key_Left), Tasto(Qt::Key_Down)});
+            EXPECT_EQ(Data("DTPicker2")->Valore(), QDate(2002, 5, 30));
+            EXPECT_TRUE(RisultatiVuoti());
+            // Set back for the second showing.
+            ASSERT_TRUE(Data("DTPicker1")->setValore(QDate(2003, 6, 15).addDays(-500)));
+            ASSERT_TRUE(Data("DTPicker2")->setValore(QDate(2003, 6, 15)));
+        });
+    }
+    EXPECT_TRUE(registro_.messaggi.empty());
 }
 
 // A date typed and refused: CALCOLA, clicked, computes nothing; the box
