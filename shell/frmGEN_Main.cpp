@@ -88,8 +88,8 @@ bool frmGEN_Main::Carica() {
     }
     const RifiutoCartella rifiuto = EntraNellaCartellaDiLavoro();
     if (!rifiuto.motivo.empty()) {
-        CartellaRifiutata(QString("LA CARTELLA DI LAVORO INDICATA DA %1 NON PUÒ ESSERE USATA:\n%2")
-                              .arg(kVariabileLavoro, QString::fromStdString(rifiuto.motivo)),
+        CartellaRifiutata("LA CARTELLA DI LAVORO INDICATA DA VELTOPROG_LAVORO NON PUÒ ESSERE USATA:\n" +
+                              QString::fromStdString(rifiuto.motivo),
                           QFile::decodeName(rifiuto.cartella.c_str()));
         return false;
     }
