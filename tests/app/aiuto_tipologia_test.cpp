@@ -18,8 +18,8 @@ using velto::Gen;
 
 struct Tipo {
     const char* codice;
-    bool chiede;         // the entry asks the partial-assignment question
-    const char* lotto;   // the first dialog of a lot, closed to end the entry
+    bool chiede;        // the entry asks the partial-assignment question
+    const char* lotto;  // the first dialog of a lot, closed to end the entry
 };
 
 const Tipo kTipi[] = {
