@@ -1,9 +1,12 @@
 #include "criteri_per.h"
 
 #include <filesystem>
+#include <initializer_list>
+#include <string>
 #include <tuple>
 
 #include "file_dati.h"
+#include "numeri_e_stringhe.h"
 
 namespace velto {
 
@@ -19,23 +22,48 @@ auto Criteri(Stato& s) {
                     s.PercIVA);
 }
 
-void Leggi(LetturaDati& file, std::string& voce) { voce = file.testo(); }
-void Leggi(LetturaDati& file, double& voce) { voce = file.reale(); }
-void Leggi(LetturaDati& file, std::uint8_t& voce) { voce = file.byte(); }
-
 }  // namespace
 
 void CopiaCriteri(const StatoGenerale& da, StatoGenerale& a) { Criteri(a) = Criteri(da); }
 
 bool StessiCriteri(const StatoGenerale& a, const StatoGenerale& b) { return Criteri(a) == Criteri(b); }
 
-bool LeggiCriteriPer(StatoGenerale& stato, VociDanneggiate& danneggiate) {
+bool LeggiCriteriPer(StatoGenerale& s, VociDanneggiate& danneggiate) {
     if (!std::filesystem::exists(kFileCriteri)) {
-        CopiaCriteri(StatoGenerale{}, stato);
+        CopiaCriteri(StatoGenerale{}, s);
         return false;
     }
     LetturaDati file(kFileCriteri, Origine::Programma);
-    std::apply([&](auto&... voce) { (danneggiate.Leggi(file, [&] { Leggi(file, voce); }), ...); }, Criteri(stato));
+    const auto testi = [&](std::initializer_list<std::string*> voci) {
+        for (std::string* voce : voci) danneggiate.Leggi(file, [&] { *voce = file.testo(); });
+    };
+    const auto numero = [&](double& voce, double massimo) {
+        danneggiate.Leggi(file, [&] {
+            const double valore = file.reale(0, massimo);
+            // Its box shows the value's 15 significant digits, and would
+            // refuse more decimals than it takes.
+            const std::string testo = Testo15Cifre(valore);
+            const std::size_t punto = testo.find('.');
+            if (punto != std::string::npos && testo.size() - punto - 1 > std::size_t{kCifreDecimaliCriteri})
+                file.rifiuta("VALE " + TestoInvariante(valore) + ", CON PIÙ DEI " +
+                             std::to_string(kCifreDecimaliCriteri) + " DECIMALI CHE LA SUA CASELLA PUÒ CONTENERE");
+            voce = valore;
+        });
+    };
+    const auto decimali = [&](std::uint8_t& voce) {
+        danneggiate.Leggi(file, [&] { voce = static_cast<std::uint8_t>(file.intero(0, kMassimoDecimali)); });
+    };
+    // In the order of the file.
+    testi({&s.CriterioCompensi, &s.AliquoteDL, &s.ResidenzaCollaudatore});
+    numero(s.PercCompensiAssegnata, kMassimoPercentualeCompensi);
+    decimali(s.DecimaliTabelle);
+    decimali(s.DecimaliCompensi);
+    testi({&s.CompensiSuMaggiorazione, &s.CompensiSuSorveglianza, &s.StampaParere});
+    numero(s.QuotaFissaOrdine, kMassimaQuotaFissa);
+    numero(s.QuotaPercOrdine, kMassimaQuotaPercentuale);
+    testi({&s.PresidenteOrdine, &s.StampaSpeseAggiuntive, &s.ContributoInarcassa, &s.ContributoINPS, &s.ApplicaIVA,
+           &s.TassaOrdine});
+    for (double* voce : {&s.PercInarcassa, &s.PercINPS, &s.PercIVA}) numero(*voce, kMassimoPercentualeSpese);
     return true;
 }
 

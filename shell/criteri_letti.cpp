@@ -3,7 +3,6 @@
 #include <initializer_list>
 
 #include "criteri_per.h"
-#include "numeri_e_stringhe.h"
 
 namespace velto {
 
@@ -44,33 +43,20 @@ bool LeggiCriteri(StatoGenerale& stato, FileDanneggiato& danneggiato) {
         letti.*voce = stato.*voce;
     };
     const auto siNo = [&](std::string StatoGenerale::*voce) { scelta(voce, {"SI", "NO"}); };
-    const auto numero = [&](auto voce, double massimo) {
-        ++dato;
-        const double valore = letti.*voce;
-        if (valore >= 0 && valore <= massimo)
-            return;
-        danneggiato.Scarta(dato,
-                           "VALE " + TestoInvariante(valore) + ", FUORI DAI LIMITI DA 0 A " + TestoInvariante(massimo));
-        letti.*voce = stato.*voce;
-    };
     scelta(&StatoGenerale::CriterioCompensi, {"CALCOLATA", "ASSEGNATA", "CALABRIA", "NUOVA TARIFFA"});
     scelta(&StatoGenerale::AliquoteDL, {"UNITE", "SEPARATE"});
     scelta(&StatoGenerale::ResidenzaCollaudatore, {"ENTRO100KM", "OLTRE100KM", "FUORIREGIONE"});
-    numero(&StatoGenerale::PercCompensiAssegnata, kMassimoPercentualeCompensi);
-    numero(&StatoGenerale::DecimaliTabelle, kMassimoDecimali);
-    numero(&StatoGenerale::DecimaliCompensi, kMassimoDecimali);
+    // The numbers are held to their boxes' limits by the reader itself.
+    dato += 3;  // the agreed percentage, the two decimals
     siNo(&StatoGenerale::CompensiSuMaggiorazione);
     siNo(&StatoGenerale::CompensiSuSorveglianza);
     siNo(&StatoGenerale::StampaParere);
-    numero(&StatoGenerale::QuotaFissaOrdine, kMassimaQuotaFissa);
-    numero(&StatoGenerale::QuotaPercOrdine, kMassimaQuotaPercentuale);
+    dato += 2;  // the order's two fees
     if (!danneggiato.Accetta(letti.PresidenteOrdine, kLunghezzaPresidente, ++dato))
         letti.PresidenteOrdine = stato.PresidenteOrdine;
     for (auto voce : {&StatoGenerale::StampaSpeseAggiuntive, &StatoGenerale::ContributoInarcassa,
                       &StatoGenerale::ContributoINPS, &StatoGenerale::ApplicaIVA, &StatoGenerale::TassaOrdine})
         siNo(voce);
-    for (auto voce : {&StatoGenerale::PercInarcassa, &StatoGenerale::PercINPS, &StatoGenerale::PercIVA})
-        numero(voce, kMassimoPercentualeSpese);
 
     const bool presi = !StessiCriteri(letti, stato);
     CopiaCriteri(letti, stato);

@@ -15,13 +15,8 @@
 
 namespace velto {
 
-// The limits of the window's number boxes (all from 0) and the characters of
-// its name box.
-inline constexpr double kMassimoPercentualeCompensi = 60;
-inline constexpr double kMassimoDecimali = 10;
-inline constexpr double kMassimaQuotaFissa = 1000;
-inline constexpr double kMassimaQuotaPercentuale = 10;
-inline constexpr double kMassimoPercentualeSpese = 100;
+// The characters of the window's name box; the limits of its number boxes,
+// which the file's reader keeps, are in criteri_per.h.
 inline constexpr int kLunghezzaPresidente = 256;
 
 // Reads CRITERI.PER, when it exists, into the criteria of `stato`, a new

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <type_traits>
 
 #include "avviso_errore_file.h"
 #include "controlli_nominati.h"
@@ -37,12 +38,15 @@ QCheckBox* Casella(QWidget* frame, const QString& nome, const QString& didascali
     return casella;
 }
 
+// A number box with the limits that CRITERI.PER is read with (criteri_per.h).
 template <class Controllo>
 Controllo* Numero(QWidget* frame, const QString& nome, double massimo) {
     auto* controllo = new Controllo(frame);
     controllo->setObjectName(nome);
     controllo->setValoreMin(0);
     controllo->setValoreMax(massimo);
+    if constexpr (std::is_same_v<Controllo, Decifield>)
+        controllo->setNumeroCifreDecimali(kCifreDecimaliCriteri);
     return controllo;
 }
 

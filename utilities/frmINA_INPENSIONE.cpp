@@ -43,6 +43,7 @@ void frmINA_INPENSIONE::CreaControlli() {
     for (int i = 0; i < kAnniRedditi; ++i) {
         redditi->addWidget(Etichetta(this, QString("Label1(%1)").arg(i), QString::number(kPrimoAnno + i)), i + 1, 0);
         wfRedditi_[i] = Casella(this, QString("wfRedditi(%1)").arg(i));
+        wfRedditi_[i]->setValoreMax(kRedditoMassimo);
         redditi->addWidget(wfRedditi_[i], i + 1, 1);
     }
 

@@ -31,8 +31,6 @@ constexpr std::array<Fascia, 4> kFasce = {{
 }};
 // clang-format on
 
-constexpr double kRedditoMassimo = 1e12;
-
 }  // namespace
 
 void LeggiRedditi(const std::filesystem::path& file, CasoRedditi& caso, VociDanneggiate& danneggiate) {

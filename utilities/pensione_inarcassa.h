@@ -17,6 +17,8 @@ inline constexpr double kPensioneMinima = 16080000;
 // year has, are a slip of the keyboard.
 inline constexpr int kAnniAnzianitaMassimi = 70;
 inline constexpr int kGiorniAnzianitaMassimi = 365;
+// The largest income an income box takes, and REDDITI.PER with it.
+inline constexpr double kRedditoMassimo = 1e12;
 
 // The first line of REDDITI.PER, carried from the file loaded to the file saved.
 struct TestataRedditi {
@@ -34,9 +36,9 @@ struct CasoRedditi {
 
 // Reads the file whole into `caso`, whose incomes it replaces; items after
 // the seventeenth income are ignored. A header field that does not read, or
-// an income that is not a number from 0 to 10^12, goes to `danneggiate`: the
-// field keeps its value in `caso`, the income is left empty, and the items
-// after it are read. Throws ErroreFile for a missing file or one that cannot
+// an income that is not a number from 0 to kRedditoMassimo, goes to
+// `danneggiate`: the field keeps its value in `caso`, the income is left
+// empty, and the items after it are read. Throws ErroreFile for a missing file or one that cannot
 // be read at all.
 void LeggiRedditi(const std::filesystem::path& file, CasoRedditi& caso, VociDanneggiate& danneggiate);
 

@@ -25,6 +25,8 @@ public:
         : QLabel(testo, genitore), casella_(casella) {
         setWordWrap(true);
         setMinimumWidth(kLarghezzaDidascalie);
+        // Its first line level with the box, however tall the row.
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
 
 protected:
@@ -88,11 +90,23 @@ void frmESL_Prestazioni::AlloScaricamento() { setWindowTitle(titolo_); }
 void frmESL_Prestazioni::ImportoProgettazione(double importo) {
     Carica();
     for (int f = 0; f < 3; ++f) Frame_[f]->setVisible(importo > 0);
+    AdattaAiRiquadri();
 }
 
 void frmESL_Prestazioni::ImportoDirezioneLavori(double importo) {
     Carica();
     Frame_[3]->setVisible(importo > 0);
+    AdattaAiRiquadri();
+}
+
+// The load sized the window for every frame: the room of a frame hidden
+// since would go to the rows of the others, each caption drawn away from its
+// box. Before the show the window takes the size of the frames it shows.
+void frmESL_Prestazioni::AdattaAiRiquadri() {
+    if (isVisible())
+        return;
+    setAttribute(Qt::WA_Resized, false);
+    CentraForm(*this);
 }
 
 void frmESL_Prestazioni::Command1_Click() {

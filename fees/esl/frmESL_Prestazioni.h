@@ -73,6 +73,7 @@ protected:
 
 private:
     void Command1_Click();
+    void AdattaAiRiquadri();
 
     const char* titolo_;
     Riquadri riquadri_;

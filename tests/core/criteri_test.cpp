@@ -102,7 +102,7 @@ TEST(Criteri, FileGuastoLeggeLeVociPuliteDopoQuelleDanneggiate) {
          10},
         {"\"CALCOLATA\",\"UNITE\",\"ENTRO100KM\",0\r\n300,0,\"SI\",\"SI\"\r\n\"SI\",0,0,\"\"\r\n"
          "\"NO\",\"NO\",\"NO\",\"NO\",\"NO\",2,quattro,22\r\n",
-         {{5, "IL DATO N. 5 (RIGA 2) VALE 300, FUORI DAI LIMITI DA 0 A 255"},
+         {{5, "IL DATO N. 5 (RIGA 2) VALE 300, FUORI DAI LIMITI DA 0 A 10"},
           {19, "IL DATO N. 19 (RIGA 4) \"quattro\" NON È UN NUMERO"}},
          "CALCOLATA",
          7,

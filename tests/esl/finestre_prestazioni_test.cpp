@@ -3,10 +3,17 @@
 // and the staff box of l4, which O.K. wants above 0 while l4 is ticked.
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iterator>
 
 #include "cambio_utente.h"
 #include "catena_dialoghi.h"
@@ -36,6 +43,66 @@ QString Spuntate(QWidget& f, const char* const (&lettere)[N]) {
 }
 
 bool Visibile(QWidget& f, const char* nome) { return Figlio(f, nome)->isVisible(); }
+
+// The square of a box, where the window shows it.
+QRect Quadratino(const QCheckBox& casella, const QWidget& finestra) {
+    QStyleOptionButton opzione;
+    opzione.initFrom(&casella);
+    const QRect r = casella.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opzione, &casella);
+    return r.translated(casella.mapTo(&finestra, QPoint()));
+}
+
+// The text of a caption as the label paints it (its margins and alignment,
+// wrapped to its width), where the window shows it.
+QRect TestoDipinto(const QLabel& didascalia, const QWidget& finestra) {
+    const int m = didascalia.margin();
+    const QRect spazio = didascalia.contentsRect().adjusted(m, m, -m, -m);
+    return didascalia.fontMetrics()
+        .boundingRect(spazio, int(didascalia.alignment()) | Qt::TextWordWrap, didascalia.text())
+        .translated(didascalia.mapTo(&finestra, QPoint()));
+}
+
+// Every row of a services dialog shown: its box level with the first line of
+// its caption (within a quarter of the box's height, as the rows of the other
+// windows), the caption just right of the box, and the row below the whole
+// caption of the row before it, close under it within one frame.
+QStringList RigheStorte(QWidget& f, int righe) {
+    QStringList storte;
+    const QWidget* riquadro = nullptr;  // of the row above
+    int fondo = -1;                     // of the caption above
+    for (int n = 1; n <= righe; ++n) {
+        const auto* casella = Figlio<QCheckBox>(f, QString("Check%1").arg(n));
+        const auto* didascalia = Figlio<QLabel>(f, QString("Didascalia%1").arg(n));
+        if (!casella->isVisible())
+            continue;
+        const QRect quadratino = Quadratino(*casella, f);
+        const QRect testo = TestoDipinto(*didascalia, f);
+        const int riga = didascalia->fontMetrics().height();
+        const int primaRiga = testo.top() + riga / 2;
+        const QString nome = didascalia->text().trimmed();
+        if (std::abs(primaRiga - quadratino.center().y()) > quadratino.height() / 4)
+            storte << QString("%1: box at y %2, its caption at y %3")
+                          .arg(nome)
+                          .arg(quadratino.center().y())
+                          .arg(primaRiga);
+        const int scarto = testo.left() - quadratino.right();
+        if (scarto < 0 || scarto > 2 * riga)
+            storte << QString("%1: caption %2 px right of its box").arg(nome).arg(scarto);
+        if (quadratino.top() <= fondo)
+            storte << QString("%1: box at y %2, over the caption above (to y %3)")
+                          .arg(nome)
+                          .arg(quadratino.top())
+                          .arg(fondo);
+        else if (casella->parentWidget() == riquadro && quadratino.top() - fondo > riga)
+            storte << QString("%1: box at y %2, %3 px under the caption above")
+                          .arg(nome)
+                          .arg(quadratino.top())
+                          .arg(quadratino.top() - fondo);
+        riquadro = casella->parentWidget();
+        fondo = testo.bottom();
+    }
+    return storte;
+}
 
 struct Caso {
     const char* stringa;
@@ -279,6 +346,59 @@ TEST(frmESL_PrestazioniIntegrative, L4NascostoNonRifiutato) {
     EXPECT_TRUE(catena.Messaggi().empty());
     EXPECT_EQ(servizi.StringaDellePrestazioni(), "m+l4");
     servizi.Scarica();
+}
+
+// Each box beside its caption, on the screen of the run (1024 x 768, and
+// 1280 x 1024 in a run of its own): both dialogs as the case input shows
+// them, with every frame, without the works direction, without the design,
+// the staff box of l4 shown and hidden. A frame hidden after the load
+// leaves no room behind for the rows of the others to spread into.
+TEST(PrestazioniESL, OgniCasellaAccantoAllaSuaDidascalia) {
+    const QString schermo = qEnvironmentVariable("VELTO_SCHERMO", "1024x768");
+    const QSize dimensioni = QGuiApplication::primaryScreen()->size();
+    ASSERT_EQ(QString("%1x%2").arg(dimensioni.width()).arg(dimensioni.height()), schermo);
+    QStringList integrative;
+    for (const char* lettera : kIntegrative) integrative << lettera;
+    const struct {
+        bool base;
+        QString stringa;
+        double progettazione;
+        double direzione;
+    } casi[] = {
+        {true, "", 100, 100},
+        {true, "", 100, 0},
+        {true, "", 0, 100},
+        {false, "", 100, 100},
+        {false, "", 100, 0},
+        {false, "", 0, 100},
+        {false, integrative.join('+'), 100, 100},
+        {false, integrative.join('+'), 0, 100},
+    };
+    for (const auto& caso : casi) {
+        frmESL_Prestazioni& servizi = caso.base ? static_cast<frmESL_Prestazioni&>(Istanza<frmESL_PrestazioniBase>())
+                                                : Istanza<frmESL_PrestazioniIntegrative>();
+        const QString nome = servizi.objectName();
+        SCOPED_TRACE(nome.toStdString() + " \"" + caso.stringa.toStdString() + "\" " +
+                     std::to_string(caso.progettazione) + " " + std::to_string(caso.direzione));
+        CatenaDialoghi catena;
+        catena.Premi(nome, {}, "Command1").Controlla([&](QWidget& f) {
+            AttendiAttiva(f);
+            const QStringList storte =
+                RigheStorte(f, static_cast<int>(caso.base ? std::size(kBase) : std::size(kIntegrative)));
+            EXPECT_TRUE(storte.isEmpty()) << storte.join('\n').toStdString();
+        });
+        catena.EseguiCompleta([&] {
+            servizi.StringaDellePrestazioni(caso.stringa);
+            servizi.setWindowTitle(caso.base ? "PRESTAZIONI DI TABELLA B EFFETTUATE"
+                                             : "PRESTAZIONI DI TABELLA B1 EFFETTUATE");
+            servizi.ImportoProgettazione(caso.progettazione);
+            servizi.ImportoDirezioneLavori(caso.direzione);
+            if (!caso.base)
+                Istanza<frmESL_PrestazioniIntegrative>().numeroaddetti().setValore(caso.stringa.isEmpty() ? 0 : 3);
+            servizi.Mostra();
+            servizi.Scarica();
+        });
+    }
 }
 
 // A close leaves the string as it was given.

@@ -12,10 +12,13 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "cambio_utente.h"
 #include "criteri_per.h"
 #include "decifield.h"
 #include "frmPER_Criteri.h"
+#include "numeri_e_stringhe.h"
 #include "prova_finestra.h"
 #include "velto_gen.h"
 #include "wholefield.h"
@@ -238,17 +241,12 @@ TEST_F(FinestraCriteri, CasellaDeiDecimaliNonSiAllarga) {
     });
 }
 
-// Values that no box would accept, read from a hand-edited file: O.K. says
-// why in the box's own words, with the focus in that box, and saves nothing.
-TEST_F(FinestraCriteri, ValoreFuoriLimiteDalFileLoDiceLaSuaCasella) {
-    const std::string scritto =
-        "\"CALCOLATA\",\"UNITE\",\"ENTRO100KM\",0\r\n"
-        "15,0,\"SI\",\"SI\"\r\n"
-        "\"NO\",0,0,\"\"\r\n"
-        "\"NO\",\"NO\",\"NO\",\"NO\",\"NO\",2,4,150\r\n";
-    ScriviByte("CRITERI.PER", scritto);
-    velto::VociDanneggiate danneggiate;
-    velto::LeggiCriteriPer(Gen, danneggiate);
+// Values that no box would accept among the criteria in use (no file brings
+// them: its reader holds every number to its box): O.K. says why in the box's
+// own words, with the focus in that box, and saves nothing.
+TEST_F(FinestraCriteri, ValoreFuoriLimiteInUsoLoDiceLaSuaCasella) {
+    Gen.DecimaliTabelle = 15;
+    Gen.PercIVA = 150;
     Apri([&] {
         Attiva();
         const std::pair<const char*, const char*> caselle[] = {{"wholefield1", "10"},
@@ -265,22 +263,118 @@ TEST_F(FinestraCriteri, ValoreFuoriLimiteDalFileLoDiceLaSuaCasella) {
         }
         f.close();
     });
-    EXPECT_EQ(LeggiByte("CRITERI.PER"), scritto);
+    EXPECT_FALSE(std::filesystem::exists("CRITERI.PER"));
+}
+
+// The twenty items of a clean CRITERI.PER, a record a row.
+// clang-format off
+const std::vector<std::string> kVoci = {
+    "\"CALCOLATA\"", "\"SEPARATE\"", "\"OLTRE100KM\"", "0",
+    "3", "4", "\"NO\"", "\"NO\"",
+    "\"SI\"", "100", ".5", "\"Bianchi\"",
+    "\"SI\"", "\"SI\"", "\"SI\"", "\"SI\"", "\"SI\"", "4", "2", "22"};
+// clang-format on
+
+// The file of `voci`: records of 4, 4, 4 and 8 items.
+std::string FileCriteri(const std::vector<std::string>& voci) {
+    std::string file;
+    for (std::size_t i = 0; i < voci.size(); ++i)
+        file += voci[i] + (i == 3 || i == 7 || i == 11 || i + 1 == voci.size() ? "\r\n" : ",");
+    return file;
+}
+
+// A number of CRITERI.PER beyond the limits of its box, though its item could
+// hold it (300 decimals, where a byte holds up to 255): the damaged-file
+// message names the range the box itself takes, so that a value the message
+// allows is one the box accepts, and a value it refuses is refused by the box
+// too (200 decimals, which "DA 0 A 255" would have allowed). A value within
+// the box, typed, is saved.
+TEST_F(FinestraCriteri, UnNumeroDanneggiatoNominaILimitiDellaSuaCasella) {
+    struct Caso {
+        const char* casella;
+        int dato;
+        int riga;
+        const char* nelFile;
+        const char* oltre;    // typed: past the box's maximum
+        const char* dentro;   // typed: within the box, up to its maximum
+        const char* salvato;  // that value in the file
+        double valore;        // and in use
+        double (*inUso)();
+    };
+    // clang-format off
+    const Caso casi[] = {
+        {"wholefield1",               5,  2, "300",   "200",    "10",    "10",    10,    [] { return double(Gen.DecimaliTabelle); }},
+        {"wholefield2",               6,  2, "11",    "11",     "10",    "10",    10,    [] { return double(Gen.DecimaliCompensi); }},
+        {"Percentualecompensi",       4,  1, "60.5",  "60,01",  "60",    "60",    60,    [] { return Gen.PercCompensiAssegnata; }},
+        {"dfQuotaFissa",              10, 3, "1500",  "1000,5", "1000",  "1000",  1000,  [] { return Gen.QuotaFissaOrdine; }},
+        {"dfQuotaPercentuale",        11, 3, "12",    "10,01",  "10",    "10",    10,    [] { return Gen.QuotaPercOrdine; }},
+        {"dfPercentualeAggiuntive_1", 18, 4, "100.5", "101",    "100",   "100",   100,   [] { return Gen.PercInarcassa; }},
+        {"dfPercentualeAggiuntive_2", 19, 4, "-4",    "150",    "99,99", "99.99", 99.99, [] { return Gen.PercINPS; }},
+        {"dfPercentualeAggiuntive_3", 20, 4, "150",   "100,01", "100",   "100",   100,   [] { return Gen.PercIVA; }},
+    };
+    // clang-format on
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.casella);
+        std::vector<std::string> voci = kVoci;
+        if (caso.dato == 4)
+            voci[0] = "\"ASSEGNATA\"";  // the agreed percentage shows under its criterion only
+        voci[caso.dato - 1] = caso.nelFile;
+        ScriviByte("CRITERI.PER", FileCriteri(voci));
+        std::filesystem::remove("CRITERI.PER.danneggiato");
+        registro_.messaggi.clear();
+        // The criteria in use as start-up put them, the damaged one aside.
+        Gen = velto::StatoGenerale{};
+        velto::VociDanneggiate danneggiate;
+        velto::LeggiCriteriPer(Gen, danneggiate);
+        Apri([&] {
+            auto* casella = C<velto::ControlloNumerico>(caso.casella);
+            if (!casella->isVisible() || registro_.messaggi.size() != 1) {
+                ADD_FAILURE() << "box hidden, or " << registro_.messaggi.size() << " messages";
+                f.close();
+                return;
+            }
+            const QString limiti =
+                QString::fromStdString("FUORI DAI LIMITI DA " + velto::TestoInvariante(casella->ValoreMin()) + " A " +
+                                       velto::TestoInvariante(casella->ValoreMax()));
+            EXPECT_TRUE(registro_.messaggi[0].testo.startsWith(
+                QString("IL FILE CRITERI.PER NON È LEGGIBILE:\n\nIL DATO N. %1 (RIGA %2) VALE %3, %4\n\n")
+                    .arg(caso.dato)
+                    .arg(caso.riga)
+                    .arg(caso.nelFile, limiti)))
+                << registro_.messaggi[0].testo.toStdString();
+            Digita(caso.casella, caso.oltre);
+            velto::test::ClicDelMouse(*C("btnOK"));
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_EQ(registro_.messaggi.size(), 2u);
+            EXPECT_TRUE(registro_.messaggi.back().testo.startsWith("Troppo grande !\nIL MASSIMO È "))
+                << registro_.messaggi.back().testo.toStdString();
+            Digita(caso.casella, caso.dentro);
+            velto::test::ClicDelMouse(*C("btnOK"));
+            EXPECT_EQ(registro_.messaggi.size(), 2u);
+            if (f.isVisible()) {
+                ADD_FAILURE() << "O.K. refused a value within the box";
+                f.close();
+            }
+        });
+        voci[caso.dato - 1] = caso.salvato;
+        EXPECT_EQ(LeggiByte("CRITERI.PER"), FileCriteri(voci));
+        EXPECT_EQ(caso.inUso(), caso.valore);
+    }
 }
 
 // A box that a choice hides holds nothing O.K. may refuse: it takes back the
 // last value it accepted, whether the refused one was typed before the choice
-// or read from the file.
+// or already in use.
 TEST_F(FinestraCriteri, CasellaNascostaRiprendeLUltimoValoreAccettato) {
     struct Caso {
         const char* nome;
-        std::uint8_t decimaliCompensi;  // read from the file
+        std::uint8_t decimaliCompensi;  // in use
         const char* digitato;           // then typed into the box, or nothing
         const char* salvato;            // the decimals saved under "ASSEGNATA"
     };
     const Caso casi[] = {
         {"digitato", 3, "15", "0,3"},
-        {"dal file", 15, nullptr, "0,0"},
+        {"in uso", 15, nullptr, "0,0"},
     };
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -366,3 +460,37 @@ TEST_F(FinestraCriteri, AvvisoDelCriterioSecondoIlCodiceDellaParcella) {
 }
 
 }  // namespace
+
+// A number with more decimals than its box takes (22.125 for the VAT) is
+// damaged too: named with the box's own decimals in the one damaged-file
+// message, never the box's "Troppe cifre dopo la virgola !", and the box
+// shows the value in use, which the file did not change; before, the box
+// refused the value at the opening and O.K. saved 0.
+TEST_F(FinestraCriteri, UnNumeroConPiuDecimaliDellaSuaCasellaEDanneggiato) {
+    std::vector<std::string> voci = kVoci;
+    voci[9] = "100.125";
+    voci[19] = "22.125";
+    ScriviByte("CRITERI.PER", FileCriteri(voci));
+    velto::VociDanneggiate danneggiate;
+    velto::LeggiCriteriPer(Gen, danneggiate);
+    EXPECT_EQ(Gen.QuotaFissaOrdine, 0);
+    EXPECT_EQ(Gen.PercIVA, 20);
+    Apri([&] {
+        const int cifre = C<velto::Decifield>("dfPercentualeAggiuntive_3")->NumeroCifreDecimali();
+        EXPECT_EQ(C<velto::Decifield>("dfQuotaFissa")->NumeroCifreDecimali(), cifre);
+        const QString motivo = QString(", CON PIÙ DEI %1 DECIMALI CHE LA SUA CASELLA PUÒ CONTENERE").arg(cifre);
+        EXPECT_EQ(registro_.messaggi.size(), 1u);
+        for (const auto& m : registro_.messaggi)
+            EXPECT_TRUE(
+                m.testo.startsWith("IL FILE CRITERI.PER NON È LEGGIBILE:\n\nIL DATO N. 10 (RIGA 3) VALE 100.125" +
+                                   motivo + "\nIL DATO N. 20 (RIGA 4) VALE 22.125" + motivo + "\n\n"))
+                << m.testo.toStdString();
+        EXPECT_EQ(Valore("dfQuotaFissa"), 0);
+        EXPECT_EQ(Valore("dfPercentualeAggiuntive_3"), 20);
+        velto::test::ClicDelMouse(*C("btnOK"));
+    });
+    EXPECT_EQ(registro_.messaggi.size(), 1u);
+    voci[9] = "0";
+    voci[19] = "20";
+    EXPECT_EQ(LeggiByte("CRITERI.PER"), FileCriteri(voci));
+}

@@ -71,7 +71,7 @@ TEST(ImpostazioniDanneggiate, LaFinestraDelFileLoNominaEOKLoConserva) {
         {"a president's name too long", "CRITERI.PER", Con(kCriteri, "Bianchi", std::string(300, 'B')),
          "IL DATO N. 12 " + troppi, Con(kCriteri, "Bianchi", "")},
         {"a VAT beyond its box", "CRITERI.PER", Con(kCriteri, ",22\r\n", ",150\r\n"),
-         "IL DATO N. 20 VALE 150, FUORI DAI LIMITI DA 0 A 100", Con(kCriteri, ",22\r\n", ",20\r\n")},
+         "IL DATO N. 20 (RIGA 4) VALE 150, FUORI DAI LIMITI DA 0 A 100", Con(kCriteri, ",22\r\n", ",20\r\n")},
         {"a criterion the window does not offer", "CRITERI.PER", Con(kCriteri, "\"ASSEGNATA\"", "\"Assegnata\""),
          "IL DATO N. 1 DOVREBBE ESSERE \"CALCOLATA\", \"ASSEGNATA\", \"CALABRIA\" O \"NUOVA TARIFFA\"",
          Con(Con(kCriteri, "\"ASSEGNATA\"", "\"CALCOLATA\""), "12.5\r\n", "0\r\n")},
@@ -159,8 +159,8 @@ TEST(ImpostazioniDanneggiate, LaFinestraDelFileLoNominaEOKLoConserva) {
 }
 
 // The decimals of the tariff percentages, the fifth criterion, hold 300,
-// beyond what the item can hold: that criterion alone keeps its start-up
-// value. The criteria written after it (the order's opinion and its
+// beyond what their box takes (0 to 10, the range the message names): that
+// criterion alone keeps its start-up value. The criteria written after it (the order's opinion and its
 // president, the client's expenses with INARCASSA and VAT) are put in use,
 // shown by the window, and saved by O.K.
 TEST(ImpostazioniDanneggiate, UnCriterioDanneggiatoNonFermaISeguenti) {
@@ -203,7 +203,7 @@ TEST(ImpostazioniDanneggiate, UnCriterioDanneggiatoNonFermaISeguenti) {
 
     ASSERT_EQ(registro.messaggi.size(), 1u);
     EXPECT_TRUE(registro.messaggi[0].testo.startsWith(
-        "IL FILE CRITERI.PER NON È LEGGIBILE:\n\nIL DATO N. 5 (RIGA 2) VALE 300, FUORI DAI LIMITI DA 0 A 255\n\n"
+        "IL FILE CRITERI.PER NON È LEGGIBILE:\n\nIL DATO N. 5 (RIGA 2) VALE 300, FUORI DAI LIMITI DA 0 A 10\n\n"
         "LA FINESTRA MOSTRA I DATI CHE SI SONO POTUTI LEGGERE"))
         << registro.messaggi[0].testo.toStdString();
     EXPECT_EQ(LeggiByte("CRITERI.PER.danneggiato"), danneggiato);
@@ -241,7 +241,7 @@ TEST(ImpostazioniDanneggiate, CriteriChiusiSenzaOKRestanoDaConservare) {
     ASSERT_EQ(registro.messaggi.size(), 2u);
     EXPECT_EQ(registro.messaggi[0].testo, registro.messaggi[1].testo);
     EXPECT_TRUE(registro.messaggi[1].testo.startsWith(
-        "IL FILE CRITERI.PER NON È LEGGIBILE:\n\nIL DATO N. 20 VALE 150, FUORI DAI LIMITI DA 0 A 100\n\n"
+        "IL FILE CRITERI.PER NON È LEGGIBILE:\n\nIL DATO N. 20 (RIGA 4) VALE 150, FUORI DAI LIMITI DA 0 A 100\n\n"
         "LA FINESTRA MOSTRA I DATI CHE SI SONO POTUTI LEGGERE: CONTROLLARLI E INSERIRE DI NUOVO GLI ALTRI."));
     EXPECT_EQ(LeggiByte("CRITERI.PER.danneggiato"), danneggiato);
     EXPECT_EQ(LeggiByte("CRITERI.PER"), Con(kCriteri, ",22\r\n", ",20\r\n"));

@@ -9,6 +9,7 @@
 #include "cambio_utente.h"
 #include "file_iniziali.h"
 #include "file_rovinato.h"
+#include "numeri_e_stringhe.h"
 #include "prova_finestra.h"
 #include "wholefield.h"
 
@@ -297,6 +298,14 @@ TEST_F(FinestraPensione, FileDanneggiatoCaricatoConservato) {
                 "REDDITI.PER.danneggiato\n\nNELLA CARTELLA\n\n" +
                 cartella_.percorso().string())))
                 << testo.toStdString();
+            if (caso.motivo.find("FUORI DAI LIMITI") != std::string::npos) {
+                // The range named is the one its box takes.
+                const velto::Wholefield* casella = Reddito(2);
+                EXPECT_TRUE(testo.contains(QString::fromStdString("FUORI DAI LIMITI DA " +
+                                                                  velto::TestoInvariante(casella->ValoreMin()) + " A " +
+                                                                  velto::TestoInvariante(casella->ValoreMax()))))
+                    << testo.toStdString();
+            }
             if (!caso.motivo.empty()) {
                 for (int i = 0; i < velto::kAnniRedditi; ++i) {
                     const std::size_t k = static_cast<std::size_t>(i);
