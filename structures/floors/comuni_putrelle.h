@@ -65,10 +65,12 @@ void ScriviCarico(Decifield* casella, const QString& carico);
 // A caption and the value of its box, as a report prints them.
 VoceStampata Voce(const QLabel* etichetta, const Decifield* casella);
 
-// Shows a load dialog and, after its O.K., writes the load it hands back
-// into `casella`; a close leaves the box as it was.
+// Shows a load dialog, whose typed loads take no more than `casella`, and,
+// after its O.K., writes the load it hands back into `casella`; a close
+// leaves the box as it was.
 template <class Dialogo>
 void CaricoDalDialogo(Dialogo& dialogo, QString (Dialogo::*carico)(), Decifield* casella) {
+    dialogo.MassimoDelCarico(casella->ValoreMax());
     dialogo.Mostra();
     if (dialogo.TipodiUscita() != 0)
         ScriviCarico(casella, (dialogo.*carico)());

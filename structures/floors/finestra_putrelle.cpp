@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <utility>
 
 #include "eventi_elenco.h"
 #include "frmSTRUTTURE_CarichiRiempimento.h"
@@ -17,7 +18,9 @@ FinestraPutrelle::FinestraPutrelle(const char* file, const char* titolo, const Q
                                    const QString& accodata)
     : stampa_(file, {titolo, ""}), rifiutoZero_(rifiutoZero), accodata_(accodata) {}
 
-void FinestraPutrelle::CreaEventi() {
+void FinestraPutrelle::CreaEventi(std::function<void()> putrella, std::function<void()> tavellone) {
+    RegolaDellElenco(cmbPutrella_, putrellaRegola_, std::move(putrella));
+    RegolaDellElenco(cmbTavellone_, tavelloneRegola_, std::move(tavellone));
     EventiElenco(
         cmbTipoDiFerro_, [this] { cmbTipoDiFerro_Click(); }, [this] { cmbTipoDiFerro_Click(); });
     connect(cmdCalc_Acc_, &QPushButton::clicked, this, [this] { CaricoAccidentale(dfCR_[1]); });
@@ -36,7 +39,20 @@ void FinestraPutrelle::CreaEventi() {
     risultati_.Lega(*this, legame);
 }
 
+void FinestraPutrelle::RegolaDellElenco(QComboBox* elenco, QString& scelta, std::function<void()> regola) {
+    auto notata = [elenco, &scelta, regola = std::move(regola)] {
+        scelta = elenco->currentText();
+        regola();
+    };
+    EventiElenco(elenco, notata, [elenco, &scelta, notata] {
+        if (elenco->currentText() != scelta)
+            notata();
+    });
+}
+
 void FinestraPutrelle::ValoriIniziali() {
+    putrellaRegola_ = cmbPutrella_->currentText();
+    tavelloneRegola_ = cmbTavellone_->currentText();
     Scrivi(dfCR_[4], PesoTavellone(Testo(cmbTavellone_)));
     Scrivi(dfCR_[5], AltezzaRiempimento() * 24);
     Scrivi(dfCD_[1], DatiProfiloINP(Testo(cmbPutrella_)).Peso);

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -46,13 +47,18 @@ protected:
 
     void AllAttivazione() override;
 
-    // The shared buttons and the steel list; the results and markers tied
-    // to the data of the controls built (risultati_legati.h).
-    void CreaEventi();
+    // The shared buttons, the steel list and the window's rules of the beam
+    // and the plank (`putrella`, `tavellone`); the results and markers tied
+    // to the data of the controls built (risultati_legati.h). A rule of the
+    // two lists rewrites the fill, which the user may type: it runs on every
+    // pick (mouse, keys, wheel), and on leaving its list only for a choice it
+    // has not run for, so the focus passing through keeps a typed fill.
+    void CreaEventi(std::function<void()> putrella, std::function<void()> tavellone);
     // The computed values of the load: plank weight, fill of normal
     // concrete, beam weight, a height 2 cm over the beam with its topping
     // and the beam as its lowest height, the allowable stresses; nothing
-    // printed yet, no marker shown.
+    // printed yet, no marker shown. The rules of the lists count as run for
+    // the choices shown.
     void ValoriIniziali();
 
     // What the user must agree to before a check runs (a storey's floor
@@ -142,8 +148,15 @@ private:
     void cmdSTAMPA_Click();
     void ComEsci_Click();
 
+    // A rule of the list `elenco` that notes the choice it runs for in
+    // `scelta`.
+    void RegolaDellElenco(QComboBox* elenco, QString& scelta, std::function<void()> regola);
+
     QString rifiutoZero_;
     QString accodata_;
+    // The beam and the plank the rules of their lists last ran for.
+    QString putrellaRegola_;
+    QString tavelloneRegola_;
 };
 
 template <class Risultati>

@@ -16,7 +16,6 @@
 #include "controlli_carichi.h"
 #include "controlli_nominati.h"
 #include "decifield.h"
-#include "eventi_elenco.h"
 #include "frmSTRUTTURE_CarichiEstremita.h"
 #include "frmSTRUTTURE_CarichiSismici.h"
 #include "profili_acciaio.h"
@@ -180,26 +179,12 @@ void frmVER_SBALZI_P::CreaControlli() {
 
     connect(dfAltezza_, &Decifield::change, this, &frmVER_SBALZI_P::Solettina);
     connect(dfAltezza_, &Decifield::LostFocus, this, &frmVER_SBALZI_P::Solettina);
-    // A pick runs the rule; leaving the list runs it only for a choice it
-    // has not run for yet.
-    EventiElenco(
-        cmbPutrella_, [this] { cmbPutrella_Click(); },
-        [this] {
-            if (cmbPutrella_->currentText() != putrellaRegola_)
-                cmbPutrella_Click();
-        });
-    EventiElenco(
-        cmbTavellone_, [this] { cmbTavellone_Click(); },
-        [this] {
-            if (cmbTavellone_->currentText() != tavelloneRegola_)
-                cmbTavellone_Click();
-        });
     connect(cmdCarico_, &QPushButton::clicked, this, &frmVER_SBALZI_P::cmdCarico_Click);
     connect(cmdCOPPIA_, &QPushButton::clicked, this, &frmVER_SBALZI_P::cmdCOPPIA_Click);
     connect(cmdCAR_SISMICHE_, &QPushButton::clicked, this, &frmVER_SBALZI_P::cmdCAR_SISMICHE_Click);
     connect(Option1_, &QRadioButton::clicked, this, [this] { cmdCAR_SISMICHE_->setEnabled(true); });
     connect(Option2_, &QRadioButton::clicked, this, [this] { cmdCAR_SISMICHE_->setEnabled(false); });
-    CreaEventi();
+    CreaEventi([this] { cmbPutrella_Click(); }, [this] { cmbTavellone_Click(); });
 }
 
 void frmVER_SBALZI_P::AlCaricamento() {
@@ -207,21 +192,17 @@ void frmVER_SBALZI_P::AlCaricamento() {
     cmbPutrella_->setCurrentText("140");
     cmbTipoDiFerro_->setCurrentText("Fe 360");
     cmbTavellone_->setCurrentIndex(kTavelloneIniziale);
-    putrellaRegola_ = cmbPutrella_->currentText();
-    tavelloneRegola_ = cmbTavellone_->currentText();
     Option1_->setChecked(true);
     cmdCAR_SISMICHE_->setEnabled(true);
     ValoriIniziali();
 }
 
 void frmVER_SBALZI_P::cmbPutrella_Click() {
-    putrellaRegola_ = cmbPutrella_->currentText();
     Putrella();
     dfCR_[5]->setValore(0);
 }
 
 void frmVER_SBALZI_P::cmbTavellone_Click() {
-    tavelloneRegola_ = cmbTavellone_->currentText();
     Scrivi(dfCR_[4], PesoTavellone(Testo(cmbTavellone_)));
     dfCR_[5]->setValore(0);
 }

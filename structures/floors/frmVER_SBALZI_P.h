@@ -47,11 +47,6 @@ private:
     DatiSbalzo SbalzoMassimo() const;
     CasoSbalzo Caso() const;
 
-    // The beam and plank that their rules last ran for: a mere pass through
-    // the list changes nothing.
-    QString putrellaRegola_;
-    QString tavelloneRegola_;
-
     std::array<Decifield*, 3> dfCE_{};  // 1, 2
     std::array<QLabel*, 3> lblCE_{};
     QPushButton* cmdCarico_ = nullptr;

@@ -15,7 +15,6 @@
 #include "controlli_carichi.h"
 #include "controlli_nominati.h"
 #include "decifield.h"
-#include "eventi_elenco.h"
 #include "frmSTRUTTURE_CarichiAccidentali.h"
 #include "frmSTRUTTURE_CarichiPermanenti.h"
 #include "messaggio.h"
@@ -211,14 +210,9 @@ void frmVER_SOLAIO_P::CreaControlli() {
 
     connect(dfAltezza_, &Decifield::LostFocus, this, &frmVER_SOLAIO_P::Solettina);
     connect(dfLunghezza_, &Decifield::LostFocus, this, &frmVER_SOLAIO_P::dfLunghezza_LostFocus);
-    // Leaving a list runs its rule as a pick does, even for the same item.
-    EventiElenco(
-        cmbPutrella_, [this] { cmbPutrella_Click(); }, [this] { cmbPutrella_Click(); });
-    EventiElenco(
-        cmbTavellone_, [this] { cmbTavellone_Click(); }, [this] { cmbTavellone_Click(); });
     connect(Option1_, &QRadioButton::clicked, this, &frmVER_SOLAIO_P::Option1_Click);
     connect(Option2_, &QRadioButton::clicked, this, &frmVER_SOLAIO_P::Option2_Click);
-    CreaEventi();
+    CreaEventi([this] { cmbPutrella_Click(); }, [this] { cmbTavellone_Click(); });
 }
 
 void frmVER_SOLAIO_P::AlCaricamento() {

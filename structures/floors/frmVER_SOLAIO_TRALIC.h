@@ -16,6 +16,8 @@
 //   Istanza<frmVER_SOLAIO_TRALIC>().Mostra();
 #include <array>
 #include <optional>
+#include <string>
+#include <tuple>
 
 #include "finestra.h"
 #include "nervatura.h"
@@ -71,6 +73,10 @@ private:
     void AggiornaTensioniCls();
     void AggiornaTensioniAcciaio();
     void CalcolaPesoProprio();
+    // The self-weight again when the slab, the block or the rib is not the
+    // one it was computed for: a list the focus merely passes through keeps
+    // a self-weight the user typed.
+    void PesoProprioSeCambiato();
     bool AltezzaInsufficiente() const;
     Nervatura Schema() const;
     // The first bar box whose text is none of its list's items.
@@ -85,6 +91,8 @@ private:
 
     StampaApertura stampa_;
     double LuceMemorizzata_ = 0;
+    // The slab, the block and the rib of the self-weight shown.
+    std::tuple<std::string, std::string, Nervatura> pesoProprioDa_;
     // The last completed design: the bar layout draws it.
     std::optional<EsitoSolaioTraliccio> progetto_;
     RisultatiLegati risultati_;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include "comuni_putrelle.h"
 #include "controllo_base.h"
@@ -200,7 +201,13 @@ void frmVER_SOLAIO_TRALIC::AggiornaTensioniAcciaio() {
 }
 
 void frmVER_SOLAIO_TRALIC::CalcolaPesoProprio() {
+    pesoProprioDa_ = {Testo(cmbSolettina_), Testo(cmbTavellone_), Schema()};
     dfCR_[1]->setValore(velto::CalcolaPesoProprio(Testo(cmbSolettina_), Testo(cmbTavellone_), Schema()));
+}
+
+void frmVER_SOLAIO_TRALIC::PesoProprioSeCambiato() {
+    if (pesoProprioDa_ != std::tuple{Testo(cmbSolettina_), Testo(cmbTavellone_), Schema()})
+        CalcolaPesoProprio();
 }
 
 bool frmVER_SOLAIO_TRALIC::AltezzaInsufficiente() const {
@@ -233,7 +240,7 @@ void frmVER_SOLAIO_TRALIC::cmbSolettina_LostFocus() {
         Attenzione(kAltezzaMinima, Icona::Informazione);
         cmbTavellone_->setFocus(Qt::OtherFocusReason);
     }
-    CalcolaPesoProprio();
+    PesoProprioSeCambiato();
     AggiornaTensioniCls();
 }
 
@@ -242,7 +249,7 @@ void frmVER_SOLAIO_TRALIC::cmbTavellone_LostFocus() {
         Attenzione(kAltezzaMinima, Icona::Informazione);
         cmbTavellone_->setFocus(Qt::OtherFocusReason);
     }
-    CalcolaPesoProprio();
+    PesoProprioSeCambiato();
 }
 
 QComboBox* frmVER_SOLAIO_TRALIC::FerroFuoriElenco() const {

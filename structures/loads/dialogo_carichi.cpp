@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "caselle_accettabili.h"
 #include "controllo_numerico.h"
@@ -14,15 +15,23 @@ DialogoCarichi::DialogoCarichi(QWidget* genitore) : Finestra(genitore) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
+void DialogoCarichi::CasellaDelCarico(ControlloNumerico* casella) {
+    caselleDelCarico_.emplace_back(casella, casella->ValoreMax());
+}
+
 void DialogoCarichi::OKButton_Click() {
     if (CaselleAccettabili(*this, findChildren<ControlloNumerico*>()))
         Nascondi();
 }
 
 void DialogoCarichi::AllAttivazione() {
+    for (const auto& [casella, proprio] : caselleDelCarico_)
+        casella->setValoreMax(std::min(proprio, massimoDelCarico_));
     ricorda();
     Attivato();
 }
+
+void DialogoCarichi::AlloScaricamento() { caselleDelCarico_.clear(); }
 
 bool DialogoCarichi::AllaChiusuraDallUtente() {
     if (PassoIndietro())

@@ -6,11 +6,23 @@
 // as it was, shows the same dialog again as the user left it at the last
 // O.K. O.K. hides the dialog and keeps what it holds.
 //
+// The caller tells the dialog, before showing it, the largest load the box
+// it fills takes: every box whose figure goes into the load as typed takes no
+// more, so a figure too large is told, where it is typed, the limit that
+// holds (the cantilever's end loads 2.000, its live load 5.000), not a larger
+// one of the dialog's own that the caller's box then refuses again.
+//
 //   class frmSTRUTTURE_X : public DialogoCarichi {
 //   protected:
-//       void CreaControlli() override;   // ends with PiedeOK to OKButton_Click
+//       void CreaControlli() override;   // ends with PiedeOK to OKButton_Click;
+//                                        // CasellaDelCarico for each typed load
 //       void Attivato() override;        // the dialog's own activation rules
 //   };
+//
+//   dialogo.MassimoDelCarico(casella->ValoreMax());
+//   dialogo.Mostra();
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "finestra.h"
@@ -27,7 +39,14 @@ class DialogoCarichi : public Finestra {
 public:
     explicit DialogoCarichi(QWidget* genitore = nullptr);
 
+    // The largest load the caller's box takes: from the next showing on,
+    // the limit of every box of CasellaDelCarico, its own where smaller.
+    void MassimoDelCarico(double massimo) { massimoDelCarico_ = massimo; }
+
 protected:
+    // A box whose figure goes into the load as typed; its limit as it
+    // stands is its own.
+    void CasellaDelCarico(ControlloNumerico* casella);
     // The dialog's own rules at each showing, after its choices are noted.
     virtual void Attivato() {}
     // The first user close may only step back inside the dialog (a calculator
@@ -39,6 +58,7 @@ protected:
 
     void AllAttivazione() final;
     bool AllaChiusuraDallUtente() final;
+    void AlloScaricamento() final;
 
 private:
     struct Stato {
@@ -53,6 +73,9 @@ private:
     void ripristina();
 
     std::vector<Stato> stati_;
+    // The boxes of CasellaDelCarico with their own limits, while loaded.
+    std::vector<std::pair<ControlloNumerico*, double>> caselleDelCarico_;
+    double massimoDelCarico_ = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace velto

@@ -125,6 +125,7 @@ void frmSTRUTTURE_CarichiAccidentali::CreaControlli() {
     rigaAltri->addStretch();
     colonna->addWidget(altri);
     colonna->addWidget(ok, 0, Qt::AlignRight);
+    for (Decifield* casella : {dfCopertura_, dfRimesse_, dfArchivi_, dfAltriCarichi_}) CasellaDelCarico(casella);
     setFixedWidth(760);
 }
 

@@ -133,6 +133,10 @@ void frmSTRUTTURE_CarichiEstremita::CreaControlli() {
                 TieniIlPosto({etichetta});
     }
 
+    // What goes into the load as typed: the other load and couple, the
+    // parapet's weight, the push of row 3.
+    for (Decifield* casella : {dfCarico_[1], dfCoppia_[1], dfParapetto_, dfCorrimano_[2]}) CasellaDelCarico(casella);
+
     for (QGroupBox* riquadro : Frame_) colonna->addWidget(riquadro);
     colonna->addWidget(ok, 0, Qt::AlignRight);
     setFixedWidth(640);

@@ -63,6 +63,8 @@ void frmSTRUTTURE_CarichiPermanenti::CreaControlli() {
         if (i >= 2 && i <= 5) {
             dfCarico_[i - 1]->setLocked(true);
             dfCarico_[i - 1]->setRiempimento("IL VALORE SI CALCOLA CON IL PULSANTE ► ACCANTO.");
+        } else {
+            CasellaDelCarico(dfCarico_[i - 1]);
         }
         griglia->addWidget(dfCarico_[i - 1], riga, colonna + 1);
         if (i <= kPannelli) {

@@ -222,14 +222,18 @@ TEST_F(FinestraSolaio, RiempimentoDelTavellone) {
     EXPECT_EQ(Valore("dfCR(4)"), 45);
 }
 
-// A pass through a list recomputes the fill of normal concrete over a
-// typed one; the grade sets the allowable stresses.
+// A pass through a list keeps a typed fill; a pick, of the same item too,
+// puts back the fill of normal concrete. The grade sets the allowable
+// stresses.
 TEST_F(FinestraSolaio, PassaggioEAcciaio) {
     Scrivi("dfCR(5)", "30");
     Lascia("cmbTavellone");
+    Lascia("cmbPutrella");
+    EXPECT_EQ(Valore("dfCR(5)"), 30);
+    Scegli("cmbTavellone", "90 x 8");
     EXPECT_EQ(Valore("dfCR(5)"), 144);
     Scrivi("dfCR(5)", "30");
-    Lascia("cmbPutrella");
+    Scegli("cmbPutrella", "140");
     EXPECT_EQ(Valore("dfCR(5)"), 144);
     Scegli("cmbTipoDiFerro", "Fe 510");
     EXPECT_EQ(Valore("dfVAmmessi(1)"), 2400);
