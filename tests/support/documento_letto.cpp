@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
+#include <string>
 
 #include "cartella_temporanea.h"
 #include "cp1252.h"
@@ -54,5 +56,14 @@ std::string TestoLetto(std::string_view byte) {
 }
 
 std::string LeggiDocumento(const std::filesystem::path& file) { return TestoLetto(LeggiByte(file)); }
+
+std::string RigaCheInizia(const std::string& testo, const std::string& inizio) {
+    std::istringstream righe(testo);
+    std::string riga;
+    while (std::getline(righe, riga))
+        if (riga.rfind(inizio, 0) == 0)
+            return riga;
+    return "";
+}
 
 }  // namespace velto::test

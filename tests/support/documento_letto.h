@@ -31,6 +31,10 @@ std::string LeggiDocumento(const std::filesystem::path& file);
 // byte a character; a line ends with LF, with or without CR).
 std::size_t RigaPiuLarga(std::string_view testo);
 
+// The first line of `testo` that starts with `inizio` (its end of line cut
+// at the LF), or "" when none does.
+std::string RigaCheInizia(const std::string& testo, const std::string& inizio);
+
 // While one lives, documents are read without the width check: for a test
 // that prints figures wider than their columns on purpose.
 class RigheOltrePagina {

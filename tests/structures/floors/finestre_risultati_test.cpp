@@ -14,7 +14,6 @@
 
 #include <cstdlib>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,6 +33,7 @@ namespace {
 using velto::Risposta;
 using velto::test::CatenaDialoghi;
 using velto::test::ClicDelMouse;
+using velto::test::RigaCheInizia;
 using velto::test::RotellaNellElenco;
 using velto::test::SenzaCifra;
 using velto::test::TastoNellaCasella;
@@ -45,16 +45,6 @@ struct Cambio {
     const char* nome;
     std::function<void()> fai;
 };
-
-// The line of `documento` that starts with `didascalia`.
-std::string Riga(const std::string& documento, const std::string& didascalia) {
-    std::istringstream righe(documento);
-    std::string riga;
-    while (std::getline(righe, riga))
-        if (riga.rfind(didascalia, 0) == 0)
-            return riga;
-    return "";
-}
 
 // The steel-beam windows: `risultati` result rows and `segni` markers; the
 // height question answered with `risposta_`.
@@ -232,8 +222,8 @@ TEST_F(RisultatiSolaio, StampaDeiDatiMostrati) {
     });
     EXPECT_EQ(Valore("dfRisultati(1)"), 997);
     const std::string documento = velto::test::LeggiDocumento("OUT_SOLAI.DOC");
-    EXPECT_NE(Riga(documento, "Taglio max [Kg]").find(" 997"), std::string::npos) << documento;
-    EXPECT_NE(Riga(documento, "Momento max [Kg x m]").find(" 965,09"), std::string::npos) << documento;
+    EXPECT_NE(RigaCheInizia(documento, "Taglio max [Kg]").find(" 997"), std::string::npos) << documento;
+    EXPECT_NE(RigaCheInizia(documento, "Momento max [Kg x m]").find(" 965,09"), std::string::npos) << documento;
 }
 
 // The beam: NP 140 turned to NP 160 by the wheel takes the checks

@@ -10,7 +10,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,17 +24,8 @@
 namespace {
 
 using velto::test::ClicDelMouse;
+using velto::test::RigaCheInizia;
 using velto::test::RigaDi;
-
-// The line of `documento` that starts with `didascalia`, or none.
-std::string Riga(const std::string& documento, const std::string& didascalia) {
-    std::istringstream righe(documento);
-    std::string riga;
-    while (std::getline(righe, riga))
-        if (riga.rfind(didascalia, 0) == 0)
-            return riga;
-    return "";
-}
 
 // The user's moves on the window shown, through the real keyboard and mouse.
 template <class Base>
@@ -112,10 +102,10 @@ TEST_F(Solaio, RiempimentoDigitatoResta) {
         ClicDelMouse(*C("cmdSTAMPA"));
         EXPECT_EQ(Valore("dfCR(5)"), 0);
         const std::string documento = velto::test::LeggiDocumento("OUT_SOLAI.DOC");
-        EXPECT_EQ(Riga(documento, "Peso Riempimento"), "") << documento;
-        EXPECT_NE(Riga(documento, "Peso Tavelloni [Kg/mq]"), "") << documento;
-        EXPECT_NE(Riga(documento, "Taglio max [Kg]").find(" 997 "), std::string::npos) << documento;
-        EXPECT_NE(Riga(documento, "Momento max [Kg x m]").find(" 965,09 "), std::string::npos) << documento;
+        EXPECT_EQ(RigaCheInizia(documento, "Peso Riempimento"), "") << documento;
+        EXPECT_NE(RigaCheInizia(documento, "Peso Tavelloni [Kg/mq]"), "") << documento;
+        EXPECT_NE(RigaCheInizia(documento, "Taglio max [Kg]").find(" 997 "), std::string::npos) << documento;
+        EXPECT_NE(RigaCheInizia(documento, "Momento max [Kg x m]").find(" 965,09 "), std::string::npos) << documento;
 
         Elenco("cmbPutrella")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(Elenco("cmbPutrella"), Qt::Key_Down);
@@ -155,9 +145,11 @@ TEST_F(Sbalzo, RiempimentoDigitatoResta) {
         for (int i = 1; i <= 4; ++i) EXPECT_EQ(Valore(QString("dfRisultati(%1)").arg(i)), attesi[i - 1]) << i;
         ClicDelMouse(*C("cmdSTAMPA"));
         const std::string documento = velto::test::LeggiDocumento("OUT_SBALZIP.DOC");
-        EXPECT_EQ(Riga(documento, "Peso Riempimento"), "Peso Riempimento [Kg/mq]" + std::string(20, ' ') + " 50 \r")
+        EXPECT_EQ(RigaCheInizia(documento, "Peso Riempimento"),
+                  "Peso Riempimento [Kg/mq]" + std::string(20, ' ') + " 50 \r")
             << documento;
-        EXPECT_NE(Riga(documento, "Taglio max all'incastro [Kg]").find(" 1593,44 "), std::string::npos) << documento;
+        EXPECT_NE(RigaCheInizia(documento, "Taglio max all'incastro [Kg]").find(" 1593,44 "), std::string::npos)
+            << documento;
 
         for (const char* elenco : {"cmbPutrella", "cmbTavellone"}) {
             SCOPED_TRACE(elenco);
@@ -195,8 +187,9 @@ TEST_F(Traliccio, PesoProprioDigitatoResta) {
     EXPECT_EQ(Valore("dfRisultati(1)"), 900.37);
     ClicDelMouse(*C("comSTAMPA"));
     const std::string documento = velto::test::LeggiDocumento("OUT_SOLAIOT.DOC");
-    EXPECT_EQ(Riga(documento, "Peso proprio"), "Peso proprio" + std::string(24, ' ') + "300  Kg/mq\r") << documento;
-    EXPECT_NE(Riga(documento, "Taglio max").find(" 900,37 "), std::string::npos) << documento;
+    EXPECT_EQ(RigaCheInizia(documento, "Peso proprio"), "Peso proprio" + std::string(24, ' ') + "300  Kg/mq\r")
+        << documento;
+    EXPECT_NE(RigaCheInizia(documento, "Taglio max").find(" 900,37 "), std::string::npos) << documento;
 
     Elenco("cmbSolettina")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(Elenco("cmbSolettina"), Qt::Key_Down);
